@@ -1,0 +1,160 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <span>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+#include "base/convert.h"
+#include "base/type_info.h"
+
+/// Turns a C++ function into an `Overload`. Everything here is instantiated once per signature, not once per function,
+/// and leaves all it can to code that is compiled only once.
+namespace Base::Detail {
+
+template <class... T>
+struct TypeList {};
+
+template <class First, class... Rest>
+TypeList<Rest...> DropFirst(TypeList<First, Rest...>);
+
+/// `Parameters` of a function, of a lambda, or of a member function with its object first.
+template <class Function>
+struct Signature {
+    using Parameters = decltype(DropFirst(typename Signature<decltype(&Function::operator())>::Parameters()));
+};
+template <class Result, class... P, bool Safe>
+struct Signature<Result (*)(P...) noexcept(Safe)> {
+    using Parameters = TypeList<P...>;
+};
+template <class Result, class Class, class... P, bool Safe>
+struct Signature<Result (Class::*)(P...) noexcept(Safe)> {
+    using Parameters = TypeList<Class&, P...>;
+};
+template <class Result, class Class, class... P, bool Safe>
+struct Signature<Result (Class::*)(P...) const noexcept(Safe)> {
+    using Parameters = TypeList<const Class&, P...>;
+};
+
+/// A mutable reference to anything but an object: the caller passes nothing and gets a further result.
+template <class P>
+constexpr bool kIsOut =
+    std::is_lvalue_reference_v<P> && !std::is_const_v<std::remove_reference_t<P>> && !ObjectLike<std::decay_t<P>>;
+
+/// A last parameter that takes all remaining arguments.
+template <class P>
+constexpr bool kIsRest = std::is_same_v<std::decay_t<P>, std::span<const Value>>;
+
+template <class T>
+struct Out {
+    operator T&() { return content; }
+    T content{};
+};
+
+template <class P>
+decltype(auto) Argument(std::span<const Value> arguments, std::size_t index) {
+    if constexpr (kIsOut<P>) {
+        return Out<std::decay_t<P>>();
+    } else if constexpr (kIsRest<P>) {
+        return arguments.subspan(index);
+    } else {
+        return Converter<std::remove_cvref_t<P>>::From(arguments[index]);
+    }
+}
+
+template <class T>
+void AddIfOut(Results&, const T&) {}
+template <class T>
+void AddIfOut(Results& results, const Out<T>& out) {
+    results.Add(ToValue(out.content));
+}
+
+template <class T>
+void AddResult(Results& results, T&& result) {
+    if constexpr (requires { Converter<std::decay_t<T>>::Adopt(std::move(result)); }) {
+        results.Add(Converter<std::decay_t<T>>::Adopt(std::move(result)));
+    } else if constexpr (requires { std::tuple_size<std::decay_t<T>>::value; } && !ListLike<std::decay_t<T>>) {
+        std::apply([&](const auto&... each) { (results.Add(ToValue(each)), ...); }, result);
+    } else {
+        results.Add(ToValue(result));
+    }
+}
+
+template <class Function, class Self, class... Held>
+decltype(auto) Dispatch(const Function& function, Self* self, Held&&... held) {
+    if constexpr (std::is_void_v<Self>) {
+        return function(static_cast<Held&&>(held)...);
+    } else if constexpr (std::is_member_function_pointer_v<Function>) {
+        return (self->*function)(static_cast<Held&&>(held)...);
+    } else {
+        return function(*self, static_cast<Held&&>(held)...);
+    }
+}
+
+template <class Function, class Self, class... Held>
+void Apply(const Function& function, Self* self, [[maybe_unused]] Results& results, Held&&... held) {
+    if constexpr (std::is_void_v<decltype(Dispatch(function, self, static_cast<Held&&>(held)...))>) {
+        Dispatch(function, self, static_cast<Held&&>(held)...);
+    } else {
+        AddResult(results, Dispatch(function, self, static_cast<Held&&>(held)...));
+    }
+    (AddIfOut(results, held), ...);
+}
+
+template <class Function, class Self, class Indices, class... P>
+struct Thunk;
+
+template <class Function, class Self, std::size_t... I, class... P>
+struct Thunk<Function, Self, std::index_sequence<I...>, P...> {
+    /// Which argument the parameter at `index` reads.
+    static consteval std::size_t Position([[maybe_unused]] std::size_t index) {
+        return (std::size_t{0} + ... + (I < index && !kIsOut<P> ? 1 : 0));
+    }
+
+    static void Call(const void* function, void* self, [[maybe_unused]] std::span<const Value> arguments,
+                     Results& results) {
+        Apply(*static_cast<const Function*>(function), static_cast<Self*>(self), results,
+              Argument<P>(arguments, Position(I))...);
+    }
+};
+
+template <class P>
+consteval const Shape* ParameterShape() {
+    if constexpr (kIsOut<P> || kIsRest<P>) {
+        return nullptr;
+    } else {
+        return &Converter<std::remove_cvref_t<P>>::kShape;
+    }
+}
+
+/// Takes over `function`. Null shapes are dropped.
+Overload AssembleOverload(Overload::Thunk thunk, const void* function, void (*destroy)(const void*),
+                          std::initializer_list<const Shape*> shapes, bool variadic);
+
+template <class T>
+void Delete(const void* object) {
+    delete static_cast<const T*>(object);
+}
+
+template <class Self, class Function, class... P>
+Overload MakeOverload(Function function, TypeList<P...>) {
+    return AssembleOverload(&Thunk<Function, Self, std::index_sequence_for<P...>, P...>::Call,
+                            new Function(std::move(function)), &Delete<Function>, {ParameterShape<P>()...},
+                            (kIsRest<P> || ...));
+}
+
+template <class Function>
+Overload StaticOverload(Function function) {
+    return MakeOverload<void>(std::move(function), typename Signature<Function>::Parameters());
+}
+
+/// `function` is a member of `Self` or of a base, or takes a reference to one first.
+template <class Self, class Function>
+Overload MemberOverload(Function function) {
+    using Parameters = decltype(DropFirst(typename Signature<Function>::Parameters()));
+    return MakeOverload<Self>(std::move(function), Parameters());
+}
+
+}  // namespace Base::Detail

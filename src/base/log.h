@@ -53,4 +53,14 @@ bool Guarded(Action&& action) {
     }
 }
 
+/// Raises `event` so that one handler's failure is logged and does not stop the others.
+template <class... Args>
+void RaiseGuarded(const Event<Args...>& event, std::type_identity_t<Args>... args) {
+    if (const auto handlers = event.Empty() ? nullptr : event.Snapshot()) {
+        for (const auto& handler : *handlers) {
+            Guarded([&] { handler.GetTarget()->Call(args...); });
+        }
+    }
+}
+
 }  // namespace Base

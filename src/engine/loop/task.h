@@ -32,7 +32,8 @@ struct Until {
 };
 
 /// A function that runs across frames. It does nothing until a component starts it or another task awaits it; then its
-/// first step runs at once. A task that awaits another goes on in the frame in which that one ends, and gets its failure.
+/// first step runs at once. A task that awaits another goes on in the frame in which that one ends, and gets its
+/// failure.
 ///
 /// A task whose first parameter is an object (as a member function's is) looks after it: a shared object is kept alive,
 /// and the task ends early when an entity is destroyed. Other references and views dangle at the first suspension, so

@@ -5,9 +5,9 @@
 namespace Engine {
 
 /// Copies an object, live or a template, with all that is below it. The copy is named with "(Clone)" appended, and goes
-/// under `parent` or else into the active scene. Components receive their registered stored fields, with references into
-/// the original turned to the copy, before any of them is created. A component whose class cannot be created by name is
-/// left out.
+/// under `parent` or else into the active scene. Components receive their registered stored fields, with references
+/// into the original turned to the copy, before any of them is created. A component whose class cannot be created by
+/// name is left out.
 Handle<SceneObject> Clone(const SceneObject& original, Handle<Transform> parent = nullptr,
                           bool keepWorldPlacement = false);
 

@@ -14,9 +14,9 @@ class Transform;
 
 /// A part of a scene object, made by `SceneObject::AddComponent`. Its constructor does not know the object yet.
 ///
-/// Callbacks come in this order: `OnCreate` once, as soon as the object is active; `OnEnable` whenever it starts to run;
-/// `Start` once, before its first frame callback; the frame callbacks; `OnDisable`; and `OnDestroy` if `OnCreate` ran.
-/// What a callback throws is logged and goes no further.
+/// Callbacks come in this order: `OnCreate` once, as soon as the object is active; `OnEnable` whenever it starts to
+/// run; `Start` once, before its first frame callback; the frame callbacks; `OnDisable`; and `OnDestroy` if `OnCreate`
+/// ran. What a callback throws is logged and goes no further.
 class Component : public EngineObject {
 public:
     /// A component goes by its object's name.

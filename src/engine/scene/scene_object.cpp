@@ -10,8 +10,8 @@
 namespace Engine {
 namespace {
 
-/// The components that callbacks are about to be run on. Callbacks nest, so each user takes the top of one shared stack,
-/// and waking an object allocates nothing once warm.
+/// The components that callbacks are about to be run on. Callbacks nest, so each user takes the top of one shared
+/// stack, and waking an object allocates nothing once warm.
 class Pending {
 public:
     Pending() : m_first(Stack().size()) {}
@@ -240,7 +240,8 @@ void SceneObject::Refresh(Scene* scene, bool reparented) {
 
 void SceneObject::RefreshFlags(Scene* scene, bool visitAll) {
     const Transform* parent = m_transform->m_parent;
-    const bool active = m_activeSelf && !IsDying() && (parent ? parent->m_owner->m_activeInHierarchy : scene != nullptr);
+    const bool active =
+        m_activeSelf && !IsDying() && (parent ? parent->m_owner->m_activeInHierarchy : scene != nullptr);
     if (std::exchange(m_activeInHierarchy, active) == active && !visitAll) {
         return;
     }

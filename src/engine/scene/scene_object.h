@@ -14,8 +14,8 @@ namespace Engine {
 
 /// A node of the hierarchy: a name, a transform and components. Destroying it destroys them and its children.
 ///
-/// An object outside every scene is dormant: whatever its flags say, its components get no callbacks. Templates stay so,
-/// and objects are built so, to wake complete once they are moved into a scene or under a parent in one.
+/// An object outside every scene is dormant: whatever its flags say, its components get no callbacks. Templates stay
+/// so, and objects are built so, to wake complete once they are moved into a scene or under a parent in one.
 class SceneObject final : public EngineObject {
 public:
     /// A root of the active scene.

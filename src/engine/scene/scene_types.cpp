@@ -82,7 +82,8 @@ void RegisterSceneTypes(Base::TypeRegistry& types) {
     types.Class<EngineObject>("Engine.Object")
         .Property("name", &EngineObject::Name, &EngineObject::SetName)
         .ReadOnly("instanceId", &EngineObject::InstanceId)
-        .Method("ToString", [](const EngineObject& self) { return self.Name() + " (" + ToValue(self).TypeName() + ")"; })
+        .Method("ToString",
+                [](const EngineObject& self) { return self.Name() + " (" + ToValue(self).TypeName() + ")"; })
         .Method("Clone", &CloneAny)
         .Method("Destroy", [](EngineObject& self, float delay) { Destroy(&self, delay); }, {0})
         .Method("DestroyNow", [](EngineObject& self) { DestroyNow(&self); })

@@ -175,8 +175,9 @@ const Matrix4& Transform::LocalToWorld() const {
 
 Matrix4 Transform::WorldToLocal() const {
     const Vector3 origin{0.0f};
-    const Matrix4 inverse = Compose(origin, kIdentityRotation, Reciprocal(m_scale)) *
-                            Compose(glm::conjugate(m_rotation) * -m_position, glm::conjugate(m_rotation), Vector3(1.0f));
+    const Matrix4 inverse =
+        Compose(origin, kIdentityRotation, Reciprocal(m_scale)) *
+        Compose(glm::conjugate(m_rotation) * -m_position, glm::conjugate(m_rotation), Vector3(1.0f));
     return m_parent ? inverse * m_parent->WorldToLocal() : inverse;
 }
 

@@ -15,8 +15,8 @@ class Transform final : public Component {
 public:
     [[nodiscard]] Handle<Transform> Parent() const { return m_parent; }
     [[nodiscard]] Handle<Transform> Root();
-    /// Makes this the last child of `parent` and moves it to that scene; a null parent makes it a root of the scene that
-    /// it is in. Throws when `parent` is below it or is being destroyed.
+    /// Makes this the last child of `parent` and moves it to that scene; a null parent makes it a root of the scene
+    /// that it is in. Throws when `parent` is below it or is being destroyed.
     void SetParent(Handle<Transform> parent, bool keepWorldPlacement = true);
     /// True for the transform itself too.
     [[nodiscard]] bool IsInside(const Transform& ancestor) const noexcept;

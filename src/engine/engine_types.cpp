@@ -1,0 +1,13 @@
+#include "engine/engine_types.h"
+
+#include "engine/loop/loop_types.h"
+#include "engine/scene/scene_types.h"
+
+namespace Engine {
+
+void RegisterEngineTypes(Base::TypeRegistry& types) {
+    RegisterLoopTypes(types);
+    RegisterSceneTypes(types);
+}
+
+}  // namespace Engine

@@ -153,6 +153,7 @@ TypeRegistry& Types() {
     static TypeRegistry& registry = []() -> TypeRegistry& {
         TypeRegistry& types = BareRegistry();
         types.Class<Object>("Base.Object");
+        types.Class<Callable>("Base.Callback");
         types.Class<BoundEvent>("Base.Event")
             .Method("Add", &BoundEvent::Add)
             .Method("Remove", &BoundEvent::Remove)

@@ -1,0 +1,382 @@
+#include "binding/classes.h"
+
+#include <fmt/format.h>
+
+#include <boost/container/small_vector.hpp>
+#include <new>
+
+#include "base/type_registry.h"
+#include "binding/machine.h"
+#include "binding/stack.h"
+
+namespace Binding {
+namespace {
+
+using Base::FieldInfo;
+using Base::MethodInfo;
+using Base::TypeInfo;
+using Base::Value;
+
+/// Its address marks our userdata, and is the key of the type in a class table's metatable.
+char kTag = 0;
+
+struct Box {
+    const void* tag;
+    Value value;
+};
+
+class Arguments {
+public:
+    Arguments(lua_State* lua, int first) {
+        for (int index = first, last = lua_gettop(lua); index <= last; ++index) {
+            m_values.push_back(Read(lua, index));
+        }
+    }
+
+    operator std::span<const Value>() const { return {m_values.data(), m_values.size()}; }
+
+private:
+    boost::container::small_vector<Value, 6> m_values;
+};
+
+struct StackResults final : Base::Results {
+    explicit StackResults(lua_State* state) : lua(state) {}
+
+    void Add(Value&& result) override {
+        Push(lua, result);
+        ++count;
+    }
+
+    lua_State* lua;
+    int count = 0;
+};
+
+template <class T>
+const T& Upvalue(lua_State* lua) {
+    return *static_cast<const T*>(lua_touserdata(lua, lua_upvalueindex(1)));
+}
+
+void PushClosure(lua_State* lua, lua_CFunction function, const void* upvalue) {
+    lua_pushlightuserdata(lua, const_cast<void*>(upvalue));
+    lua_pushcclosure(lua, function, 1);
+}
+
+/// Sets `name` in the table on top of the stack.
+void SetClosure(lua_State* lua, const char* name, lua_CFunction function, const void* upvalue) {
+    PushClosure(lua, function, upvalue);
+    lua_setfield(lua, -2, name);
+}
+
+/// Stores the value on top of the stack in a table, under the key that `__index` was asked for, and leaves it there.
+void Remember(lua_State* lua, int table) {
+    lua_pushvalue(lua, 2);
+    lua_pushvalue(lua, -2);
+    lua_rawset(lua, table);
+}
+
+/// The key that `__index` or `__newindex` was asked for; empty unless it is a string.
+std::string_view MemberName(lua_State* lua) {
+    return lua_type(lua, 2) == LUA_TSTRING ? lua_tostring(lua, 2) : "";
+}
+
+[[noreturn]] void ThrowNoMember(lua_State* lua) {
+    throw std::invalid_argument(fmt::format("no member '{}'", Read(lua, 2).ToString()));
+}
+
+/// The first argument as a `type`.
+void* Self(lua_State* lua, const TypeInfo& type) {
+    if (Value* self = Unbox(lua, 1)) {
+        return type.AddressIn(*self);
+    }
+    Base::ThrowMismatch(type.name + " as self (was '.' written for ':'?)", Read(lua, 1));
+}
+
+int Invoke(lua_State* lua, const MethodInfo& method) {
+    void* self = method.isStatic ? nullptr : Self(lua, *method.owner);
+    StackResults results(lua);
+    method.Invoke(self, Arguments(lua, method.isStatic ? 1 : 2), results);
+    return results.count;
+}
+
+int CallMethod(lua_State* lua) {
+    const auto& method = Upvalue<MethodInfo>(lua);
+    return Border(lua, method.owner->name, method.name, [&] { return Invoke(lua, method); });
+}
+
+/// Lua passes a unary operator a second operand.
+int CallUnary(lua_State* lua) {
+    lua_settop(lua, 1);
+    return CallMethod(lua);
+}
+
+int PushField(lua_State* lua, const FieldInfo& field) {
+    Push(lua, field.GetAt(field.isStatic ? nullptr : Self(lua, *field.owner)));
+    return 1;
+}
+
+int GetField(lua_State* lua) {
+    const auto& field = Upvalue<FieldInfo>(lua);
+    return Border(lua, field.owner->name, field.name, [&] { return PushField(lua, field); });
+}
+
+// Instances
+
+/// `__index` for a key that has not been met yet. The further upvalues are the tables of known methods and getters.
+int ResolveMember(lua_State* lua) {
+    const auto& type = Upvalue<TypeInfo>(lua);
+    const std::string_view name = MemberName(lua);
+    if (const MethodInfo* method = type.FindMethod(name)) {
+        PushClosure(lua, &CallMethod, method);
+        Remember(lua, lua_upvalueindex(2));
+        return 1;
+    }
+    if (const FieldInfo* field = type.FindField(name)) {
+        PushClosure(lua, &GetField, field);
+        Remember(lua, lua_upvalueindex(3));
+        return Border(lua, field->owner->name, name, [&] { return PushField(lua, *field); });
+    }
+    return Border(lua, type.name, {}, [&] {
+        const MethodInfo* indexer = type.FindMethod("[]");
+        if (!indexer) {
+            ThrowNoMember(lua);
+        }
+        return Invoke(lua, *indexer);
+    });
+}
+
+int AssignMember(lua_State* lua) {
+    const auto& type = Upvalue<TypeInfo>(lua);
+    return Border(lua, type.name, MemberName(lua), [&] {
+        if (const FieldInfo* field = type.FindField(MemberName(lua))) {
+            field->SetAt(field->isStatic ? nullptr : Self(lua, *field->owner), Read(lua, 3));
+        } else if (const MethodInfo* indexer = type.FindMethod("[]=")) {
+            Invoke(lua, *indexer);
+        } else {
+            ThrowNoMember(lua);
+        }
+        return 0;
+    });
+}
+
+int ToString(lua_State* lua) {
+    return Border(lua, "tostring", {}, [&] {
+        Push(lua, Read(lua, 1).ToString());
+        return 1;
+    });
+}
+
+int AreEqual(lua_State* lua) {
+    return Border(lua, "==", {}, [&] {
+        Push(lua, Read(lua, 1) == Read(lua, 2));
+        return 1;
+    });
+}
+
+/// `__call`, for a delegate that C++ has handed to a script.
+int CallCallback(lua_State* lua) {
+    return Border(lua, "callback", {}, [&] {
+        StackResults results(lua);
+        Base::FromValue<Base::Callable>(Read(lua, 1)).Invoke(Arguments(lua, 2), results);
+        return results.count;
+    });
+}
+
+int Finalize(lua_State* lua) {
+    if (Value* value = Unbox(lua, 1)) {
+        *value = {};
+    }
+    return 0;
+}
+
+void AddOperators(lua_State* lua, const TypeInfo& type) {
+    constexpr std::pair<const char*, const char*> kBinary[] = {
+        {"+", "__add"}, {"-", "__sub"}, {"*", "__mul"}, {"/", "__div"}, {"%", "__mod"},
+        {"^", "__pow"}, {"==", "__eq"}, {"<", "__lt"},  {"<=", "__le"}, {"..", "__concat"}};
+    for (const auto& [symbol, event] : kBinary) {
+        if (const MethodInfo* method = type.FindStatic(symbol)) {
+            SetClosure(lua, event, &CallMethod, method);
+        }
+    }
+    if (const MethodInfo* method = type.FindStatic("unary-")) {
+        SetClosure(lua, "__unm", &CallUnary, method);
+    }
+    if (const MethodInfo* method = type.FindMethod("#")) {
+        SetClosure(lua, "__len", &CallUnary, method);
+    }
+}
+
+/// A new metatable that scripts cannot get at.
+void PushSealedMetatable(lua_State* lua, const TypeInfo& type) {
+    lua_newtable(lua);
+    lua_pushstring(lua, type.name.c_str());
+    lua_setfield(lua, -2, "__metatable");
+}
+
+void BuildInstanceMetatable(lua_State* lua, const TypeInfo& type, const Value& sample) {
+    PushSealedMetatable(lua, type);
+
+    Machine::PushFixture(lua, Machine::kMakeIndex);
+    lua_newtable(lua);
+    lua_newtable(lua);
+    lua_pushlightuserdata(lua, const_cast<TypeInfo*>(&type));
+    lua_pushvalue(lua, -3);
+    lua_pushvalue(lua, -3);
+    lua_pushcclosure(lua, &ResolveMember, 3);
+    lua_call(lua, 3, 1);
+    lua_setfield(lua, -2, "__index");
+
+    SetClosure(lua, "__newindex", &AssignMember, &type);
+    SetClosure(lua, "__tostring", &ToString, nullptr);
+    // Finalisers are dear, so vectors and the like go without.
+    SetClosure(lua, sample.GetSmall() ? "__eq" : "__gc", sample.GetSmall() ? &AreEqual : &Finalize, nullptr);
+    if (Base::Cast<Base::Callable>(sample.GetObject())) {
+        SetClosure(lua, "__call", &CallCallback, nullptr);
+    }
+    AddOperators(lua, type);
+}
+
+// Class tables
+
+int ResolveStatic(lua_State* lua) {
+    const auto& type = Upvalue<TypeInfo>(lua);
+    const std::string_view name = MemberName(lua);
+    return Border(lua, type.name, name, [&] {
+        if (const FieldInfo* field = type.FindField(name); field && field->isStatic) {
+            return PushField(lua, *field);
+        }
+        const MethodInfo* method = type.FindStatic(name);
+        const auto enumerator =
+            std::ranges::find(type.enumerators, name, [](const auto& entry) { return entry.first; });
+        if (method || (method = type.FindMethod(name))) {
+            PushClosure(lua, &CallMethod, method);
+        } else if (enumerator != type.enumerators.end()) {
+            PushInteger(lua, enumerator->second);
+        } else {
+            ThrowNoMember(lua);
+        }
+        Remember(lua, 1);
+        return 1;
+    });
+}
+
+int AssignStatic(lua_State* lua) {
+    const auto& type = Upvalue<TypeInfo>(lua);
+    return Border(lua, type.name, MemberName(lua), [&] {
+        const FieldInfo* field = type.FindField(MemberName(lua));
+        if (!field || !field->isStatic) {
+            ThrowNoMember(lua);
+        }
+        field->SetAt(nullptr, Read(lua, 3));
+        return 0;
+    });
+}
+
+/// `Class(...)` is `Class.New(...)`, which is not inherited.
+int Construct(lua_State* lua) {
+    const auto& type = Upvalue<TypeInfo>(lua);
+    return Border(lua, type.name, "New", [&] {
+        const auto constructor = type.statics.find("New");
+        if (constructor == type.statics.end()) {
+            throw std::invalid_argument("scripts cannot construct this class");
+        }
+        lua_remove(lua, 1);
+        return Invoke(lua, constructor->second);
+    });
+}
+
+int ClassName(lua_State* lua) {
+    lua_pushstring(lua, Upvalue<TypeInfo>(lua).name.c_str());
+    return 1;
+}
+
+void BuildClassTable(lua_State* lua, const TypeInfo& type) {
+    lua_newtable(lua);
+    PushSealedMetatable(lua, type);
+    SetClosure(lua, "__index", &ResolveStatic, &type);
+    SetClosure(lua, "__newindex", &AssignStatic, &type);
+    SetClosure(lua, "__call", &Construct, &type);
+    SetClosure(lua, "__tostring", &ClassName, &type);
+    lua_pushlightuserdata(lua, &kTag);
+    lua_pushlightuserdata(lua, const_cast<TypeInfo*>(&type));
+    lua_rawset(lua, -3);
+    lua_setmetatable(lua, -2);
+}
+
+/// Pushes what the table `cache` holds for `type`, which `build` pushes the first time.
+template <class Build>
+void PushCached(lua_State* lua, Machine::Fixture cache, const TypeInfo& type, Build build) {
+    auto* key = const_cast<TypeInfo*>(&type);
+    Machine::PushFixture(lua, cache);
+    lua_pushlightuserdata(lua, key);
+    lua_rawget(lua, -2);
+    if (lua_isnil(lua, -1)) {
+        lua_pop(lua, 1);
+        build();
+        lua_pushlightuserdata(lua, key);
+        lua_pushvalue(lua, -2);
+        lua_rawset(lua, -4);
+    }
+    lua_remove(lua, -2);
+}
+
+/// Pushes the table that a dotted name leads to, making what is missing on the way.
+void PushScope(lua_State* lua, std::string_view name) {
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos) {
+        lua_pushvalue(lua, LUA_GLOBALSINDEX);
+    } else {
+        PushScope(lua, name.substr(0, dot));
+    }
+    Push(lua, name.substr(dot + 1));
+    lua_pushvalue(lua, -1);
+    lua_rawget(lua, -3);
+
+    const TypeInfo* type = Base::Types().Find(name);
+    if (type || !lua_istable(lua, -1)) {
+        lua_pop(lua, 1);
+        type ? PushClassTable(lua, *type) : lua_newtable(lua);
+        lua_pushvalue(lua, -2);
+        lua_pushvalue(lua, -2);
+        lua_rawset(lua, -5);
+    }
+    lua_replace(lua, -3);
+    lua_pop(lua, 1);
+}
+
+}  // namespace
+
+Value* Unbox(lua_State* lua, int index) noexcept {
+    // A light userdata has no length, so it fails the second test.
+    auto* box = static_cast<Box*>(lua_touserdata(lua, index));
+    return box && lua_objlen(lua, index) == sizeof(Box) && box->tag == &kTag ? &box->value : nullptr;
+}
+
+void PushBox(lua_State* lua, const Value& value) {
+    const TypeInfo& type = *value.GetType();
+    PushCached(lua, Machine::kMetatables, type, [&] { BuildInstanceMetatable(lua, type, value); });
+    new (lua_newuserdata(lua, sizeof(Box))) Box{&kTag, value};
+    lua_insert(lua, -2);
+    lua_setmetatable(lua, -2);
+}
+
+const TypeInfo* TypeOfClassTable(lua_State* lua, int index) {
+    if (!lua_getmetatable(lua, index)) {
+        return nullptr;
+    }
+    lua_pushlightuserdata(lua, &kTag);
+    lua_rawget(lua, -2);
+    const auto* type = static_cast<const TypeInfo*>(lua_touserdata(lua, -1));
+    lua_pop(lua, 2);
+    return type;
+}
+
+void PushClassTable(lua_State* lua, const TypeInfo& type) {
+    PushCached(lua, Machine::kClasses, type, [&] { BuildClassTable(lua, type); });
+}
+
+void PublishClass(lua_State* lua, const TypeInfo& type) {
+    PushScope(lua, type.name);
+    lua_pop(lua, 1);
+}
+
+}  // namespace Binding

@@ -1,0 +1,147 @@
+#include "binding/machine.h"
+
+#include <new>
+#include <stdexcept>
+#include <string_view>
+
+#include "base/errors.h"
+#include "base/object.h"
+
+namespace Binding {
+namespace {
+
+// The foreign-function library gives us 64-bit integers, and is then taken away: it would give scripts raw memory.
+// Its table must stay an upvalue, as the only anchor of data that the collector and `lua_close` use.
+// The indexer is written in Lua because the compiler sees through it, so a method call crosses into C only once.
+constexpr std::string_view kPrelude = R"(
+    local ffi = require "ffi"
+    package.loaded.ffi, package.preload.ffi = nil, nil
+    io.stdout:setvbuf "line"
+
+    local int64, uint64 = ffi.typeof "int64_t", ffi.typeof "uint64_t"
+    local function makeInt64() return ffi.new(int64) end
+    local function isInt64(value) return ffi.istype(int64, value) or ffi.istype(uint64, value) end
+
+    local function makeIndex(methods, getters, resolve)
+        return function(self, key)
+            local method = methods[key]
+            if method then return method end
+            return (getters[key] or resolve)(self, key)
+        end
+    end
+
+    return setmetatable({}, {__mode = "v"}), {}, {}, makeInt64, isInt64, makeIndex
+)";
+
+}  // namespace
+
+Machine::Machine() : m_lua(luaL_newstate()) {
+    if (!m_lua) {
+        throw std::bad_alloc();
+    }
+    luaL_openlibs(m_lua);
+
+    lua_pushlightuserdata(m_lua, this);
+    lua_pushcfunction(m_lua, &OnError);
+    luaL_loadbuffer(m_lua, kPrelude.data(), kPrelude.size(), "=binding");
+    lua_call(m_lua, 0, LUA_MULTRET);
+    for (int fixture = kMakeIndex; fixture <= kSelf; ++fixture) {
+        lua_rawseti(m_lua, LUA_REGISTRYINDEX, fixture);
+    }
+}
+
+Machine::~Machine() {
+    Close();
+}
+
+Machine& Machine::Of(lua_State* lua) {
+    PushFixture(lua, kSelf);
+    auto* machine = static_cast<Machine*>(lua_touserdata(lua, -1));
+    lua_pop(lua, 1);
+    return Base::Require(machine, "the binding of this Lua state");
+}
+
+lua_State* Machine::Raw() const {
+    if (!Base::IsMainThread()) {
+        throw std::logic_error("Lua runs on the main thread only");
+    }
+    if (m_closed) {
+        throw Base::NullError("the Lua state has been closed");
+    }
+    return m_lua;
+}
+
+void Machine::Close() {
+    m_closed = true;
+    if (m_visits == 0 && m_lua) {
+        lua_close(std::exchange(m_lua, nullptr));
+    }
+}
+
+int Machine::Pin(lua_State* lua, int index) {
+    ReleaseUnpinned(lua);
+    lua_pushvalue(lua, index);
+    return luaL_ref(lua, LUA_REGISTRYINDEX);
+}
+
+void Machine::Unpin(int reference) noexcept {
+    if (!m_closed) {
+        const std::lock_guard lock(m_unpinnedMutex);
+        m_unpinned.push_back(reference);
+        m_hasUnpinned = true;
+    }
+}
+
+void Machine::ReleaseUnpinned(lua_State* lua) {
+    if (m_hasUnpinned) {
+        const std::lock_guard lock(m_unpinnedMutex);
+        for (const int reference : m_unpinned) {
+            luaL_unref(lua, LUA_REGISTRYINDEX, reference);
+        }
+        m_unpinned.clear();
+        m_hasUnpinned = false;
+    }
+}
+
+int Machine::OnError(lua_State* lua) {
+    if (!lua_isstring(lua, 1) && !(luaL_callmeta(lua, 1, "__tostring") && lua_isstring(lua, -1))) {
+        lua_pushfstring(lua, "a %s was raised as an error", luaL_typename(lua, 1));
+    }
+    luaL_traceback(lua, lua, nullptr, 1);
+    Of(lua).m_traceback = lua_tostring(lua, -1);
+    lua_pop(lua, 1);
+    return 1;
+}
+
+Machine::Visit::Visit(Machine& machine)
+    : lua(machine.Raw()), m_machine(machine.shared_from_this()), m_top(lua_gettop(lua)) {
+    // Each visit that a script causes takes native stack, which Lua's own limit does not count.
+    constexpr int kMostNested = 100;
+    if (machine.m_visits == kMostNested || !lua_checkstack(lua, LUA_MINSTACK)) {
+        throw Base::ScriptError("stack overflow: calls between Lua and C++ are nested too deeply");
+    }
+    machine.ReleaseUnpinned(lua);
+    PushFixture(lua, kOnError);
+    ++machine.m_visits;
+}
+
+Machine::Visit::~Visit() {
+    lua_settop(lua, m_top);
+    if (--m_machine->m_visits == 0 && m_machine->m_closed) {
+        m_machine->Close();
+    }
+}
+
+int Machine::Visit::Call(int arguments) const {
+    const int below = lua_gettop(lua) - arguments - 1;
+    if (lua_pcall(lua, arguments, LUA_MULTRET, m_top + 1) != LUA_OK) {
+        const char* message = lua_tostring(lua, -1);
+        throw Base::ScriptError(message ? message : "a script failed", std::exchange(m_machine->m_traceback, {}));
+    }
+    if (!lua_checkstack(lua, LUA_MINSTACK)) {
+        throw Base::ScriptError("stack overflow: too many results");
+    }
+    return lua_gettop(lua) - below;
+}
+
+}  // namespace Binding

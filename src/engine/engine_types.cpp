@@ -1,8 +1,11 @@
 #include "engine/engine_types.h"
 
+#include "engine/input/input_types.h"
 #include "engine/loop/loop_types.h"
 #include "engine/maths/maths_types.h"
 #include "engine/scene/scene_types.h"
+#include "engine/tweens/tween_types.h"
+#include "engine/ui/ui_types.h"
 
 namespace Engine {
 
@@ -10,6 +13,9 @@ void RegisterEngineTypes(Base::TypeRegistry& types) {
     RegisterMathsTypes(types);
     RegisterLoopTypes(types);
     RegisterSceneTypes(types);
+    RegisterInputTypes(types);
+    RegisterUiTypes(types);
+    RegisterTweenTypes(types);
 }
 
 }  // namespace Engine

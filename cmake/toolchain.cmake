@@ -9,6 +9,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Werror -ffp-contract=off -pthread)
 # g++ 12 raises these inside the standard library's own code once it is inlined.
 add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+add_compile_options("$<$<CONFIG:Release>:-Wno-stringop-overflow;-Wno-stringop-overread;-Wno-array-bounds>")
 add_compile_definitions(FMT_SHARED GLM_FORCE_LEFT_HANDED)
 add_link_options(-fuse-ld=mold -pthread LINKER:--as-needed)
 

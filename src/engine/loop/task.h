@@ -68,9 +68,11 @@ public:
 
     template <class First, class... Rest>
     promise_type(First& first, Rest&...) {
-        if constexpr (std::is_base_of_v<Base::Entity, First>) {
+        // g++ 12 deduces a reference type for a member function's object.
+        using Class = std::remove_reference_t<First>;
+        if constexpr (std::is_base_of_v<Base::Entity, Class>) {
             m_entity = first.Id();
-        } else if constexpr (std::is_base_of_v<Base::Object, First>) {
+        } else if constexpr (std::is_base_of_v<Base::Object, Class>) {
             m_shared = first.weak_from_this().lock();
         }
     }

@@ -15,6 +15,7 @@
 #include "base/files.h"
 #include "base/log.h"
 #include "base/text.h"
+#include "engine/host/app_info.h"
 
 namespace Engine {
 namespace {
@@ -66,7 +67,7 @@ HostFolders FoldersOfApp(const std::string& app, const std::string& persistent) 
     const std::string user = Environment({"XDG_DATA_HOME"}, Environment({"HOME"}, ".") + "/.local/share");
     return {
         .persistent = Absolute(persistent.empty() ? user + "/torvik/" + Base::FileName(data) : persistent),
-        .packaged = Base::JoinPath(data, "content"),
+        .packaged = Base::JoinPath(data, kPackagedFolder),
         .data = data,
     };
 }

@@ -1,0 +1,51 @@
+#include "engine/assets/asset_types.h"
+
+#include "engine/assets/built_in.h"
+#include "engine/assets/bundle.h"
+#include "engine/assets/scene_loader.h"
+#include "engine/assets/text_asset.h"
+
+namespace Engine {
+
+void RegisterAssetTypes(Base::TypeRegistry& types) {
+    using Loader = Handle<EngineObject>(std::string_view, const Base::TypeInfo&);
+    const Base::Value anyClass = Base::TypeOf<EngineObject>();
+
+    types.Class<TextAsset, EngineObject>("Engine.TextAsset")
+        .ReadOnly("bytes", &TextAsset::Bytes)
+        .ReadOnly("text", &TextAsset::Text);
+
+    types.Class<LoadOperation>("Engine.LoadOperation")
+        .ReadOnly("isDone", &LoadOperation::IsDone)
+        .ReadOnly("progress", &LoadOperation::Progress)
+        .ReadOnly("result", &LoadOperation::Result)
+        .Method("WhenDone", &LoadOperation::WhenDone);
+
+    types.Class<Bundle, EngineObject>("Engine.Bundle")
+        .Static("Open", &Bundle::Open, {kBundlePrefixSize})
+        .Static("OpenAsync", &Bundle::OpenAsync, {kBundlePrefixSize})
+        .StaticProperty("all", &Bundle::All)
+        .ReadOnly("assetNames", &Bundle::AssetNames)
+        .Method("Contains", &Bundle::Contains)
+        .Method("Load", Base::Select<Loader, Bundle>(&Bundle::Load), {anyClass})
+        .Method("LoadAsync", &Bundle::LoadAsync, {anyClass})
+        .Method("LoadAll", &Bundle::LoadAll, {anyClass})
+        .Method("Unload", &Bundle::Unload, {true});
+
+    types.Namespace("Engine.BuiltIn")
+        .Static("Load", Base::Select<Loader>(&BuiltIn::Load), {anyClass})
+        .Static("LoadAsync", &BuiltIn::LoadAsync, {anyClass})
+        .Static("Read", &BuiltIn::Read);
+
+    types.Enum<SceneLoadMode>("Engine.SceneLoadMode",
+                              {{"Single", SceneLoadMode::Single}, {"Additive", SceneLoadMode::Additive}});
+    types.Namespace("Engine.SceneLoader")
+        .Static("Load", &SceneLoader::Load, {"Single"})
+        .Static("LoadAsync", &SceneLoader::LoadAsync, {"Single"})
+        .Static("Unload", &SceneLoader::Unload)
+        .Static("UnloadAsync", &SceneLoader::UnloadAsync)
+        .StaticEvent("onLoaded", SceneLoader::OnLoaded())
+        .StaticEvent("onUnloaded", SceneLoader::OnUnloaded());
+}
+
+}  // namespace Engine

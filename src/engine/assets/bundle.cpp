@@ -1,0 +1,100 @@
+#include "engine/assets/bundle.h"
+
+#include "base/files.h"
+#include "base/log.h"
+#include "base/text.h"
+#include "base/zip.h"
+
+namespace Engine {
+namespace {
+
+std::vector<Handle<Bundle>>& Loaded() {
+    static auto& loaded = *new std::vector<Handle<Bundle>>;
+    return loaded;
+}
+
+std::shared_ptr<AssetStore> StoreOf(const Base::ZipReader& archive) {
+    const std::vector<Base::ZipEntry>& entries = archive.Entries();
+    Base::StringMap<std::size_t> indices;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        indices.emplace(entries[i].name, i);
+    }
+    const auto store = std::make_shared<AssetStore>(
+        [archive, indices = std::move(indices)](const std::string& path) { return archive.Read(indices.at(path)); });
+    for (const Base::ZipEntry& entry : entries) {
+        if (!entry.IsFolder()) {
+            store->Add(entry.name);
+        }
+    }
+    return store;
+}
+
+}  // namespace
+
+Bundle::Bundle(std::string name, std::shared_ptr<AssetStore> store)
+    : EngineObject(std::move(name)), m_store(std::move(store)) {
+    Loaded().emplace_back(this);
+}
+
+Handle<Bundle> Bundle::Open(const std::string& path, std::uint64_t offset) {
+    try {
+        return new Bundle(Base::FileName(path), StoreOf(Base::ZipReader::FromFile(path, offset)));
+    } catch (const Base::ZipError& failure) {
+        Base::LogError("Cannot open the bundle {}", failure.what());
+        return nullptr;
+    }
+}
+
+std::shared_ptr<LoadOperation> Bundle::OpenAsync(std::string path, std::uint64_t offset) {
+    return LoadOperation::Begin([path = std::move(path), offset] { return Open(path, offset); });
+}
+
+std::vector<Handle<Bundle>> Bundle::All() {
+    return Loaded();
+}
+
+std::vector<std::string> Bundle::AssetNames() const {
+    std::vector<std::string> names = m_store->AssetPaths();
+    std::ranges::transform(names, names.begin(), Base::ToLower);
+    return names;
+}
+
+Handle<EngineObject> Bundle::Load(std::string_view reference, const Base::TypeInfo& type) {
+    // A file's own name may have a "#" in it.
+    if (const std::optional<std::string> path = m_store->Find(reference)) {
+        return m_store->Load(*path, type);
+    }
+    const AssetReference split(reference);
+    const std::optional<std::string> path = m_store->Find(split.path);
+    return path ? m_store->Load(*path, type, split.part) : nullptr;
+}
+
+std::shared_ptr<LoadOperation> Bundle::LoadAsync(std::string reference, const Base::TypeInfo& type) {
+    return LoadOperation::Begin([self = Handle<Bundle>(this), reference = std::move(reference), &type] {
+        return self ? self->Load(reference, type) : nullptr;
+    });
+}
+
+std::vector<Handle<EngineObject>> Bundle::LoadAll(const Base::TypeInfo& type) {
+    std::vector<Handle<EngineObject>> assets;
+    for (const std::string& name : AssetNames()) {
+        if (const Handle<EngineObject> asset = name.ends_with(kSceneExtension) ? nullptr : Load(name, type)) {
+            assets.push_back(asset);
+        }
+    }
+    return assets;
+}
+
+void Bundle::Unload(bool destroyAssets) {
+    m_destroysAssets = destroyAssets;
+    DestroyNow(this);
+}
+
+void Bundle::TearDown() {
+    std::erase(Loaded(), this);
+    if (m_destroysAssets) {
+        m_store->DestroyAssets();
+    }
+}
+
+}  // namespace Engine

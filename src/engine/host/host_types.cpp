@@ -1,0 +1,99 @@
+#include "engine/host/host_types.h"
+
+#include "engine/host/app_info.h"
+#include "engine/host/host.h"
+#include "engine/host/preferences.h"
+#include "engine/host/web_request.h"
+
+namespace Engine {
+namespace {
+
+void RegisterFacts(Base::TypeRegistry& types) {
+    using enum Language;
+    types.Enum<Language>("Engine.Language", {{"Chinese", Chinese}, {"Dutch", Dutch}, {"English", English}, {"Finnish", Finnish}, {"French", French}, {"German", German}, {"Greek", Greek}, {"Hungarian", Hungarian}, {"Indonesian", Indonesian}, {"Italian", Italian}, {"Japanese", Japanese}, {"Korean", Korean}, {"Polish", Polish}, {"Portuguese", Portuguese}, {"Russian", Russian}, {"Spanish", Spanish}, {"Thai", Thai}, {"Turkish", Turkish}, {"Vietnamese", Vietnamese}, {"ChineseSimplified", ChineseSimplified}, {"ChineseTraditional", ChineseTraditional}, {"Unknown", Unknown}});
+    types.Enum<Reachability>("Engine.Reachability", {{"NotReachable", Reachability::NotReachable},
+        {"CarrierData", Reachability::CarrierData}, {"LocalNetwork", Reachability::LocalNetwork}});
+
+    types.Record<HostFolders>("Engine.HostFolders")
+        .Field("persistent", &HostFolders::persistent)
+        .Field("packaged", &HostFolders::packaged)
+        .Field("data", &HostFolders::data);
+    types.Record<DeviceFacts>("Engine.DeviceFacts")
+        .Field("name", &DeviceFacts::name)
+        .Field("model", &DeviceFacts::model)
+        .Field("type", &DeviceFacts::type)
+        .Field("operatingSystem", &DeviceFacts::operatingSystem)
+        .Field("uniqueId", &DeviceFacts::uniqueId)
+        .Field("processorCount", &DeviceFacts::processorCount)
+        .Field("memoryMegabytes", &DeviceFacts::memoryMegabytes)
+        .Field("language", &DeviceFacts::language);
+    types.Record<SafeArea>("Engine.SafeArea")
+        .Field("x", &SafeArea::x)
+        .Field("y", &SafeArea::y)
+        .Field("width", &SafeArea::width)
+        .Field("height", &SafeArea::height);
+    types.Record<AppInfo>("Engine.AppInfo")
+        .Field("name", &AppInfo::name)
+        .Field("identifier", &AppInfo::identifier)
+        .Field("version", &AppInfo::version)
+        .Field("bootScene", &AppInfo::bootScene);
+}
+
+void RegisterWebRequest(Base::TypeRegistry& types) {
+    types.Class<WebRequest>("Engine.WebRequest")
+        .Static("Get", &WebRequest::Get)
+        .Static("Post", &WebRequest::Post, {"application/x-www-form-urlencoded"})
+        .Method("SetHeader", &WebRequest::SetHeader)
+        .Method("SetTimeout", &WebRequest::SetTimeout)
+        .Method("SaveTo", &WebRequest::SaveTo)
+        .Method("Send", &WebRequest::Send)
+        .Method("Wait", &WebRequest::Wait)
+        .Method("Abort", &WebRequest::Abort)
+        .Method("ResponseHeader", &WebRequest::ResponseHeader)
+        .Method("Body", &WebRequest::Body, {0})
+        .ReadOnly("url", &WebRequest::Url)
+        .ReadOnly("isDone", &WebRequest::IsDone)
+        .ReadOnly("error", &WebRequest::Error)
+        .ReadOnly("isHttpError", &WebRequest::IsHttpError)
+        .ReadOnly("isNetworkError", &WebRequest::IsNetworkError)
+        .ReadOnly("status", &WebRequest::Status)
+        .ReadOnly("receivedBytes", &WebRequest::ReceivedBytes)
+        .ReadOnly("progress", &WebRequest::Progress)
+        .ReadOnly("text", &WebRequest::Text);
+}
+
+double UtcSeconds() {
+    return std::chrono::duration<double>(CurrentHost().UtcNow().time_since_epoch()).count();
+}
+
+}  // namespace
+
+void RegisterHostTypes(Base::TypeRegistry& types) {
+    RegisterFacts(types);
+    RegisterWebRequest(types);
+
+    types.Namespace("Engine.Host")
+        .StaticProperty("app", &CurrentApp)
+        .StaticProperty("utcSeconds", &UtcSeconds)
+        .StaticProperty("folders", [] { return CurrentHost().Folders(); })
+        .StaticProperty("device", [] { return CurrentHost().Device(); })
+        .StaticProperty("safeArea", [] { return CurrentHost().GetSafeArea(); })
+        .StaticProperty("reachability", [] { return CurrentHost().GetReachability(); })
+        .StaticProperty("clipboard", [] { return CurrentHost().GetClipboard(); },
+                        [](const std::string& text) { CurrentHost().SetClipboard(text); })
+        .Static("OpenUrl", [](const std::string& url) { CurrentHost().OpenUrl(url); });
+
+    types.Class<Preferences>("Engine.Preferences")
+        .Static("GetInt", &Preferences::GetInt, {0})
+        .Static("GetFloat", &Preferences::GetFloat, {0})
+        .Static("GetText", &Preferences::GetText, {""})
+        .Static("Has", &Preferences::Has)
+        .Static("SetInt", &Preferences::SetInt)
+        .Static("SetFloat", &Preferences::SetFloat)
+        .Static("SetText", &Preferences::SetText)
+        .Static("Remove", &Preferences::Remove)
+        .Static("Clear", &Preferences::Clear)
+        .Static("Save", &Preferences::Save);
+}
+
+}  // namespace Engine

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/convert.h"
 #include "base/json_fwd.h"
-#include "base/value.h"
 
 namespace Base {
 
@@ -19,6 +19,16 @@ namespace Base {
 
 /// The entry of a map, or nil if it has none. Throws `CastError` if `map` is not one.
 [[nodiscard]] Value Member(const Value& map, std::string_view key);
+/// The entry as a `T`, or `fallback` if there is none. Throws a `CastError` that names the key.
+template <class T>
+[[nodiscard]] T MemberOr(const Value& map, std::string_view key, T fallback) {
+    const Value value = Member(map, key);
+    try {
+        return value.IsNil() ? fallback : T(FromValue<T>(value));
+    } catch (const CastError& failure) {
+        throw CastError(std::string(key) + ": " + failure.what());
+    }
+}
 /// Throws a `CastError` that names the first key of `map` that is not `known`.
 void CheckKeys(const Value& map, std::initializer_list<std::string_view> known);
 

@@ -1,5 +1,7 @@
 #include "engine/engine_types.h"
 
+#include "engine/assets/asset_types.h"
+#include "engine/host/host_types.h"
 #include "engine/input/input_types.h"
 #include "engine/loop/loop_types.h"
 #include "engine/maths/maths_types.h"
@@ -13,6 +15,8 @@ void RegisterEngineTypes(Base::TypeRegistry& types) {
     RegisterMathsTypes(types);
     RegisterLoopTypes(types);
     RegisterSceneTypes(types);
+    RegisterHostTypes(types);
+    RegisterAssetTypes(types);
     RegisterInputTypes(types);
     RegisterUiTypes(types);
     RegisterTweenTypes(types);

@@ -47,7 +47,8 @@ std::deque<Importer>& Importers() {
             table.push_back({&Base::TypeOf<TextAsset>(), std::string(extension), ImportText});
         }
         return table;
-    }();
+    }
+    ();
     return importers;
 }
 

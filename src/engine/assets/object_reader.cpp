@@ -9,17 +9,8 @@ namespace Engine {
 namespace {
 
 using Base::CastError;
+using Base::MemberOr;
 using Base::Value;
-
-template <class T>
-T Read(const Value& description, std::string_view key, T fallback) {
-    try {
-        const Value value = Base::Member(description, key);
-        return value.IsNil() ? fallback : T(Base::FromValue<T>(value));
-    } catch (const CastError& failure) {
-        throw CastError(fmt::format("{}: {}", key, failure.what()));
-    }
-}
 
 /// Puts the object's path in front of what `action` throws.
 template <class Action>
@@ -32,15 +23,15 @@ void Blaming(const Transform& transform, const Action& action) {
 }
 
 void ReadOwnState(SceneObject& object, const Value& description) {
-    object.SetName(Read(description, "name", object.Name()));
+    object.SetName(MemberOr(description, "name", object.Name()));
     Base::CheckKeys(description,
                     {"name", "active", "tag", "layer", "position", "rotation", "scale", "components", "children"});
-    object.SetActive(Read(description, "active", true));
-    object.SetTag(Read(description, "tag", object.Tag()));
-    object.SetLayer(Read(description, "layer", 0));
-    object.GetTransform()->SetLocalPlacement(Read(description, "position", Vector3(0.0f)),
-                                             FromEuler(Read(description, "rotation", Vector3(0.0f))),
-                                             Read(description, "scale", Vector3(1.0f)));
+    object.SetActive(MemberOr(description, "active", true));
+    object.SetTag(MemberOr(description, "tag", object.Tag()));
+    object.SetLayer(MemberOr(description, "layer", 0));
+    object.GetTransform()->SetLocalPlacement(MemberOr(description, "position", Vector3(0.0f)),
+                                             FromEuler(MemberOr(description, "rotation", Vector3(0.0f))),
+                                             MemberOr(description, "scale", Vector3(1.0f)));
 }
 
 }  // namespace
@@ -49,10 +40,10 @@ void ObjectReader::Build(SceneObject& object, const Value& description) {
     Value::List children;
     Blaming(*object.GetTransform(), [&] {
         ReadOwnState(object, description);
-        for (const Value& fields : Read<Value::List>(description, "components", {})) {
+        for (const Value& fields : MemberOr<Value::List>(description, "components", {})) {
             m_blank.emplace_back(object.AddComponent(ClassOf(fields, Base::TypeOf<Component>())), fields);
         }
-        children = Read<Value::List>(description, "children", {});
+        children = MemberOr<Value::List>(description, "children", {});
     });
     m_byName[object.Name()].push_back(object.GetTransform());
     for (const Value& childDescription : children) {
@@ -72,7 +63,8 @@ void ObjectReader::Fill(EngineObject& target, const Value& fields) const {
     const auto* component = Base::Cast<Component>(&target);
     const Handle<Transform> from = component ? component->GetTransform() : nullptr;
     ReadFields(Value::Of(&target), fields, [&](std::string_view reference, const Base::TypeInfo& type) {
-        return reference.starts_with('#') ? FindInner(reference.substr(1), type, from) : m_file.Resolve(reference, type);
+        return reference.starts_with('#') ? FindInner(reference.substr(1), type, from)
+                                          : m_file.Resolve(reference, type);
     });
 }
 

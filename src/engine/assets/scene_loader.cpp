@@ -80,7 +80,7 @@ Handle<Scene> Load(std::string_view name, SceneLoadMode mode) {
         std::ranges::for_each(roots, DestroyNow);
         return nullptr;
     }
-    scene->Populate(roots);
+    SceneObject::WakeTogether(roots, *scene);
     Base::RaiseGuarded(OnLoaded(), scene, mode);
     return scene;
 }

@@ -14,17 +14,12 @@ AppInfo ReadAppInfo(const std::string& folder) {
         return app;
     }
     const Base::Value document = Base::ParseDocument(Base::ReadBytes(path), path);
-    const auto read = [&](std::string_view key, std::string& text) {
-        if (const Base::Value value = Base::Member(document, key); !value.IsNil()) {
-            text = value.AsText();
-        }
-    };
     try {
         Base::CheckKeys(document, {"name", "identifier", "version", "bootScene"});
-        read("name", app.name);
-        read("identifier", app.identifier);
-        read("version", app.version);
-        read("bootScene", app.bootScene);
+        app.name = Base::MemberOr(document, "name", app.name);
+        app.identifier = Base::MemberOr(document, "identifier", app.identifier);
+        app.version = Base::MemberOr(document, "version", app.version);
+        app.bootScene = Base::MemberOr(document, "bootScene", app.bootScene);
     } catch (const Base::CastError& failure) {
         throw Base::FormatError(fmt::format("{}: {}", path, failure.what()));
     }

@@ -10,9 +10,31 @@ namespace {
 
 void RegisterFacts(Base::TypeRegistry& types) {
     using enum Language;
-    types.Enum<Language>("Engine.Language", {{"Chinese", Chinese}, {"Dutch", Dutch}, {"English", English}, {"Finnish", Finnish}, {"French", French}, {"German", German}, {"Greek", Greek}, {"Hungarian", Hungarian}, {"Indonesian", Indonesian}, {"Italian", Italian}, {"Japanese", Japanese}, {"Korean", Korean}, {"Polish", Polish}, {"Portuguese", Portuguese}, {"Russian", Russian}, {"Spanish", Spanish}, {"Thai", Thai}, {"Turkish", Turkish}, {"Vietnamese", Vietnamese}, {"ChineseSimplified", ChineseSimplified}, {"ChineseTraditional", ChineseTraditional}, {"Unknown", Unknown}});
+    types.Enum<Language>("Engine.Language", {{"Chinese", Chinese},
+                                             {"Dutch", Dutch},
+                                             {"English", English},
+                                             {"Finnish", Finnish},
+                                             {"French", French},
+                                             {"German", German},
+                                             {"Greek", Greek},
+                                             {"Hungarian", Hungarian},
+                                             {"Indonesian", Indonesian},
+                                             {"Italian", Italian},
+                                             {"Japanese", Japanese},
+                                             {"Korean", Korean},
+                                             {"Polish", Polish},
+                                             {"Portuguese", Portuguese},
+                                             {"Russian", Russian},
+                                             {"Spanish", Spanish},
+                                             {"Thai", Thai},
+                                             {"Turkish", Turkish},
+                                             {"Vietnamese", Vietnamese},
+                                             {"ChineseSimplified", ChineseSimplified},
+                                             {"ChineseTraditional", ChineseTraditional},
+                                             {"Unknown", Unknown}});
     types.Enum<Reachability>("Engine.Reachability", {{"NotReachable", Reachability::NotReachable},
-        {"CarrierData", Reachability::CarrierData}, {"LocalNetwork", Reachability::LocalNetwork}});
+                                                     {"CarrierData", Reachability::CarrierData},
+                                                     {"LocalNetwork", Reachability::LocalNetwork}});
 
     types.Record<HostFolders>("Engine.HostFolders")
         .Field("persistent", &HostFolders::persistent)
@@ -79,8 +101,9 @@ void RegisterHostTypes(Base::TypeRegistry& types) {
         .StaticProperty("device", [] { return CurrentHost().Device(); })
         .StaticProperty("safeArea", [] { return CurrentHost().GetSafeArea(); })
         .StaticProperty("reachability", [] { return CurrentHost().GetReachability(); })
-        .StaticProperty("clipboard", [] { return CurrentHost().GetClipboard(); },
-                        [](const std::string& text) { CurrentHost().SetClipboard(text); })
+        .StaticProperty(
+            "clipboard", [] { return CurrentHost().GetClipboard(); },
+            [](const std::string& text) { CurrentHost().SetClipboard(text); })
         .Static("OpenUrl", [](const std::string& url) { CurrentHost().OpenUrl(url); });
 
     types.Class<Preferences>("Engine.Preferences")

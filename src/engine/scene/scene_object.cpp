@@ -226,6 +226,15 @@ void SceneObject::Relink(Transform* parent, Scene* scene) {
     }
 }
 
+void SceneObject::WakeTogether(std::span<const Handle<SceneObject>> roots, Scene& scene) {
+    const Pending pending;
+    for (const Handle<SceneObject> root : roots) {
+        scene.m_roots.push_back(root->m_transform);
+        root->RefreshFlags(&scene, true);
+    }
+    pending.ForEach([](Component& component) { component.Synchronize(); });
+}
+
 void SceneObject::Refresh(Scene* scene, bool reparented) {
     const Pending pending;
     RefreshFlags(scene, reparented);

@@ -34,6 +34,8 @@ public:
     [[nodiscard]] Handle<Scene> GetScene() const { return m_scene; }
     /// Makes it the last root of `scene`, keeping its local placement.
     void MoveToScene(Scene& scene);
+    /// Moves dormant roots into `scene`. All of them are there before the first component is created.
+    static void WakeTogether(std::span<const Handle<SceneObject>> roots, Scene& scene);
     /// Moves its root to the persistent scene.
     void KeepAcrossScenes();
 

@@ -61,7 +61,8 @@ auto NilAsEmpty(T (*parse)(std::string_view)) {
 /// Declares `A symbol B`.
 template <class A, class B, class Operation, class T>
 void AddOperator(TypeBuilder<T>& type, std::string_view symbol, Operation) {
-    type.Operator(symbol, +[](A a, B b) { return Operation()(a, b); });
+    type.Operator(
+        symbol, +[](A a, B b) { return Operation()(a, b); });
 }
 
 template <class A, class B, class T>
@@ -91,7 +92,8 @@ TypeBuilder<T> RegisterArithmeticType(TypeRegistry& types, const std::string& na
     AddProducts<T, T>(type);
     if constexpr (ICustomSerializer<T>) {
         using Comparer = typename T::EqualityComparer;
-        type.Operator("unary-", +[](T a) { return -a; })
+        type.Operator(
+                "unary-", +[](T a) { return -a; })
             .Method("ToString", Select<std::string() const>(&T::ToString))
             .Method("Serialize", &T::Serialize, {""})
             .Method("Deserialize", &T::Deserialize, {""})
@@ -137,8 +139,7 @@ void RegisterNumber(TypeRegistry& types) {
     for (const auto& [name, constant] : kNamedNumbers) {
         number.Constant(name, constant);
     }
-    number
-        .Constant("TO_STRING_PRECISION", FP::TO_STRING_PRECISION)
+    number.Constant("TO_STRING_PRECISION", FP::TO_STRING_PRECISION)
         .Constant("TO_STRING_PRECISION_V", FP::TO_STRING_PRECISION_V)
         .Constant("LOG2_MAX", FP::LOG2_MAX)
         .Constant("LOG2_MIN", FP::LOG2_MIN)
@@ -318,7 +319,8 @@ void RegisterGeometry(Statics& math) {
 
 /// Declares a draw without bounds, with an upper one, and with both.
 template <class T>
-void AddDraw(TypeBuilder<FPRandom>& random, std::string_view name, T (FPRandom::*unbounded)(), T (FPRandom::*below)(T), T (FPRandom::*between)(T, T)) {
+void AddDraw(TypeBuilder<FPRandom>& random, std::string_view name, T (FPRandom::*unbounded)(), T (FPRandom::*below)(T),
+             T (FPRandom::*between)(T, T)) {
     random.Method(name, unbounded).Method(name, below).Method(name, between);
 }
 

@@ -13,13 +13,15 @@ namespace {
 using namespace FixedPoint;
 using namespace FixedPoint::FPMath;
 
-constexpr std::uint64_t kPinnedHash = 0x0;
+constexpr std::uint64_t kPinnedHash = 0x7F13'DC73'E3C4'D141;
 constexpr int kSteps = 1'000'000;
 
 class Simulation {
 public:
     std::uint64_t Run() {
-        constexpr std::array kKinds{&Simulation::Arithmetic, &Simulation::Conversions, &Simulation::Functions, &Simulation::Plane, &Simulation::Space, &Simulation::FourVectors, &Simulation::Draws};
+        constexpr std::array kKinds{&Simulation::Arithmetic, &Simulation::Conversions, &Simulation::Functions,
+                                    &Simulation::Plane,      &Simulation::Space,       &Simulation::FourVectors,
+                                    &Simulation::Draws};
         for (int step = 0; step < kSteps; ++step) {
             m_spareBits = m_random.NextInt(4) == 0 ? m_random.NextInt(64) : m_random.NextInt(36, 44);
             (this->*kKinds[step % kKinds.size()])();
@@ -56,7 +58,8 @@ private:
         const auto [a, b, c] = Draw<FPVector3>();
         Record(a + b, a - b, a * b, a / b, a % b, -a, a * b.AsInt(), a / b.AsLong(), a.CompareTo(b), a.GetHashCode());
         Record(Floor(a), Ceil(a), Fractions(a), RoundToInt(a), Abs(a), Sign(a), SetSameSign(a, b), Max(a, b, c));
-        Record(Clamp(a, b, c), Lerp(a, b, c), LerpUnclamped(a, b, c), Repeat(a, b), LerpAngle(a, b, c), Divide(a, b, c));
+        Record(Clamp(a, b, c), Lerp(a, b, c), LerpUnclamped(a, b, c), Repeat(a, b), LerpAngle(a, b, c),
+               Divide(a, b, c));
     }
 
     void Conversions() {

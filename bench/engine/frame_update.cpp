@@ -16,17 +16,18 @@ struct Ticker final : Engine::Component {
     int ticks = 0;
 };
 
+}  // namespace
+
+// Visible to other files and not final, or the compiler would inline the calls that the baseline is there to make.
 struct Plain {
     virtual ~Plain() = default;
     virtual void Update() = 0;
 };
 
-struct PlainTicker final : Plain {
-    void Update() override { ++ticks; }
+struct PlainTicker : Plain {
+    [[gnu::noinline]] void Update() override { ++ticks; }
     int ticks = 0;
 };
-
-}  // namespace
 
 int main() {
     std::vector<std::unique_ptr<Plain>> plain;

@@ -103,6 +103,15 @@ void Apply(const Function& function, Self* self, [[maybe_unused]] Results& resul
     (AddIfOut(results, held), ...);
 }
 
+/// A type whose every value a double holds.
+template <class T>
+constexpr bool kIsPlainNumber = std::is_same_v<T, float> || std::is_same_v<T, double> || std::is_same_v<T, int>;
+
+template <class P>
+bool FitsParameter(double number) {
+    return !std::is_same_v<P, int> || (number >= -0x1p31 && number < 0x1p31 && number == static_cast<int>(number));
+}
+
 template <class Function, class Self, class Indices, class... P>
 struct Thunk;
 
@@ -118,6 +127,30 @@ struct Thunk<Function, Self, std::index_sequence<I...>, P...> {
         Apply(*static_cast<const Function*>(function), static_cast<Self*>(self), results,
               Argument<P>(arguments, Position(I))...);
     }
+
+    static int CallNumeric(const void* function, void* self, [[maybe_unused]] const double* arguments, double& result) {
+        if (!(FitsParameter<P>(arguments[I]) && ...)) {
+            return -1;
+        }
+        const Function& callee = *static_cast<const Function*>(function);
+        if constexpr (std::is_void_v<decltype(Dispatch(callee, static_cast<Self*>(self), P()...))>) {
+            Dispatch(callee, static_cast<Self*>(self), static_cast<P>(arguments[I])...);
+            return 0;
+        } else {
+            result = Dispatch(callee, static_cast<Self*>(self), static_cast<P>(arguments[I])...);
+            return 1;
+        }
+    }
+
+    static consteval Overload::NumericThunk Numeric() {
+        if constexpr (sizeof...(P) > 0 && sizeof...(P) <= Overload::kMostNumbers && (kIsPlainNumber<P> && ...)) {
+            using Result = decltype(Dispatch(std::declval<const Function&>(), std::declval<Self*>(), P()...));
+            if constexpr (std::is_void_v<Result> || kIsPlainNumber<Result>) {
+                return &CallNumeric;
+            }
+        }
+        return nullptr;
+    }
 };
 
 template <class P>
@@ -130,8 +163,8 @@ consteval const Shape* ParameterShape() {
 }
 
 /// Takes over `function`. Null shapes are dropped.
-Overload AssembleOverload(Overload::Thunk thunk, const void* function, void (*destroy)(const void*),
-                          std::initializer_list<const Shape*> shapes, bool variadic);
+Overload AssembleOverload(Overload::Thunk thunk, Overload::NumericThunk numeric, const void* function,
+                          void (*destroy)(const void*), std::initializer_list<const Shape*> shapes, bool variadic);
 
 template <class T>
 void Delete(const void* object) {
@@ -140,9 +173,9 @@ void Delete(const void* object) {
 
 template <class Self, class Function, class... P>
 Overload MakeOverload(Function function, TypeList<P...>) {
-    return AssembleOverload(&Thunk<Function, Self, std::index_sequence_for<P...>, P...>::Call,
-                            new Function(std::move(function)), &Delete<Function>, {ParameterShape<P>()...},
-                            (kIsRest<P> || ...));
+    using Thunks = Thunk<Function, Self, std::index_sequence_for<P...>, P...>;
+    return AssembleOverload(&Thunks::Call, Thunks::Numeric(), new Function(std::move(function)), &Delete<Function>,
+                            {ParameterShape<P>()...}, (kIsRest<P> || ...));
 }
 
 template <class Function>

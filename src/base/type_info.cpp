@@ -186,14 +186,14 @@ void FirstResult::Add(Value&& result) {
 }
 
 void MethodInfo::Invoke(void* self, std::span<const Value> arguments, Results& results) const {
-    if (firstCurrent + 1 == overloads.size()) {
-        return overloads.back().Invoke(self, arguments, results);
+    if (overloads.size() == 1) {
+        return overloads.front()->Invoke(self, arguments, results);
     }
     const Overload* best = nullptr;
     int bestFit = kNot;
-    for (std::size_t i = firstCurrent; i < overloads.size(); ++i) {
-        if (const int fit = overloads[i].Fit(arguments); fit > bestFit) {
-            best = &overloads[i];
+    for (const Overload* overload : overloads) {
+        if (const int fit = overload->Fit(arguments); fit > bestFit) {
+            best = overload;
             bestFit = fit;
         }
     }

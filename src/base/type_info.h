@@ -40,7 +40,14 @@ struct Overload {
     /// `self` is null for a static function. There is an argument for every parameter.
     using Thunk = void (*)(const void* function, void* self, std::span<const Value> arguments, Results& results);
 
+    /// A short cut past `Value` for a function of plain numbers, the kind that scripts call in their inner loops. Gives
+    /// how many results it stored, 0 or 1; or -1, having done nothing, when an argument does not fit its parameter.
+    using NumericThunk = int (*)(const void* function, void* self, const double* arguments, double& result);
+    static constexpr std::size_t kMostNumbers = 4;
+
     Thunk thunk = nullptr;
+    /// Null for every other kind of function.
+    NumericThunk numeric = nullptr;
     std::shared_ptr<const void> function;
     /// Out parameters, which become results, are not listed.
     std::vector<const Shape*> parameters;
@@ -69,9 +76,8 @@ struct MethodInfo {
     std::string name;
     const TypeInfo* owner = nullptr;
     bool isStatic = false;
-    /// Newest last. Those before `firstCurrent` were replaced by a patch, and stay because they may be running.
-    std::deque<Overload> overloads;
-    std::size_t firstCurrent = 0;
+    /// In order of declaration. The owner stores them, and keeps those that a patch retires: they may be running.
+    std::vector<const Overload*> overloads;
 
     /// Calls the overload that fits best. `self` is the address of an `owner`.
     void Invoke(void* self, std::span<const Value> arguments, Results& results) const;
@@ -142,6 +148,7 @@ public:
     std::map<std::string, MethodInfo, std::less<>> statics;
     /// In order of declaration, without the inherited ones.
     std::deque<FieldInfo> fields;
+    std::deque<Overload> overloadStore;
     std::vector<std::pair<std::string, std::int64_t>> enumerators;
 
     /// Bytes, for a type that can be a small value; 0 otherwise.

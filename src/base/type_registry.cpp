@@ -40,9 +40,13 @@ TypeInfo& DeclareType(const std::type_info& cppType, std::size_t size, void* (*c
     return *type;
 }
 
-Overload AssembleOverload(Overload::Thunk thunk, const void* function, void (*destroy)(const void*),
-                          std::initializer_list<const Shape*> shapes, bool variadic) {
-    Overload overload{.thunk = thunk, .function = {function, destroy}, .parameters = shapes, .variadic = variadic};
+Overload AssembleOverload(Overload::Thunk thunk, Overload::NumericThunk numeric, const void* function,
+                          void (*destroy)(const void*), std::initializer_list<const Shape*> shapes, bool variadic) {
+    Overload overload{.thunk = thunk,
+                      .numeric = numeric,
+                      .function = {function, destroy},
+                      .parameters = shapes,
+                      .variadic = variadic};
     std::erase(overload.parameters, nullptr);
     return overload;
 }
@@ -57,7 +61,7 @@ void UntypedBuilder::AddMethod(std::string_view name, bool isStatic, Overload ov
     method.name = name;
     method.owner = &m_type;
     method.isStatic = isStatic;
-    method.overloads.push_back(std::move(overload));
+    method.overloads.push_back(&m_type.overloadStore.emplace_back(std::move(overload)));
 }
 
 void UntypedBuilder::RetireOverloads(std::string_view name, bool isStatic) {
@@ -66,7 +70,7 @@ void UntypedBuilder::RetireOverloads(std::string_view name, bool isStatic) {
     if (found == methods.end()) {
         throw std::invalid_argument(fmt::format("{} has no method '{}'", m_type.name, name));
     }
-    found->second.firstCurrent = found->second.overloads.size();
+    found->second.overloads.clear();
 }
 
 void UntypedBuilder::AddField(std::string_view name, int flags, const Shape& shape, Overload getter, Overload setter) {

@@ -23,7 +23,16 @@ char kTag = 0;
 struct Box {
     const void* tag;
     Value value;
+    /// The class that the content was last used as, and its address as one. Not kept for entities, which can die.
+    const TypeInfo* usedAs = nullptr;
+    void* address = nullptr;
 };
+
+Box* BoxAt(lua_State* lua, int index) noexcept {
+    // A light userdata has no length, so it fails the second test.
+    auto* box = static_cast<Box*>(lua_touserdata(lua, index));
+    return box && lua_objlen(lua, index) == sizeof(Box) && box->tag == &kTag ? box : nullptr;
+}
 
 class Arguments {
 public:
@@ -83,22 +92,58 @@ std::string_view MemberName(lua_State* lua) {
     throw std::invalid_argument(fmt::format("no member '{}'", Read(lua, 2).ToString()));
 }
 
+[[noreturn]] void ThrowNoSelf(lua_State* lua, const TypeInfo& type) {
+    Base::ThrowMismatch(type.name + " as self (was '.' written for ':'?)", Read(lua, 1));
+}
+
 /// The first argument as a `type`.
 void* Self(lua_State* lua, const TypeInfo& type) {
-    if (Value* self = Unbox(lua, 1)) {
-        return type.AddressIn(*self);
+    Box* box = BoxAt(lua, 1);
+    if (!box) {
+        ThrowNoSelf(lua, type);
     }
-    Base::ThrowMismatch(type.name + " as self (was '.' written for ':'?)", Read(lua, 1));
+    if (box->usedAs != &type) {
+        box->address = type.AddressIn(box->value);
+        box->usedAs = box->value.GetKind() == Value::Kind::Entity ? nullptr : &type;
+    }
+    return box->address;
+}
+
+/// Gives the number of results, or -1 when the call needs the general road.
+int InvokeNumeric(lua_State* lua, const Base::Overload& overload, void* self, int first) {
+    const int count = static_cast<int>(overload.parameters.size());
+    if (!overload.numeric || lua_gettop(lua) != first + count - 1) {
+        return -1;
+    }
+    double numbers[Base::Overload::kMostNumbers];
+    for (int i = 0; i < count; ++i) {
+        if (lua_type(lua, first + i) != LUA_TNUMBER) {
+            return -1;
+        }
+        numbers[i] = lua_tonumber(lua, first + i);
+    }
+    double result = 0;
+    const int results = overload.numeric(overload.function.get(), self, numbers, result);
+    if (results == 1) {
+        lua_pushnumber(lua, result);
+    }
+    return results;
+}
+
+[[gnu::noinline]] int InvokeWithValues(lua_State* lua, const MethodInfo& method, void* self, int first) {
+    StackResults results(lua);
+    method.Invoke(self, Arguments(lua, first), results);
+    return results.count;
 }
 
 int Invoke(lua_State* lua, const MethodInfo& method) {
     void* self = method.isStatic ? nullptr : Self(lua, *method.owner);
-    StackResults results(lua);
-    method.Invoke(self, Arguments(lua, method.isStatic ? 1 : 2), results);
-    return results.count;
+    const int first = method.isStatic ? 1 : 2;
+    const int count = method.overloads.size() == 1 ? InvokeNumeric(lua, *method.overloads[0], self, first) : -1;
+    return count >= 0 ? count : InvokeWithValues(lua, method, self, first);
 }
 
-int CallMethod(lua_State* lua) {
+[[gnu::flatten]] int CallMethod(lua_State* lua) {
     const auto& method = Upvalue<MethodInfo>(lua);
     return Border(lua, method.owner->name, method.name, [&] { return Invoke(lua, method); });
 }
@@ -182,8 +227,8 @@ int CallCallback(lua_State* lua) {
 }
 
 int Finalize(lua_State* lua) {
-    if (Value* value = Unbox(lua, 1)) {
-        *value = {};
+    if (Box* box = BoxAt(lua, 1)) {
+        *box = {&kTag};
     }
     return 0;
 }
@@ -346,9 +391,8 @@ void PushScope(lua_State* lua, std::string_view name) {
 }  // namespace
 
 Value* Unbox(lua_State* lua, int index) noexcept {
-    // A light userdata has no length, so it fails the second test.
-    auto* box = static_cast<Box*>(lua_touserdata(lua, index));
-    return box && lua_objlen(lua, index) == sizeof(Box) && box->tag == &kTag ? &box->value : nullptr;
+    Box* box = BoxAt(lua, index);
+    return box ? &box->value : nullptr;
 }
 
 void PushBox(lua_State* lua, const Value& value) {

@@ -64,9 +64,9 @@ DeviceFacts ReadDeviceFacts() {
 
 HostFolders FoldersOfApp(const std::string& app, const std::string& persistent) {
     const std::string data = Absolute(app);
-    const std::string user = Environment({"XDG_DATA_HOME"}, Environment({"HOME"}, ".") + "/.local/share");
+    const std::string user = Environment({"XDG_DATA_HOME"}, Environment({"HOME"}, ".") + "/.local/share") + "/torvik";
     return {
-        .persistent = Absolute(persistent.empty() ? user + "/torvik/" + Base::FileName(data) : persistent),
+        .persistent = Absolute(persistent.empty() ? Base::JoinContained(user, ReadAppInfo(data).identifier) : persistent),
         .packaged = Base::JoinPath(data, kPackagedFolder),
         .data = data,
     };

@@ -5,7 +5,7 @@
 namespace Engine {
 
 /// The folders of the packaged application `app`. Without `persistent`, its data is kept under the user's data folder,
-/// in "torvik/" and the name of the application's folder.
+/// in "torvik/" and the application's identifier.
 [[nodiscard]] HostFolders FoldersOfApp(const std::string& app, const std::string& persistent = {});
 
 /// A Linux computer, with the real clocks.

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+/// What the program can be told to do. Each gives the exit code, or throws.
+namespace App {
+
+struct PackOptions {
+    std::string source;
+    std::string out;
+};
+
+int Pack(const PackOptions& options);
+
+struct RunOptions {
+    /// A folder made by `Pack`.
+    std::string app;
+    /// The persistent folder; empty for the user's own.
+    std::string data;
+    bool headless = false;
+    std::optional<std::int64_t> frames;
+};
+
+/// Loads the application's boot scene and runs frames until it quits, the frames are up, or a signal ends it.
+int Run(const RunOptions& options);
+
+}  // namespace App

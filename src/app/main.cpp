@@ -1,0 +1,51 @@
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+
+#include "app/commands.h"
+
+namespace {
+
+constexpr int kBadCommandLine = 2;
+
+CLI::App& AddPack(CLI::App& program, App::PackOptions& options) {
+    CLI::App& pack = *program.add_subcommand("pack", "Turn a folder of assets into an application and its content");
+    pack.add_option("SOURCE", options.source, "The folder of assets")->required();
+    pack.add_option("OUT", options.out, "Gets the folders app/ and network/")->required();
+    return pack;
+}
+
+void AddRun(CLI::App& program, App::RunOptions& options) {
+    CLI::App& run = *program.add_subcommand("run", "Run a packaged application");
+    run.add_option("APP", options.app, "The folder app/ that pack made")->required();
+    run.add_option("--data", options.data, "The persistent data folder")->type_name("DIR");
+    run.add_flag("--headless", options.headless, "Open no window and play no sound");
+    run.add_option("--frames", options.frames, "Stop after this many frames")
+        ->check(CLI::Range(0, std::numeric_limits<int>::max()).description(""))
+        ->type_name("N");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App program("The client core of a mobile game", "torvik");
+    program.set_version_flag("--version", TORVIK_VERSION);
+    program.require_subcommand(1);
+    App::PackOptions packOptions;
+    App::RunOptions runOptions;
+    const CLI::App& pack = AddPack(program, packOptions);
+    AddRun(program, runOptions);
+
+    try {
+        program.parse(argc, argv);
+        return pack.parsed() ? App::Pack(packOptions) : App::Run(runOptions);
+    } catch (const CLI::Success& answered) {
+        return program.exit(answered);
+    } catch (const CLI::ParseError& failure) {
+        fmt::print(stderr, "torvik: {} (see torvik --help)\n", failure.what());
+        return kBadCommandLine;
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "torvik: {}\n", failure.what());
+        return EXIT_FAILURE;
+    }
+}

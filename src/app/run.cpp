@@ -1,0 +1,68 @@
+#include <atomic>
+#include <csignal>
+
+#include "app/commands.h"
+#include "app/wiring.h"
+#include "base/files.h"
+#include "base/log.h"
+#include "engine/assets/scene_loader.h"
+#include "engine/host/app_info.h"
+#include "engine/host/desktop_host.h"
+#include "engine/loop/application.h"
+#include "engine/loop/frame_loop.h"
+
+namespace App {
+namespace {
+
+/// The first interrupt ends the run in good order after the frame; a second one ends it there and then.
+void QuitOnSignals() {
+    constexpr int kSignalExitBase = 128;
+    static std::atomic<int> received = 0;
+    struct sigaction action {};
+    action.sa_handler = [](int signal) { received = signal; };
+    action.sa_flags = static_cast<int>(SA_RESETHAND | SA_RESTART);
+    ::sigaction(SIGINT, &action, nullptr);
+    ::sigaction(SIGTERM, &action, nullptr);
+    // A peer that hangs up is an error for whoever writes to it, and no reason to die.
+    std::signal(SIGPIPE, SIG_IGN);
+
+    Engine::OnPhase(Engine::Phase::Input) += [] {
+        if (received != 0) {
+            Engine::Application::Quit(kSignalExitBase + received);
+        }
+    };
+}
+
+void InstallHost(const RunOptions& options) {
+    if (!Base::FileExists(Base::JoinPath(options.app, Engine::kAppInfoFile))) {
+        throw Base::FileError(
+            fmt::format("\"{}\" is not a packaged application: it has no {}", options.app, Engine::kAppInfoFile));
+    }
+    const Engine::HostFolders folders = Engine::FoldersOfApp(options.app, options.data);
+    Base::CreateFolders(folders.persistent);
+    Engine::SetHost(std::make_shared<Engine::DesktopHost>(folders));
+}
+
+/// False, with the reason in the log, if the application could not start.
+bool Play(const RunOptions& options) {
+    if (!Engine::SceneLoader::Load(Engine::CurrentApp().bootScene)) {
+        return false;
+    }
+    Engine::RunFrames(options.frames);
+    return true;
+}
+
+}  // namespace
+
+int Run(const RunOptions& options) {
+    InstallHost(options);
+    WireModules();
+    QuitOnSignals();
+
+    bool played = false;
+    Base::Guarded([&] { played = Play(options); });
+    Engine::Application::Shutdown();
+    return played ? Engine::Application::ExitCode().value_or(EXIT_SUCCESS) : EXIT_FAILURE;
+}
+
+}  // namespace App

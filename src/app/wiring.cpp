@@ -1,0 +1,14 @@
+#include "app/wiring.h"
+
+#include "binding/binding_types.h"
+#include "engine/engine_types.h"
+
+namespace App {
+
+void WireModules() {
+    Base::TypeRegistry& types = Base::Types();
+    Engine::RegisterEngineTypes(types);
+    Binding::RegisterBindingTypes(types);
+}
+
+}  // namespace App

@@ -2,12 +2,14 @@
 
 #include "binding/binding_types.h"
 #include "engine/engine_types.h"
+#include "fixedpoint/fixedpoint_types.h"
 
 namespace App {
 
 void WireModules() {
     Base::TypeRegistry& types = Base::Types();
     Engine::RegisterEngineTypes(types);
+    FixedPoint::RegisterFixedPointTypes(types);
     Binding::RegisterBindingTypes(types);
 }
 

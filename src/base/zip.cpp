@@ -50,8 +50,11 @@ void AddEntry(zip_t* archive, const std::string& name, const std::string& bytes,
     const zip_int64_t index = zip_file_add(archive, name.c_str(), source.get(), ZIP_FL_ENC_UTF_8);
     Check(archive, index);
     zip_source_keep(source.get());
-    Check(archive, options.time ? zip_file_set_mtime(archive, index, *options.time, 0)
-                                : zip_file_set_dostime(archive, index, 0, kFirstDay, 0));
+    // The library derives a password's check byte from the present time, which the entry must then carry too.
+    if (options.password.empty()) {
+        Check(archive, options.time ? zip_file_set_mtime(archive, index, *options.time, 0)
+                                    : zip_file_set_dostime(archive, index, 0, kFirstDay, 0));
+    }
     if (!name.ends_with('/')) {
         Check(archive, zip_set_file_compression(archive, index, ZIP_CM_DEFLATE, options.level));
         if (!options.password.empty()) {

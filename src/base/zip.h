@@ -53,7 +53,7 @@ private:
 struct ZipOptions {
     /// From 1 (fastest) to 9 (smallest).
     int level = 6;
-    /// Unless empty, files are protected by the format's standard encryption.
+    /// Unless empty, files are protected by the format's standard encryption, and carry the present time.
     std::string password;
     /// When the entries were last changed. Without it and a password, the same entries always give the same bytes.
     std::optional<std::time_t> time;

@@ -37,8 +37,12 @@ TEST(Zip, DamageIsAnError) {
     std::string bytes = Sample();
     EXPECT_THROW((void)ZipReader::FromBytes(bytes.substr(0, bytes.size() - 30)), ZipError);
     EXPECT_THROW((void)ZipReader::FromFile(folder.Write("short", "prefix"), 6), ZipError);
-    bytes[bytes.find("long") + 40] ^= 0x55;
-    EXPECT_THROW((void)ZipReader::FromBytes(bytes).Read(1), ZipError);
+    // Nothing but the checksum shows a change to bytes that did not compress.
+    ZipWriter writer;
+    writer.Add("file", "\x91\xA2\xB3\xC4");
+    bytes = writer.Finish();
+    bytes[bytes.find("file") + 6] ^= 1;
+    EXPECT_THROW((void)ZipReader::FromBytes(bytes).Read(0), ZipError);
 }
 
 }  // namespace

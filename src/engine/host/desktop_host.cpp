@@ -66,7 +66,8 @@ HostFolders FoldersOfApp(const std::string& app, const std::string& persistent) 
     const std::string data = Absolute(app);
     const std::string user = Environment({"XDG_DATA_HOME"}, Environment({"HOME"}, ".") + "/.local/share") + "/torvik";
     return {
-        .persistent = Absolute(persistent.empty() ? Base::JoinContained(user, ReadAppInfo(data).identifier) : persistent),
+        .persistent =
+            Absolute(persistent.empty() ? Base::JoinContained(user, ReadAppInfo(data).identifier) : persistent),
         .packaged = Base::JoinPath(data, kPackagedFolder),
         .data = data,
     };

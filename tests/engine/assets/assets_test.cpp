@@ -158,7 +158,7 @@ TEST_F(Assets, ATemplateRefersToItsOwnObjectsAndToOtherAssets) {
     EXPECT_EQ(chests[2]->lid->Path(), "Room(Clone)/Right/Lid");
     EXPECT_EQ(chests[0]->twin, chests[2]);
     EXPECT_EQ(chests[2]->twin, chests[1]);
-    EXPECT_EQ(chests[0]->spawn, room);
+    EXPECT_EQ(chests[0]->spawn, copy);
     EXPECT_EQ(chests[0]->loot.at(0).note->Text(), "far");
     EXPECT_EQ(chests[0]->loot.at(1).note->Text(), "near");
 }

@@ -47,12 +47,11 @@ TEST_F(Packer, ListsDirectAndIndirectDependenciesInBothManifests) {
 
     const std::string bytes = out.Read("network/late/" + ui.md5 + "ui");
     const std::string manifest = out.Read("network/1.2.3");
-    EXPECT_THAT(manifest, testing::StartsWith(fmt::format(
-                              R"({{"bundles":[{{"assetBundleName":"ui","dir":"late/",)"
-                              R"("depends":["art","assets_maps.engine3d"],)"
-                              R"("assetsMetas":[{{"assetName":"Assets/UI/Panel.prefab"}}],)"
-                              R"("md5":"{}","group":2,"priority":-1,"size":{},"state":0}})",
-                              Base::Md5Hex(bytes), bytes.size())));
+    EXPECT_THAT(manifest, testing::StartsWith(fmt::format(R"({{"bundles":[{{"assetBundleName":"ui","dir":"late/",)"
+                                                          R"("depends":["art","assets_maps.engine3d"],)"
+                                                          R"("assetsMetas":[{{"assetName":"Assets/UI/Panel.prefab"}}],)"
+                                                          R"("md5":"{}","group":2,"priority":-1,"size":{},"state":0}})",
+                                                          Base::Md5Hex(bytes), bytes.size())));
     EXPECT_THAT(manifest, testing::EndsWith(R"("state":0}],"orders":["ui"]})"));
     const auto compressed = Base::ZipReader::FromFile(out / "network/1.2.3.cmp");
     EXPECT_EQ(compressed.Read(compressed.Find("1.2.3").value()), manifest);

@@ -34,7 +34,9 @@ Handle<EngineObject> AssetFile::Resolve(std::string_view reference, const Base::
         return nullptr;
     }
     const Handle<EngineObject> asset = LoadFirst(Locate(reference), type, AssetReference(reference).part);
-    if (!asset) {
+    if (asset) {
+        m_location.store->Borrow(asset);
+    } else {
         Base::LogError("{}: there is no {} \"{}\"", Path(), type.name, reference);
     }
     return asset;

@@ -82,10 +82,16 @@ const AssetStore::Products& AssetStore::Import(const std::string& path, const Im
     return products;
 }
 
-void AssetStore::DestroyAssets() {
-    for (auto& [source, products] : m_products) {
-        DestroyAll(products);
+AssetStore::Products AssetStore::Assets() const {
+    Products assets;
+    for (const auto& [source, products] : m_products) {
+        std::ranges::copy_if(products, std::back_inserter(assets), &Handle<EngineObject>::Get);
     }
+    return assets;
+}
+
+void AssetStore::DestroyAssets() {
+    std::ranges::for_each(Assets(), DestroyNow);
 }
 
 Handle<EngineObject> LoadFirst(const std::vector<AssetLocation>& files, const Base::TypeInfo& type,

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "base/ordered_map.h"
@@ -39,7 +40,13 @@ public:
     /// Null if it has none, and also, with one error in the log, if the file is malformed.
     Handle<EngineObject> Load(const std::string& path, const Base::TypeInfo& type, std::string_view part = {});
 
+    /// Those that live, with their parts.
+    [[nodiscard]] Products Assets() const;
     void DestroyAssets();
+
+    /// What this store's files have referred to.
+    [[nodiscard]] std::vector<Handle<EngineObject>> Borrowed() const { return {m_borrowed.begin(), m_borrowed.end()}; }
+    void Borrow(Handle<EngineObject> asset) { m_borrowed.insert(asset); }
 
 private:
     const Products& Import(const std::string& path, const Importer& importer);
@@ -47,6 +54,7 @@ private:
     Reader m_read;
     Base::OrderedMap<std::string, std::string> m_pathsByLowerCase;
     std::map<std::pair<std::string, const Importer*>, Products> m_products;
+    std::unordered_set<Handle<EngineObject>> m_borrowed;
 };
 
 struct AssetLocation {

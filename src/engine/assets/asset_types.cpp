@@ -4,6 +4,7 @@
 #include "engine/assets/bundle.h"
 #include "engine/assets/scene_loader.h"
 #include "engine/assets/text_asset.h"
+#include "engine/assets/unused_assets.h"
 
 namespace Engine {
 
@@ -24,6 +25,7 @@ void RegisterAssetTypes(Base::TypeRegistry& types) {
     types.Class<Bundle, EngineObject>("Engine.Bundle")
         .Static("Open", &Bundle::Open, {kBundlePrefixSize})
         .Static("OpenAsync", &Bundle::OpenAsync, {kBundlePrefixSize})
+        .Static("UnloadUnusedAssets", &UnloadUnusedAssets)
         .StaticProperty("all", &Bundle::All)
         .ReadOnly("assetNames", &Bundle::AssetNames)
         .Method("Contains", &Bundle::Contains)

@@ -4,6 +4,7 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "base/zip.h"
+#include "engine/assets/unused_assets.h"
 
 namespace Engine {
 namespace {
@@ -94,6 +95,8 @@ void Bundle::TearDown() {
     std::erase(Loaded(), this);
     if (m_destroysAssets) {
         m_store->DestroyAssets();
+    } else {
+        KeepWhileUsed(*m_store);
     }
 }
 

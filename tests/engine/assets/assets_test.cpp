@@ -7,6 +7,7 @@
 #include "engine/assets/importer.h"
 #include "engine/assets/scene_loader.h"
 #include "engine/assets/text_asset.h"
+#include "engine/assets/unused_assets.h"
 #include "engine/engine_types.h"
 #include "engine/loop/frame_loop.h"
 #include "engine/scene/cloning.h"
@@ -197,6 +198,26 @@ TEST_F(Assets, DataAssetsMayReferInACircleAndSurviveAMissingReference) {
     EXPECT_EQ(rules->next->next, rules);
     EXPECT_FALSE(bundle->Load<Rules>("c.asset")->next);
     EXPECT_THAT(log.Errors(), ElementsAre(AllOf(HasSubstr("c.asset"), HasSubstr("gone.asset"))));
+}
+
+TEST_F(Assets, WhatOutlivesItsBundleGoesOnceNothingRefersToIt) {
+    const Handle<Bundle> notes = Open({{"note.txt", ""}});
+    const Handle<Bundle> chests =
+        Open({{"a.prefab", R"({"components": [{"class": "Test.Chest", "loot": [{"note": "note.txt"}]}]})"}});
+    const Handle<EngineObject> owned = Open({{"owned.txt", ""}})->Load("owned.txt");
+    const Handle<SceneObject> original = chests->Load<SceneObject>("a.prefab");
+    const Handle<EngineObject> note = notes->Load("note.txt");
+    const Handle<SceneObject> copy = Clone(*original);
+    notes->Unload(false);
+    chests->Unload(false);
+
+    UnloadUnusedAssets();
+    EXPECT_FALSE(original);
+    EXPECT_TRUE(note);
+    DestroyNow(copy);
+    UnloadUnusedAssets();
+    EXPECT_FALSE(note);
+    EXPECT_TRUE(owned);
 }
 
 TEST_F(Assets, AnAddedImporterGetsSettingsAndMakesParts) {

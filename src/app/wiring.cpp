@@ -3,6 +3,7 @@
 #include "binding/binding_types.h"
 #include "engine/engine_types.h"
 #include "fixedpoint/fixedpoint_types.h"
+#include "script/script_types.h"
 
 namespace App {
 
@@ -11,6 +12,7 @@ void WireModules() {
     Engine::RegisterEngineTypes(types);
     FixedPoint::RegisterFixedPointTypes(types);
     Binding::RegisterBindingTypes(types);
+    RegisterScriptTypes(types);
 }
 
 }  // namespace App

@@ -1,0 +1,95 @@
+#include "script/data/data_types.h"
+
+#include "base/type_registry.h"
+#include "script/data/data_pool_proxy.h"
+
+template <>
+struct Base::Converter<DataVariableTable::Key> {
+    static constexpr Shape kShape{};
+
+    static DataVariableTable::Key From(const Value& value) {
+        using Key = DataVariableTable::Key;
+        return value.GetKind() == Value::Kind::Text ? Key(value.AsText()) : Key(FromValue<std::int32_t>(value));
+    }
+};
+
+namespace {
+
+using FixedPoint::FP;
+using Row = DataVariableTable;
+
+/// A script passes the value to keep when the field is missing, and gets the outcome as a second result.
+auto WithFallback(bool (Row::*tryGet)(const Row::Key&, FP&) const) {
+    return [tryGet](const Row& row, const Row::Key& key, std::optional<FP> fallback, FP& value) {
+        value = fallback.value_or(FP::_0);
+        return (row.*tryGet)(key, value);
+    };
+}
+
+void RegisterRow(Base::TypeRegistry& types) {
+    using Enumerator = Row::DataVariableTableEnumerator;
+    types.Class<Row>("DataVariableTable")
+        .Constructor<Base::Nullable<Binding::LuaTable>>()
+        .Method("[]", &Row::operator[])
+        .Method("#", &Row::GetLength)
+        .Method("Contains", &Row::Contains)
+        .Method("GetLength", &Row::GetLength)
+        .Method("GetEnumerator", &Row::GetEnumerator)
+        .Method("GetInt", &Row::GetInt)
+        .Method("GetFloat", &Row::GetFloat)
+        .Method("GetDouble", &Row::GetDouble)
+        .Method("GetString", &Row::GetString)
+        .Method("GetStringCheckEmpty", &Row::GetStringCheckEmpty)
+        .Method("GetTable", &Row::GetTable)
+        .Method("GetFPInt", &Row::GetFPInt)
+        .Method("GetFPFloat", &Row::GetFPFloat)
+        .Method("GetIntByString", &Row::GetIntByString)
+        .Method("GetUIntByString", &Row::GetUIntByString)
+        .Method("GetInt64ByString", &Row::GetInt64ByString)
+        .Method("GetUInt64ByString", &Row::GetUInt64ByString)
+        .Method("GetFloatByString", &Row::GetFloatByString)
+        .Method("GetBoolByString", &Row::GetBoolByString)
+        .Method("GetFPIntByString", &Row::GetFPIntByString)
+        .Method("GetFPFloatByString", &Row::GetFPFloatByString)
+        .Method("GetFpByString", &Row::GetFpByString)
+        .Method("GetFPByFactorString", &Row::GetFPByFactorString)
+        .Method("GetFPVector3", &Row::GetFPVector3)
+        .Method("GetVector3", &Row::GetVector3)
+        .Method("TryGetFPInt", WithFallback(&Row::TryGetFPInt))
+        .Method("TryGetFPFloat", WithFallback(&Row::TryGetFPFloat));
+    types.Class<Enumerator>("DataVariableTable.DataVariableTableEnumerator")
+        .ReadOnly("Current", &Enumerator::Current)
+        .Method("MoveNext", &Enumerator::MoveNext)
+        .Method("Reset", &Enumerator::Reset);
+    types.Class<IDataPoolElement>("IDataPoolElement")
+        .Method("LoadData", &IDataPoolElement::LoadData)
+        .Method("FormatData", &IDataPoolElement::FormatData);
+}
+
+}  // namespace
+
+void RegisterDataTableTypes(Base::TypeRegistry& types) {
+    RegisterRow(types);
+    types.Class<DataVariableTableQuery>("DataVariableTableQuery")
+        .Constructor<const std::string&>()
+        .ReadOnly("CacheCount", &DataVariableTableQuery::CacheCount)
+        .Method("Query", &DataVariableTableQuery::Query, {false})
+        .Method("QueryAll", &DataVariableTableQuery::QueryAll)
+        .Method("QueryList", &DataVariableTableQuery::QueryList);
+    types.Class<DataPoolProxy>("DataPoolProxy")
+        .StaticProperty("Instance", &DataPoolProxy::Instance)
+        .Property("inited", &DataPoolProxy::inited)
+        .ReadOnly("dicQuery", &DataPoolProxy::dicQuery)
+        .Method("FindByKey", &DataPoolProxy::FindByKey, {false})
+        .Method("InitEditorData", &DataPoolProxy::InitEditorData, {false})
+        .Method("GetDataQuery", &DataPoolProxy::GetDataQuery)
+        .Method("GetDataAll", &DataPoolProxy::GetDataAll)
+        .Method("GetDataList", &DataPoolProxy::GetDataList)
+        .Method("Clear", &DataPoolProxy::Clear)
+        .Method("Dispose", &DataPoolProxy::Dispose)
+        .Method("GetTableVersion", &DataPoolProxy::GetTableVersion)
+        .Method("GetTableVersionCode", &DataPoolProxy::GetTableVersionCode)
+        .Method("GetTableVersionXml", &DataPoolProxy::GetTableVersionXml)
+        .Method("GetTableVersionConfig", &DataPoolProxy::GetTableVersionConfig)
+        .Method("GetMemoryStats", &DataPoolProxy::GetMemoryStats);
+}

@@ -1,0 +1,7 @@
+#include "script/script_types.h"
+
+#include "script/data/data_types.h"
+
+void RegisterScriptTypes(Base::TypeRegistry& types) {
+    RegisterDataTableTypes(types);
+}

@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 
 #include "base/files.h"
+#include "base/json.h"
+#include "base/log.h"
+#include "core/files/file_helper.h"
 #include "engine/host/host.h"
 
 namespace Ilvo {
@@ -12,7 +15,56 @@ std::string BesideDataFolder(std::string_view file) {
     return fmt::format("{}/../{}", Engine::CurrentHost().Folders().data, file);
 }
 
+bool ParseBool(const boost::json::object& environment, std::string_view key, bool fallback) {
+    const Base::Json* value = environment.if_contains(key);
+    if (value && !value->is_bool()) {
+        throw Base::FormatError(fmt::format("{}: \"{}\" must be true or false", Settings::kEnvironmentPath, key));
+    }
+    return value ? value->get_bool() : fallback;
+}
+
+int ParseInt(const boost::json::object& environment, std::string_view key, int fallback) {
+    const Base::Json* value = environment.if_contains(key);
+    if (value && !(value->is_int64() && std::in_range<int>(value->get_int64()))) {
+        throw Base::FormatError(fmt::format("{}: \"{}\" must be a 32-bit integer", Settings::kEnvironmentPath, key));
+    }
+    return value ? static_cast<int>(value->get_int64()) : fallback;
+}
+
+boost::json::object ReadEnvironment() {
+    std::string ignored;
+    const std::string path(Settings::kEnvironmentPath);
+    const Base::Json environment = Base::ParseJson(Framework::FileSys::FileHelper::ReadAllText(path, ignored), path);
+    if (!environment.is_object()) {
+        throw Base::FormatError(path + " must hold a JSON object");
+    }
+    return environment.get_object();
+}
+
 }  // namespace
+
+void Settings::Init() {
+    Base::Guarded([] {
+        const boost::json::object environment = ReadEnvironment();
+
+        kResourceEditorUseAB = false;
+        kResourceEditorUseLocalScript = false;
+        kDebugDisplayInfo = false;
+        kDebugEnableConsole = false;
+
+        kResourceUseGmVersion = ParseBool(environment, "use_gm_version", true);
+        kResourceEnableUpdate = ParseBool(environment, "enable_update", true);
+        kResourceLogAssetBundleOrder = ParseBool(environment, "log_bundle_order", false);
+        kResourceEnableLuaEncrypt = ParseBool(environment, "enable_lua_encrypt", true);
+        kVersionMoneyType = ParseInt(environment, "money_type", 1);
+        kVersionPaymentDirect = ParseBool(environment, "payment_direct", false);
+        kCreatePlatformSdk = ParseBool(environment, "create_platform", true);
+        kSendVerifyExtraFile = ParseBool(environment, "send_verify_extra_file", true);
+        kAndroidLRUCount = ParseInt(environment, "android_lru_count", 20);
+        kIPhoneLRUCount = ParseInt(environment, "iphone_lru_count", 15);
+        kBattleLogger = ParseBool(environment, "battle_logger", true);
+    });
+}
 
 std::string& Settings::kScriptStandalonePath() {
     static std::string path = Base::JoinPath(Engine::CurrentHost().Folders().persistent, "debug");

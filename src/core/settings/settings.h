@@ -13,7 +13,9 @@ namespace Ilvo {
 /// of its own, which is not always the one below.
 class Settings {
 public:
-    /// Reads the built-in "Config/app_environment". A failure is logged and ends the reading where it stands.
+    static constexpr std::string_view kEnvironmentPath = "RES::Config/app_environment";
+
+    /// Reads the JSON object at `kEnvironmentPath`. A failure is logged and ends the reading where it stands.
     static void Init();
 
     static inline bool kResourceEditorUseAB = false;

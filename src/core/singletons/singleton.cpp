@@ -31,9 +31,7 @@ void KeepUntilEndOfFrame(std::shared_ptr<Base::Object> object) {
 }
 
 void LogDuplicateInstance(const Base::TypeInfo& type) {
-    // A class that is not registered goes by its C++ name.
-    const std::string simpleName = type.name.substr(type.name.find_last_of(".:") + 1);
-    Log::CLogger::LogError("Duplicate Lazy Singleton Instance: " + simpleName);
+    Log::CLogger::LogError("Duplicate Lazy Singleton Instance: " + std::string(type.SimpleName()));
 }
 
 }  // namespace Framework::Utils::NonEngine::Detail

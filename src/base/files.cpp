@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "base/file_writer.h"
 #include "base/text.h"
 
 namespace Base {
@@ -83,6 +84,31 @@ OpenFile OpenForWriting(const std::string& path, int mode) {
 
 }  // namespace
 
+struct FileWriter::File : OpenFile {
+    using OpenFile::OpenFile;
+};
+
+FileWriter::FileWriter(const std::string& path) : m_file(std::make_unique<File>(path, O_WRONLY | O_CREAT | O_TRUNC)) {}
+
+FileWriter::~FileWriter() = default;
+
+void FileWriter::Write(std::string_view bytes) {
+    m_file->Write(bytes);
+}
+
+void FileWriter::Sync() {
+    m_file->Sync();
+}
+
+void ReplaceFile(const std::string& from, const std::string& to) {
+    if (HasNul(from) || HasNul(to)) {
+        Fail("replace", to, EINVAL);
+    }
+    if (::rename(from.c_str(), to.c_str()) != 0) {
+        Fail("replace", to);
+    }
+}
+
 bool FileExists(const std::string& path) {
     std::error_code ignored;
     return !HasNul(path) && fs::is_regular_file(path, ignored);
@@ -123,9 +149,7 @@ void WriteAtomically(const std::string& path, std::string_view bytes) {
     try {
         file.Write(bytes);
         file.Sync();
-        if (::rename(draft.c_str(), path.c_str()) != 0) {
-            Fail("replace", path);
-        }
+        ReplaceFile(draft, path);
     } catch (const FileError&) {
         ::unlink(draft.c_str());
         throw;

@@ -1,0 +1,268 @@
+// How the resource manager comes by the current manifest, and the version numbers that go with it.
+
+#include "base/file_writer.h"
+#include "base/files.h"
+#include "base/log.h"
+#include "base/text.h"
+#include "core/logging/c_logger.h"
+#include "core/settings/settings.h"
+#include "engine/host/app_info.h"
+#include "engine/host/preferences.h"
+#include "resources/download/download_manager.h"
+#include "resources/manager/resource_validator.h"
+#include "resources/resource_hooks.h"
+#include "resources/zip/zip_utils.h"
+
+namespace Ilvo {
+namespace {
+
+using Framework::Log::CLogger;
+
+struct FunnelStep {
+    const char* actId;
+    const char* actName;
+
+    void Report() const { Base::RaiseGuarded(ResourceHooks::Get().gameLogEventStart, actId, actName); }
+};
+
+/// A piece of work whose start and outcome go to the analytics, and which is timed if it succeeds.
+struct Activity {
+    const char* timerId;
+    FunnelStep started;
+    FunnelStep succeeded;
+    FunnelStep failed;
+
+    void Begin() const {
+        Base::RaiseGuarded(ResourceHooks::Get().statisticsBegin, timerId, started.actName);
+        started.Report();
+    }
+
+    void End(bool success) const {
+        if (success) {
+            Base::RaiseGuarded(ResourceHooks::Get().statisticsEnd, "");
+        }
+        (success ? succeeded : failed).Report();
+    }
+};
+
+constexpr FunnelStep kLocalManifestFound{"10030001_10_1", "初始化本地资源列表"};
+constexpr FunnelStep kNoLocalManifest{"10030001_10_2", "本地没有资源列表初始化install资源列表"};
+constexpr Activity kCompressedDownload{"10031000_4",
+                                       {"10030001_10_3", "从cdn下载当前版本资源列表_压缩"},
+                                       {"10030001_10_4", "从cdn下载当前版本资源列表_压缩_成功"},
+                                       {"10030001_10_5", "从cdn下载当前版本资源列表_压缩_失败"}};
+constexpr Activity kPlainDownload{"10031000_5",
+                                  {"10030001_10_6", "从cdn下载当前版本资源列表_不压缩"},
+                                  {"10030001_10_7", "从cdn下载当前版本资源列表_不压缩_成功"},
+                                  {"10030001_10_8", "从cdn下载当前版本资源列表_不压缩_失败"}};
+constexpr Activity kUnzip{"10031000_6",
+                          {"10030001_10_9", "解压资源列表"},
+                          {"10030001_10_10", "解压资源列表成功"},
+                          {"10030001_10_11", "解压资源列表失败"}};
+constexpr FunnelStep kRemoteManifestLoaded{"10030001_10_12", "加载本地资源列表"};
+
+void StartValidation(ValidationProgress progress, Base::Action<bool> finish, EResourceManifestUpdateMode mode) {
+    const auto validator = std::make_shared<ResourceValidator>(std::move(progress), std::move(finish), mode);
+    ResourceManager::Updater::Instance().StartTask(validator->Run());
+}
+
+int VersionPart(const std::string& version, std::size_t index, std::string_view complaint, int fallback) {
+    const std::vector<std::string> parts = Base::Split(version, ".");
+    if (const auto number = index < parts.size() ? Base::TryParse<int>(parts[index]) : std::nullopt) {
+        return *number;
+    }
+    CLogger::LogError(fmt::format("{}{}", complaint, version));
+    return fallback;
+}
+
+}  // namespace
+
+/// One attempt at the remote manifest. The download's callback keeps a copy, which a fallback changes and runs again.
+class ManifestUpdate {
+public:
+    ResourceManager& manager;
+    std::string file;
+    std::string md5;
+    std::string zipSuffix;
+    ValidationProgress progress;
+    Base::Action<bool> finish;
+    EResourceManifestUpdateMode mode;
+
+    void Run() const {
+        if (const auto kept = LoadOrDiscard()) {
+            Merge(*kept);
+            return;
+        }
+        const std::vector<std::string> urls = manager.GetUrls(file + zipSuffix);
+        for (const std::string& url : urls) {
+            CLogger::Log("remote_version_url: " + url);
+        }
+        Download().Begin();
+        const auto onEnd = [*this](const DownloadTaskPtr& task) { OnDownloaded(!task->isError()); };
+        DownloadManager::Instance().DownloadImmediate(
+            {.urls = urls, .path = Path() + zipSuffix, .md5 = md5, .finishCallback = onEnd, .limitSpeed = false});
+    }
+
+private:
+    [[nodiscard]] bool IsCompressed() const { return !zipSuffix.empty(); }
+    [[nodiscard]] const Activity& Download() const { return IsCompressed() ? kCompressedDownload : kPlainDownload; }
+    [[nodiscard]] std::string Path() const { return manager.RemoteManifestPath(); }
+
+    void OnDownloaded(bool succeeded) const {
+        Download().End(succeeded);
+        if (!succeeded && IsCompressed()) {
+            FallBackToPlain("");
+        } else if (!succeeded) {
+            Fail();
+        } else if (IsCompressed() && !Unzip()) {
+            FallBackToPlain(md5);
+        } else if (const auto remote = LoadOrDiscard()) {
+            kRemoteManifestLoaded.Report();
+            Merge(*remote);
+        } else {
+            Fail();
+        }
+    }
+
+    void FallBackToPlain(std::string expectedMd5) const {
+        ManifestUpdate plain = *this;
+        plain.zipSuffix.clear();
+        plain.md5 = std::move(expectedMd5);
+        plain.Run();
+    }
+
+    [[nodiscard]] bool Unzip() const {
+        const std::string folder = Base::JoinPath(Settings::kResourceExternalPath(), "unzip");
+        kUnzip.Begin();
+        const bool unzipped = manager.UnZipManifest(Path() + zipSuffix, folder, Base::JoinPath(folder, file), Path());
+        kUnzip.End(unzipped);
+        return unzipped;
+    }
+
+    /// A file that cannot be read would otherwise be taken for this version's manifest at every start.
+    [[nodiscard]] std::shared_ptr<ResourceManifest> LoadOrDiscard() const {
+        auto manifest = ResourceManifest::Load(Path(), false);
+        if (!manifest) {
+            Base::Guarded([&] { Base::RemoveFile(Path()); });
+        }
+        return manifest;
+    }
+
+    /// By way of the local manifest, so that the files which only that one knows of are found to be stale.
+    void Merge(const ResourceManifest& remote) const {
+        const auto local = ResourceManifest::Load(manager.LocalManifestPath(), false);
+        if (local) {
+            local->Megre(&remote);
+        }
+        manager.m_manifest->Megre(local ? local.get() : &remote);
+        StartValidation(progress, finish, mode);
+    }
+
+    void Fail() const {
+        if (finish) {
+            finish(false);
+        }
+    }
+};
+
+void ResourceManager::UpdateRemoteManifestAsync(int app, int channel, int res, std::vector<std::string> bases,
+                                                ValidationProgress progress, Base::Action<bool> finish,
+                                                const std::string& path, const std::string& md5,
+                                                const std::string& zipSuffix, EResourceManifestUpdateMode mode) {
+    cdns = std::move(bases);
+    _UpdateRemoteVersion(app, channel, res);
+    const std::string file = path.empty() ? "manifest" : path;
+    ManifestUpdate{*this, file, md5, zipSuffix, std::move(progress), std::move(finish), mode}.Run();
+}
+
+void ResourceManager::UpdateLocalManifestAsync(ValidationProgress progress, Base::Action<bool> finish,
+                                               const std::string& /*zipSuffix*/, EResourceManifestUpdateMode mode) {
+    MergeLocalManifest();
+    StartValidation(std::move(progress), std::move(finish), mode);
+}
+
+void ResourceManager::MergeLocalManifest() {
+    if (const auto local = ResourceManifest::Load(LocalManifestPath(), false)) {
+        kLocalManifestFound.Report();
+        m_manifest->Megre(local.get());
+    } else {
+        kNoLocalManifest.Report();
+        Engine::Preferences::SetText(Settings::kLocalResourceVersionKey, GetVersionInstall());
+    }
+}
+
+bool ResourceManager::UnZipManifest(const std::string& zipFile, const std::string& outPutPath,
+                                    const std::string& renameFrom, const std::string& renameTo) {
+    const bool renames = !renameFrom.empty() && !renameTo.empty();
+    try {
+        if (renames) {
+            // What an interrupted run left there must not pass for this archive's.
+            Base::RemoveFile(renameFrom);
+        }
+        if (!ZipUtils::UnzipFile(zipFile, outPutPath)) {
+            return false;
+        }
+        if (renames) {
+            Base::ReplaceFile(renameFrom, renameTo);
+        }
+        Base::RemoveFile(zipFile);
+        return true;
+    } catch (const Base::FileError& failure) {
+        CLogger::LogWarning(fmt::format("解压Manifest失败: {}", failure.what()));
+        return false;
+    }
+}
+
+void ResourceManager::UpdateLocalVersion() {
+    if (!Base::FileExists(RemoteManifestPath())) {
+        return;
+    }
+    if (LocalManifestPath() != RemoteManifestPath() && Base::FileExists(LocalManifestPath())) {
+        Base::RemoveFile(LocalManifestPath());
+    }
+    const bool changes = GetVersionLocalRes() != GetVersionRemote();
+    Engine::Preferences::SetText(Settings::kLocalResourceVersionKey, GetVersionRemote());
+    if (!Engine::Preferences::Save() && changes) {
+        throw Base::FileError("The local resource version cannot be stored");
+    }
+}
+
+void ResourceManager::_UpdateRemoteVersion(int app, int channel, int res) {
+    m_remoteVersionApp = app;
+    m_remoteVersionChannel = channel;
+    m_remoteVersionRes = res;
+}
+
+std::string ResourceManager::LocalManifestPath() const {
+    return Settings::kResourceExternalPath() + GetVersionLocalRes();
+}
+
+std::string ResourceManager::RemoteManifestPath() const {
+    return Settings::kResourceExternalPath() + GetVersionRemote();
+}
+
+std::string ResourceManager::GetVersionInstall() const {
+    return Engine::CurrentApp().version;
+}
+
+int ResourceManager::GetVersionApp() const {
+    return VersionPart(GetVersionInstall(), 0, "invalid app version:", 1);
+}
+
+int ResourceManager::GetVersionChannel() const {
+    return VersionPart(GetVersionInstall(), 1, "invalid channel version:", 0);
+}
+
+int ResourceManager::GetVersionInstallRes() const {
+    return VersionPart(GetVersionInstall(), 2, "version invalid:", 1);
+}
+
+std::string ResourceManager::GetVersionLocalRes() const {
+    return Engine::Preferences::GetText(Settings::kLocalResourceVersionKey, "1.0.0");
+}
+
+std::string ResourceManager::GetVersionRemote() const {
+    return fmt::format("{}.{}.{}", m_remoteVersionApp, m_remoteVersionChannel, m_remoteVersionRes);
+}
+
+}  // namespace Ilvo

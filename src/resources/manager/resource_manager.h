@@ -1,0 +1,182 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/ordered_map.h"
+#include "core/singletons/runtime.h"
+#include "core/singletons/singleton.h"
+#include "resources/download/resource_download_task.h"
+#include "resources/loading/resource.h"
+#include "resources/manifest/resource_manifest.h"
+
+namespace Ilvo {
+
+/// Whatever the mode, the validation checks only that a file is present: a download is verified before it gets its
+/// name.
+enum class EResourceManifestUpdateMode { CheckNone = 0, CheckFileName = 1, CheckMD5 = 2 };
+
+/// Entries checked so far, and in all.
+using ValidationProgress = Base::Action<int, int>;
+
+/// The one way to content: it keeps the working manifest up to date, downloads bundles and hands out counted handles.
+/// Paths are compared without case. Main thread only.
+///
+/// Start-up is `Init`, a manifest update, and only then the first lookup of an asset: that lookup builds the asset maps
+/// from the manifest as it stands, and they are never built again.
+class ResourceManager final : public Singleton<ResourceManager> {
+public:
+    /// Ticks the manager once a frame.
+    class Updater final : public SingletonBehaviour<Updater> {
+    public:
+        void Init() {}
+
+    private:
+        void Update() override { ResourceManager::Instance().Update(); }
+    };
+
+    /// The content network's bases, as the last remote update was given them.
+    std::vector<std::string> cdns;
+    /// The seconds of each frame that loading and unloading may take, and whether that limit holds.
+    float ms_maxUpdateTimeSlice = 0.05f;
+    bool ms_enableUpdateTimeSlice = true;
+    /// Called just before an asynchronous load starts to fetch a bundle.
+    Base::Action<const ResourceFileMetaPtr&> onDownloadResource;
+
+    /// Reads the installed manifest and registers the loaders. A second call does nothing.
+    void Init();
+    /// `Init`, and then the local manifest without validation.
+    void InitInEditorMode();
+    void Update();
+    /// The time slice of this tick is used up.
+    [[nodiscard]] bool busy() const;
+    void _Cleanup() {}
+
+    // Loading. `type` is `Engine::Bundle`, `Engine::Scene` or the class of an asset. Each load takes one reference. A
+    // path that the catalogue does not know gives null, which the forms without "Try" also log.
+
+    ResourcePtr TryLoad(const std::string& path, const Base::TypeInfo& type, Resource::Arguments args = {});
+    ResourcePtr Load(const std::string& path, const Base::TypeInfo& type, Resource::Arguments args = {});
+    ResourcePtr TryLoadAsync(const std::string& path, const Base::TypeInfo& type, ResourceCallback callback = {},
+                             Resource::Arguments args = {});
+    ResourcePtr LoadAsync(const std::string& path, const Base::TypeInfo& type, ResourceCallback callback = {},
+                          Resource::Arguments args = {});
+
+    /// The reference is taken even if the object is missing, or is no `T`.
+    template <class T>
+    Engine::Handle<T> LoadAsset(const std::string& name) {
+        const ResourcePtr resource = Load(name, Base::TypeOf<T>());
+        return resource ? resource->As<T>() : nullptr;
+    }
+    template <class T>
+    Engine::Handle<T> TryLoadAsset(const std::string& name) {
+        const ResourcePtr resource = TryLoad(name, Base::TypeOf<T>());
+        return resource ? resource->As<T>() : nullptr;
+    }
+    /// Gives back one reference to what was loaded under that name.
+    void UnloadAsset(const std::string& name);
+
+    // The catalogue.
+
+    [[nodiscard]] const ResourceManifest& Manifest() const noexcept { return *m_manifest; }
+    /// The entry of the bundle that holds the asset, or that has that name; null if there is none.
+    [[nodiscard]] ResourceFileMetaPtr GetResourceFileMetaByAsset(const std::string& asset);
+    bool TryGetResourceFileMetaByAsset(const std::string& asset, ResourceFileMetaPtr& meta);
+    /// The path as the catalogue spells it, or in lower case if it is unknown.
+    [[nodiscard]] std::string GetAssetPath(const std::string& asset);
+    /// By the bundle's exact name. Throws if there is none.
+    [[nodiscard]] ResourceFileMetaPtr GetResourceFileMeta(const std::string& file) const;
+    bool TryGetResourceFileMeta(const std::string& file, ResourceFileMetaPtr& meta) const;
+    /// The file's address under each of `cdns`.
+    [[nodiscard]] std::vector<std::string> GetUrls(const std::string& name) const;
+
+    // The manifest update. Both forms merge into the working manifest, validate the files on a thread, record the
+    // version and call `finish` once.
+
+    /// Fetches the manifest `path` ("manifest" if that is empty) unless this version's is on the device: first with
+    /// `zipSuffix`, then plain. `md5` may be empty. Ends with false, and nothing changed, if no readable one is to be
+    /// had.
+    void UpdateRemoteManifestAsync(int app, int channel, int res, std::vector<std::string> bases,
+                                   ValidationProgress progress, Base::Action<bool> finish, const std::string& path,
+                                   const std::string& md5, const std::string& zipSuffix,
+                                   EResourceManifestUpdateMode mode);
+    /// Makes do with the manifest of the last update.
+    void UpdateLocalManifestAsync(ValidationProgress progress, Base::Action<bool> finish, const std::string& zipSuffix,
+                                  EResourceManifestUpdateMode mode);
+    /// Unpacks the archive, moves one of its files into place if both names are given, and deletes the archive.
+    bool UnZipManifest(const std::string& zipFile, const std::string& outPutPath, const std::string& renameFrom,
+                       const std::string& renameTo);
+    /// Deletes the files of dropped entries and finds out which of the others are present, on the calling thread.
+    void ValidateResource(const ValidationProgress& progress, EResourceManifestUpdateMode mode);
+    /// Makes the remote version the local one, if its manifest is on the device. Throws if that cannot be stored.
+    void UpdateLocalVersion();
+    void _UpdateRemoteVersion(int app, int channel, int res);
+
+    // Versions, which read "application.channel.resource".
+
+    [[nodiscard]] std::string GetVersionInstall() const;
+    [[nodiscard]] int GetVersionApp() const;
+    [[nodiscard]] int GetVersionChannel() const;
+    [[nodiscard]] int GetVersionInstallRes() const;
+    [[nodiscard]] std::string GetVersionLocal() const { return GetVersionLocalRes(); }
+    [[nodiscard]] std::string GetVersionLocalRes() const;
+    [[nodiscard]] std::string GetVersionRemote() const;
+    // Each is -1 before the first remote update.
+    [[nodiscard]] int GetVersionRemoteApp() const noexcept { return m_remoteVersionApp; }
+    [[nodiscard]] int GetVersionRemoteChannel() const noexcept { return m_remoteVersionChannel; }
+    [[nodiscard]] int GetVersionRemoteRes() const noexcept { return m_remoteVersionRes; }
+
+    // Downloads ahead of use. Each starts a batch of the chosen files that are not on the device. Bundles are named in
+    // exact case, and unknown names are skipped.
+
+    /// The manifest's `orders`, and then, at the lowest priority, every bundle whose own is not negative.
+    ResourceDownloadTaskPtr DownloadResourcesAll(bool limitSpeed, bool pauseOnError);
+    ResourceDownloadTaskPtr DownloadResourcesByGroup(int group, bool limitSpeed, bool pauseOnError, bool immediate);
+    ResourceDownloadTaskPtr DownloadResources(const ResourceFileMetas& metas, bool limitSpeed, bool pauseOnError,
+                                              bool immediate);
+    ResourceDownloadTaskPtr DownloadResources(const std::vector<std::string>& files, bool limitSpeed, bool pauseOnError,
+                                              bool immediate);
+    /// A bundle that is present brings no dependencies in.
+    ResourceDownloadTaskPtr DownloadResourcesWithDeps(const ResourceFileMetas& files, bool limitSpeed,
+                                                      bool pauseOnError, bool immediate);
+    ResourceDownloadTaskPtr DownloadResourcesWithDeps(const std::vector<std::string>& files, bool limitSpeed,
+                                                      bool pauseOnError, bool immediate);
+
+private:
+    friend class ManifestUpdate;
+
+    struct CatalogueItem {
+        ResourceFileMetaPtr bundle;
+        std::string path;
+    };
+
+    ResourcePtr Remember(const std::string& key, ResourcePtr resource);
+    [[nodiscard]] const CatalogueItem* FindItem(const std::string& asset);
+    void _InitResourceMap();
+
+    void MergeLocalManifest();
+    [[nodiscard]] std::string LocalManifestPath() const;
+    [[nodiscard]] std::string RemoteManifestPath() const;
+
+    bool m_initialised = false;
+    int m_remoteVersionApp = -1;
+    int m_remoteVersionChannel = -1;
+    int m_remoteVersionRes = -1;
+    std::shared_ptr<ResourceManifest> m_manifest = std::make_shared<ResourceManifest>();
+
+    Resource::ByType<Resource::ResourceCreator> m_resourceCreator;
+    Resource::ByType<Resource::ResourceLoader> m_resourceLoaders;
+    Resource::ByType<Resource::ResourceLoaderAsync> m_resourceLoadersAsync;
+    Resource::ResourceLoader m_defaultLoader;
+    Resource::ResourceLoaderAsync m_defaultLoaderAsync;
+
+    // Both by lower-case path.
+    Base::StringMap<ResourcePtr> m_resources;
+    std::optional<Base::StringMap<CatalogueItem>> m_assetToResource;
+
+    double ms_realtimeSinceUpdateStartup = 0.0;
+};
+
+}  // namespace Ilvo

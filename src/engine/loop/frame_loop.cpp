@@ -32,6 +32,7 @@ void StepFrame(float seconds) {
     ComponentSchedule& components = ComponentSchedule::Instance();
 
     Time::Advance(seconds);
+    Run(Phase::Window);
     Run(Phase::Input);
     Run(Phase::Loading);
     DeliverMessages();

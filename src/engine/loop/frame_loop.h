@@ -9,6 +9,8 @@ namespace Engine {
 
 /// The points of a frame at which the engine's facilities do their work, in order.
 enum class Phase {
+    /// The window's events are taken in.
+    Window,
     Input,
     /// Loads and web requests complete. Then come messages, fixed steps, new components' `Start`, `Update` and tasks.
     Loading,

@@ -1,0 +1,83 @@
+// Goes before the code of every shader. VERTEX or FRAGMENT is defined.
+precision highp float;
+precision highp int;
+precision highp sampler2D;
+
+uniform mat4 uModel;
+uniform mat4 uView;
+uniform mat4 uProjection;
+uniform mat4 uViewProjection;
+uniform vec3 uEye;
+uniform vec4 uTargetSize;  // width, height, 1 / width, 1 / height
+uniform float uTime;       // scaled seconds
+
+const int kMaxLights = 8;
+uniform int uLightCount;
+uniform vec4 uLightPlaces[kMaxLights];  // position, and range: 0 for a directional light
+uniform vec4 uLightAims[kMaxLights];    // direction, and the cosine at the cone's edge: below -1 without a cone
+uniform vec4 uLightColors[kMaxLights];  // times the intensity
+uniform vec4 uAmbient;
+uniform vec4 uFog;  // mode, start, end, density
+uniform vec4 uFogColor;
+
+#ifdef VERTEX
+#define VARYING out
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aTangent;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec2 aUv;
+layout(location = 5) in vec2 aUv1;
+layout(location = 6) in vec2 aUv2;
+layout(location = 7) in vec2 aUv3;
+layout(location = 8) in vec4 aJoints;
+layout(location = 9) in vec4 aWeights;
+
+vec3 WorldPosition() {
+    return (uModel * vec4(aPosition, 1.0)).xyz;
+}
+
+vec3 WorldNormal() {
+    return normalize(transpose(inverse(mat3(uModel))) * aNormal);
+}
+
+vec4 ClipPosition() {
+    return uViewProjection * vec4(WorldPosition(), 1.0);
+}
+#else
+#define VARYING in
+layout(location = 0) out vec4 oColor;
+#endif
+
+vec2 Tile(vec2 uv, vec4 tiling) {
+    return uv * tiling.xy + tiling.zw;
+}
+
+// The light that arrives at a point from light number `i`, and the direction in which that light lies.
+vec3 LightAt(int i, vec3 position, out vec3 towards) {
+    float range = uLightPlaces[i].w;
+    if (range == 0.0) {
+        towards = -uLightAims[i].xyz;
+        return uLightColors[i].rgb;
+    }
+    vec3 offset = uLightPlaces[i].xyz - position;
+    towards = normalize(offset);
+    float fade = max(1.0 - dot(offset, offset) / (range * range), 0.0);
+    float edge = uLightAims[i].w;
+    float cone = smoothstep(edge, mix(edge, 1.0, 0.2), dot(-towards, uLightAims[i].xyz));
+    return uLightColors[i].rgb * fade * fade * cone;
+}
+
+vec3 Fogged(vec3 color, vec3 position) {
+    float ahead = max(-(uView * vec4(position, 1.0)).z, 0.0);
+    float thickness = uFog.w * ahead;
+    float clearness = 1.0;
+    if (uFog.x == 1.0) {
+        clearness = clamp((uFog.z - ahead) / max(uFog.z - uFog.y, 1e-4), 0.0, 1.0);
+    } else if (uFog.x == 2.0) {
+        clearness = exp(-thickness);
+    } else if (uFog.x == 3.0) {
+        clearness = exp(-thickness * thickness);
+    }
+    return mix(uFogColor.rgb, color, clearness);
+}

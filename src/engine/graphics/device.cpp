@@ -1,0 +1,93 @@
+#include "engine/graphics/device.h"
+
+#include <epoxy/gl.h>
+
+#include "base/log.h"
+#include "engine/graphics/frame_rendering.h"
+#include "engine/graphics/screen.h"
+#include "engine/graphics/surface.h"
+#include "engine/loop/application.h"
+#include "engine/loop/frame_loop.h"
+
+namespace Engine::Device {
+namespace {
+
+struct State {
+    std::unique_ptr<Surface> surface;
+    unsigned openings = 0;
+    Base::Event<const SDL_Event&> windowEvent;
+};
+
+State& TheState() {
+    static auto& state = *new State;
+    return state;
+}
+
+void TakeEvents() {
+    TheState().surface->TakeEvents();
+}
+
+void Present() {
+    TheState().surface->Present();
+}
+
+constexpr std::pair<Phase, void (*)()> kFrameWork[] = {
+    {Phase::Window, &TakeEvents}, {Phase::Cameras, &RenderFrame}, {Phase::Present, &Present}};
+
+std::unique_ptr<Surface> OpenSurface(const Options& options) {
+    if (!options.headless) {
+        try {
+            return Surface::OpenWindow(options);
+        } catch (const Error& failure) {
+            Base::LogWarning("Cannot open a window: {}. Running headless.", failure.what());
+        }
+    }
+    return Surface::OpenHeadless();
+}
+
+}  // namespace
+
+void Open(const Options& options) {
+    Close();
+    Screen::SetResolution(options.width, options.height);
+    TheState().surface = OpenSurface(options);
+    ++TheState().openings;
+    for (const auto& [phase, work] : kFrameWork) {
+        OnPhase(phase) += work;
+    }
+    Application::OnShutDown() += &Close;
+}
+
+void Close() {
+    for (const auto& [phase, work] : kFrameWork) {
+        OnPhase(phase) -= work;
+    }
+    Application::OnShutDown() -= &Close;
+    TheState().surface.reset();
+}
+
+bool IsOpen() noexcept {
+    return TheState().surface != nullptr;
+}
+
+bool HasWindow() noexcept {
+    return IsOpen() && TheState().surface->IsWindow();
+}
+
+unsigned Generation() noexcept {
+    return IsOpen() ? TheState().openings : 0;
+}
+
+std::string Name() {
+    return IsOpen() ? reinterpret_cast<const char*>(glGetString(GL_RENDERER)) : "";
+}
+
+bool HasExtension(const std::string& name) {
+    return IsOpen() && epoxy_has_gl_extension(name.c_str());
+}
+
+Base::Event<const SDL_Event&>& OnWindowEvent() {
+    return TheState().windowEvent;
+}
+
+}  // namespace Engine::Device

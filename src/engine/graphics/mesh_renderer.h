@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/graphics/renderer.h"
+
+namespace Engine {
+
+/// Draws a mesh, which it does not own, where its object is.
+class MeshRenderer final : public Renderer {
+public:
+    [[nodiscard]] Bounds GetBounds() const override;
+    void Collect(const Camera& camera, RenderQueue& queue) override;
+
+    Handle<Mesh> mesh;
+};
+
+}  // namespace Engine

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "engine/graphics/material.h"
+#include "engine/graphics/mesh.h"
+#include "engine/graphics/render_texture.h"
+
+namespace Engine {
+
+inline constexpr int kAllPasses = -1;
+
+/// One sub-mesh with one material. Nothing is drawn if either is absent.
+struct DrawCall {
+    Handle<Mesh> mesh;
+    Handle<Material> material;
+    Matrix4 model{1.0f};
+    int subMesh = 0;
+    int pass = kAllPasses;
+};
+
+/// Sets whose values go before the material's, the strongest first. Any may be null.
+using Overrides = std::array<const PropertySet*, 3>;
+
+/// The view matrix of an eye that looks along the +Z of `rotation`.
+[[nodiscard]] Matrix4 ViewFrom(Vector3 position, Quaternion rotation);
+
+/// Draws at once, into one target and from one point of view. It counts on no GL state from one call to the next, so
+/// a render may nest inside another by using a painter of its own. Without a device it does nothing.
+class Painter {
+public:
+    /// Covers the whole target, which is the screen if null, and counts in its pixels from the bottom-left corner.
+    explicit Painter(Handle<RenderTexture> target = nullptr);
+
+    [[nodiscard]] Handle<RenderTexture> Target() const { return m_target; }
+    /// The viewport becomes the whole target; the point of view stays.
+    void SetTarget(Handle<RenderTexture> target);
+    /// In pixels of the target.
+    void SetViewport(Rect viewport) { m_viewport = viewport; }
+    void SetView(const Matrix4& view, const Matrix4& projection);
+    /// What every draw gets where the material has no value, ahead of the globals: a camera's lights and fog.
+    [[nodiscard]] PropertySet& Values() noexcept { return m_values; }
+
+    /// Within the viewport. The stencil is cleared with the depth.
+    void Clear(std::optional<Color> color, bool depth = true);
+    /// Throws for a pass that the shader does not have.
+    void Draw(const DrawCall& call, const Overrides& overrides = {});
+    /// Covers the viewport with `source`, through `material` (as its "_MainTex") if there is one.
+    void Blit(Handle<Texture> source, Handle<Material> material = nullptr, int pass = kAllPasses);
+
+    /// How many draws the process has sent to the GPU.
+    [[nodiscard]] static std::int64_t DrawCount() noexcept;
+
+private:
+    /// False when there is nothing to draw into.
+    [[nodiscard]] bool Bind() const;
+    void DrawPass(const DrawCall& call, const Overrides& overrides, int pass);
+
+    Handle<RenderTexture> m_target;
+    Rect m_viewport;
+    PropertySet m_values;
+    bool m_mirrored = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "base/event.h"
+#include "engine/graphics/render_queue.h"
+#include "engine/scene/component.h"
+
+namespace Engine {
+
+class Camera;
+
+/// A component that cameras draw. It has a material for each slot: slot n draws sub-mesh n, slots beyond the last
+/// sub-mesh draw that one again, and a sub-mesh without a material is not drawn.
+///
+/// A subclass that overrides `OnEnable`, `OnDisable` or `OnDestroy` calls this class's too.
+class Renderer : public Component {
+public:
+    using Materials = std::vector<Handle<Material>>;
+
+    /// The materials as they are, which other renderers may use too.
+    [[nodiscard]] const Materials& SharedMaterials() const noexcept { return m_materials; }
+    void SetSharedMaterials(Materials materials) { m_materials = std::move(materials); }
+    /// Of the first slot.
+    [[nodiscard]] Handle<Material> SharedMaterial() const;
+    void SetSharedMaterial(Handle<Material> material);
+
+    /// First replaces each shared material by a copy that is this renderer's alone and is destroyed with it.
+    const Materials& OwnMaterials();
+    Handle<Material> OwnMaterial();
+
+    static constexpr int kAllSlots = -1;
+    /// Copies values that override the material's; null removes them. A slot's go before those for all slots.
+    void SetBlock(const PropertySet* block, int slot = kAllSlots);
+    /// Makes `block` a copy of what was set for that slot.
+    void GetBlock(PropertySet& block, int slot = kAllSlots) const;
+
+    /// In the world. A camera skips a renderer whose bounds it does not see.
+    [[nodiscard]] virtual Bounds GetBounds() const = 0;
+    /// Adds what `camera` is to draw, usually through `Enqueue`.
+    virtual void Collect(const Camera& camera, RenderQueue& queue) = 0;
+
+    int sortingOrder = 0;
+    /// Raised for each camera that is about to draw it. A handler may render another camera.
+    Base::Event<Handle<Camera>> onWillRender;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    [[nodiscard]] bool CreatesWhileInactive() const override { return true; }
+
+    /// Adds a draw for each slot. `values` go after the blocks and before the material.
+    void Enqueue(RenderQueue& queue, Handle<Mesh> mesh, const Matrix4& model,
+                 const PropertySet* values = nullptr) const;
+
+private:
+    [[nodiscard]] const PropertySet* Block(int slot) const;
+    void MakeOwn(Handle<Material>& material);
+
+    Materials m_materials;
+    Materials m_owned;
+    /// Entries are emptied but never erased, since a render in progress points at them.
+    std::map<int, PropertySet> m_blocks;
+};
+
+}  // namespace Engine

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/graphics/gpu_name.h"
+#include "engine/graphics/image.h"
+#include "engine/scene/engine_object.h"
+
+namespace Engine {
+
+/// `Alpha8` has one byte a pixel, which shaders see as the alpha of white.
+enum class PixelFormat { Rgba8, Alpha8, RgbaHalf, RgbaFloat, RedFloat };
+enum class TextureFilter { Point, Bilinear, Trilinear };
+enum class TextureWrap { Repeat, Clamp, Mirror };
+
+/// A picture that shaders sample, with its origin at the bottom left. Its pixels stay in memory; the GPU gets those
+/// that have changed when the texture is next drawn.
+class Texture : public EngineObject {
+public:
+    /// All zero. Throws for an impossible size.
+    Texture(int width, int height, PixelFormat format = PixelFormat::Rgba8);
+    explicit Texture(const Image& image);
+
+    /// Shared textures of one pixel.
+    [[nodiscard]] static Handle<Texture> Plain(Color color);
+    [[nodiscard]] static Handle<Texture> White() { return Plain(kWhite); }
+    [[nodiscard]] static Handle<Texture> Black() { return Plain(kBlack); }
+
+    [[nodiscard]] int Width() const noexcept { return m_width; }
+    [[nodiscard]] int Height() const noexcept { return m_height; }
+    [[nodiscard]] Vector2 Size() const noexcept { return {m_width, m_height}; }
+    [[nodiscard]] PixelFormat Format() const noexcept { return m_format; }
+
+    /// Keeps the pixels that still fit where they are, counted from the origin; the others are zero.
+    virtual void Resize(int width, int height);
+    /// Replaces a rectangle by tightly packed rows in the texture's format, the bottom row first. Throws when the
+    /// rectangle leaves the texture or `bytes` has another length.
+    void Write(int x, int y, int width, int height, std::span<const std::uint8_t> bytes);
+    void SetPixel(int x, int y, Color color);
+    /// Takes the image's size, format and pixels.
+    void Assign(const Image& image);
+
+    /// Both throw outside the texture. `Pixel` keeps the range of a float format.
+    [[nodiscard]] virtual Color Pixel(int x, int y) const;
+    [[nodiscard]] virtual Image Read() const;
+
+    /// Brings the GPU's copy up to date and binds it to the active unit. The device must be open.
+    void Bind();
+
+    TextureFilter filter = TextureFilter::Bilinear;
+    TextureWrap wrap = TextureWrap::Clamp;
+    /// Whether smaller copies are made, and sampled where the texture is drawn small.
+    bool mipmaps = false;
+
+protected:
+    /// Keeps no pixels in memory: the content is whatever is drawn into it.
+    struct GpuOnly {};
+    Texture(GpuOnly, int width, int height, PixelFormat format);
+
+    GpuName m_storage{GpuName::Kind::Texture};
+    bool m_mipsStale = true;
+
+private:
+    void Upload();
+    void RequirePixels() const;
+    [[nodiscard]] std::size_t Offset(int x, int y) const;
+
+    int m_width;
+    int m_height;
+    PixelFormat m_format;
+    std::vector<std::uint8_t> m_pixels;
+    /// The rows that the GPU lacks.
+    int m_staleBegin = 0;
+    int m_staleEnd = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,226 @@
+#include "engine/graphics/device.h"
+#include "engine/graphics/frame_rendering.h"
+#include "engine/graphics/lighting.h"
+#include "engine/graphics/screen.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/loop/frame_loop.h"
+#include "stage.h"
+
+namespace Engine {
+namespace {
+
+using namespace Testing;
+using Drawing = Stage;
+
+TEST_F(Drawing, TexturesStandUprightAndOnlyFrontFacesShow) {
+    const auto texture = Create<Texture>(FourColors());
+    texture->filter = TextureFilter::Point;
+    const auto quad = Show(Mesh::Quad(), Paint(kWhite), {1.0f, 0.0f, 0.0f});
+    quad->SharedMaterial()->SetTexture("_MainTex", texture);
+
+    const Image picture = screen.Frame();
+    EXPECT_EQ(AreaOf(picture, kRed), (Rect{40, 24, 8, 8}));
+    EXPECT_EQ(AreaOf(picture, kWhite), (Rect{48, 32, 8, 8}));
+
+    quad->GetTransform()->SetLocalScale({-1.0f, 1.0f, 1.0f});
+    EXPECT_EQ(AreaOf(screen.Frame(), kRed), (Rect{48, 24, 8, 8})) << "a mirrored object keeps its front";
+    quad->GetTransform()->SetEulerAngles({0.0f, 180.0f, 0.0f});
+    EXPECT_EQ(CountPixels(screen.Frame(), kBlack), 64 * 64);
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+TEST_F(Drawing, OverlayCountsInPixelsAndSeesLaterChangesOfMeshAndAtlas) {
+    const auto atlas = Create<Texture>(3, 3, PixelFormat::Alpha8);
+    atlas->filter = TextureFilter::Point;
+    const auto mesh = Create<Mesh>();
+    PropertySet values;
+    values.SetTexture("_MainTex", atlas);
+    CommandList commands;
+    commands.Draw({mesh, Material::Default(Shaders::kUi)}, values);
+    OnOverlay() += [&] { DrawOverlay(commands); };
+    Show(Mesh::Cube(), Paint(kBlue))->GetTransform()->SetLocalScale(Vector3(8.0f));
+
+    MeshData data;
+    data.AddQuad({10, 20, 3, 3}, {0, 0, 1, 1}, kGreen);
+    mesh->Set(data);
+    EXPECT_EQ(CountPixels(screen.Frame(), kBlue), 64 * 64);
+
+    const std::uint8_t glyph[] = {255, 255};
+    atlas->Write(1, 2, 2, 1, glyph);
+    atlas->SetPixel(1, 1, kWhite);
+    EXPECT_EQ(AreaOf(screen.Frame(), kGreen), (Rect{11, 21, 2, 2}));
+
+    atlas->Resize(6, 6);
+    data.Clear();
+    data.AddQuad({0, 0, 6, 6}, {0, 0, 1, 1}, kGreen);
+    mesh->Set(data);
+    EXPECT_EQ(AreaOf(screen.Frame(), kGreen), (Rect{1, 1, 2, 2}));
+}
+
+TEST_F(Drawing, OpaqueHidesByDepthAndTransparentGoesByOrderThenDistance) {
+    Show(Mesh::Quad(), Paint(kRed), {0, 0, 5});
+    Show(Mesh::Quad(), Paint(kGreen), {0, 0, 6});
+    Show(Mesh::Quad(), Paint(kWhite, Shaders::kSprite), {0, 0, 7});
+    EXPECT_THAT(Middle(), IsColor(kRed));
+
+    Show(Mesh::Quad(), Paint({0, 0, 1, 0.5f}, Shaders::kSprite), {0, 0, 1});
+    const auto farther = Show(Mesh::Quad(), Paint(kGreen, Shaders::kSprite), {0, 0, 2});
+    EXPECT_THAT(Middle(), IsColor({0, 0.5f, 0.5f}));
+    farther->sortingOrder = 1;
+    EXPECT_THAT(Middle(), IsColor(kGreen));
+
+    CommandList canvas;
+    canvas.Draw({Mesh::Quad(), Paint(kWhite, Shaders::kUi)});
+    Camera::OnCollect() += [&](Camera&, RenderQueue& queue) { queue.Add({.sortingOrder = 2}, canvas); };
+    EXPECT_THAT(Middle(), IsColor(kWhite));
+}
+
+TEST_F(Drawing, SlotBlockGoesOverRendererBlockOverMaterialOverGlobals) {
+    const auto shader = Create<Shader>(R"(
+        #pragma shader Test/Tint
+        uniform vec4 tint;
+        void main() {
+        #ifdef VERTEX
+            gl_Position = ClipPosition();
+        #else
+            oColor = tint;
+        #endif
+        })");
+    const auto quad = Show(Mesh::Quad(), Create<Material>(shader));
+    ShaderGlobals::Instance().SetColor("tint", kWhite);
+    EXPECT_THAT(Middle(), IsColor(kWhite));
+    quad->SharedMaterial()->SetColor("tint", kRed);
+    EXPECT_THAT(Middle(), IsColor(kRed));
+
+    PropertySet block;
+    block.SetColor("tint", kBlue);
+    quad->SetBlock(&block, 0);
+    block.SetColor("tint", kGreen);
+    quad->SetBlock(&block);
+    EXPECT_THAT(Middle(), IsColor(kBlue));
+    quad->SetBlock(nullptr, 0);
+    EXPECT_THAT(Middle(), IsColor(kGreen));
+}
+
+TEST_F(Drawing, SpriteShowsItsPartAroundThePivotTintedAndFlipped) {
+    const auto texture = Create<Texture>(FourColors());
+    texture->filter = TextureFilter::Point;
+    const auto renderer = Place<SpriteRenderer>();
+    renderer->sprite = Create<Sprite>(texture, Rect{0, 1, 2, 1});
+    renderer->sprite->pivot = {0.0f, 0.0f};
+    renderer->sprite->pixelsPerUnit = 2.0f;
+    renderer->color = kMagenta;
+
+    const Image picture = screen.Frame();
+    EXPECT_EQ(AreaOf(picture, kBlue), (Rect{32, 32, 8, 8}));
+    EXPECT_EQ(AreaOf(picture, kMagenta), (Rect{40, 32, 8, 8}));
+    renderer->flipX = true;
+    EXPECT_EQ(AreaOf(screen.Frame(), kMagenta), (Rect{16, 32, 8, 8}));
+}
+
+TEST_F(Drawing, LightsAndFogShadeASurface) {
+    Show(Mesh::Sphere(), Paint(kWhite, Shaders::kLit))->GetTransform()->SetLocalScale(Vector3(4.0f));
+    EXPECT_THAT(Middle(), IsColor(Atmosphere::kDefaultAmbient));
+
+    const auto air = Place<Atmosphere>();
+    air->ambientColor = kBlack;
+    const auto light = Place<Light>({0, 0, -7});
+    light->color = kRed;
+    light->GetTransform()->SetEulerAngles({0, 60, 0});
+    EXPECT_THAT(Middle(), IsColor({0.5f, 0, 0}));
+    light->kind = LightKind::Point;
+    EXPECT_THAT(Middle(), IsColor({0.5625f, 0, 0})) << "at half its range";
+    light->kind = LightKind::Spot;
+    EXPECT_THAT(Middle(), IsColor(kBlack)) << "aimed aside";
+    light->GetTransform()->LookAt(Vector3(0.0f));
+    EXPECT_THAT(Middle(), IsColor({0.5625f, 0, 0}));
+
+    light->SetEnabled(false);
+    air->fogMode = FogMode::Linear;
+    air->fogColor = kBlue;
+    air->fogEnd = 32.0f;
+    EXPECT_THAT(Middle(), IsColor({0, 0, 0.25f}));
+}
+
+TEST_F(Drawing, CamerasStackByDepthWithTheirOwnLayersAndViewports) {
+    camera->backgroundColor = kBlue;
+    camera->cullingMask = 1;
+    const auto inset = Place<Camera>({0, 0, -1});
+    inset->viewport = {0.5f, 0.5f, 0.5f, 0.25f};
+    inset->backgroundColor = kGreen;
+    inset->cullingMask = 1 << 5;
+    Show(Mesh::Quad(), Paint(kRed))->Owner()->SetLayer(5);
+    Show(Mesh::Quad(), Paint(kWhite), {50, 0, 0});
+
+    const std::int64_t before = Painter::DrawCount();
+    const Image picture = screen.Frame();
+    EXPECT_EQ(Painter::DrawCount() - before, 1) << "what is out of sight is not drawn";
+    EXPECT_EQ(AreaOf(picture, kGreen), (Rect{32, 32, 32, 16}));
+    EXPECT_EQ(AreaOf(picture, kRed), (Rect{41, 33, 14, 14}));
+
+    inset->clearMode = ClearMode::Depth;
+    EXPECT_EQ(CountPixels(screen.Frame(), kGreen), 0);
+    inset->depth = -1.0f;
+    EXPECT_EQ(CountPixels(screen.Frame(), kBlue), 64 * 64);
+}
+
+TEST_F(Drawing, ARenderNestsInsideAnotherButNotInsideItself) {
+    const auto inner = Place<Camera>({100, 0, 0});
+    inner->SetEnabled(false);
+    inner->target = Create<RenderTexture>(8, 8, 24, PixelFormat::RgbaHalf);
+    inner->backgroundColor = {0.0f, 4.0f, 0.0f, 1.0f};
+    const auto mirror = Show(Mesh::Quad(), Paint({0.25f, 0.125f, 0.25f}));
+    mirror->SharedMaterial()->SetTexture("_MainTex", inner->target);
+    mirror->onWillRender += [&](Handle<Camera> viewer) {
+        inner->Render();
+        EXPECT_EQ(Camera::Current(), viewer);
+        EXPECT_THROW(viewer->Render(), std::logic_error);
+    };
+
+    EXPECT_EQ(AreaOf(screen.Frame(), {0, 0.5f, 0}), (Rect{24, 24, 16, 16}));
+    EXPECT_THAT(inner->target->Pixel(3, 3), IsColor({0, 4, 0}));
+    EXPECT_FALSE(Camera::Current());
+}
+
+TEST_F(Drawing, CommandsPlayAtTheirStageAndLeaveTheCameraItsTarget) {
+    Show(Mesh::Quad(), Paint(kRed), {-1, 1, 0});
+    Show(Mesh::Quad(), Paint(kGreen, Shaders::kSprite));
+    const auto grabbed = Create<RenderTexture>(32, 32, 0);
+    const auto commands = std::make_shared<CommandList>();
+    commands->Blit(nullptr, grabbed);
+    commands->SetTarget(grabbed);
+    camera->AddCommands(CameraStage::AfterOpaque, commands);
+
+    EXPECT_THAT(Middle(), IsColor(kGreen));
+    EXPECT_EQ(AreaOf(grabbed->Read(), kRed), (Rect{4, 20, 8, 8}));
+    EXPECT_EQ(CountPixels(grabbed->Read(), kGreen), 0);
+}
+
+TEST_F(Drawing, WhatIsDestroyedInTheMiddleOfARenderIsLeftOut) {
+    const auto first = Show(Mesh::Quad(), Paint(kRed), {0, 0, 1});
+    const auto second = Show(Mesh::Quad(), Paint(kGreen));
+    first->onWillRender += [&](Handle<Camera>) { DestroyNow(second); };
+    EXPECT_THAT(Middle(), IsColor(kRed));
+
+    first->onWillRender += [](Handle<Camera> viewer) { DestroyNow(viewer->Owner()); };
+    EXPECT_THAT(Middle(), IsColor(kBlack));
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+TEST(DeviceLife, FramesDrawNothingWithoutOneAndEverythingAgainWithANewOne) {
+    const LogCapture log;
+    Place<Camera>({0, 0, -2});
+    Show(Mesh::Cube(), Paint(kRed));
+    StepFrame(0.1f);
+    Camera::All().front()->Render();
+    EXPECT_EQ(Painter::DrawCount(), 0);
+    EXPECT_THROW(static_cast<void>(Screen::Capture()), Device::Error);
+
+    for (const int size : {32, 48}) {
+        EXPECT_THAT(TestScreen(size, size).Frame().At(size / 2, size / 2), IsColor(kRed));
+    }
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace Engine

@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 
+#include "battle/battle_types.h"
 #include "binding/binding_types.h"
 #include "engine/engine_types.h"
 #include "fixedpoint/fixedpoint_types.h"
@@ -13,6 +14,7 @@ void WireModules() {
     FixedPoint::RegisterFixedPointTypes(types);
     Binding::RegisterBindingTypes(types);
     RegisterScriptTypes(types);
+    Gameplay::Battle::RegisterBattleTypes(types);
 }
 
 }  // namespace App

@@ -19,6 +19,8 @@ struct RunOptions {
     std::string app;
     /// The persistent folder; empty for the user's own.
     std::string data;
+    /// The class path of the platform SDKs; empty for a run without Java.
+    std::string sdk;
     bool headless = false;
     std::optional<std::int64_t> frames;
 };

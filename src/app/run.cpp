@@ -10,6 +10,7 @@
 #include "engine/host/desktop_host.h"
 #include "engine/loop/application.h"
 #include "engine/loop/frame_loop.h"
+#include "platform/java/jni_runtime.h"
 
 namespace App {
 namespace {
@@ -57,6 +58,9 @@ bool Play(const RunOptions& options) {
 int Run(const RunOptions& options) {
     InstallHost(options);
     WireModules();
+    if (!options.sdk.empty()) {
+        Java::SetRuntime(Java::MakeDesktopRuntime(options.sdk));
+    }
     QuitOnSignals();
 
     bool played = false;

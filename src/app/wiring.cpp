@@ -4,6 +4,7 @@
 #include "binding/binding_types.h"
 #include "engine/engine_types.h"
 #include "fixedpoint/fixedpoint_types.h"
+#include "platform/platform_types.h"
 #include "script/script_types.h"
 
 namespace App {
@@ -14,6 +15,7 @@ void WireModules() {
     FixedPoint::RegisterFixedPointTypes(types);
     Binding::RegisterBindingTypes(types);
     RegisterScriptTypes(types);
+    Platform::RegisterPlatformTypes(types);
     Gameplay::Battle::RegisterBattleTypes(types);
 }
 

@@ -1,0 +1,86 @@
+#include <dlfcn.h>
+#include <fmt/format.h>
+#include <jni.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <mutex>
+
+#include "platform/java/jni_runtime.h"
+
+namespace Java {
+namespace {
+
+using CreateFunction = decltype(&JNI_CreateJavaVM);
+
+CreateFunction LoadMachineLibrary() {
+    const char* home = std::getenv("JAVA_HOME");
+    const std::string path = home && *home ? fmt::format("{}/lib/server/libjvm.so", home) : TORVIK_JVM_LIBRARY;
+    void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* create = library ? dlsym(library, "JNI_CreateJavaVM") : nullptr;
+    if (!create) {
+        throw Error(fmt::format("Java cannot be loaded: {}", dlerror()));
+    }
+    return reinterpret_cast<CreateFunction>(create);
+}
+
+JavaVM* StartMachine(const std::string& classPath) {
+    std::string texts[] = {
+        "-Djava.class.path=" + classPath,
+        "-Xrs",    // The signals that end the process stay ours.
+        "-Xss8m",  // The machine cuts the main thread's stack down to this.
+        "-XX:+UseSerialGC",
+        "-XX:TieredStopAtLevel=1",
+        "-XX:-UsePerfData",
+    };
+    std::vector<JavaVMOption> options;
+    for (std::string& text : texts) {
+        options.push_back({text.data()});
+    }
+    JavaVMInitArgs settings{JNI_VERSION_1_8, static_cast<jint>(options.size()), options.data(), JNI_FALSE};
+
+    // The machine switches the whole process to the user's locale, which would change how C libraries write numbers.
+    const std::string locale = std::setlocale(LC_ALL, nullptr);
+    JavaVM* machine = nullptr;
+    void* env = nullptr;
+    const jint status = LoadMachineLibrary()(&machine, &env, &settings);
+    std::setlocale(LC_ALL, locale.c_str());
+    if (status != JNI_OK) {
+        throw Error(fmt::format("Java did not start: JNI error {}", status));
+    }
+    return machine;
+}
+
+class DesktopRuntime final : public Runtime {
+public:
+    explicit DesktopRuntime(std::string classPath) : m_classPath(std::move(classPath)) {}
+
+    std::shared_ptr<Object> FindClass(std::string_view name) override { return Started().FindClass(name); }
+
+private:
+    Runtime& Started() {
+        const std::lock_guard lock(m_mutex);
+        if (!m_machine) {
+            m_machine = StartMachine(m_classPath);
+        }
+        if (!m_attached) {
+            const std::shared_ptr<Runtime> attached = AttachRuntime(m_machine);
+            attached->FindClass(kHostClass)->Call("createDesktopActivity");
+            m_attached = attached;
+        }
+        return *m_attached;
+    }
+
+    std::mutex m_mutex;
+    std::string m_classPath;
+    JavaVM* m_machine = nullptr;
+    std::shared_ptr<Runtime> m_attached;
+};
+
+}  // namespace
+
+std::shared_ptr<Runtime> MakeDesktopRuntime(std::string classPath) {
+    return std::make_shared<DesktopRuntime>(std::move(classPath));
+}
+
+}  // namespace Java

@@ -1,0 +1,90 @@
+#include "platform/services/mini_game_config.h"
+
+namespace Calvenport::Engine::Plugins::WebGL {
+namespace {
+
+std::string FullName(const char* name) {
+    return std::string("Calvenport.Engine.Plugins.WebGL.") + name;
+}
+
+template <class Record>
+Base::TypeBuilder<Record> Declare(Base::TypeRegistry& types, const char* name) {
+    return types.Record<Record>(FullName(name));
+}
+
+void RegisterHosts(Base::TypeRegistry& types) {
+    Declare<Aliminigame>(types, "Aliminigame")
+        .Field("ali_appId", &Aliminigame::ali_appId)
+        .Field("sdkVersion", &Aliminigame::sdkVersion);
+    Declare<WxMinigame>(types, "WxMinigame")
+        .Field("wx_appId", &WxMinigame::wx_appId)
+        .Field("sdkVersion", &WxMinigame::sdkVersion)
+        .Field("shareManagerUrl", &WxMinigame::shareManagerUrl)
+        .Field("txAdSetId", &WxMinigame::txAdSetId)
+        .Field("txAdSetKey", &WxMinigame::txAdSetKey)
+        .Field("openFeatureFilter", &WxMinigame::openFeatureFilter)
+        .Field("wxShareEnable", &WxMinigame::wxShareEnable)
+        .Field("pullShareConfig", &WxMinigame::pullShareConfig)
+        .Field("adManagerMode", &WxMinigame::adManagerMode)
+        .Field("txAdEventReportMode", &WxMinigame::txAdEventReportMode)
+        .Field("errorLogMode", &WxMinigame::errorLogMode);
+    Declare<Zijieminigame>(types, "Zijieminigame")
+        .Field("bytedanceAppId", &Zijieminigame::bytedanceAppId)
+        .Field("sdkVersion", &Zijieminigame::sdkVersion)
+        .Field("shareManagerUrl", &Zijieminigame::shareManagerUrl)
+        .Field("pullShareConfig", &Zijieminigame::pullShareConfig);
+    Declare<JingdongMinigame>(types, "JingdongMinigame")
+        .Field("jingdongAppId", &JingdongMinigame::jingdongAppId)
+        .Field("sdkVersion", &JingdongMinigame::sdkVersion)
+        .Field("packageType", &JingdongMinigame::packageType);
+    Declare<OppoMinigame>(types, "OppoMinigame")
+        .Field("oppoAppId", &OppoMinigame::oppoAppId)
+        .Field("sdkVersion", &OppoMinigame::sdkVersion)
+        .Field("packageType", &OppoMinigame::packageType);
+    Declare<MeituanMinigame>(types, "MeituanMinigame")
+        .Field("meituanAppId", &MeituanMinigame::meituanAppId)
+        .Field("sdkVersion", &MeituanMinigame::sdkVersion);
+    Declare<KuaishouMinigame>(types, "KuaishouMinigame")
+        .Field("kuaishouAppId", &KuaishouMinigame::kuaishouAppId)
+        .Field("sdkVersion", &KuaishouMinigame::sdkVersion);
+    Declare<Xiaomiminigame>(types, "Xiaomiminigame")
+        .Field("xiaomiAppId", &Xiaomiminigame::xiaomiAppId)
+        .Field("sdkVersion", &Xiaomiminigame::sdkVersion);
+}
+
+}  // namespace
+
+void RegisterMiniGameTypes(Base::TypeRegistry& types) {
+    RegisterHosts(types);
+    Declare<HalcyraParam>(types, "HalcyraParam")
+        .Field("appId", &HalcyraParam::appId)
+        .Field("gameId", &HalcyraParam::gameId)
+        .Field("projectId", &HalcyraParam::projectId)
+        .Field("clientId", &HalcyraParam::clientId)
+        .Field("cloudId", &HalcyraParam::cloudId)
+        .Field("serverUrl", &HalcyraParam::serverUrl)
+        .Field("channelType", &HalcyraParam::channelType);
+    Declare<Login>(types, "Login")
+        .Field("aliminigame", &Login::aliminigame)
+        .Field("wxminigame", &Login::wxminigame)
+        .Field("zijieminigame", &Login::zijieminigame)
+        .Field("jingdongminigame", &Login::jingdongminigame)
+        .Field("oppominigame", &Login::oppominigame)
+        .Field("meituanminigame", &Login::meituanminigame)
+        .Field("kuaishouminigame", &Login::kuaishouminigame)
+        .Field("xiaomiminigame", &Login::xiaomiminigame);
+    Declare<ConfigData>(types, "ConfigData")
+        .Field("package", &ConfigData::package)
+        .Field("debug", &ConfigData::debug)
+        .Field("halcyraParam", &ConfigData::halcyraParam)
+        .Field("login", &ConfigData::login);
+
+    using Manager = MiniGameConfigManager;
+    types.Class<Manager>(FullName("MiniGameConfigManager"))
+        .StaticField("configData", &Manager::configData)
+        .StaticField("configJsonString", &Manager::configJsonString)
+        .Static("LoadConfig", &Manager::LoadConfig)
+        .Static("GetChannelType", &Manager::GetChannelType);
+}
+
+}  // namespace Calvenport::Engine::Plugins::WebGL

@@ -38,14 +38,18 @@ void PushObject(lua_State* lua, const Value& value) {
         return pinned->PushOnto(lua);
     }
 
+    // A delegate is wrapped anew each time that it crosses, yet a script must see the same callback to unsubscribe it.
+    const auto* callback = value.GetKind() == Value::Kind::Object ? dynamic_cast<Base::Callable*>(object) : nullptr;
+    void* key = callback ? const_cast<void*>(callback->Identity()) : object;
+
     Machine::PushFixture(lua, Machine::kObjects);
-    lua_pushlightuserdata(lua, object);
+    lua_pushlightuserdata(lua, key);
     lua_rawget(lua, -2);
     // The userdata may be that of a destroyed entity whose address has been used again.
-    if (const Value* known = Unbox(lua, -1); !known || known->GetObject() != object) {
+    if (const Value* known = Unbox(lua, -1); !known || (callback ? *known != value : known->GetObject() != object)) {
         lua_pop(lua, 1);
         PushBox(lua, value);
-        lua_pushlightuserdata(lua, object);
+        lua_pushlightuserdata(lua, key);
         lua_pushvalue(lua, -2);
         lua_rawset(lua, -4);
     }

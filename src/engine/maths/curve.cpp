@@ -26,9 +26,35 @@ Value Sample(const std::vector<Key>& keys, Value Key::*value, float time, auto b
     return next == keys.end() ? keys.back().*value : blend(next[-1], *next, time);
 }
 
-float Hermite(const CurveKey& from, const CurveKey& to, float time) {
+bool Weighs(const CurveKey& key, WeightedMode side) {
+    return key.weightedMode == side || key.weightedMode == WeightedMode::Both;
+}
+
+float Bezier(float first, float second, float third, float last, float t) {
+    const float u = 1.0f - t;
+    return u * u * (u * first + 3.0f * t * second) + t * t * (3.0f * u * third + t * last);
+}
+
+/// Weights bend time too, so the point of the segment that lies at `time` has to be searched for.
+float Weighted(const CurveKey& from, const CurveKey& to, float time) {
+    const float span = to.time - from.time;
+    const float leave = Weighs(from, WeightedMode::Out) ? Clamp01(from.outWeight) : 1.0f / 3.0f;
+    const float arrive = Weighs(to, WeightedMode::In) ? Clamp01(to.inWeight) : 1.0f / 3.0f;
+    const float wanted = (time - from.time) / span;
+    float t = 0.0f;
+    for (float step = 0.5f; step > 1e-7f; step *= 0.5f) {
+        t += Bezier(0.0f, leave, 1.0f - arrive, 1.0f, t + step) <= wanted ? step : 0.0f;
+    }
+    return Bezier(from.value, from.value + from.outSlope * leave * span, to.value - to.inSlope * arrive * span,
+                  to.value, t);
+}
+
+float Segment(const CurveKey& from, const CurveKey& to, float time) {
     if (std::isinf(from.outSlope) || std::isinf(to.inSlope)) {
         return from.value;
+    }
+    if (Weighs(from, WeightedMode::Out) || Weighs(to, WeightedMode::In)) {
+        return Weighted(from, to, time);
     }
     const float span = to.time - from.time;
     const float t = (time - from.time) / span;
@@ -77,7 +103,7 @@ float Curve::Evaluate(float time) const {
     if (time < start || time > end) {
         time = Wrap(time, start, end, time < start ? wrapBefore : wrapAfter);
     }
-    return Sample(m_keys, &CurveKey::value, time, Hermite);
+    return Sample(m_keys, &CurveKey::value, time, Segment);
 }
 
 void Curve::SetKeys(std::vector<CurveKey> keys) {

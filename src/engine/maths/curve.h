@@ -9,17 +9,24 @@ namespace Engine {
 /// What lies beyond the end of a curve.
 enum class WrapMode { Clamp, Loop, Bounce };
 
+/// Which of a key's two weights count.
+enum class WeightedMode { None = 0, In = 1, Out = 2, Both = 3 };
+
 struct CurveKey {
     float time = 0.0f;
     float value = 0.0f;
     /// In value for each unit of time. An infinite slope holds the earlier key's value until the later key.
     float inSlope = 0.0f;
     float outSlope = 0.0f;
+    /// How far into the segment a slope reaches, from 0 to 1. One whose weight does not count reaches a third.
+    float inWeight = 0.0f;
+    float outWeight = 0.0f;
+    WeightedMode weightedMode = WeightedMode::None;
 
     friend bool operator==(const CurveKey&, const CurveKey&) = default;
 };
 
-/// A value over time: cubic Hermite segments between keys, which are kept in order of time.
+/// A value over time: cubic segments between keys, which are kept in order of time.
 class Curve {
 public:
     Curve() = default;

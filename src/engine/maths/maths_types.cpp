@@ -263,11 +263,19 @@ void RegisterCurves(TypeRegistry& types) {
     types.Enum<WrapMode>("Engine.WrapMode",
                          {{"Clamp", WrapMode::Clamp}, {"Loop", WrapMode::Loop}, {"Bounce", WrapMode::Bounce}});
 
+    types.Enum<WeightedMode>("Engine.WeightedMode", {{"None", WeightedMode::None},
+                                                     {"In", WeightedMode::In},
+                                                     {"Out", WeightedMode::Out},
+                                                     {"Both", WeightedMode::Both}});
+
     types.Record<CurveKey>("Engine.CurveKey")
         .Field("time", &CurveKey::time)
         .Field("value", &CurveKey::value)
         .Field("inSlope", &CurveKey::inSlope)
-        .Field("outSlope", &CurveKey::outSlope);
+        .Field("outSlope", &CurveKey::outSlope)
+        .Field("inWeight", &CurveKey::inWeight)
+        .Field("outWeight", &CurveKey::outWeight)
+        .Field("weightedMode", &CurveKey::weightedMode);
 
     types.Record<Curve>("Engine.Curve")
         .ConvertsFrom<&CurveFromNumberOrKeys>()

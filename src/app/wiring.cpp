@@ -2,6 +2,7 @@
 
 #include "battle/battle_types.h"
 #include "binding/binding_types.h"
+#include "core/core_types.h"
 #include "engine/engine_types.h"
 #include "fixedpoint/fixedpoint_types.h"
 #include "platform/platform_types.h"
@@ -14,6 +15,7 @@ void WireModules() {
     Engine::RegisterEngineTypes(types);
     FixedPoint::RegisterFixedPointTypes(types);
     Binding::RegisterBindingTypes(types);
+    Framework::RegisterCoreTypes(types);
     RegisterScriptTypes(types);
     Platform::RegisterPlatformTypes(types);
     Gameplay::Battle::RegisterBattleTypes(types);

@@ -37,7 +37,8 @@ TEST_F(Files, TextComesFromAddressesResourcesAndFiles) {
     for (const std::string& path : {server.Url("notes"), "file://" + file, "RES::Config/AppNo"s, file}) {
         EXPECT_EQ(FileHelper::ReadAllText(path, error), "one\r\ntwo") << path;
         EXPECT_EQ(error, "");
-        EXPECT_THAT(FileHelper::ReadAllLines(path, error), Optional(ElementsAre(path == file ? "one" : "one\r", "two")));
+        EXPECT_THAT(FileHelper::ReadAllLines(path, error),
+                    Optional(ElementsAre(path == file ? "one" : "one\r", "two")));
 
         EXPECT_EQ(FileHelper::ReadAllText(path + "-missing", error), "");
         EXPECT_NE(error, "") << path;
@@ -46,14 +47,16 @@ TEST_F(Files, TextComesFromAddressesResourcesAndFiles) {
         EXPECT_EQ(error, "");
     }
     EXPECT_EQ(server.Requests("notes-missing").size(), 6U);
-    lua.Run("local text, error = Framework.FileSys.FileHelper.ReadAllText('notes.txt') assert(#text == 8 and error == '')");
+    lua.Run(
+        "local text, error = Framework.FileSys.FileHelper.ReadAllText('notes.txt') assert(#text == 8 and error == '')");
 }
 
 TEST_F(Files, TheTaskTriesEachSourceAndCallsBackOnce) {
     const auto read = [](std::vector<std::string> paths) {
         std::vector<std::string> calls;
         const auto task = Ilvo::Runtime::Instance().StartTask(FileHelper::ReadAllText(
-            paths, [&](const std::string& text, const std::string& failure) { calls.push_back(text + "|" + failure); }));
+            paths,
+            [&](const std::string& text, const std::string& failure) { calls.push_back(text + "|" + failure); }));
         EXPECT_TRUE(Testing::WaitUntil([&] {
             Engine::StepFrame(0.1f);
             return task->IsDone();
@@ -175,7 +178,8 @@ TEST_F(Xml, AFileGoesIntoAMarkedClassAndBackUnchanged) {
     folder.Write("units.xml", "\xEF\xBB\xBF<units><!-- first --><unit id='1'/>text" + row + "</units>");
 
     Unit unit;
-    CXmlHelper::DeserializeObjectFromXml<Entry>(CDataHelper::GetXmlElementByID("units.xml", 4'000'000'000).value(), unit);
+    CXmlHelper::DeserializeObjectFromXml<Entry>(CDataHelper::GetXmlElementByID("units.xml", 4'000'000'000).value(),
+                                                unit);
     EXPECT_EQ(unit.name, "火 & ice");
     EXPECT_EQ(unit.note, "");
     EXPECT_EQ(unit.power, FP::Parse("1.5"));
@@ -195,7 +199,8 @@ TEST_F(Xml, BadDocumentsThrowAndAreStillUnloaded) {
     folder.Write("DI/TextLoader.txt", "Game.CountingLoader");
     for (const char* text : {"", "<a>\n<b></a>", "<a/><b/>"}) {
         folder.Write("table.xml", text);
-        EXPECT_THAT([] { (void)CDataHelper::GetXmlRoot("table.xml"); }, testing::ThrowsMessage<Base::FormatError>(HasSubstr("table.xml")));
+        EXPECT_THAT([] { (void)CDataHelper::GetXmlRoot("table.xml"); },
+                    testing::ThrowsMessage<Base::FormatError>(HasSubstr("table.xml")));
     }
     folder.Write("table.xml", "<a><b id='2'/><c/></a>");
     EXPECT_EQ(CDataHelper::GetXmlElementByID("table.xml", 0)->Name(), "c");
@@ -205,7 +210,8 @@ TEST_F(Xml, BadDocumentsThrowAndAreStillUnloaded) {
 }
 
 TEST_F(Xml, AttributesReadAsZeroWhenAbsentAndThrowWhenWrong) {
-    const XmlElement e = Parse("<e empty='' word='abc' one='1' big=' +300 ' yes='TRUE' ratio='3:4' color='0.5| x |1|1|9'/>");
+    const XmlElement e =
+        Parse("<e empty='' word='abc' one='1' big=' +300 ' yes='TRUE' ratio='3:4' color='0.5| x |1|1|9'/>");
     for (const char* name : {"absent", "empty"}) {
         EXPECT_EQ(CXmlHelper::GetAttribute<int>(e, name), 0);
         EXPECT_FALSE(CXmlHelper::GetAttribute<bool>(e, name));
@@ -249,7 +255,8 @@ TEST_F(Xml, UnsupportedTypesAreLogged) {
 
 TEST_F(Xml, ACurveKeepsItsKeysWeightsAndWrapModes) {
     Tools::SerializableAnimCurve original;
-    original.curve = Engine::Curve({{0, 0, INFINITY, 0, 0, 1, Engine::WeightedMode::Out}, {1, 8, 0, -1e-7f, 1, 0, Engine::WeightedMode::Both}});
+    original.curve = Engine::Curve(
+        {{0, 0, INFINITY, 0, 0, 1, Engine::WeightedMode::Out}, {1, 8, 0, -1e-7f, 1, 0, Engine::WeightedMode::Both}});
     original.curve.wrapAfter = Engine::WrapMode::Bounce;
     const XmlDocument document = XmlDocument::Parse("<curve/>");
     original.Clone()->ExportData(document.DocumentElement());

@@ -202,8 +202,8 @@ TEST_F(Frames, ANativeStateIsBuiltFromATupleAndOutlivesItsOwnRemoval) {
     machine.AddState<Level>(CTuple<std::string>::Create("first"));
     machine.AddState<Level>(CTuple<std::string>::Create("second"));
     const auto again = CTuple<std::string>::Create("first");
-    EXPECT_THAT([&] { machine.AddState<Level>(again); }, testing::ThrowsMessage<std::invalid_argument>(
-                    testing::StrEq("StateMachine->AddState state already added : first")));
+    EXPECT_THAT([&] { machine.AddState<Level>(again); }, testing::ThrowsMessage<std::invalid_argument>(testing::StrEq(
+                                                             "StateMachine->AddState state already added : first")));
     EXPECT_FALSE(again->isValid());
 
     machine.ChangeState("first");
@@ -239,11 +239,13 @@ TEST_F(Frames, WorkersDriveNotificationsAndStatesWhileTimersPauseRescaleAndCance
     for (int worker = 0; worker < kWorkers; ++worker) {
         workers.emplace_back([worker] {
             for (int result = 1; result <= kResults; ++result) {
-                SynchronizationContext::Instance().Post([=] { Framework::Noti::NotiCenter::DispatchStatic("result", worker, result); });
+                SynchronizationContext::Instance().Post(
+                    [=] { Framework::Noti::NotiCenter::DispatchStatic("result", worker, result); });
             }
         });
     }
-    ASSERT_TRUE(StepUntil([&] { return !log.Errors().empty() || lua.Run<int>("return entered") == kWorkers * kResults; }));
+    ASSERT_TRUE(
+        StepUntil([&] { return !log.Errors().empty() || lua.Run<int>("return entered") == kWorkers * kResults; }));
     Step(40);
     lua.Run("assert(beats == 5 and not Timers.Pause and not Timers.HasAction(beat))");
     EXPECT_THAT(log.Errors(), IsEmpty());

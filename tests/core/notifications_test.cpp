@@ -112,7 +112,8 @@ TEST_F(Notifications, TheProxyReachesItsCenterOnceBoundAndTheGlobalTableAlways) 
         proxy:Dispatch_Int_2("n", 0, 0)
         return heard
     )");
-    EXPECT_THAT(heard, ElementsAre("global 0.5 2", "own a b", testing::MatchesRegex("own 1.50* 2.250*"), "own true nil"));
+    EXPECT_THAT(heard,
+                ElementsAre("global 0.5 2", "own a b", testing::MatchesRegex("own 1.50* 2.250*"), "own true nil"));
 }
 
 TEST_F(Notifications, TheKeyedDispatcherCarriesOneValueOrAListUnderAnyKey) {

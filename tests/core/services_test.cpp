@@ -118,7 +118,8 @@ TEST_F(Logging, LevelsFormatsAndAssertsReachTheEngineUntilSwitchedOff) {
         logger.LogError("unheard")
         logger.LogException("unheard")
     )");
-    EXPECT_THAT(log.Messages(), ElementsAre("one of two", StartsWith("2."), "Assert failed! {0}", "Assert failed!", "careful",
+    EXPECT_THAT(log.Messages(),
+                ElementsAre("one of two", StartsWith("2."), "Assert failed! {0}", "Assert failed!", "careful",
                             "Assert failed! hp 3", StartsWith("Assert failed!  no assert detail, stacktrace is :")));
     EXPECT_EQ(log.Errors().size(), 5U);
 }

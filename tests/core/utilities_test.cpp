@@ -136,13 +136,15 @@ struct Door final : Base::Object {
 struct Reflection : CoreFixture {
     Reflection() {
         Base::Types().BeginModule("Game");
-        Base::Types().Class<Door>("Game.Door")
+        Base::Types()
+            .Class<Door>("Game.Door")
             .StaticEvent("onAnyOpened", Door::onAnyOpened)
             .Event("onOpened", &Door::onOpened)
             .Event("onShut", &Door::onShut)
             .Field("keys", &Door::keys)
             .Field("next", &Door::next)
-            .Field("wear", &Door::wear).Mark(ObjectExtensiton::kHidden);
+            .Field("wear", &Door::wear)
+            .Mark(ObjectExtensiton::kHidden);
     }
 
     const std::shared_ptr<Door> door = std::make_shared<Door>();

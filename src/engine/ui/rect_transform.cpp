@@ -2,11 +2,12 @@
 
 #include "base/log.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/canvas.h"
 
 namespace Engine {
 
 Vector2 RectTransform::AnchoredPosition() const {
-    if (m_placed) {
+    if (m_placed && Owner()) {
         if (const Vector2 position = GetTransform()->LocalPosition(); position != *m_placed) {
             return position - m_origin;
         }
@@ -81,7 +82,9 @@ void RectTransform::OnParentChanged() {
     LayOut();
 }
 
-void RectTransform::OnChildrenChanged() {}
+void RectTransform::OnChildrenChanged() {
+    Ui::MarkHierarchyStale();
+}
 
 Rect RectTransform::AnchorBox() const {
     const Handle<Transform> parent = Owner() ? GetTransform()->Parent() : nullptr;

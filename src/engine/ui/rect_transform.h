@@ -68,11 +68,11 @@ private:
     Vector2 m_sizeDelta{100.0f};
     Vector2 m_anchoredPosition{0.0f};
 
-    Rect m_rect{-50.0f, -50.0f, 100.0f, 100.0f};
+    Rect m_rect;
     /// Where the anchored position counts from, in the parent's space.
     Vector2 m_origin{0.0f};
     /// The local position that was last written. Any other means that someone has moved the transform.
-    std::optional<Vector2> m_placed;
+    std::optional<Vector2> m_placed = Vector2(0.0f);
 };
 
 }  // namespace Engine

@@ -1,8 +1,11 @@
 #include "engine/ui/ui_types.h"
 
-#include "engine/ui/rect_transform.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/events.h"
+#include "engine/ui/gui.h"
+#include "engine/ui/widgets/widget_types.h"
 
-namespace Engine {
+namespace Engine::Ui {
 namespace {
 
 void RegisterRectTransform(Base::TypeRegistry& types) {
@@ -22,10 +25,101 @@ void RegisterRectTransform(Base::TypeRegistry& types) {
         .Event("onResized", &RectTransform::onResized);
 }
 
-}  // namespace
+void RegisterCanvas(Base::TypeRegistry& types) {
+    types.Enum<CanvasSpace>(
+        "Engine.Ui.CanvasSpace",
+        {{"Screen", CanvasSpace::Screen}, {"Camera", CanvasSpace::Camera}, {"World", CanvasSpace::World}});
+    types.Enum<CanvasFit>("Engine.Ui.CanvasFit", {{"Inside", CanvasFit::Inside},
+                                                  {"Cover", CanvasFit::Cover},
+                                                  {"Width", CanvasFit::Width},
+                                                  {"Height", CanvasFit::Height}});
+    types.Class<Canvas, Component>("Engine.Ui.Canvas")
+        .Field("space", &Canvas::Space, &Canvas::SetSpace)
+        .Field("camera", &Canvas::GetCamera, &Canvas::SetCamera)
+        .Field("distance", &Canvas::Distance, &Canvas::SetDistance)
+        .Field("referenceSize", &Canvas::ReferenceSize, &Canvas::SetReferenceSize)
+        .Field("fit", &Canvas::Fit, &Canvas::SetFit)
+        .Field("ownsOrder", &Canvas::OwnsOrder, &Canvas::SetOwnsOrder)
+        .Field("sortingOrder", &Canvas::sortingOrder)
+        .Field("worldDensity", &Canvas::worldDensity)
+        .ReadOnly("root", &Canvas::Root)
+        .ReadOnly("scale", &Canvas::Scale)
+        .ReadOnly("drawCount", &Canvas::DrawCount)
+        .Method("ToScreen", &Canvas::ToScreen)
+        .StaticEvent("onWillPrepare", Canvas::OnWillPrepare());
 
-void RegisterUiTypes(Base::TypeRegistry& types) {
-    RegisterRectTransform(types);
+    types.Class<Group, Component>("Engine.Ui.Group")
+        .Field("alpha", &Group::Alpha, &Group::SetAlpha)
+        .Field("catchesPointer", &Group::CatchesPointer, &Group::SetCatchesPointer)
+        .Field("interactable", &Group::IsInteractable, &Group::SetInteractable);
+
+    types.Class<Graphic, Component>("Engine.Ui.Graphic")
+        .Field("color", &Graphic::GetColor, &Graphic::SetColor)
+        .Property("alpha", &Graphic::Alpha, &Graphic::SetAlpha)
+        .Field("material", &Graphic::GetMaterial, &Graphic::SetMaterial)
+        .Field("catchesPointer", &Graphic::catchesPointer)
+        .ReadOnly("rectTransform", &Graphic::GetRect)
+        .ReadOnly("canvas", &Graphic::GetCanvas)
+        .Method("MarkStale", &Graphic::MarkStale);
 }
 
-}  // namespace Engine
+void RegisterEvents(Base::TypeRegistry& types) {
+    using enum EventKind;
+    // clang-format off
+    types.Enum<EventKind>("Engine.Ui.EventKind", {
+        {"Enter", Enter}, {"Exit", Exit}, {"Down", Down}, {"Up", Up}, {"Click", Click},
+        {"BeginDrag", BeginDrag}, {"Drag", Drag}, {"EndDrag", EndDrag}, {"Scroll", Scroll},
+        {"Focus", Focus}, {"Blur", Blur}, {"Typing", Typing}, {"Submit", Submit}});
+    // clang-format on
+
+    types.Class<Pointer>("Engine.Ui.Pointer")
+        .ReadOnly("finger", &Pointer::finger)
+        .ReadOnly("position", &Pointer::position)
+        .ReadOnly("delta", &Pointer::delta)
+        .ReadOnly("pressPosition", &Pointer::pressPosition)
+        .ReadOnly("scroll", &Pointer::scroll)
+        .ReadOnly("hovered", &Pointer::hovered)
+        .ReadOnly("pressed", &Pointer::pressed)
+        .ReadOnly("dragging", &Pointer::dragging)
+        .Property("mayClick", &Pointer::mayClick)
+        .Method("PositionIn", &Pointer::PositionIn);
+
+    types.Class<EventRelay, Component>("Engine.Ui.EventRelay")
+        .Method("Add", &EventRelay::Add)
+        .Method("Clear", &EventRelay::Clear);
+
+    types.Namespace("Engine.Ui.Events")
+        .StaticProperty("focused", &Focused, &SetFocused)
+        .Static("ObjectsAt", &ObjectsAt)
+        .Static("IsPointerOverUi", &IsPointerOverUi)
+        .Static("ScreenCentre", &ScreenCentre)
+        .Static("FindReceiver", &FindReceiver)
+        .Static("Send", &Send);
+}
+
+void RegisterGui(Base::TypeRegistry& types) {
+    types.Record<Gui::Style>("Engine.GuiStyle")
+        .Field("font", &Gui::Style::font)
+        .Field("fontSize", &Gui::Style::fontSize)
+        .Field("bold", &Gui::Style::bold)
+        .Field("wrap", &Gui::Style::wrap)
+        .Field("color", &Gui::Style::color)
+        .Field("align", &Gui::Style::align);
+
+    const Base::Value plain{Base::Value::Map()};
+    types.Namespace("Engine.Gui")
+        .Static("Label", &Gui::Label, {plain})
+        .Static("Box", &Gui::Box, {plain})
+        .Static("Button", &Gui::Button, {plain});
+}
+
+}  // namespace
+}  // namespace Engine::Ui
+
+void Engine::RegisterUiTypes(Base::TypeRegistry& types) {
+    Ui::RegisterRectTransform(types);
+    Ui::RegisterCanvas(types);
+    Ui::RegisterEvents(types);
+    Ui::RegisterWidgetTypes(types);
+    Ui::RegisterGui(types);
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Engine::Input {
+
+/// From now on the window's touches, mouse, keys and typed text are injected. Call it once; it does no harm headless.
+void ListenToWindow();
+
+}  // namespace Engine::Input

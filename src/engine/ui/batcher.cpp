@@ -1,0 +1,99 @@
+#include "engine/ui/batcher.h"
+
+#include "engine/ui/text/glyph_atlas.h"
+
+namespace Engine::Ui {
+namespace {
+
+constexpr std::string_view kCanvasShader = "Torvik/Canvas";
+
+/// Carries over a list of vertex data that only some meshes have.
+template <class T>
+void AppendOptional(std::vector<T>& to, const std::vector<T>& from, std::size_t first) {
+    if (!from.empty()) {
+        to.resize(first, T(0.0f));
+        to.insert(to.end(), from.begin(), from.end());
+    }
+}
+
+template <class T>
+void PadOptional(std::vector<T>& list, std::size_t count) {
+    list.resize(list.empty() ? 0 : count, T(0.0f));
+}
+
+}  // namespace
+
+void Batcher::Clear() {
+    m_merged.Clear();
+    m_batches.clear();
+}
+
+std::vector<std::uint32_t>& Batcher::TrianglesFor(const Look& look) {
+    Handle<Texture> texture = look.paint == Paint::Texture ? look.texture : nullptr;
+    if (look.material && look.paint == Paint::Glyphs) {
+        texture = GlyphAtlas::Instance().GetTexture();
+    }
+    Batch* last = m_batches.empty() ? nullptr : &m_batches.back();
+    const bool sharesTexture = last && (last->texture == texture || (!look.material && (!texture || !last->texture)));
+    if (!sharesTexture || last->material != look.material) {
+        m_batches.push_back({look.material, texture});
+    } else if (texture) {
+        last->texture = texture;
+    }
+    m_merged.subMeshes.resize(std::max(m_merged.subMeshes.size(), m_batches.size()));
+    return m_merged.subMeshes[m_batches.size() - 1];
+}
+
+void Batcher::Add(const MeshData& mesh, const Matrix4& placement, const Look& look) {
+    if (mesh.positions.empty()) {
+        return;
+    }
+    const std::size_t first = m_merged.positions.size();
+    for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
+        m_merged.positions.push_back(MapPoint(placement, mesh.positions[i]));
+        m_merged.colors.push_back(i < mesh.colors.size() ? mesh.colors[i] * look.tint : look.tint);
+    }
+    AppendOptional(m_merged.normals, mesh.normals, first);
+    AppendOptional(m_merged.tangents, mesh.tangents, first);
+    for (const std::size_t channel : {0, 2, 3}) {
+        AppendOptional(m_merged.uvs[channel], mesh.uvs[channel], first);
+    }
+    // The canvas's shader reads in the second coordinates which of its two textures a vertex uses.
+    if (look.material) {
+        AppendOptional(m_merged.uvs[1], mesh.uvs[1], first);
+    }
+    const Vector2 uses(look.paint == Paint::Texture, look.paint == Paint::Glyphs);
+    m_merged.uvs[1].resize(m_merged.positions.size(), uses);
+
+    std::vector<std::uint32_t>& triangles = TrianglesFor(look);
+    for (const std::vector<std::uint32_t>& subMesh : mesh.subMeshes) {
+        for (const std::uint32_t index : subMesh) {
+            triangles.push_back(static_cast<std::uint32_t>(first) + index);
+        }
+    }
+}
+
+void Batcher::Finish(Mesh& mesh, const Matrix4& model, CommandList& commands) {
+    static const PropertyId glyphsId = "_Glyphs";
+
+    const std::size_t count = m_merged.positions.size();
+    PadOptional(m_merged.normals, count);
+    PadOptional(m_merged.tangents, count);
+    for (std::vector<Vector2>& channel : m_merged.uvs) {
+        PadOptional(channel, count);
+    }
+    commands.Clear();
+    mesh.Set(m_merged);
+
+    for (int i = 0; const Batch& batch : m_batches) {
+        PropertySet values;
+        values.SetTexture(glyphsId, GlyphAtlas::Instance().GetTexture());
+        if (batch.texture) {
+            values.SetTexture(MainTextureId(), batch.texture);
+        }
+        const Handle<Material> material = batch.material ? batch.material : Material::Default(kCanvasShader);
+        commands.Draw({&mesh, material, model, i++}, std::move(values));
+    }
+}
+
+}  // namespace Engine::Ui

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/graphics/command_list.h"
+#include "engine/ui/graphic.h"
+
+namespace Engine::Ui {
+
+/// Merges meshes, in the order given, into one mesh and as few draws as that order allows.
+///
+/// The canvas's own shader samples a texture and the glyph atlas side by side, so text and plain shapes join any draw.
+/// Only another texture or another material starts a new one.
+class Batcher {
+public:
+    struct Look {
+        Paint paint = Paint::Plain;
+        Handle<Texture> texture;
+        Handle<Material> material;
+        Color tint = kWhite;
+    };
+
+    void Clear();
+    void Add(const MeshData& mesh, const Matrix4& placement, const Look& look);
+    /// Gives the geometry to `mesh`, and replaces `commands` by the draws of it.
+    void Finish(Mesh& mesh, const Matrix4& model, CommandList& commands);
+
+private:
+    struct Batch {
+        Handle<Material> material;
+        Handle<Texture> texture;
+    };
+
+    /// The triangles of the draw that something with that look joins.
+    std::vector<std::uint32_t>& TrianglesFor(const Look& look);
+
+    MeshData m_merged;
+    std::vector<Batch> m_batches;
+};
+
+}  // namespace Engine::Ui

@@ -1,0 +1,70 @@
+#include "engine/ui/widgets/text.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "engine/tweens/tween.h"
+#include "engine/ui/text/glyph_atlas.h"
+
+namespace Engine::Ui {
+namespace {
+
+/// As high as a line, and a whole number of pixels wide.
+Rect CaretAt(Vector2 pen, const Font& font, float size, float density) {
+    const float width = std::max(std::round(size * density / 16.0f), 1.0f) / density;
+    return {std::round(pen.x * density) / density, pen.y - font.Descent() * size, width, font.LineHeight() * size};
+}
+
+}  // namespace
+
+void Text::SetStyle(const TextStyle& style) {
+    if (!(style.size >= 1.0f && style.size <= kLargestSize)) {
+        throw std::out_of_range(fmt::format("text cannot have the size {}", style.size));
+    }
+    Change(m_style, style);
+}
+
+float Text::PreferredWidth() const {
+    TextStyle unwrapped = m_style;
+    unwrapped.wrap = false;
+    return LayOutText(ToLetters(m_text, m_markup), unwrapped, {}).size.x;
+}
+
+float Text::PreferredHeight() const {
+    return LayOutText(ToLetters(m_text, m_markup), m_style, GetRect()->LocalRect()).size.y;
+}
+
+std::shared_ptr<Tween> Text::Type(std::string text, float seconds) {
+    const auto count = static_cast<float>(ToLetters(text, m_markup).size());
+    const auto show = [self = Handle(this), text, count](float t) {
+        const auto shown = static_cast<std::size_t>(Clamp01(t) * count);
+        self->SetText(t >= 1.0f ? text : std::string(FirstLetters(text, shown, self->m_markup)));
+    };
+    auto tween = Tween::Start([show] { return show; }, seconds, this);
+    tween->ease = Ease::Linear;
+    return tween;
+}
+
+TextLayout Text::LayOutIn(Rect box) const {
+    const std::vector<Letter> letters = ToLetters(m_text, m_markup);
+    TextStyle style = m_style;
+    if (m_bestFitMinSize > 0.0f) {
+        style.size = BestFitSize(letters, style, box, m_bestFitMinSize);
+    }
+    return LayOutText(letters, style, box);
+}
+
+void Text::BuildMesh(MeshData& mesh, Rect rect, float density) {
+    const TextLayout layout = LayOutIn(rect);
+    if (m_shadowColor.a > 0.0f) {
+        AddGlyphs(mesh, layout, density, {m_shadowColor * Color{1.0f, 1.0f, 1.0f, Alpha()}, true, m_shadowOffset});
+    }
+    AddGlyphs(mesh, layout, density, {GetColor()});
+    if (m_caret) {
+        const Vector2 pen = *m_caret < layout.letters.size() ? layout.letters[*m_caret].pen : layout.end;
+        mesh.AddQuad(CaretAt(pen, *layout.font, m_style.size, density), GlyphAtlas::Instance().SolidUv(), GetColor());
+    }
+}
+
+}  // namespace Engine::Ui

@@ -1,0 +1,151 @@
+#include "engine/ui/widgets/widget_types.h"
+
+#include "engine/assets/importer.h"
+#include "engine/tweens/tween.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/image.h"
+#include "engine/ui/widgets/input_field.h"
+#include "engine/ui/widgets/panel.h"
+#include "engine/ui/widgets/slider.h"
+
+namespace Engine::Ui {
+namespace {
+
+void RegisterImages(Base::TypeRegistry& types) {
+    types.Enum<ImageMode>(
+        "Engine.Ui.ImageMode",
+        {{"Simple", ImageMode::Simple}, {"Sliced", ImageMode::Sliced}, {"Filled", ImageMode::Filled}});
+    types.Enum<FillDirection>("Engine.Ui.FillDirection", {{"Right", FillDirection::Right},
+                                                          {"Left", FillDirection::Left},
+                                                          {"Up", FillDirection::Up},
+                                                          {"Down", FillDirection::Down},
+                                                          {"Clockwise", FillDirection::Clockwise},
+                                                          {"Anticlockwise", FillDirection::Anticlockwise}});
+    types.Class<Image, Graphic>("Engine.Ui.Image")
+        .Field("sprite", &Image::GetSprite, &Image::SetSprite)
+        .Field("mode", &Image::Mode, &Image::SetMode)
+        .Field("keepsAspect", &Image::KeepsAspect, &Image::SetKeepsAspect)
+        .Field("fillDirection", &Image::GetFillDirection, &Image::SetFillDirection)
+        .Field("fill", &Image::Fill, &Image::SetFill)
+        .Method("SizeToSprite", &Image::SizeToSprite);
+
+    types.Class<RawImage, Graphic>("Engine.Ui.RawImage")
+        .Field("texture", &RawImage::GetTexture, &RawImage::SetTexture)
+        .Field("uv", &RawImage::Uv, &RawImage::SetUv);
+
+    types.Class<Panel, Graphic>("Engine.Ui.Panel")
+        .Field("radius", &Panel::Radius, &Panel::SetRadius)
+        .Field("bottomColor", &Panel::BottomColor, &Panel::SetBottomColor)
+        .Field("borderWidth", &Panel::BorderWidth, &Panel::SetBorderWidth)
+        .Field("borderColor", &Panel::BorderColor, &Panel::SetBorderColor)
+        .Field("shadowColor", &Panel::ShadowColor, &Panel::SetShadowColor)
+        .Field("shadowOffset", &Panel::ShadowOffset, &Panel::SetShadowOffset)
+        .Field("shadowBlur", &Panel::ShadowBlur, &Panel::SetShadowBlur);
+}
+
+/// Makes one member of a text's style a field of the text.
+template <class T>
+void AddStyleField(Base::TypeBuilder<Text>& text, std::string_view name, T TextStyle::*member) {
+    const auto set = [member](Text& self, T value) {
+        TextStyle style = self.Style();
+        style.*member = value;
+        self.SetStyle(style);
+    };
+    text.Field(
+        name, [member](const Text& self) { return self.Style().*member; }, set);
+}
+
+void RegisterText(Base::TypeRegistry& types) {
+    types.Class<Font, EngineObject>("Engine.Ui.Font").StaticProperty("default", &Font::Default);
+    AddImporter<Font>({".ttf", ".otf", ".ttc"}, [](AssetFile& file) { file.Create<Font>(std::string(file.Bytes())); });
+
+    using enum Align;
+    // clang-format off
+    types.Enum<Align>("Engine.Ui.Align", {
+        {"TopLeft", TopLeft}, {"Top", Top}, {"TopRight", TopRight},
+        {"Left", Left}, {"Center", Center}, {"Right", Right},
+        {"BottomLeft", BottomLeft}, {"Bottom", Bottom}, {"BottomRight", BottomRight}});
+    // clang-format on
+
+    auto text = types.Class<Text, Graphic>("Engine.Ui.Text");
+    text.Field("text", &Text::GetText, &Text::SetText)
+        .Field("markup", &Text::HasMarkup, &Text::SetMarkup)
+        .Field("bestFitMinSize", &Text::BestFitMinSize, &Text::SetBestFitMinSize)
+        .Field("shadowColor", &Text::ShadowColor, &Text::SetShadowColor)
+        .Field("shadowOffset", &Text::ShadowOffset, &Text::SetShadowOffset)
+        .ReadOnly("preferredWidth", &Text::PreferredWidth)
+        .ReadOnly("preferredHeight", &Text::PreferredHeight)
+        .Method("Type", &Text::Type);
+    AddStyleField(text, "font", &TextStyle::font);
+    AddStyleField(text, "fontSize", &TextStyle::size);
+    AddStyleField(text, "bold", &TextStyle::bold);
+    AddStyleField(text, "italic", &TextStyle::italic);
+    AddStyleField(text, "align", &TextStyle::align);
+    AddStyleField(text, "wrap", &TextStyle::wrap);
+    AddStyleField(text, "truncate", &TextStyle::truncate);
+    AddStyleField(text, "lineSpacing", &TextStyle::lineSpacing);
+}
+
+void RegisterButton(Base::TypeRegistry& types) {
+    types.Enum<Transition>(
+        "Engine.Ui.Transition",
+        {{"None", Transition::None}, {"ColorTint", Transition::ColorTint}, {"SpriteSwap", Transition::SpriteSwap}});
+    types.Record<StateColors>("Engine.Ui.StateColors")
+        .Field("normal", &StateColors::normal)
+        .Field("highlighted", &StateColors::highlighted)
+        .Field("pressed", &StateColors::pressed)
+        .Field("selected", &StateColors::selected)
+        .Field("disabled", &StateColors::disabled);
+    types.Record<StateSprites>("Engine.Ui.StateSprites")
+        .Field("highlighted", &StateSprites::highlighted)
+        .Field("pressed", &StateSprites::pressed)
+        .Field("selected", &StateSprites::selected)
+        .Field("disabled", &StateSprites::disabled);
+    types.Class<Control, Component>("Engine.Ui.Control")
+        .Field("interactable", &Control::IsInteractable, &Control::SetInteractable)
+        .Field("graphic", &Control::GetGraphic, &Control::SetGraphic)
+        .Field("transition", &Control::GetTransition, &Control::SetTransition)
+        .Field("colors", &Control::Colors, &Control::SetColors)
+        .Field("sprites", &Control::Sprites, &Control::SetSprites)
+        .ReadOnly("isUsable", &Control::IsUsable);
+
+    types.Class<Button, Control>("Engine.Ui.Button").Event("onClick", &Button::onClick).Method("Click", &Button::Click);
+}
+
+void RegisterEditors(Base::TypeRegistry& types) {
+    using enum SliderDirection;
+    types.Enum<SliderDirection>("Engine.Ui.SliderDirection",
+                                {{"Right", Right}, {"Left", Left}, {"Up", Up}, {"Down", Down}});
+    types.Class<Slider, Control>("Engine.Ui.Slider")
+        .Field("min", &Slider::Min, &Slider::SetMin)
+        .Field("max", &Slider::Max, &Slider::SetMax)
+        .Field("wholeNumbers", &Slider::TakesWholeNumbers, &Slider::SetWholeNumbers)
+        .Field("direction", &Slider::Direction, &Slider::SetDirection)
+        .Field("fill", &Slider::Fill, &Slider::SetFill)
+        .Field("knob", &Slider::Knob, &Slider::SetKnob)
+        .Field("value", &Slider::Value, &Slider::SetValue)
+        .Property("fraction", &Slider::Fraction, &Slider::SetFraction)
+        .Event("onValueChanged", &Slider::onValueChanged);
+
+    types.Class<InputField, Control>("Engine.Ui.InputField")
+        .Field("label", &InputField::Label, &InputField::SetLabel)
+        .Field("placeholder", &InputField::Placeholder, &InputField::SetPlaceholder)
+        .Field("secret", &InputField::IsSecret, &InputField::SetSecret)
+        .Field("maxLength", &InputField::maxLength)
+        .Field("text", &InputField::GetText, &InputField::SetText)
+        .ReadOnly("isEditing", &InputField::IsEditing)
+        .Event("onValueChanged", &InputField::onValueChanged)
+        .Event("onEndEdit", &InputField::onEndEdit)
+        .Event("onSubmit", &InputField::onSubmit);
+}
+
+}  // namespace
+
+void RegisterWidgetTypes(Base::TypeRegistry& types) {
+    RegisterImages(types);
+    RegisterText(types);
+    RegisterButton(types);
+    RegisterEditors(types);
+}
+
+}  // namespace Engine::Ui

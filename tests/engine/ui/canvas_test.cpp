@@ -1,0 +1,238 @@
+#include "base/files.h"
+#include "engine/assets/built_in.h"
+#include "engine/engine_types.h"
+#include "engine/graphics/screen.h"
+#include "engine/scene/cloning.h"
+#include "engine/ui/gui.h"
+#include "engine/ui/text/glyph_atlas.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/image.h"
+#include "engine/ui/widgets/text.h"
+#include "support/log_capture.h"
+#include "support/test_host.h"
+#include "support/test_screen.h"
+#include "ui_fixture.h"
+
+namespace Engine::Ui {
+namespace {
+
+using Testing::AreaOf;
+using Testing::IsColor;
+using Testing::kBlue;
+using Testing::kGreen;
+using Testing::kRed;
+
+class Canvases : public UiTest {
+protected:
+    ~Canvases() override { EXPECT_THAT(log.Errors(), testing::IsEmpty()); }
+
+    Handle<Image> AddBlock(Rect rect, Color color, Handle<Component> parent = nullptr) {
+        const auto image = Add<Image>(rect, parent);
+        image->SetColor(color);
+        return image;
+    }
+
+    /// Six pixels across, with a border of two.
+    static Handle<Sprite> Framed(Color border, Color middle) {
+        Engine::Image pixels(6, 6, border);
+        for (const int i : {0, 1, 2, 3}) {
+            pixels.Set(2 + i % 2, 2 + i / 2, middle);
+        }
+        const auto sprite = Create<Sprite>(Create<Texture>(pixels));
+        sprite->texture->filter = TextureFilter::Point;
+        sprite->border = Vector4(2.0f);
+        return sprite;
+    }
+
+    Testing::TestHost& host = Testing::TestHost::Install();
+    Testing::LogCapture log;
+    Testing::TestScreen screen{100, 100};
+};
+
+TEST_F(Canvases, AScreenFromATemplateIsRightAtTwoResolutions) {
+    RegisterEngineTypes(Base::Types());
+    Base::WriteBytes(host.folders.data + "/Resources/menu.prefab", Base::ReadBytes(TESTS_FOLDER "/ui/menu.prefab"));
+    Clone(*BuiltIn::Load<SceneObject>("menu"));
+
+    for (const Vector2 size : {Vector2(640, 360), Vector2(1280, 960)}) {
+        Screen::SetResolution(size.x, size.y);
+        const float scale = size.x / 640;
+        const auto at = [&](float x, float y) { return size / 2.0f + Vector2(x, y) * scale; };
+        const Engine::Image picture = screen.Frame();
+        Testing::KeepPicture(picture, fmt::format("menu_{}", size.x));
+
+        EXPECT_EQ(AreaOf(picture, kBlue).Min(), at(-200, -130));
+        EXPECT_EQ(AreaOf(picture, kBlue).Max(), at(-10, -82));
+        EXPECT_THAT(picture.At(at(-200, -130).x, at(-200, -130).y), IsColor(*ParseColor("#202838")));
+        EXPECT_NEAR(AreaOf(picture, kGreen).Max().x, at(-110, 0).x, 2 * scale);
+        EXPECT_EQ(Testing::CountPixels(picture, Testing::kMagenta), 50 * 50 * 0.75f * scale * scale);
+        const Rect chinese = AreaOf(picture, {1, 1, 0, 1});
+        EXPECT_NEAR(chinese.width, 60 * scale, 4 * scale);
+        EXPECT_NEAR(chinese.Center().y, at(0, 120).y, 2 * scale);
+
+        Finger(TouchPhase::Began, at(-100, -100));
+        EXPECT_EQ(Testing::CountPixels(screen.Frame(), kBlue), 0);
+        Finger(TouchPhase::Ended, at(-100, -100));
+    }
+}
+
+TEST_F(Canvases, TextIsRedrawnForItsScaleAndIsSharpBetweenPixels) {
+    const auto text = Add<Text>({10.3f, 10.4f, 20, 20});
+    text->SetStyle({.size = 20, .align = Align::Center});
+    text->SetText("H");
+    text->GetTransform()->SetLocalScale(Vector3(4.0f));
+    const Engine::Image picture = screen.Frame();
+
+    // A magnified glyph would be blurred over four pixels.
+    const Rect solid = AreaOf(picture, kWhite);
+    const Rect touched = AreaOf(picture, kWhite, 0.98f);
+    EXPECT_NEAR(solid.height, 57, 1);
+    EXPECT_LE(touched.height, solid.height + 1);
+    EXPECT_LE(touched.width, solid.width + 2);
+    EXPECT_NEAR(solid.Center().x, 50.3f, 1);
+    EXPECT_NEAR(solid.Center().y, 50.4f, 2);
+}
+
+TEST_F(Canvases, TextSurvivesTheAtlasFillingUp) {
+    Add<Text>({0, 0, 100, 100})->SetText("Still 在");
+    const int ink = Testing::CountPixels(screen.Frame(), kWhite);
+    const unsigned generation = GlyphAtlas::Instance().Generation();
+
+    const auto other = Add<Canvas>({});
+    other->SetOwnsOrder(true);
+    const auto flood = Add<Text>({500, 0, 100, 100}, other);
+    flood->SetStyle({.size = 256});
+    flood->SetText("天地玄黄宇宙洪荒日月盈昃辰宿列张寒来暑往秋收冬藏");
+    EXPECT_EQ(Testing::CountPixels(screen.Frame(), kWhite), ink);
+    EXPECT_GT(ink, 0);
+    EXPECT_GT(GlyphAtlas::Instance().Generation(), generation);
+}
+
+TEST_F(Canvases, ImagesAreSlicedFilledAndSwapped) {
+    const auto image = Add<Image>({10, 10, 80, 40});
+    image->SetSprite(Framed(kRed, kGreen));
+    image->SetMode(ImageMode::Sliced);
+    EXPECT_EQ(AreaOf(screen.Frame(), kGreen), (Rect{12, 12, 76, 36}));
+
+    image->SetMode(ImageMode::Filled);
+    image->SetKeepsAspect(true);
+    image->SetFillDirection(FillDirection::Left);
+    image->SetFill(0.25f);
+    EXPECT_EQ(AreaOf(screen.Frame(), kRed), (Rect{60, 10, 10, 40}));
+    EXPECT_EQ(Testing::CountPixels(screen.Frame(), kGreen), 0);
+
+    const auto button = image->Owner()->AddComponent<Button>();
+    button->SetTransition(Transition::SpriteSwap);
+    button->SetSprites({.disabled = Framed(kBlue, kBlue)});
+    button->SetInteractable(false);
+    EXPECT_THAT(screen.Frame().At(65, 30), IsColor(kBlue));
+    button->SetInteractable(true);
+    EXPECT_THAT(screen.Frame().At(65, 30), IsColor(kRed));
+}
+
+TEST_F(Canvases, EveryKindOfChangeShowsInTheNextFrame) {
+    const auto group = Add<Group>({});
+    const auto red = AddBlock({0, 0, 50, 50}, kRed, group);
+    const auto blue = AddBlock({0, 0, 50, 50}, kBlue, group);
+    const auto plain = Create<SceneObject>()->GetTransform();
+    const std::pair<std::function<void()>, Color> changes[] = {
+        {[] {}, kBlue},
+        {[&] { blue->GetTransform()->SetSiblingIndex(0); }, kRed},
+        {[&] { red->SetEnabled(false); }, kBlue},
+        {[&] { group->SetAlpha(0.0f); }, kBlack},
+        {[&] { group->SetAlpha(0.5f); }, {0, 0, 0.5f, 1}},
+        {[&] { group->SetEnabled(false); }, kBlue},
+        {[&] {
+             group->GetTransform()->SetPosition({40, 0, 0});
+         },
+         kBlack},
+        {[&] {
+             group->GetTransform()->SetPosition({0, 0, 0});
+         },
+         kBlue},
+        {[&] {
+             blue->GetRect()->SetSize({5, 5});
+         },
+         kBlack},
+        {[&] { red->SetEnabled(true); }, kRed},
+        {[&] { canvas->SetEnabled(false); }, kBlack},
+        {[&] { canvas->SetEnabled(true); }, kRed},
+        {[&] { red->GetTransform()->SetParent(plain); }, kBlack},
+        {[&] { plain->SetParent(canvas->GetTransform()); }, kRed},
+        {[&] {
+             AddBlock({0, 0, 50, 50}, kGreen)->GetTransform()->SetParent(plain);
+         },
+         kGreen},
+        {[&] { red->GetTransform()->SetSiblingIndex(1); }, kRed},
+        {[&] { DestroyNow(red->Owner()); }, kGreen},
+    };
+    for (int i = 0; const auto& [change, expected] : changes) {
+        change();
+        EXPECT_THAT(screen.Frame().At(25, 25), IsColor(expected)) << "change " << i++;
+    }
+}
+
+TEST_F(Canvases, OnlyAnotherTextureOrMaterialCostsADraw) {
+    const auto sprite = Framed(kRed, kRed);
+    for (int i = 0; i < 20; ++i) {
+        Add<Image>({0, 0, 20, 20})->SetSprite(sprite);
+        Add<Text>({50, 50, 50, 50})->SetText("a");
+        AddBlock({20, 0, 20, 20}, kGreen);
+    }
+    Add<RawImage>({0, 20, 20, 20})->SetTexture(Framed(kBlue, kBlue)->texture);
+    const auto material = Create<Material>(Shader::Find(Shaders::kUi));
+    material->SetColor("_Color", Testing::kMagenta);
+    AddBlock({20, 20, 20, 20}, kWhite)->SetMaterial(material);
+
+    const std::int64_t before = Painter::DrawCount();
+    const Engine::Image picture = screen.Frame();
+    EXPECT_EQ(Painter::DrawCount() - before, 3);
+    for (const Color color : {kRed, kGreen, kBlue, Testing::kMagenta}) {
+        EXPECT_EQ(Testing::CountPixels(picture, color), 400);
+    }
+}
+
+TEST_F(Canvases, ACameraDrawsThemAndPointersLookThroughIt) {
+    const auto camera = Create<SceneObject>()->AddComponent<Camera>();
+    camera->fieldOfView = 90;
+    camera->GetTransform()->SetPosition({0, 0, -100});
+    canvas->SetCamera(camera);
+    canvas->SetSpace(CanvasSpace::Camera);
+    const auto block = AddBlock({10, 20, 30, 40}, kRed);
+    EXPECT_EQ(AreaOf(screen.Frame(), kRed), (Rect{10, 20, 30, 40}));
+
+    canvas->SetSpace(CanvasSpace::World);
+    canvas->GetTransform()->SetLocalPlacement({}, kIdentityRotation, Vector3(1.0f));
+    EXPECT_EQ(AreaOf(screen.Frame(), kRed), (Rect{30, 35, 15, 20}));
+    EXPECT_THAT(ObjectsAt({44, 54}), testing::ElementsAre(block->Owner()));
+    EXPECT_THAT(ObjectsAt({29, 40}), testing::IsEmpty());
+
+    camera->cullingMask = 0;
+    EXPECT_EQ(Testing::CountPixels(screen.Frame(), kRed), 0);
+}
+
+TEST_F(Canvases, TheImmediateGuiCountsFromTheTopAndIsDrawnLast) {
+    struct Tools final : Component {
+        void OnGui() override {
+            Gui::Label({0, 0, 100, 30}, "FPS 60", {.fontSize = 26, .bold = true, .color = kRed});
+            clicks += Gui::Button({0, 30, 100, 30}, "Clear");
+            Gui::Box({0, 60, 100, 40}, "Error");
+        }
+        int clicks = 0;
+    };
+    const auto tools = Create<SceneObject>()->AddComponent<Tools>();
+    AddBlock({0, 0, 100, 100}, kGreen);
+    const Engine::Image picture = screen.Frame();
+    Testing::KeepPicture(picture, "gui");
+    EXPECT_GT(AreaOf(picture, kRed).y, 70);
+    EXPECT_THAT(picture.At(2, 2), IsColor({0, 0.4f, 0, 1}));
+
+    Finger(TouchPhase::Began, {50, 10});
+    Finger(TouchPhase::Ended, {50, 50});
+    Tap({50, 50});
+    Settle();
+    EXPECT_EQ(tools->clicks, 1);
+}
+
+}  // namespace
+}  // namespace Engine::Ui

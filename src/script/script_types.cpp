@@ -1,7 +1,11 @@
 #include "script/script_types.h"
 
 #include "script/data/data_types.h"
+#include "script/host/host_types.h"
+#include "script/preferences/preference_types.h"
 
 void RegisterScriptTypes(Base::TypeRegistry& types) {
+    RegisterScriptHostTypes(types);
     RegisterDataTableTypes(types);
+    RegisterPreferenceTypes(types);
 }

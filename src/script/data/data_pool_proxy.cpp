@@ -2,20 +2,14 @@
 
 #include <fmt/format.h>
 
+#include "script/host/lua_script_mgr.h"
+
 using Base::Value;
 using Binding::LuaState;
 using Binding::LuaTable;
+using Torvik::Lua::LuaScriptMgr;
 
 namespace {
-
-std::shared_ptr<LuaState> RunningState() {
-    const auto& state = DataPoolProxy::Host().state;
-    return state ? state() : nullptr;
-}
-
-std::shared_ptr<LuaState> RequireState() {
-    return Base::Share(&Base::Require(RunningState(), "the Lua state"));
-}
 
 DataRows WrapRows(const std::shared_ptr<Binding::LuaFunction>& query) {
     DataRows rows;
@@ -33,14 +27,14 @@ std::string VersionFrom(const std::string& file) {
     if (const auto known = versions.find(file); known != versions.end()) {
         return known->second;
     }
-    const Value version = RequireState()->DoFile(file);
+    const Value version = LuaScriptMgr::Instance().DoFile(file);
     return version.IsNil() ? std::string() : versions[file] = version.ToString();
 }
 
 }  // namespace
 
 DataVariableTableQuery::DataVariableTableQuery(const std::string& name) {
-    if (const std::shared_ptr<LuaState> lua = RunningState()) {
+    if (const std::shared_ptr<LuaState> lua = LuaScriptMgr::GetMainState()) {
         const std::string path = "g_game.datapool." + name;
         m_query = lua->GetFunction(path);
         m_queryAll = lua->GetFunction(path + "_all");
@@ -68,11 +62,6 @@ DataRows DataVariableTableQuery::QueryList() const {
     return WrapRows(m_queryList);
 }
 
-DataPoolProxy::ScriptHost& DataPoolProxy::Host() {
-    static ScriptHost host;
-    return host;
-}
-
 std::shared_ptr<DataVariableTableQuery> DataPoolProxy::GetDataQuery(std::string_view table) {
     if (const auto* known = m_querys.Find(table)) {
         return *known;
@@ -93,10 +82,11 @@ void DataPoolProxy::InitEditorData(bool force) {
     if (inited && !force) {
         return;
     }
-    if (!RunningState() && Host().startForTools) {
-        Host().startForTools();
+    if (!LuaScriptMgr::IsValid()) {
+        LuaScriptMgr::Instance().InitInEditor();
+        LuaScriptMgr::Instance().PostInitInEditor();
     }
-    const std::shared_ptr<LuaState> lua = RequireState();
+    const std::shared_ptr<LuaState> lua = LuaScriptMgr::GetMainState();
     Clear();
     lua->DoFile("datapool_lua/datapool_init.lua");
     lua->DoString("g_game.datapool.init()");

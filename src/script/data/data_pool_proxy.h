@@ -7,7 +7,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "base/delegate.h"
 #include "base/ordered_map.h"
 #include "binding/lua_state.h"
 #include "core/singletons/singleton.h"
@@ -40,15 +39,6 @@ private:
 class DataPoolProxy final : public Framework::Utils::NonEngine::Singleton<DataPoolProxy> {
 public:
     using Queries = Base::OrderedMap<std::string, std::shared_ptr<DataVariableTableQuery>>;
-
-    /// What the data tables need of whoever runs the scripts.
-    struct ScriptHost {
-        /// The running state, or null.
-        Base::Delegate<std::shared_ptr<Binding::LuaState>()> state;
-        /// Starts a state without starting the game.
-        Base::Action<> startForTools;
-    };
-    [[nodiscard]] static ScriptHost& Host();
 
     [[nodiscard]] std::shared_ptr<DataVariableTableQuery> GetDataQuery(std::string_view table);
     /// Null when there is no such row. The script is never told that it `must` have one.

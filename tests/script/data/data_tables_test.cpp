@@ -1,11 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "fixedpoint/fixedpoint_types.h"
 #include "script/data/data_pool_proxy.h"
-#include "script/data/data_types.h"
+#include "script/script_host.h"
 #include "support/log_capture.h"
-#include "support/lua_fixture.h"
-#include "support/temp_folder.h"
 
 namespace {
 
@@ -27,15 +24,11 @@ constexpr std::string_view kDataPool = R"(
 
 class DataTables : public testing::Test {
 protected:
-    DataTables() {
-        DataPoolProxy::Host().state = [state = m_lua.state] { return state; };
-    }
-
     DataVariableTable Row(const std::string& fields) {
         return DataVariableTable(m_lua.Run<std::shared_ptr<Binding::LuaTable>>("return " + fields));
     }
 
-    Testing::Lua m_lua{&FixedPoint::RegisterFixedPointTypes, &RegisterDataTableTypes};
+    Testing::StartedScriptHost m_lua;
     DataPoolProxy& m_pool = DataPoolProxy::Instance();
 };
 
@@ -118,23 +111,21 @@ TEST_F(DataTables, ScriptsReadRowsByNameAndPosition) {
                 HasSubstr("field 'hp': expected a 32-bit integer"));
 }
 
-TEST_F(DataTables, ToolsStartAStateAndLoadTheTablesOnceUnlessForced) {
-    const Testing::TempFolder scripts;
-    scripts.Write("datapool_lua/table_version.lua", "asked = (asked or 0) + 1 return 'v' .. asked");
-    scripts.Write("datapool_lua/datapool_init.lua", R"(
+TEST(DataTablesInTools, StartAStateAndLoadTheTablesOnceUnlessForced) {
+    Testing::ScriptHost scripts;
+    DataPoolProxy& pool = DataPoolProxy::Instance();
+    scripts.Write("datapool_lua.table_version.lua", "asked = (asked or 0) + 1 return 'v' .. asked");
+    scripts.Write("datapool_lua.datapool_init.lua", R"(
         local function note(step) return function() steps = (steps or "") .. step end end
         g_game = {datapool = {init = note("i"), reload = note("r")}}
     )");
-    m_lua.state->AddSearchRoot(scripts.Path());
-    DataPoolProxy::ScriptHost& host = DataPoolProxy::Host();
-    host.startForTools = [&host, started = std::exchange(host.state, {})] { host.state = started; };
 
-    m_pool.InitEditorData(false);
-    m_pool.InitEditorData(false);
-    m_pool.InitEditorData(true);
-    EXPECT_EQ(m_lua.Run<std::string>("return steps"), "irir");
-    EXPECT_EQ(m_pool.GetTableVersion(), "v1");
-    m_pool.Dispose();
+    pool.InitEditorData(false);
+    pool.InitEditorData(false);
+    pool.InitEditorData(true);
+    EXPECT_EQ(scripts.Run<std::string>("return steps"), "irir");
+    EXPECT_EQ(pool.GetTableVersion(), "v1");
+    pool.Dispose();
     EXPECT_FALSE(DataPoolProxy::Instance().inited);
     EXPECT_EQ(DataPoolProxy::Instance().GetTableVersion(), "v1");
 }

@@ -5,6 +5,7 @@
 #include "core/core_types.h"
 #include "engine/engine_types.h"
 #include "fixedpoint/fixedpoint_types.h"
+#include "network/network_types.h"
 #include "platform/platform_types.h"
 #include "script/script_types.h"
 
@@ -17,6 +18,7 @@ void WireModules() {
     Binding::RegisterBindingTypes(types);
     Framework::RegisterCoreTypes(types);
     RegisterScriptTypes(types);
+    Torvik::Network::RegisterNetworkTypes(types);
     Platform::RegisterPlatformTypes(types);
     Gameplay::Battle::RegisterBattleTypes(types);
 }

@@ -143,7 +143,7 @@ protected:
     [[nodiscard]] int ReceiveBufferSize() const { return m_receiveBuffer->Capacity(); }
     [[nodiscard]] bool IsConnectingOrConnected() const { return IsConnecting() || IsConnected(); }
 
-    /// Cuts the link and makes a new one. A transport's destructor starts with this.
+    /// Cuts the link and makes a new one. A transport's destructor must cut it too, before anything else.
     void RenewLink();
     /// Offers the receivers each whole frame in the receive ring. Throws for an impossible length.
     void ProcessParseMessage();

@@ -23,6 +23,8 @@ struct RunOptions {
     std::string sdk;
     bool headless = false;
     std::optional<std::int64_t> frames;
+    /// A script of input to replay; empty for none.
+    std::string input;
 };
 
 /// Loads the application's boot scene and runs frames until it quits, the frames are up, or a signal ends it.

@@ -19,6 +19,7 @@ void AddRun(CLI::App& program, App::RunOptions& options) {
     CLI::App& run = *program.add_subcommand("run", "Run a packaged application");
     run.add_option("APP", options.app, "The folder app/ that pack made")->required();
     run.add_option("--data", options.data, "The persistent data folder")->type_name("DIR");
+    run.add_option("--input", options.input, "Replay this script of input")->type_name("FILE");
     run.add_option("--sdk", options.sdk, "The Java classes of the platform SDKs")->type_name("CLASSPATH");
     run.add_flag("--headless", options.headless, "Open no window and play no sound");
     run.add_option("--frames", options.frames, "Stop after this many frames")

@@ -8,8 +8,10 @@
 #include "engine/assets/scene_loader.h"
 #include "engine/host/app_info.h"
 #include "engine/host/desktop_host.h"
+#include "engine/input/window_input.h"
 #include "engine/loop/application.h"
 #include "engine/loop/frame_loop.h"
+#include "engine/ui/replay.h"
 #include "platform/java/jni_runtime.h"
 
 namespace App {
@@ -44,12 +46,19 @@ void InstallHost(const RunOptions& options) {
     Engine::SetHost(std::make_shared<Engine::DesktopHost>(folders));
 }
 
-/// False, with the reason in the log, if the application could not start.
+/// False, with the reason in the log, if the application could not start or its input was cut short.
 bool Play(const RunOptions& options) {
+    Engine::Input::ListenToWindow();
+    const auto replay =
+        options.input.empty() ? nullptr : Engine::Ui::Replay(Base::ReadText(options.input), options.input);
     if (!Engine::SceneLoader::Load(Engine::CurrentApp().bootScene)) {
         return false;
     }
     Engine::RunFrames(options.frames);
+    if (replay && !replay->IsDone() && !Engine::Application::ExitCode()) {
+        Base::LogError("The frames ran out before the end of {}", options.input);
+        return false;
+    }
     return true;
 }
 

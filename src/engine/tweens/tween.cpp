@@ -162,7 +162,7 @@ void Tween::Advance(float seconds) {
     }
     m_elapsed += seconds;
     const double played = m_elapsed - delay;
-    if (played < 0.0) {
+    if (!(played >= 0.0)) {
         return;
     }
     if (m_duration == 0.0f || (loops >= 0 && played >= static_cast<double>(m_duration) * std::max(loops, 1))) {

@@ -240,10 +240,13 @@ void Canvas::Gather(const Transform& transform, Entry inherited) {
 void Canvas::Merge() {
     const Canvas& root = *Root();
     Matrix4 toPixels(1.0f);
+    Matrix4 toWorld(1.0f);
     if (!IsOverlay()) {
         const Vector2 corner = root.Owner()->GetOrAddComponent<RectTransform>()->LocalRect().Min();
         toPixels = Compose({-corner * root.m_scale, 0.0f}, kIdentityRotation, Vector3(root.m_scale)) *
                    root.GetTransform()->WorldToLocal();
+        toWorld = root.GetTransform()->LocalToWorld() *
+                  Compose({corner, 0.0f}, kIdentityRotation, Vector3(1.0f / root.m_scale));
     }
     const unsigned generation = GlyphAtlas::Instance().Generation();
     const bool glyphsMoved = std::exchange(m_atlasGeneration, generation) != generation;
@@ -271,7 +274,7 @@ void Canvas::Merge() {
     if (!m_mesh) {
         m_mesh = Create<Mesh>();
     }
-    m_batcher.Finish(*m_mesh, glm::inverse(toPixels), m_commands);
+    m_batcher.Finish(*m_mesh, toWorld, m_commands);
 }
 
 void Canvas::DrawOverlays() {

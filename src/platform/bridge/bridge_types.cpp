@@ -1,5 +1,6 @@
 #include "platform/bridge/bridge_types.h"
 
+#include "platform/bridge/android_interface.h"
 #include "platform/bridge/engine_player_utils.h"
 #include "platform/bridge/native_interface.h"
 #include "platform/bridge/proxies.h"
@@ -36,7 +37,11 @@ void RegisterOperations(Base::TypeRegistry& types) {
         .Static("InitSDK", Base::Select<void(InitEvent&, TextCallback)>(&N::InitSDK))
         .Static("SetLocalDeliverListener", [](DeliverCallback cb) { N::SetLocalDeliverListener(OnMainThread(cb)); });
 
-    const auto declare = [&](const auto&... operations) { (bridge.Static(operations.name, operations), ...); };
+    auto implementation = types.Class<ISDKInterface>(FullName("ISDKInterface"));
+    const auto declare = [&](const auto&... operations) {
+        (bridge.Static(operations.name, operations), ...);
+        (implementation.Method(operations.name, operations.member), ...);
+    };
     declare(N::UpdateServerUrl, N::UpdateServerUrlList, N::SilentLogin, N::SilentLoginWithParam, N::Login,
             N::LoginByType, N::SendCode, N::Charge, N::Pay, N::GetLocalProductInfo, N::SetPushResultHandler,
             N::AppsFlyerEventReport, N::Logout, N::LogoutChannel, N::ExitGame, N::GetAppsFlyerDeviceId,
@@ -53,7 +58,35 @@ void RegisterOperations(Base::TypeRegistry& types) {
             N::SetFirebaseCrashUserIdentifier, N::ReportFirebaseCrashException, N::ShowCollectUserInfo,
             N::ShowCollectThirdInfo, N::GetCustomKeyValue, N::GetDeviceLevel, N::CreateGridGamePanel, N::UpdatePassword,
             N::UnBind, N::GetStoreRegion, N::IsEligibleForAgeFeatures, N::CheckAgeRange);
+}
 
+/// What an implementation has beyond the operations that it shares with `NativeInterface`.
+void RegisterImplementations(Base::TypeRegistry& types) {
+    using I = ISDKInterface;
+    types.Class<I>(FullName("ISDKInterface"))
+        .Method("Init", &I::Init)
+        .Method("InitSDK", Base::Select<void(TextCallback)>(&I::InitSDK))
+        .Method("InitSDK", Base::Select<void(InitEvent&, TextCallback)>(&I::InitSDK))
+        .Method("SetLocalDeliverListener",
+                [](I& self, DeliverCallback cb) { self.SetLocalDeliverListener(OnMainThread(cb)); })
+        .Method("SetWxUserInfo", &I::SetWxUserInfo)
+        .Method("SetLoginUIOrientation", &I::SetLoginUIOrientation)
+        .Method("SetLoginUIShowWXLogin", &I::SetLoginUIShowWXLogin)
+        .Method("SetGDTCommonParam", &I::SetGDTCommonParam)
+        .Method("GDTEventReport", &I::GDTEventReport)
+        .Method("GetSharePointInfoFromMarketService", &I::GetSharePointInfoFromMarketService)
+        .Method("TxAdSDKReportPurchaseOnDelivery", &I::TxAdSDKReportPurchaseOnDelivery)
+        .Method("RequestTrackingAuthorization", &I::RequestTrackingAuthorization)
+        .Method("MicroPayment", &I::MicroPayment)
+        .Method("RequestUserRiskRank", &I::RequestUserRiskRank)
+        .Method("RequestMerchantTransfer", &I::RequestMerchantTransfer)
+        .Method("WxMinigameiOSOfficialPay", &I::WxMinigameiOSOfficialPay)
+        .Method("WxMinigameiOSCustomerServicePay", &I::WxMinigameiOSCustomerServicePay)
+        .Method("CheckIsSupportMidasPayment", &I::CheckIsSupportMidasPayment);
+    types.Class<AndroidInterface, I>(FullName("AndroidInterface")).Constructor();
+}
+
+void RegisterPanel(Base::TypeRegistry& types) {
     types.Class<GridGamePanel>(FullName("GridGamePanel"))
         .Constructor()
         .Method("CreateGridGamePanel", &GridGamePanel::CreateGridGamePanel)
@@ -134,6 +167,8 @@ void RegisterBridgeTypes(Base::TypeRegistry& types) {
     RegisterRequestTypes(types);
     RegisterBuilderTypes(types);
     RegisterOperations(types);
+    RegisterImplementations(types);
+    RegisterPanel(types);
     RegisterCallForms(types);
     RegisterReceiver(types);
     RegisterProxies(types);

@@ -41,13 +41,15 @@ JavaVM* StartMachine(const std::string& classPath) {
 
     // The machine switches the whole process to the user's locale, which would change how C libraries write numbers.
     const std::string locale = std::setlocale(LC_ALL, nullptr);
-    JavaVM* machine = nullptr;
+    static JavaVM* machine = nullptr;
     void* env = nullptr;
     const jint status = LoadMachineLibrary()(&machine, &env, &settings);
     std::setlocale(LC_ALL, locale.c_str());
     if (status != JNI_OK) {
         throw Error(fmt::format("Java did not start: JNI error {}", status));
     }
+    // Otherwise its threads would run on while the library's own statics are destroyed.
+    std::atexit([] { machine->DestroyJavaVM(); });
     return machine;
 }
 

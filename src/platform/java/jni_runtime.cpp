@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <jni.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <map>
 #include <mutex>
 
@@ -35,6 +37,8 @@ struct Machine {
     jmethodID field;
     jclass nativeProxy;
     jmethodID createProxy;
+    /// Statics that hold Java objects may be destroyed after the machine's own.
+    std::atomic<bool> exiting;
 };
 
 Machine& TheMachine() {
@@ -225,7 +229,7 @@ public:
     JniObject(const JniObject&) = delete;
 
     ~JniObject() override {
-        if (JNIEnv* env = ThreadEnvironment()) {
+        if (JNIEnv* env = TheMachine().exiting ? nullptr : ThreadEnvironment()) {
             env->DeleteGlobalRef(m_reference);
         }
     }
@@ -335,6 +339,7 @@ public:
         const jclass host = KeepClass(visit, "torvik/engine/Host");
         Implement(visit, host, "postMessage", fmt::format("({0}{0}{0})V", text), &OnPostMessage);
         Engine::Application::OnShutDown() += {&ProxyTable::Instance(), &ProxyTable::Clear};
+        std::atexit([] { TheMachine().exiting = true; });
     }
 
     std::shared_ptr<Object> FindClass(std::string_view name) override {

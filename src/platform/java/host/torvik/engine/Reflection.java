@@ -18,9 +18,11 @@ final class Reflection {
     }
 
     static Object call(Object target, boolean isStatic, String name, Object[] arguments) throws Throwable {
-        Method method = findMethod(typeOf(target, isStatic), isStatic, name, arguments);
-        if (!Modifier.isPublic(method.getDeclaringClass().getModifiers())) {
-            // Callbacks are usually of anonymous classes.
+        Class<?> type = typeOf(target, isStatic);
+        Method found = findMethod(type, isStatic, name, arguments);
+        Method method = publicDeclaration(type, found);
+        if (method == null) {
+            method = found;
             method.setAccessible(true);
         }
         try {
@@ -47,6 +49,24 @@ final class Reflection {
             throw new NoSuchMethodException(type.getName() + "." + name + describeTypes(arguments));
         }
         return best;
+    }
+
+    /** The method as a public class or interface declares it, or null. The object's own class is often hidden. */
+    private static Method publicDeclaration(Class<?> type, Method method) {
+        Method declared;
+        try {
+            declared = type.getMethod(method.getName(), method.getParameterTypes());
+        } catch (NoSuchMethodException absent) {
+            return null;
+        }
+        if (Modifier.isPublic(declared.getDeclaringClass().getModifiers())) {
+            return declared;
+        }
+        Method inherited = type.getSuperclass() == null ? null : publicDeclaration(type.getSuperclass(), method);
+        for (Class<?> implemented : type.getInterfaces()) {
+            inherited = inherited == null ? publicDeclaration(implemented, method) : inherited;
+        }
+        return inherited;
     }
 
     private static boolean accepts(Method method, Object[] arguments) {

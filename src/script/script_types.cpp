@@ -3,9 +3,13 @@
 #include "script/data/data_types.h"
 #include "script/host/host_types.h"
 #include "script/preferences/preference_types.h"
+#include "script/tools/tool_types.h"
+#include "script/ui/ui_types.h"
 
 void RegisterScriptTypes(Base::TypeRegistry& types) {
     RegisterScriptHostTypes(types);
     RegisterDataTableTypes(types);
     RegisterPreferenceTypes(types);
+    RegisterScriptUiTypes(types);
+    RegisterScriptToolTypes(types);
 }

@@ -91,6 +91,10 @@ public:
     using Handler = Base::Action<Pointer&>;
 
     void Add(EventKind kind, Handler handler) { m_handlers.emplace_back(kind, std::move(handler)); }
+    /// From every kind.
+    void Remove(const Handler& handler) {
+        std::erase_if(m_handlers, [&](const auto& entry) { return entry.second == handler; });
+    }
     void Clear() { m_handlers.clear(); }
 
     [[nodiscard]] bool Accepts(EventKind kind) const override;

@@ -1,0 +1,34 @@
+#include "script/ui/ui_types.h"
+
+#include "base/type_registry.h"
+#include "engine/scene/scene_object.h"
+#include "script/ui/c_ui_event_trigger.h"
+#include "script/ui/lua_behaviour.h"
+
+namespace {
+
+template <class Kind>
+constexpr auto kAddEventListener =
+    Base::Select<void(LuaBehaviour::Target, LuaBehaviour::PointerHandler, Kind)>(&LuaBehaviour::AddEventListener);
+
+}  // namespace
+
+void RegisterScriptUiTypes(Base::TypeRegistry& types) {
+    types.Class<LuaBehaviour, Engine::Component>("LuaBehaviour")
+        .Field("data", &LuaBehaviour::data)
+        .Method("AddClick", &LuaBehaviour::AddClick)
+        .Method("RemoveClick", &LuaBehaviour::RemoveClick)
+        .Method("ClearClick", &LuaBehaviour::ClearClick)
+        .Method("AddEventListener", kAddEventListener<const std::string&>)
+        .Method("AddEventListener", kAddEventListener<Engine::Ui::EventKind>)
+        .Method("RemoveEventListener", &LuaBehaviour::RemoveEventListener);
+    types.Class<UILuaEvent, Engine::Component>("UILuaEvent")
+        .Method("InputOnValueChange", &UILuaEvent::InputOnValueChange)
+        .Method("InputOnSubmit", &UILuaEvent::InputOnSubmit)
+        .Method("Release", &UILuaEvent::Release);
+    types.Class<CUIEventTrigger, Engine::Component>("CUIEventTrigger")
+        .Static("Get", &CUIEventTrigger::Get)
+        .Property("OnEventClick", &CUIEventTrigger::OnEventClick)
+        .Property("OnEventPressed", &CUIEventTrigger::OnEventPressed)
+        .Property("OnEventDrag", &CUIEventTrigger::OnEventDrag);
+}

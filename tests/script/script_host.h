@@ -46,4 +46,11 @@ struct StartedScriptHost : ScriptHost {
     }
 };
 
+/// A test that has one of the two as its own members.
+template <class Host = StartedScriptHost>
+class ScriptTest : public testing::Test, public Host {
+public:
+    using Host::Run;
+};
+
 }  // namespace Testing

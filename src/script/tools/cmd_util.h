@@ -30,8 +30,8 @@ public:
     /// read the latter.
     static void CreateRSAKeyXML();
 
-    /// Turns each 117 bytes into 128. Throws `std::invalid_argument` for input that `Decrypt` would not restore: a block
-    /// loses a last byte that only repeats its sign, such as a NUL after ASCII.
+    /// Turns each 117 bytes into 128. Throws `std::invalid_argument` for input that `Decrypt` would not restore: a
+    /// block loses a last byte that only repeats its sign, such as a NUL after ASCII.
     [[nodiscard]] static std::string Encrypt(std::string_view bytes);
     [[nodiscard]] static std::string Decrypt(std::string_view bytes);
 };

@@ -26,7 +26,13 @@ void RegisterBlockRsa(Base::TypeRegistry& types) {
 void RegisterGpuDetection(Base::TypeRegistry& types) {
     using Gameplay::CGpuDetect;
     using enum Gameplay::CGpuDetectType;
-    types.Enum<Gameplay::CGpuDetectType>("Gameplay.CGpuDetectType", {{"adreno", adreno}, {"mali", mali}, {"tegra", tegra}, {"vivante", vivante}, {"powervr", powervr}, {"Unknown", Unknown}, {"Unsupport", Unsupport}});
+    types.Enum<Gameplay::CGpuDetectType>("Gameplay.CGpuDetectType", {{"adreno", adreno},
+                                                                     {"mali", mali},
+                                                                     {"tegra", tegra},
+                                                                     {"vivante", vivante},
+                                                                     {"powervr", powervr},
+                                                                     {"Unknown", Unknown},
+                                                                     {"Unsupport", Unsupport}});
     types.Class<CGpuDetect>("Gameplay.CGpuDetect")
         .Static("DetectAndroidType", &CGpuDetect::DetectAndroidType)
         .Static("checkGPU_Android", &CGpuDetect::checkGPU_Android)

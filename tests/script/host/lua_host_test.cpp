@@ -1,4 +1,3 @@
-#include "base/files.h"
 #include "core/settings/settings.h"
 #include "engine/loop/frame_loop.h"
 #include "engine/scene/scene_object.h"
@@ -17,10 +16,7 @@ using Torvik::Lua::GameLuaConfig;
 using Torvik::Lua::LuaScriptMgr;
 using Torvik::Lua::ScriptHooks;
 
-class LuaHost : public testing::Test, public Testing::ScriptHost {
-public:
-    using ScriptHost::Run;
-};
+using LuaHost = Testing::ScriptTest<Testing::ScriptHost>;
 
 TEST_F(LuaHost, InitReportsTheFunnelAroundTheBindAndLeavesADrivenState) {
     std::vector<std::string> steps;

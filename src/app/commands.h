@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 /// What the program can be told to do. Each gives the exit code, or throws.
 namespace App {
@@ -22,6 +23,10 @@ struct RunOptions {
     /// The class path of the platform SDKs; empty for a run without Java.
     std::string sdk;
     bool headless = false;
+    /// Of the window, or of the headless screen.
+    std::pair<int, int> size{1280, 720};
+    /// Where to save the last frame as a PNG; empty for nowhere.
+    std::string screenshot;
     std::optional<std::int64_t> frames;
     /// A script of input to replay; empty for none.
     std::string input;

@@ -22,6 +22,8 @@ void AddRun(CLI::App& program, App::RunOptions& options) {
     run.add_option("--input", options.input, "Replay this script of input")->type_name("FILE");
     run.add_option("--sdk", options.sdk, "The Java classes of the platform SDKs")->type_name("CLASSPATH");
     run.add_flag("--headless", options.headless, "Open no window and play no sound");
+    run.add_option("--size", options.size, "The screen's width and height")->delimiter('x')->type_name("WxH");
+    run.add_option("--screenshot", options.screenshot, "Save the last frame as a PNG")->type_name("FILE");
     run.add_option("--frames", options.frames, "Stop after this many frames")
         ->check(CLI::Range(0, std::numeric_limits<int>::max()).description(""))
         ->type_name("N");

@@ -6,6 +6,8 @@
 #include "base/files.h"
 #include "base/log.h"
 #include "engine/assets/scene_loader.h"
+#include "engine/graphics/device.h"
+#include "engine/graphics/screen.h"
 #include "engine/host/app_info.h"
 #include "engine/host/desktop_host.h"
 #include "engine/input/window_input.h"
@@ -55,6 +57,9 @@ bool Play(const RunOptions& options) {
         return false;
     }
     Engine::RunFrames(options.frames);
+    if (!options.screenshot.empty()) {
+        Engine::Screen::SavePng(options.screenshot);
+    }
     if (replay && !replay->IsDone() && !Engine::Application::ExitCode()) {
         Base::LogError("The frames ran out before the end of {}", options.input);
         return false;
@@ -70,6 +75,7 @@ int Run(const RunOptions& options) {
     if (!options.sdk.empty()) {
         Java::SetRuntime(Java::MakeDesktopRuntime(options.sdk));
     }
+    Engine::Device::Open({options.headless, options.size.first, options.size.second, Engine::CurrentApp().name});
     QuitOnSignals();
 
     bool played = false;

@@ -1,6 +1,7 @@
 #include "engine/engine_types.h"
 
 #include "engine/assets/asset_types.h"
+#include "engine/graphics/graphics_types.h"
 #include "engine/host/host_types.h"
 #include "engine/input/input_types.h"
 #include "engine/loop/loop_types.h"
@@ -17,6 +18,7 @@ void RegisterEngineTypes(Base::TypeRegistry& types) {
     RegisterSceneTypes(types);
     RegisterHostTypes(types);
     RegisterAssetTypes(types);
+    RegisterGraphicsTypes(types);
     RegisterInputTypes(types);
     RegisterUiTypes(types);
     RegisterTweenTypes(types);

@@ -2,6 +2,10 @@
 
 #include <epoxy/gl.h>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "base/log.h"
 #include "engine/graphics/frame_rendering.h"
 #include "engine/graphics/screen.h"
@@ -35,6 +39,10 @@ constexpr std::pair<Phase, void (*)()> kFrameWork[] = {
     {Phase::Window, &TakeEvents}, {Phase::Cameras, &RenderFrame}, {Phase::Present, &Present}};
 
 std::unique_ptr<Surface> OpenSurface(const Options& options) {
+#ifdef __SANITIZE_ADDRESS__
+    // The driver never frees a few tables that it makes as it starts.
+    const __lsan::ScopedDisabler driverStartUp;
+#endif
     if (!options.headless) {
         try {
             return Surface::OpenWindow(options);

@@ -78,6 +78,32 @@ void MeshData::AddQuad(Rect rect, Rect uv, Color color) {
     indices.insert(indices.end(), {first, first + 1, first + 2, first + 2, first + 3, first});
 }
 
+void MeshData::Append(const MeshData& other) {
+    Check(other);
+    const std::size_t first = positions.size();
+    const auto append = [&]<class T>(std::vector<T>& list, const std::vector<T>& more, T filler = T(0)) {
+        if (!list.empty() || !more.empty()) {
+            list.resize(first, filler);
+            list.insert(list.end(), more.begin(), more.end());
+            list.resize(first + other.positions.size(), filler);
+        }
+    };
+    append(positions, other.positions);
+    append(normals, other.normals);
+    append(tangents, other.tangents);
+    append(colors, other.colors, kWhite);
+    for (std::size_t set = 0; set < uvs.size(); ++set) {
+        append(uvs[set], other.uvs[set]);
+    }
+    append(joints, other.joints);
+    append(weights, other.weights);
+    for (const auto& indices : other.subMeshes) {
+        for (std::uint32_t& index : subMeshes.emplace_back(indices)) {
+            index += first;
+        }
+    }
+}
+
 void MeshData::CalculateNormals() {
     normals.clear();
     Check(*this);

@@ -16,6 +16,9 @@ struct MeshData {
     void Clear();
     /// Adds a rectangle in the plane z = 0, facing -Z, to the last sub-mesh: positions, colours and `uvs[0]`.
     void AddQuad(Rect rect, Rect uv, Color color = kWhite);
+    /// Adds the vertices and the sub-meshes of `other`. Data that only one of the two has is white or zero for the
+    /// rest.
+    void Append(const MeshData& other);
     /// Gives each vertex the mean normal of its triangles. Throws when they name a vertex that is not there.
     void CalculateNormals();
 

@@ -1,5 +1,6 @@
 #include "engine/graphics/screen.h"
 
+#include "base/files.h"
 #include "base/log.h"
 #include "engine/host/host.h"
 
@@ -96,6 +97,10 @@ Image Capture() {
         bytes[alpha] = 255;
     }
     return image;
+}
+
+void SavePng(const std::string& path) {
+    Base::WriteAtomically(path, Capture().EncodePng());
 }
 
 }  // namespace Engine::Screen

@@ -34,5 +34,7 @@ void SetSleepTimeout(int timeout);
 [[nodiscard]] RenderTexture& Target();
 /// What has been drawn, made opaque: between frames, the last whole frame. Throws without a device.
 [[nodiscard]] Image Capture();
+/// Writes `Capture` to a file.
+void SavePng(const std::string& path);
 
 }  // namespace Engine::Screen

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/assets/asset_file.h"
+
+namespace Engine {
+
+/// Makes a template of a glTF file's default scene: a root, and an object below it for each node. The meshes, materials
+/// and textures are the asset's parts. Throws for a malformed file.
+void ImportModel(AssetFile& file);
+
+}  // namespace Engine

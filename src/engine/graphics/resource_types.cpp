@@ -1,0 +1,190 @@
+#include "engine/graphics/resource_types.h"
+
+#include "engine/graphics/painter.h"
+#include "engine/graphics/property_id_converter.h"
+#include "engine/graphics/sprite.h"
+
+namespace Engine {
+namespace {
+
+using Base::FromValue;
+using Base::Value;
+using TexturesByName = std::map<std::string, Handle<Texture>>;
+
+// A material's values are stored as two maps by name, which is what files hold and clones receive.
+
+/// A number, a colour's text, a list of numbers, or a colour, vector or matrix.
+PropertyValue ToPropertyValue(const Value& value) {
+    if (value.GetKind() == Value::Kind::Integer || value.GetKind() == Value::Kind::Float) {
+        return Vector4(value.AsFloat(), 0.0f, 0.0f, 0.0f);
+    }
+    if (value.GetKind() == Value::Kind::Text || value.GetType() == &Base::TypeOf<Color>()) {
+        return ToVector(FromValue<Color>(value));
+    }
+    if (value.GetSmall()) {
+        return value.GetType() == &Base::TypeOf<Matrix4>() ? PropertyValue(FromValue<Matrix4>(value))
+                                                           : PropertyValue(FromValue<Vector4>(value));
+    }
+    const auto list = FromValue<std::vector<float>>(value);
+    return list.size() == 4 ? PropertyValue(Vector4(list[0], list[1], list[2], list[3])) : PropertyValue(list);
+}
+
+Value::Map ValuesOf(const Material& material) {
+    Value::Map values;
+    for (const auto& [id, value] : material.Entries()) {
+        if (!std::holds_alternative<Handle<Texture>>(value)) {
+            values.emplace_back(id.Name(), std::visit([](const auto& held) { return Base::ToValue(held); }, value));
+        }
+    }
+    return values;
+}
+
+void SetValues(Material& material, const Value::Map& values) {
+    for (const auto& [name, value] : values) {
+        material.Set(name.AsText(), ToPropertyValue(value));
+    }
+}
+
+TexturesByName TexturesOf(const Material& material) {
+    TexturesByName textures;
+    for (const auto& [id, value] : material.Entries()) {
+        if (const auto* texture = std::get_if<Handle<Texture>>(&value)) {
+            textures.emplace(id.Name(), *texture);
+        }
+    }
+    return textures;
+}
+
+void SetTextures(Material& material, const TexturesByName& textures) {
+    for (const auto& [name, texture] : textures) {
+        material.SetTexture(name, texture);
+    }
+}
+
+void RegisterTextures(Base::TypeRegistry& types) {
+    types.Enum<PixelFormat>("Engine.PixelFormat", {{"Rgba8", PixelFormat::Rgba8},
+                                                   {"Alpha8", PixelFormat::Alpha8},
+                                                   {"RgbaHalf", PixelFormat::RgbaHalf},
+                                                   {"RgbaFloat", PixelFormat::RgbaFloat},
+                                                   {"RedFloat", PixelFormat::RedFloat}});
+    types.Enum<TextureFilter>("Engine.TextureFilter", {{"Point", TextureFilter::Point},
+                                                       {"Bilinear", TextureFilter::Bilinear},
+                                                       {"Trilinear", TextureFilter::Trilinear}});
+    types.Enum<TextureWrap>(
+        "Engine.TextureWrap",
+        {{"Repeat", TextureWrap::Repeat}, {"Clamp", TextureWrap::Clamp}, {"Mirror", TextureWrap::Mirror}});
+
+    types.Class<Texture, EngineObject>("Engine.Texture")
+        .Constructor<int, int, PixelFormat>({"Rgba8"})
+        .Static("Decode", [](std::string_view bytes) { return Create<Texture>(Image::Decode(bytes)); })
+        .Static("Plain", &Texture::Plain)
+        .ReadOnly("width", &Texture::Width)
+        .ReadOnly("height", &Texture::Height)
+        .ReadOnly("format", &Texture::Format)
+        .Field("filter", &Texture::filter)
+        .Field("wrap", &Texture::wrap)
+        .Field("mipmaps", &Texture::mipmaps)
+        .Method("Resize", &Texture::Resize)
+        .Method("GetPixel", &Texture::Pixel)
+        .Method("SetPixel", &Texture::SetPixel)
+        .Method("EncodePng", [](const Texture& self) { return self.Read().EncodePng(); });
+
+    const auto blit = [](RenderTexture& self, Handle<Texture> source, Handle<Material> material, int pass) {
+        Painter(&self).Blit(source, material, pass);
+    };
+    types.Class<RenderTexture, Texture>("Engine.RenderTexture")
+        .Constructor<int, int, int, PixelFormat>({24, "Rgba8"})
+        .ReadOnly("depthBits", &RenderTexture::DepthBits)
+        .Method("Release", &RenderTexture::Release)
+        .Method("Blit", blit, {nullptr, kAllPasses});
+
+    types.Class<Sprite, EngineObject>("Engine.Sprite")
+        .Constructor<Handle<Texture>>()
+        .Constructor<Handle<Texture>, Rect>()
+        .Field("texture", &Sprite::texture)
+        .Field("rect", &Sprite::rect)
+        .Field("pivot", &Sprite::pivot)
+        .Field("border", &Sprite::border)
+        .Field("pixelsPerUnit", &Sprite::pixelsPerUnit);
+}
+
+void RegisterProperties(Base::TypeRegistry& types) {
+    types.Class<PropertySet>("Engine.PropertySet")
+        .Method("SetFloat", &PropertySet::SetFloat)
+        .Method("SetVector", &PropertySet::SetVector)
+        .Method("SetColor", &PropertySet::SetColor)
+        .Method("SetMatrix", &PropertySet::SetMatrix)
+        .Method("SetTexture", &PropertySet::SetTexture)
+        .Method("SetFloats", &PropertySet::SetFloats)
+        .Method("SetVectors", &PropertySet::SetVectors)
+        .Method("SetTiling", &PropertySet::SetTiling)
+        .Method("GetFloat", &PropertySet::GetFloat)
+        .Method("GetVector", &PropertySet::GetVector)
+        .Method("GetColor", &PropertySet::GetColor)
+        .Method("GetMatrix", &PropertySet::GetMatrix)
+        .Method("GetTexture", &PropertySet::GetTexture)
+        .Method("GetTiling", &PropertySet::GetTiling)
+        .Method("Clear", &PropertySet::Clear)
+        .ReadOnly("isEmpty", &PropertySet::IsEmpty);
+    types.Class<KeywordSet>("Engine.KeywordSet")
+        .Field("keywords", &KeywordSet::keywords)
+        .Method("SetKeyword", &KeywordSet::SetKeyword)
+        .Method("HasKeyword", &KeywordSet::HasKeyword);
+
+    types.Class<PropertyBlock, PropertySet>("Engine.PropertyBlock").Constructor<>();
+    types.Class<ShaderGlobals, PropertySet, KeywordSet>("Engine.ShaderGlobals");
+}
+
+void RegisterMaterials(Base::TypeRegistry& types) {
+    types.Class<Shader, EngineObject>("Engine.Shader")
+        .Constructor<std::string_view>()
+        .Static("Find", &Shader::Find)
+        .Static("PropertyId", [](PropertyId id) { return id; })
+        .StaticProperty("globals", [] { return &ShaderGlobals::Instance(); })
+        .ReadOnly("passCount", &Shader::PassCount)
+        .ReadOnly("isSupported", &Shader::IsSupported);
+
+    types.Class<Material, EngineObject, PropertySet, KeywordSet>("Engine.Material")
+        .Constructor<Handle<Shader>>()
+        .Field("shader", &Material::shader)
+        .Field("queue", &Material::queue)
+        .Field("values", &ValuesOf, &SetValues)
+        .Field("textures", &TexturesOf, &SetTextures)
+        .Method("Copy", &Material::Copy)
+        .Method("HasProperty", &Material::HasProperty);
+}
+
+void RegisterMesh(Base::TypeRegistry& types) {
+    types.Record<MeshData>("Engine.MeshData")
+        .Field("positions", &MeshData::positions)
+        .Field("normals", &MeshData::normals)
+        .Field("tangents", &MeshData::tangents)
+        .Field("colors", &MeshData::colors)
+        .Field(
+            "uv", [](const MeshData& data) { return data.uvs[0]; },
+            [](MeshData& data, std::vector<Vector2> uv) { data.uvs[0] = std::move(uv); })
+        .Field("subMeshes", &MeshData::subMeshes);
+
+    types.Class<Mesh, EngineObject>("Engine.Mesh")
+        .Constructor<>()
+        .Constructor<MeshData>()
+        .StaticProperty("quad", &Mesh::Quad)
+        .StaticProperty("cube", &Mesh::Cube)
+        .StaticProperty("sphere", &Mesh::Sphere)
+        .Property("data", &Mesh::Data, &Mesh::Set)
+        .ReadOnly("vertexCount", &Mesh::VertexCount)
+        .ReadOnly("subMeshCount", &Mesh::SubMeshCount)
+        .ReadOnly("bounds", &Mesh::GetBounds)
+        .Method("Clear", &Mesh::Clear);
+}
+
+}  // namespace
+
+void RegisterGraphicsResourceTypes(Base::TypeRegistry& types) {
+    RegisterTextures(types);
+    RegisterProperties(types);
+    RegisterMaterials(types);
+    RegisterMesh(types);
+}
+
+}  // namespace Engine

@@ -1,0 +1,55 @@
+#include "support/log_capture.h"
+#include "support/lua_fixture.h"
+#include "support/test_screen.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+TEST(ScriptedGraphics, LuaBuildsDrawsAndReadsBackAScene) {
+    const Testing::LogCapture log;
+    Testing::Lua lua;
+    Testing::TestScreen screen;
+    lua.Run(R"(
+        camera = Engine.SceneObject.New("Eye"):AddComponent(Engine.Camera)
+        camera.transform.position = Engine.Vector3.New(0, 0, -2)
+
+        local texture = Engine.Texture.New(1, 1)
+        texture:SetPixel(0, 0, "#ffff00")
+        local material = Engine.Material.New(Engine.Shader.Find("Torvik/Unlit"))
+        material:SetTexture("_MainTex", Engine.Texture.Decode(texture:EncodePng()))
+
+        renderer = Engine.SceneObject.New("Triangle"):AddComponent(Engine.MeshRenderer)
+        renderer.mesh = Engine.Mesh.New{positions = {{-1, -1, 0}, {0, 1, 0}, {1, -1, 0}}, subMeshes = {{0, 1, 2}}}
+        renderer.sharedMaterial = material
+        local block = Engine.PropertyBlock.New()
+        block:SetColor(Engine.Shader.PropertyId("_Color"), "#00ffff")
+        renderer:SetBlock(block, 0)
+
+        Engine.Shader.globals:SetFloat("wind", 3)
+        assert(Engine.Shader.globals:GetFloat("wind") == 3)
+        assert(camera:WorldToScreen(Engine.Vector3.New(0, 0, 0)).x == Engine.Screen.width / 2)
+    )");
+    EXPECT_THAT(screen.Frame().At(32, 32), Testing::IsColor(Testing::kGreen));
+
+    lua.Run(R"(
+        local small = Engine.RenderTexture.New(8, 8)
+        small:Blit(Engine.Screen.Capture())
+        assert(small:GetPixel(4, 3).g == 1 and small:GetPixel(0, 7).g == 0)
+    )");
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+
+    const std::pair<std::string, std::string> mistakes[] = {
+        {"Engine.Texture.New(0, 4)", "0 x 4"},
+        {"Engine.Texture.New(2, 2):GetPixel(2, 0)", "outside"},
+        {"Engine.RenderTexture.New(2, 2):SetPixel(0, 0, '#fff')", "drawn into"},
+        {"Engine.Mesh.New{positions = {{0, 0, 0}}, subMeshes = {{0, 0, 1}}}", "no vertex 1"},
+        {"renderer.sharedMaterial:SetFloat(99999, 1)", "99999"},
+        {"Engine.RenderTexture.New(2, 2):Blit(nil, renderer.sharedMaterial, 3)", "no pass 3"},
+    };
+    for (const auto& [script, message] : mistakes) {
+        EXPECT_THAT(lua.ErrorOf(script), HasSubstr(message)) << script;
+    }
+}
+
+}  // namespace

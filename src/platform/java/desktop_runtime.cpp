@@ -13,6 +13,8 @@ namespace {
 
 using CreateFunction = decltype(&JNI_CreateJavaVM);
 
+constinit bool machineLoaded = false;
+
 CreateFunction LoadMachineLibrary() {
     const char* home = std::getenv("JAVA_HOME");
     const std::string path = home && *home ? fmt::format("{}/lib/server/libjvm.so", home) : TORVIK_JVM_LIBRARY;
@@ -21,6 +23,7 @@ CreateFunction LoadMachineLibrary() {
     if (!create) {
         throw Error(fmt::format("Java cannot be loaded: {}", dlerror()));
     }
+    machineLoaded = true;
     return reinterpret_cast<CreateFunction>(create);
 }
 
@@ -86,3 +89,10 @@ std::shared_ptr<Runtime> MakeDesktopRuntime(std::string classPath) {
 }
 
 }  // namespace Java
+
+#ifdef __SANITIZE_ADDRESS__
+/// The machine never frees its own memory, and the leak checker crashes on its threads. Other checks stay on.
+extern "C" int __lsan_is_turned_off() {
+    return Java::machineLoaded;
+}
+#endif

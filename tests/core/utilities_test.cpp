@@ -124,6 +124,22 @@ TEST_F(Utilities, HierarchiesAreSearchedLastChildFirstAndListsFollowAClone) {
     EXPECT_EQ(top->Layer(), 0);
 }
 
+TEST_F(Utilities, GuiRectanglesFollowInColumnsAndRows) {
+    lua.Run(R"(
+        local layout, Rect = GUIRectHelper.New(), Engine.Rect.New
+        layout:GetRect(500, 500)
+        layout:Initialize(Rect(10, 20, 60, 16))
+        assert(not pcall(function() return layout.LastRect end))
+        assert(layout:GetRect() == Rect(11, 21, 60, 16))
+        layout.IsHorizontal = true
+        assert(layout:GetRect(30) == Rect(73, 21, 30, 16))
+        layout.IsHorizontal = false
+        assert(layout:GetRect(5, 6) == Rect(11, 39, 5, 6))
+        assert(layout.CurrentAreaRect == Rect(11, 21, 92, 25))
+        assert(layout:GetGUIStringWidth("火水") == 28 and layout.GetDefaultFontLineHeight >= 14)
+    )");
+}
+
 struct Door final : Base::Object {
     static inline Base::Event<> onAnyOpened;
     Base::Event<> onOpened;

@@ -2,6 +2,7 @@
 #include "core/core_types.h"
 #include "core/tools/asset_list_recorder.h"
 #include "core/tools/serializable_anim_curve.h"
+#include "core/utilities/gui_rect_helper.h"
 #include "core/utilities/reflection.h"
 #include "core/utilities/scene_extensions.h"
 #include "core/utilities/ui_lists.h"
@@ -66,6 +67,27 @@ void RegisterUiLists(TypeRegistry& types) {
         .Method("GetList", &Ilvo::UIItemList::GetList);
 }
 
+void RegisterGuiRects(TypeRegistry& types) {
+    using Helper = GUIRectHelper;
+    using Size = std::optional<float>;
+    types.Class<Helper>("GUIRectHelper")
+        .Constructor<>()
+        .Field("orgin", &Helper::orgin)
+        .Field("DefaultWidth", &Helper::DefaultWidth)
+        .Field("DefaultHeight", &Helper::DefaultHeight)
+        .Field("IntervalHorizontal", &Helper::IntervalHorizontal)
+        .Field("IntervalVertical", &Helper::IntervalVertical)
+        .Property("IsHorizontal", &Helper::IsHorizontal)
+        .Property("LastRect", &Helper::LastRect, &Helper::SetLastRect)
+        .Property("DefaultFont", &Helper::DefaultFont, &Helper::SetDefaultFont)
+        .ReadOnly("CurrentAreaRect", &Helper::CurrentAreaRect)
+        .ReadOnly("GetDefaultFontLineHeight", &Helper::GetDefaultFontLineHeight)
+        .Method("Initialize", Select<void(std::optional<Engine::Vector2>, Size, Size)>(&Helper::Initialize))
+        .Method("Initialize", Select<void(Engine::Rect)>(&Helper::Initialize))
+        .Method("GetRect", &Helper::GetRect)
+        .Method("GetGUIStringWidth", &Helper::GetGUIStringWidth, {nullptr});
+}
+
 void RegisterColor(TypeRegistry& types) {
     types.Small<CSColor>("CSColor")
         .Constructor<float, float, float, float>()
@@ -116,6 +138,7 @@ void RegisterTools(TypeRegistry& types) {
 void RegisterUtilityTypes(TypeRegistry& types) {
     RegisterExtensions(types);
     RegisterUiLists(types);
+    RegisterGuiRects(types);
     RegisterColor(types);
     RegisterTools(types);
 }

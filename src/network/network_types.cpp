@@ -5,6 +5,8 @@
 #include "network/messages/compress_util.h"
 #include "network/messages/message_sessions.h"
 #include "network/network_manager.h"
+#include "network/test_entry/net_entry.h"
+#include "network/test_entry/test_lua_script_mgr.h"
 
 namespace Torvik::Network {
 namespace {
@@ -168,6 +170,35 @@ void RegisterManager(TypeRegistry& types) {
         .Static("GetIP", &NetworkManager::GetIP);
 }
 
+void RegisterTestEntry(TypeRegistry& types) {
+    using Test::NetEntry;
+    using Test::TestLuaScriptMgr;
+
+    types.Enum<Test::SessionType>("Torvik.Network.Test.SessionType",
+                                  {{"NATIVE", Test::SessionType::NATIVE}, {"LUA", Test::SessionType::LUA}});
+    types.Class<NetEntry, Engine::Component>("Torvik.Network.Test.NetEntry")
+        .ReadOnly("session", &NetEntry::session)
+        .ReadOnly("httpManager", &NetEntry::httpManager)
+        .Field("Address", &NetEntry::Address)
+        .Field("Port", &NetEntry::Port)
+        .Field("sessionType", &NetEntry::sessionType);
+
+    types.Class<TestLuaScriptMgr>("Torvik.Network.Test.TestLuaScriptMgr")
+        .StaticProperty("Instance", &TestLuaScriptMgr::Instance)
+        .Static("GetMainState", &TestLuaScriptMgr::GetMainState)
+        .Static("GetLooper", &TestLuaScriptMgr::GetLooper)
+        .ReadOnly("luaState", &TestLuaScriptMgr::luaState)
+        .Method("Init", &TestLuaScriptMgr::Init)
+        .Method("Tick", &TestLuaScriptMgr::Tick)
+        .Method("LateTick", &TestLuaScriptMgr::LateTick)
+        .Method("DoFile", &TestLuaScriptMgr::DoFile)
+        .Method("CallFunction", &TestLuaScriptMgr::CallFunction)
+        .Method("LuaGC", &TestLuaScriptMgr::LuaGC)
+        .Method("NewTable", &TestLuaScriptMgr::NewTable)
+        .Method("Close", &TestLuaScriptMgr::Close)
+        .Method("Release", &TestLuaScriptMgr::Release);
+}
+
 }  // namespace
 
 void RegisterNetworkTypes(TypeRegistry& types) {
@@ -178,6 +209,7 @@ void RegisterNetworkTypes(TypeRegistry& types) {
     RegisterTransports(types);
     RegisterManager(types);
     RegisterHttpTypes(types);
+    RegisterTestEntry(types);
 }
 
 }  // namespace Torvik::Network

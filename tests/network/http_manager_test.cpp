@@ -1,6 +1,7 @@
 #include "network/http/http_manager.h"
 
 #include "base/digest.h"
+#include "engine/loop/application.h"
 #include "fixtures.h"
 #include "support/http_server.h"
 #include "support/temp_folder.h"
@@ -38,6 +39,8 @@ struct Http : testing::Test {
             end
         )");
     }
+
+    void TearDown() override { Engine::Application::Shutdown(); }
 
     HttpServer server;
     TempFolder folder;

@@ -3,6 +3,7 @@
 #include "base/type_registry.h"
 #include "script/host/game_lua_config.h"
 #include "script/host/lua_script_mgr.h"
+#include "script/host/task_host.h"
 #include "script/loader/host_script_loader.h"
 #include "script/loader/lua_loader.h"
 
@@ -101,6 +102,7 @@ void RegisterHost(Base::TypeRegistry& types) {
 }  // namespace
 
 void RegisterScriptHostTypes(Base::TypeRegistry& types) {
+    types.Class<Torvik::Lua::TaskHost, Engine::Component>("Torvik.Lua.TaskHost");
     RegisterLoaders(types);
     RegisterConfig(types);
     RegisterHost(types);

@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <cstdlib>
+
 #include "base/log.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/surface.h"
@@ -13,6 +15,10 @@ namespace {
 class Video {
 public:
     Video() {
+        // Left to search by itself, SDL has its libraries print errors of their own.
+        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) {
+            throw Device::Error("there is no display");
+        }
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");

@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 
 #include <cstring>
+#include <thread>
 
 #include "bench/harness.h"
 #include "core/dispatch/synchronization_context.h"

@@ -5,7 +5,6 @@
 #include <iomanip>
 #include <sstream>
 
-#include "base/files.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "engine/graphics/screen.h"
@@ -267,7 +266,7 @@ private:
 
     static Task Screenshot(std::string path) {
         co_await EndOfFrame{};
-        Base::WriteBytes(path, Screen::Capture().EncodePng());
+        Screen::SavePng(path);
     }
 
     /// Until `obstacle` gives the empty text.

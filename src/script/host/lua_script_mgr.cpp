@@ -9,6 +9,7 @@
 #include "engine/loop/application.h"
 #include "engine/loop/time.h"
 #include "engine/scene/scene_object.h"
+#include "resources/resource_hooks.h"
 #include "script/host/game_lua_config.h"
 #include "script/host/state_setup.h"
 #include "script/loader/host_script_loader.h"
@@ -52,6 +53,16 @@ LuaScriptMgr::Table AsTable(const Value& value) {
     return Base::Share(Base::Cast<Binding::LuaTable>(value.GetObject()));
 }
 
+std::optional<std::string> TextOrNothing(const Value& value) {
+    return value.IsNil() ? std::nullopt : std::optional(value.ToString());
+}
+
+std::optional<std::string> FindScriptSound(const std::string& key) {
+    const auto state = LuaScriptMgr::GetMainState();
+    const LuaScriptMgr::Table sounds = state ? state->GetTable("UISound") : nullptr;
+    return sounds ? TextOrNothing(sounds->Get(key)) : std::nullopt;
+}
+
 }  // namespace
 
 LuaScriptMgr& LuaScriptMgr::Instance() {
@@ -60,6 +71,7 @@ LuaScriptMgr& LuaScriptMgr::Instance() {
         instance.reset(new LuaScriptMgr);
         instance->RootObject();
         Engine::Application::OnShutDown() += {instance.get(), &LuaScriptMgr::Dispose};
+        Ilvo::ResourceHooks::Get().findScriptSound = &FindScriptSound;
     }
     return *instance;
 }
@@ -277,8 +289,7 @@ void LuaScriptMgr::LateTick() {
 
 std::optional<std::string> LuaScriptMgr::GetCharID() const {
     const Table globals = m_fetched.globals;
-    const Value id = globals ? globals->Get("game_character_id") : "none";
-    return id.IsNil() ? std::nullopt : std::optional(id.ToString());
+    return globals ? TextOrNothing(globals->Get("game_character_id")) : "none";
 }
 
 bool LuaScriptMgr::IsNetworkFine() {

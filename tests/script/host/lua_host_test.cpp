@@ -1,6 +1,7 @@
 #include "core/settings/settings.h"
 #include "engine/loop/frame_loop.h"
 #include "engine/scene/scene_object.h"
+#include "resources/paths/asset_path_consts.h"
 #include "script/host/game_lua_config.h"
 #include "script/script_hooks.h"
 #include "script/script_host.h"
@@ -65,6 +66,15 @@ TEST_F(LuaHost, CallsFilesAndFunctionsByName) {
     EXPECT_EQ(host.GetCharID(), "none");
     host.InitFunc();
     EXPECT_EQ(host.GetCharID(), "42");
+}
+
+TEST_F(LuaHost, ScriptsChooseTheStandardSoundsWhileTheyRun) {
+    host.Init();
+    Run("UISound = {BGM_HOME = 'home.ogg'}");
+    EXPECT_EQ(CAssetPathConsts::BGM_HOME(), "home.ogg");
+    EXPECT_EQ(CAssetPathConsts::BGM_LOGIN(), CAssetPathConsts::BGM_LOGIN.builtIn);
+    host.Dispose();
+    EXPECT_EQ(CAssetPathConsts::BGM_HOME(), CAssetPathConsts::BGM_HOME.builtIn);
 }
 
 TEST_F(LuaHost, AScriptMayDisposeOfItsOwnHost) {

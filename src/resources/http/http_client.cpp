@@ -10,6 +10,7 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "core/settings/settings.h"
+#include "engine/graphics/texture.h"
 #include "engine/host/host.h"
 #include "resources/http/wait_for_job_async.h"
 
@@ -154,6 +155,18 @@ void HttpClient::Get(std::string url, Base::Action<bool, const std::string&> cal
 
 void HttpClient::GetBinary(std::string url, Callback callback) {
     Instance().StartTask(HttpRequest(std::move(url), {}, {}, &CreateGet, std::move(callback)));
+}
+
+void HttpClient::GetTexture(std::string url, Base::Action<Engine::Handle<Engine::Texture>> callback) {
+    GetBinary(std::move(url), [callback = std::move(callback)](const Body& bytes) {
+        Engine::Handle<Engine::Texture> texture;
+        if (bytes && callback) {
+            Base::Guarded([&] { texture = Engine::Create<Engine::Texture>(Engine::Image::Decode(*bytes)); });
+        }
+        if (callback) {
+            callback(texture);
+        }
+    });
 }
 
 Engine::Task HttpClient::PostBinaryCoroutine(std::string url, Body data, Callback callback, Options header) {

@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "core/logging/c_logger.h"
+#include "core/logging/logger.h"
 #include "core/settings/settings.h"
 #include "engine/host/app_info.h"
 #include "engine/host/preferences.h"
@@ -199,18 +200,18 @@ bool ResourceManager::UnZipManifest(const std::string& zipFile, const std::strin
             // What an interrupted run left there must not pass for this archive's.
             Base::RemoveFile(renameFrom);
         }
-        if (!ZipUtils::UnzipFile(zipFile, outPutPath)) {
-            return false;
+        if (ZipUtils::UnzipFile(zipFile, outPutPath)) {
+            if (renames) {
+                Base::ReplaceFile(renameFrom, renameTo);
+            }
+            Base::RemoveFile(zipFile);
+            return true;
         }
-        if (renames) {
-            Base::ReplaceFile(renameFrom, renameTo);
-        }
-        Base::RemoveFile(zipFile);
-        return true;
     } catch (const Base::FileError& failure) {
-        CLogger::LogWarning(fmt::format("解压Manifest失败: {}", failure.what()));
-        return false;
+        CLogger::LogWarning(failure.what());
     }
+    Logger::Error("解压Manifest失败");
+    return false;
 }
 
 void ResourceManager::UpdateLocalVersion() {

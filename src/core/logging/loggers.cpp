@@ -1,12 +1,11 @@
 #include "core/logging/loggers.h"
 
-#include <execinfo.h>
-
 #include <array>
 #include <cstdlib>
 
 #include "base/log.h"
 #include "base/text.h"
+#include "core/logging/stack_trace.h"
 #include "core/settings/settings.h"
 
 namespace Framework::Log {
@@ -42,13 +41,6 @@ std::string Fill(std::string_view format, Arguments arguments) {
         }
     }
     return Base::FormatList(format, converted);
-}
-
-std::string CurrentStackTrace() {
-    std::array<void*, 32> frames{};
-    const int depth = ::backtrace(frames.data(), frames.size());
-    const std::unique_ptr<char*, void (*)(void*)> names(::backtrace_symbols(frames.data(), depth), &std::free);
-    return names ? Base::Join(std::span<const char* const>(names.get(), depth), "\n") : "";
 }
 
 std::string DescribeAssert(std::string_view format, std::optional<Arguments> parameters) {

@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "core/logging/c_logger.h"
+#include "core/logging/stack_trace.h"
 #include "core/pools/object_pool.h"
 #include "core/singletons/runtime.h"
 #include "engine/loop/time.h"
@@ -45,7 +46,7 @@ float MeanProgress(const auto& own, const std::vector<Ptr>& children, float Reso
 Ptr ResourceMoniter::BeginEx(Callback callback, bool isRoot, float updateTime) {
     const Ptr outer = current();
     if (outer && isRoot) {
-        Framework::Log::CLogger::LogError("Begin ResourceMoniter current is not null!\n");
+        Framework::Log::CLogger::LogError("Begin ResourceMoniter current is not null!\n" + Framework::Log::CurrentStackTrace());
     }
     const Ptr monitor = GenericPool<ResourceMoniter>::Get();
     if (outer) {

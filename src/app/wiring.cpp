@@ -7,6 +7,7 @@
 #include "fixedpoint/fixedpoint_types.h"
 #include "network/network_types.h"
 #include "platform/platform_types.h"
+#include "resources/resources_types.h"
 #include "script/script_types.h"
 
 namespace App {
@@ -17,6 +18,7 @@ void WireModules() {
     FixedPoint::RegisterFixedPointTypes(types);
     Binding::RegisterBindingTypes(types);
     Framework::RegisterCoreTypes(types);
+    Ilvo::RegisterResourcesTypes(types);
     RegisterScriptTypes(types);
     Torvik::Network::RegisterNetworkTypes(types);
     Platform::RegisterPlatformTypes(types);

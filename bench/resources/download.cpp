@@ -54,8 +54,11 @@ void DownloadAll(const std::string& url, const std::string& md5, const Testing::
         --left;
     };
     for (int i = 0; i < kFiles; ++i) {
-        DownloadManager::Instance().Download(
-            {.urls = {url}, .path = target / fmt::to_string(i), .md5 = md5, .finishCallback = count, .limitSpeed = false});
+        DownloadManager::Instance().Download({.urls = {url},
+                                              .path = target / fmt::to_string(i),
+                                              .md5 = md5,
+                                              .finishCallback = count,
+                                              .limitSpeed = false});
     }
     DriveUntil([&] { return left == 0; });
 }

@@ -92,7 +92,7 @@ TEST_F(Caches, EachSlotOfAButtonHasItsOwnItem) {
     Loader::LoadButtonHightlighted(*button, Icon(1), nullptr);
     Loader::LoadButtonPress(*button, Icon(2), nullptr);
     Loader::LoadButtonDisable(*button, Icon(3), nullptr);
-    const auto copy = Engine::Clone(*object);
+    Engine::Clone(*object);
     Loader::LoadButtonPressAsync(*button, "", nullptr);
     const Engine::Ui::StateSprites& sprites = button->Sprites();
     EXPECT_THAT((std::array{WidthOf(sprites.highlighted), WidthOf(sprites.pressed), WidthOf(sprites.disabled)}),
@@ -108,8 +108,8 @@ TEST_F(Caches, ALoadThatIsOvertakenOrLosesItsTargetShowsNothing) {
     Loader::LoadRawImageAsync(*doomed, Icon(4));
     Engine::DestroyNow(doomed);
     // The first of two callbacks on one resource calls off the second.
-    const auto first = ResourceCache::defaultCache().LoadAsync(Icon(1), Base::TypeOf<Engine::Sprite>(),
-                                                               [&](auto, auto&) { Loader::LoadImage(*image, Icon(2)); });
+    const auto first = ResourceCache::defaultCache().LoadAsync(
+        Icon(1), Base::TypeOf<Engine::Sprite>(), [&](auto, auto&) { Loader::LoadImage(*image, Icon(2)); });
     Loader::LoadImageAsync(*image, Icon(1));
     ASSERT_TRUE(StepUntil([&] { return first->isDone(); }));
     Step(2);
@@ -186,7 +186,7 @@ TEST_F(Caches, MiniImagesAreDownloadedFirstAndSurviveAFailedLoad) {
         ASSERT_TRUE(StepUntil([&] { return results.size() > before; }));
     }
     EXPECT_THAT(results, ElementsAre(true, false));
-    EXPECT_THAT(progress, AllOf(Not(IsEmpty()), Each(testing::Le(0.5f))));
+    EXPECT_THAT(progress, AllOf(Not(IsEmpty()), testing::Each(testing::Le(0.5f))));
     Step(3);
     EXPECT_EQ(WidthOf(ResourceCacheMiniImage::Load(Icon(3))), 3);
     EXPECT_FALSE(ResourceCacheMiniImage::Load("icons/icon3.png"));

@@ -46,7 +46,8 @@ TEST_F(Download, AFailedCheckKeepsTheOldFile) {
         {{.body = "good", .omitLength = true}, "download size invalid:"},
         {{.body = "good", .cutAfter = 2}, "download exception:"},
         {{.status = 404, .body = "good"}, "download exception:"},
-        {{.status = 302, .headers = {{"Location", "file://" + workshop.Write("local", "good")}}}, "download exception:"},
+        {{.status = 302, .headers = {{"Location", "file://" + workshop.Write("local", "good")}}},
+         "download exception:"},
     };
     DownloadRequest request = Request("file");
     request.md5 = Base::ToUpper(Base::Md5Hex("good"));
@@ -114,7 +115,8 @@ TEST_F(Download, RequestsForOnePathShareATaskUnlessTheirDigestsDiffer) {
     EXPECT_EQ(manager.Download(other), task);
     EXPECT_EQ(manager.Download(request), task);
     other.md5 = "0";
-    EXPECT_THAT([&] { manager.Download(other); }, testing::ThrowsMessage<std::exception>(HasSubstr("override with diff md5")));
+    EXPECT_THAT([&] { manager.Download(other); },
+                testing::ThrowsMessage<std::exception>(HasSubstr("override with diff md5")));
 
     ASSERT_TRUE(AwaitFinished(2));
     EXPECT_THAT(finished, ElementsAre("other", "file"));
@@ -172,7 +174,11 @@ struct Batch : DeviceTest {
                     {"name": "late", "assets": ["Late"], "priority": -1},
                     {"name": "never", "assets": ["Never"], "priority": -1},
                     {"name": "shared", "assets": ["Shared"]}]})"},
-                {"A/x.txt", "a"}, {"B/x.txt", "b"}, {"C/x.txt", "c"}, {"Late/x.txt", "l"}, {"Never/x.txt", "n"},
+                {"A/x.txt", "a"},
+                {"B/x.txt", "b"},
+                {"C/x.txt", "c"},
+                {"Late/x.txt", "l"},
+                {"Never/x.txt", "n"},
                 {"Shared/x.txt", "s"}});
     }
 

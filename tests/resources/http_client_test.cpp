@@ -28,7 +28,8 @@ struct Http : DeviceTest {
 TEST_F(Http, PostSendsItsBodyAndOptions) {
     server.Handle("echo", [](const ServedRequest& request) { return Reply{.body = request.body, .omitLength = true}; });
     HttpClient::Body answer;
-    HttpClient::Post(server.Url("echo"), HttpHeaderOptions{"text/plain", true}, "你好", [&](auto& text) { answer = text; });
+    HttpClient::Post(server.Url("echo"), HttpHeaderOptions{"text/plain", true}, "你好",
+                     [&](auto& text) { answer = text; });
     ASSERT_TRUE(StepUntil([&] { return answer.has_value(); }));
     EXPECT_EQ(answer, "你好");
     EXPECT_EQ(HttpClient::HttpRequestSync(server.Url("echo"), {}, {}, &HttpClient::CreatePost), "");
@@ -65,7 +66,8 @@ TEST_F(Http, GetTextureDecodesAPictureOrGivesNull) {
     server.Once("picture", {.body = "no picture"});
     std::vector<int> widths;
     for (std::size_t count : {1, 2}) {
-        HttpClient::GetTexture(server.Url("picture"), [&](auto texture) { widths.push_back(texture ? texture->Width() : -1); });
+        HttpClient::GetTexture(server.Url("picture"),
+                               [&](auto texture) { widths.push_back(texture ? texture->Width() : -1); });
         ASSERT_TRUE(StepUntil([&] { return widths.size() == count; }));
     }
     EXPECT_THAT(widths, ElementsAre(3, -1));
@@ -85,7 +87,8 @@ TEST_F(Http, ShutdownStopsRequestsThatAreStalledOrWaitingForAConnection) {
 
 TEST_F(Http, AJobThatThrowsStillEndsItsWait) {
     std::string calls;
-    WaitForJobAsyncEx wait([] { throw std::runtime_error("job failed"); }, [&] { calls += "u"; }, [&] { calls += "f"; });
+    WaitForJobAsyncEx wait([] { throw std::runtime_error("job failed"); }, [&] { calls += "u"; },
+                           [&] { calls += "f"; });
     ASSERT_TRUE(WaitUntil([&] { return wait.isDone(); }));
     EXPECT_FALSE(wait.Advance());
     EXPECT_EQ(calls, "uf");

@@ -1,10 +1,10 @@
 #include "base/files.h"
+#include "base/text.h"
 #include "content.h"
 #include "resources/manifest/ab_config.h"
 #include "resources/paths/asset_path_consts.h"
 #include "resources/resource_hooks.h"
 #include "resources/version/remote_version.h"
-#include "base/text.h"
 
 namespace Ilvo {
 namespace {
@@ -79,9 +79,10 @@ TEST_F(Manifests, MergeKeepsWhatIsUnchangedAndRetiresTheRest) {
                              {.assetBundleName = "changed", .md5 = "1", .state = State::External},
                              {.assetBundleName = "shipped", .md5 = "1", .state = State::Install}},
                             {"old"}});
-    const auto newer = From({{{.assetBundleName = "added", .md5 = "2", .group = 1, .state = State::Install},
-                              {.assetBundleName = "changed", .md5 = "2", .group = 2},
-                              {.assetBundleName = "same", .depends = {"added"}, .md5 = "1", .group = 3, .priority = 7}}});
+    const auto newer =
+        From({{{.assetBundleName = "added", .md5 = "2", .group = 1, .state = State::Install},
+               {.assetBundleName = "changed", .md5 = "2", .group = 2},
+               {.assetBundleName = "same", .depends = {"added"}, .md5 = "1", .group = 3, .priority = 7}}});
     ours->Megre(nullptr);
     EXPECT_THAT(ours->orders, ElementsAre("old"));
     ours->Megre(newer.get());

@@ -37,7 +37,7 @@ TEST(Starts, DISABLED_Once) {
     Base::SetCertificateAuthorityFile(Environment("AUTHORITY"));
     if (Environment("DIE") == "before the version is saved") {
         Manager().Init();
-        const auto die = [](int checked, int total) { checked == total && std::raise(SIGKILL); };
+        const auto die = [](int checked, int total) { checked == total&& std::raise(SIGKILL); };
         Manager().UpdateRemoteManifestAsync(1, 0, 2, {Environment("BASES")}, die, nullptr, "1.0.2", "", ".cmp", {});
         std::ignore = StepUntil([] { return false; });
     }
@@ -178,8 +178,9 @@ TEST_F(Update, AKilledUpdateIsCompletedByTheNextStart) {
         ChildProcess game = Spawn(2, {"DIE=" + moment.name});
         if (!moment.file.empty()) {
             const std::string partial = Data(moment.file + ".temp");
-            ASSERT_TRUE(WaitUntil(
-                [&] { return Base::FileExists(partial) && std::filesystem::file_size(partial) >= moment.bytesStored; }));
+            ASSERT_TRUE(WaitUntil([&] {
+                return Base::FileExists(partial) && std::filesystem::file_size(partial) >= moment.bytesStored;
+            }));
             game.Signal(SIGKILL);
         }
         ASSERT_EQ(game.Wait(), 128 + SIGKILL);

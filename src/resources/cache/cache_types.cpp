@@ -45,7 +45,9 @@ void RegisterCaches(Base::TypeRegistry& types) {
         .Method("LoadAsync", &ResourceCache::LoadAsync)
         .Method("Unload", &ResourceCache::Unload);
     types.Class<ResourceCachePrefab, ResourceCache>("Ilvo.ResourceCachePrefab")
-        .Constructor<std::string, int, int, float>({Settings::kPrefabCacheTimeoutDefault, Settings::kPrefabCacheOverflowDefault, Settings::kPrefabCacheTickIntervalDefault});
+        .Constructor<std::string, int, int, float>({Settings::kPrefabCacheTimeoutDefault,
+                                                    Settings::kPrefabCacheOverflowDefault,
+                                                    Settings::kPrefabCacheTickIntervalDefault});
     types.Class<ResourceCacheUpdater, Engine::Component>("Ilvo.ResourceCacheUpdater")
         .StaticProperty("IsQuit", &ResourceCacheUpdater::IsQuit);
 }

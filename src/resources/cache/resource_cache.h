@@ -12,9 +12,9 @@ class SceneObject;
 
 namespace Ilvo {
 
-/// Hands out items, each with one reference to a resource and, for a template, an instance of it. This, the plain cache,
-/// disposes of an item as soon as it is given back. Main thread only. A cache is owned by shared pointers, and its items
-/// keep it alive.
+/// Hands out items, each with one reference to a resource and, for a template, an instance of it. This, the plain
+/// cache, disposes of an item as soon as it is given back. Main thread only. A cache is owned by shared pointers, and
+/// its items keep it alive.
 class ResourceCache : public Base::Object {
 public:
     /// Pooled: once given back, it must not be used again.

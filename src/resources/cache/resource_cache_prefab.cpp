@@ -76,7 +76,8 @@ void ResourceCachePrefab::Unload(const ItemPtr& item) {
 
 ResourceCache::ItemPtr ResourceCachePrefab::_TryGetInCache(const std::string& path, bool async) {
     const std::string key = ResourceManager::Instance().GetAssetPath(path);
-    const auto found = std::ranges::find_if(m_caches, [&](auto& item) { return item->res && item->res->path() == key; });
+    const auto found =
+        std::ranges::find_if(m_caches, [&](auto& item) { return item->res && item->res->path() == key; });
     if (found == m_caches.end()) {
         return nullptr;
     }

@@ -11,12 +11,13 @@ class Transform;
 
 namespace Ilvo {
 
-/// The reuse cache. An item that is given back keeps its resource and its instance, and serves the next load of the same
-/// path. The instance comes back as it was parked, inactive and under the cache's own object: the caller places it.
+/// The reuse cache. An item that is given back keeps its resource and its instance, and serves the next load of the
+/// same path. The instance comes back as it was parked, inactive and under the cache's own object: the caller places
+/// it.
 class ResourceCachePrefab final : public ResourceCache {
 public:
-    /// Every `tickInterval` seconds, parked items go that have been idle for `timeout` seconds, and then the oldest beyond
-    /// `overflow` of them. From 0 down, either limit is off.
+    /// Every `tickInterval` seconds, parked items go that have been idle for `timeout` seconds, and then the oldest
+    /// beyond `overflow` of them. From 0 down, either limit is off.
     explicit ResourceCachePrefab(const std::string& name, int timeout = Settings::kPrefabCacheTimeoutDefault,
                                  int overflow = Settings::kPrefabCacheOverflowDefault,
                                  float tickInterval = Settings::kPrefabCacheTickIntervalDefault);

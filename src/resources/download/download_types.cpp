@@ -15,14 +15,18 @@ std::vector<std::string> OneOrMany(const Value& urls) {
     return Base::FromValue<std::vector<std::string>>(urls);
 }
 
-DownloadTaskPtr Download(DownloadManager& manager, const Value& urls, const std::string& path, std::optional<std::string> md5,
-                         DownloadCallback finish, DownloadCallback progress, int priority, int retry, int timeout, bool limitSpeed, std::int64_t expectSize) {
-    return manager.Download({OneOrMany(urls), path, md5.value_or(""), finish, progress, priority, retry, timeout, limitSpeed, expectSize});
+DownloadTaskPtr Download(DownloadManager& manager, const Value& urls, const std::string& path,
+                         std::optional<std::string> md5, DownloadCallback finish, DownloadCallback progress,
+                         int priority, int retry, int timeout, bool limitSpeed, std::int64_t expectSize) {
+    return manager.Download(
+        {OneOrMany(urls), path, md5.value_or(""), finish, progress, priority, retry, timeout, limitSpeed, expectSize});
 }
 
-DownloadTaskPtr DownloadImmediate(DownloadManager& manager, const Value& urls, const std::string& path, std::optional<std::string> md5,
-                         DownloadCallback finish, DownloadCallback progress, int retry, int timeout, bool limitSpeed, std::int64_t expectSize) {
-    return manager.DownloadImmediate({OneOrMany(urls), path, md5.value_or(""), finish, progress, 0, retry, timeout, limitSpeed, expectSize});
+DownloadTaskPtr DownloadImmediate(DownloadManager& manager, const Value& urls, const std::string& path,
+                                  std::optional<std::string> md5, DownloadCallback finish, DownloadCallback progress,
+                                  int retry, int timeout, bool limitSpeed, std::int64_t expectSize) {
+    return manager.DownloadImmediate(
+        {OneOrMany(urls), path, md5.value_or(""), finish, progress, 0, retry, timeout, limitSpeed, expectSize});
 }
 
 void RegisterBatches(Base::TypeRegistry& types) {

@@ -12,11 +12,14 @@ HttpClient::CreateRequestHttp AskOnce(const ScriptCreator& creator, const std::s
     return [request = creator(url)](const std::string&) { return request; };
 }
 
-Engine::Task Request(std::string url, HttpClient::Options options, HttpClient::Body data, ScriptCreator creator, HttpClient::Callback callback) {
-    return HttpClient::HttpRequest(url, std::move(options), std::move(data), AskOnce(creator, url), std::move(callback));
+Engine::Task Request(std::string url, HttpClient::Options options, HttpClient::Body data, ScriptCreator creator,
+                     HttpClient::Callback callback) {
+    return HttpClient::HttpRequest(url, std::move(options), std::move(data), AskOnce(creator, url),
+                                   std::move(callback));
 }
 
-HttpClient::Body RequestSync(std::string url, HttpClient::Options options, HttpClient::Body data, ScriptCreator creator, int timeout) {
+HttpClient::Body RequestSync(std::string url, HttpClient::Options options, HttpClient::Body data, ScriptCreator creator,
+                             int timeout) {
     return HttpClient::HttpRequestSync(url, options, data, AskOnce(creator, url), timeout);
 }
 

@@ -20,7 +20,11 @@ Engine::Handle<Engine::EngineObject> ClipOf(const Resource& resource) {
 }
 
 void RegisterHandles(Base::TypeRegistry& types) {
-    types.Enum<EResourceState>("Ilvo.EResourceState", {{"Invalid", EResourceState::Invalid}, {"Loading", EResourceState::Loading}, {"Unloading", EResourceState::Unloading}, {"SuccessToLoad", EResourceState::SuccessToLoad}, {"FailedToLoad", EResourceState::FailedToLoad}});
+    types.Enum<EResourceState>("Ilvo.EResourceState", {{"Invalid", EResourceState::Invalid},
+                                                       {"Loading", EResourceState::Loading},
+                                                       {"Unloading", EResourceState::Unloading},
+                                                       {"SuccessToLoad", EResourceState::SuccessToLoad},
+                                                       {"FailedToLoad", EResourceState::FailedToLoad}});
 
     types.Class<Resource>("Ilvo.Resource")
         .ReadOnly("count", &Resource::count)
@@ -89,7 +93,8 @@ void RegisterMonitor(Base::TypeRegistry& types) {
 void RegisterLoadingTypes(Base::TypeRegistry& types) {
     RegisterHandles(types);
     RegisterMonitor(types);
-    types.Class<Framework::Asset::TextLoader, Framework::Asset::ITextLoader>("Framework.Asset.TextLoader").Constructor<>();
+    types.Class<Framework::Asset::TextLoader, Framework::Asset::ITextLoader>("Framework.Asset.TextLoader")
+        .Constructor<>();
 }
 
 }  // namespace Ilvo

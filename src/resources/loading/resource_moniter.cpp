@@ -46,7 +46,8 @@ float MeanProgress(const auto& own, const std::vector<Ptr>& children, float Reso
 Ptr ResourceMoniter::BeginEx(Callback callback, bool isRoot, float updateTime) {
     const Ptr outer = current();
     if (outer && isRoot) {
-        Framework::Log::CLogger::LogError("Begin ResourceMoniter current is not null!\n" + Framework::Log::CurrentStackTrace());
+        Framework::Log::CLogger::LogError("Begin ResourceMoniter current is not null!\n" +
+                                          Framework::Log::CurrentStackTrace());
     }
     const Ptr monitor = GenericPool<ResourceMoniter>::Get();
     if (outer) {

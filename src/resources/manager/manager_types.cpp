@@ -10,7 +10,8 @@ using Text = const std::string&;
 using Type = const Base::TypeInfo&;
 using ArgumentList = std::optional<Base::Value::List>;
 
-// A script passes the further arguments of a load as one table, and names the class of an asset where C++ has a template.
+// A script passes the further arguments of a load as one table, and names the class of an asset where C++ has a
+// template.
 
 template <auto Load>
 ResourcePtr LoadWithList(Manager& manager, Text path, Type type, const ArgumentList& args) {
@@ -40,7 +41,8 @@ void UpdateRemoteManifest(Manager& manager, int app, int channel, int res, std::
 /// A list of names, or else of entries.
 template <ResourceDownloadTaskPtr (Manager::*ByName)(const std::vector<std::string>&, bool, bool, bool),
           ResourceDownloadTaskPtr (Manager::*ByEntry)(const ResourceFileMetas&, bool, bool, bool)>
-ResourceDownloadTaskPtr DownloadListed(Manager& manager, Base::Value::List files, bool limitSpeed, bool pauseOnError, bool immediate) {
+ResourceDownloadTaskPtr DownloadListed(Manager& manager, Base::Value::List files, bool limitSpeed, bool pauseOnError,
+                                       bool immediate) {
     const bool named = files.empty() || files.front().GetKind() == Base::Value::Kind::Text;
     const Base::Value list(std::move(files));
     if (named) {
@@ -84,18 +86,20 @@ void AddUpdating(Builder& manager) {
 }
 
 void AddDownloading(Builder& manager) {
-    manager
-        .Method("DownloadResourcesAll", &Manager::DownloadResourcesAll)
+    manager.Method("DownloadResourcesAll", &Manager::DownloadResourcesAll)
         .Method("DownloadResourcesByGroup", &Manager::DownloadResourcesByGroup)
         .Method("DownloadResources", &DownloadListed<&Manager::DownloadResources, &Manager::DownloadResources>)
-        .Method("DownloadResourcesWithDeps", &DownloadListed<&Manager::DownloadResourcesWithDeps, &Manager::DownloadResourcesWithDeps>);
+        .Method("DownloadResourcesWithDeps",
+                &DownloadListed<&Manager::DownloadResourcesWithDeps, &Manager::DownloadResourcesWithDeps>);
 }
 
 }  // namespace
 
 void RegisterManagerTypes(Base::TypeRegistry& types) {
     using Mode = EResourceManifestUpdateMode;
-    types.Enum<Mode>("Ilvo.EResourceManifestUpdateMode", {{"CheckNone", Mode::CheckNone}, {"CheckFileName", Mode::CheckFileName}, {"CheckMD5", Mode::CheckMD5}});
+    types.Enum<Mode>(
+        "Ilvo.EResourceManifestUpdateMode",
+        {{"CheckNone", Mode::CheckNone}, {"CheckFileName", Mode::CheckFileName}, {"CheckMD5", Mode::CheckMD5}});
 
     types.Class<ResourceValidator>("Ilvo.ResourceValidator")
         .Constructor<ValidationProgress, Base::Action<bool>, Mode>()
@@ -108,8 +112,7 @@ void RegisterManagerTypes(Base::TypeRegistry& types) {
         .Method("Init", &Manager::Updater::Init);
 
     auto manager = types.Class<Manager>("Ilvo.ResourceManager");
-    manager
-        .StaticProperty("Instance", &Manager::Instance)
+    manager.StaticProperty("Instance", &Manager::Instance)
         .StaticProperty("IsValid", &Manager::IsValid)
         .Property("cdns", &Manager::cdns)
         .Property("onDownloadResource", &Manager::onDownloadResource)

@@ -5,7 +5,10 @@
 namespace Ilvo {
 
 void RegisterManifestTypes(Base::TypeRegistry& types) {
-    types.Enum<EResourceFileState>("Ilvo.EResourceFileState", {{"Invalid", EResourceFileState::Invalid}, {"Network", EResourceFileState::Network}, {"Install", EResourceFileState::Install}, {"External", EResourceFileState::External}});
+    types.Enum<EResourceFileState>("Ilvo.EResourceFileState", {{"Invalid", EResourceFileState::Invalid},
+                                                               {"Network", EResourceFileState::Network},
+                                                               {"Install", EResourceFileState::Install},
+                                                               {"External", EResourceFileState::External}});
 
     types.Record<AssetsMeta>("Ilvo.AssetsMeta").Field("assetName", &AssetsMeta::assetName);
     types.Record<ABInfo>("Ilvo.ABInfo")

@@ -7,7 +7,9 @@ void RegisterVersionTypes(Base::TypeRegistry& types) {
     using Version = Framework::FileSys::RemoteVersion;
     using Urls = std::vector<std::string>;
     using UpdateType = Version::APPUPDATETYPE;
-    types.Flags<UpdateType>("Framework.FileSys.FileSystem.APPUPDATETYPE", {{"IGNORE", UpdateType::IGNORE}, {"FORCE", UpdateType::FORCE}, {"RECOMMEND", UpdateType::RECOMMEND}});
+    types.Flags<UpdateType>(
+        "Framework.FileSys.FileSystem.APPUPDATETYPE",
+        {{"IGNORE", UpdateType::IGNORE}, {"FORCE", UpdateType::FORCE}, {"RECOMMEND", UpdateType::RECOMMEND}});
     types.Class<Version>("Framework.FileSys.RemoteVersion")
         .StaticField("CENTER_SERVER_STATE", &Version::CENTER_SERVER_STATE)
         .StaticField("CENTER_SERVER_USE_TIME", &Version::CENTER_SERVER_USE_TIME)
@@ -24,7 +26,9 @@ void RegisterVersionTypes(Base::TypeRegistry& types) {
         .Static("GetRemoteResUrls", Base::Select<Urls(std::string_view)>(&Version::GetRemoteResUrls))
         .Static("GetRemoteResUrls", Base::Select<Urls(std::string_view, std::string_view)>(&Version::GetRemoteResUrls));
 
-    types.Enum<AppUpdateMode>("Ilvo.Launcher.AppUpdateMode", {{"FORCE", AppUpdateMode::FORCE}, {"IGNORE", AppUpdateMode::IGNORE}, {"RECOMMEND", AppUpdateMode::RECOMMEND}});
+    types.Enum<AppUpdateMode>(
+        "Ilvo.Launcher.AppUpdateMode",
+        {{"FORCE", AppUpdateMode::FORCE}, {"IGNORE", AppUpdateMode::IGNORE}, {"RECOMMEND", AppUpdateMode::RECOMMEND}});
     types.Class<RemoteInfo>("Ilvo.Launcher.RemoteInfo")
         .Constructor<>()
         .Field("versionApp", &RemoteInfo::versionApp)

@@ -37,7 +37,8 @@ private:
     ScriptCallbacks m_script;
 };
 
-bool Zip(const std::optional<std::vector<std::string>>& paths, Text outputPath, std::optional<bool> sameDele, Text password, Table table) {
+bool Zip(const std::optional<std::vector<std::string>>& paths, Text outputPath, std::optional<bool> sameDele,
+         Text password, Table table) {
     Relay relay(table);
     if (!paths) {
         relay.OnFinished(false);

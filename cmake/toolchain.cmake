@@ -19,11 +19,16 @@ if(TORVIK_SANITIZERS)
     add_link_options(-fsanitize=${TORVIK_SANITIZERS})
 endif()
 
-# With paths made relative to the checkout, one checkout's objects serve every other.
+# The libraries only name their objects, so changing one file does not copy all the others.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcsT <TARGET> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_FINISH "")
+
+# With paths made relative to the checkout, one checkout's objects serve every other. Without the inode cache, each call
+# would spend a second on hashing the precompiled header.
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER
-        env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
+        env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_INODECACHE=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
     add_compile_options(-fpch-preprocess)
 endif()

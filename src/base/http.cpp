@@ -17,7 +17,8 @@ using Kind = HttpError::Kind;
 
 constexpr const char* kSchemes = "http,https,ftp";
 constexpr long kMaxRedirects = 20;
-constexpr long kReceiveBufferBytes = 128 * 1024;
+/// libcurl reads up to a hundred of these in one step, so this also bounds what a transfer holds in memory.
+constexpr long kReceiveBufferBytes = 16 * 1024;
 constexpr std::size_t kMaxHeadBytes = 1024 * 1024;
 constexpr std::size_t kMaxIdleSessions = 8;
 

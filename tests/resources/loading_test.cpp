@@ -128,7 +128,7 @@ TEST_P(LoadingEitherWay, ADamagedDependencyFailsWhatNeedsItUntilItIsMended) {
     ExpectAllUnloaded();
 }
 
-TEST_F(Loading, OfflineABlockingLoadFailsAndABackgroundOneWaits) {
+TEST_F(Loading, OfflineABlockingLoadFailsAndABackgroundOneKeepsTrying) {
     server.GoDown();
     const ResourcePtr note = Manager().Load(kExtra, TypeOf<TextAsset>());
     EXPECT_THAT(note->error, StartsWith("load bundle failed:"));
@@ -138,10 +138,11 @@ TEST_F(Loading, OfflineABlockingLoadFailsAndABackgroundOneWaits) {
 
     std::vector<std::string> announced;
     Manager().onDownloadResource = [&](const ResourceFileMetaPtr& meta) { announced.push_back(meta->name); };
-    Manager().LoadAsync(kExtra, TypeOf<TextAsset>());
-    Step(5);
-    EXPECT_EQ(note->status, EResourceState::Loading);
     server.ComeBack();
+    for (int attempt = 0; attempt < 3 * Settings::kDownloadRetryTimes; ++attempt) {
+        server.Once(remote->remotePath(), {.hangUp = true});
+    }
+    Manager().LoadAsync(kExtra, TypeOf<TextAsset>());
     ASSERT_TRUE(Await(note));
     EXPECT_EQ(note->As<TextAsset>()->Text(), "note");
     EXPECT_THAT(announced, ElementsAre("remote"));

@@ -1,5 +1,6 @@
 #include "engine/engine_types.h"
 
+#include "engine/animation/animation_types.h"
 #include "engine/assets/asset_types.h"
 #include "engine/graphics/graphics_types.h"
 #include "engine/host/host_types.h"
@@ -19,6 +20,7 @@ void RegisterEngineTypes(Base::TypeRegistry& types) {
     RegisterHostTypes(types);
     RegisterAssetTypes(types);
     RegisterGraphicsTypes(types);
+    RegisterAnimationTypes(types);
     RegisterInputTypes(types);
     RegisterUiTypes(types);
     RegisterTweenTypes(types);

@@ -7,6 +7,7 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/resource_types.h"
 #include "engine/graphics/screen.h"
+#include "engine/graphics/skinned_renderer.h"
 #include "engine/graphics/sprite_renderer.h"
 
 namespace Engine {
@@ -46,6 +47,11 @@ void RegisterRenderers(Base::TypeRegistry& types) {
                 {Renderer::kAllSlots});
 
     types.Class<MeshRenderer, Renderer>("Engine.MeshRenderer").Field("mesh", &MeshRenderer::mesh);
+
+    types.Class<SkinnedRenderer, Renderer>("Engine.SkinnedRenderer")
+        .Field("mesh", &SkinnedRenderer::mesh)
+        .Field("bones", &SkinnedRenderer::bones)
+        .Method("PosedMesh", &SkinnedRenderer::PosedMesh);
 
     types.Class<SpriteRenderer, Renderer>("Engine.SpriteRenderer")
         .Field("sprite", &SpriteRenderer::sprite)

@@ -3,8 +3,11 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <numeric>
 
+#include "base/json_value.h"
+#include "engine/animation/animation_controller.h"
 #include "engine/graphics/gltf_file.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/skinned_renderer.h"
 #include "engine/scene/scene_object.h"
 
 namespace Engine {
@@ -135,6 +138,45 @@ void Place(const tinygltf::Node& node, Transform& transform) {
     transform.SetLocalPlacement(FromGltf(position), Normalized(FromGltf(rotation)), scale);
 }
 
+/// Tracks find their nodes by path, so no name may have a slash or be a sibling's.
+std::string NodeName(const tinygltf::Node& node, int index, Transform& parent) {
+    std::string name = Base::ReplaceAll(NameOr(node.name, "Node", index), "/", "_");
+    while (parent.Find(name)) {
+        name += fmt::format("_{}", index);
+    }
+    return name;
+}
+
+// Clips
+
+std::vector<Vector4> ReadKeyValues(const GltfFile& gltf, int accessor, ChannelKind kind) {
+    std::vector<Vector4> values;
+    if (kind == ChannelKind::Rotation) {
+        for (const Vector4 rotation : gltf.Read<Vector4>(accessor)) {
+            values.push_back(Pack(FromGltf(UnpackRotation(rotation))));
+        }
+    } else {
+        for (const Vector3 vector : gltf.Read<Vector3>(accessor)) {
+            values.emplace_back(kind == ChannelKind::Position ? FromGltf(vector) : vector, 0.0f);
+        }
+    }
+    return values;
+}
+
+Track ReadTrack(const GltfFile& gltf, const tinygltf::AnimationSampler& sampler, const Channel& channel) {
+    Track track{channel, sampler.interpolation == "STEP" ? Interpolation::Step : Interpolation::Linear};
+    track.times = gltf.Read<float>(sampler.input);
+    track.values = ReadKeyValues(gltf, sampler.output, channel.kind);
+    if (sampler.interpolation == "CUBICSPLINE") {
+        track.interpolation = Interpolation::Cubic;
+        const std::array lists{&track.inSlopes, &track.values, &track.outSlopes};
+        for (std::size_t next = 0; const Vector4 value : std::exchange(track.values, {})) {
+            lists[next++ % lists.size()]->push_back(value);
+        }
+    }
+    return track;
+}
+
 class ModelReader {
 public:
     explicit ModelReader(AssetFile& file) : m_file(file) {}
@@ -149,6 +191,16 @@ public:
         }
         for (const int node : Entry(m_model.scenes, std::max(m_model.defaultScene, 0), "scene").nodes) {
             ReadNode(node, *root, 1);
+        }
+        // A skin may name nodes that come after its own.
+        for (std::size_t index = 0; index < m_objects.size(); ++index) {
+            if (m_objects[index] && m_model.nodes[index].mesh >= 0) {
+                AddRenderer(m_model.nodes[index], *m_objects[index]);
+            }
+        }
+        ReadClips();
+        if (!m_model.skins.empty() || !m_model.animations.empty()) {
+            root->AddComponent<AnimationController>();
         }
     }
 
@@ -219,26 +271,64 @@ private:
             throw FormatError(fmt::format("node {} has two parents or lies too deep", index));
         }
         const tinygltf::Node& node = m_model.nodes[index];
-        object = Create<SceneObject>(NameOr(node.name, "Node", index), nullptr);
+        object = Create<SceneObject>(NodeName(node, index, *parent.GetTransform()), nullptr);
         object->GetTransform()->SetParent(parent.GetTransform(), false);
         Place(node, *object->GetTransform());
-        if (node.mesh >= 0) {
-            AddRenderer(node, *object);
-        }
         for (const int child : node.children) {
             ReadNode(child, *object, depth + 1);
         }
     }
 
     void AddRenderer(const tinygltf::Node& node, SceneObject& object) const {
-        const auto renderer = object.AddComponent<MeshRenderer>();
-        renderer->mesh = Entry(m_meshes, node.mesh, "mesh");
+        const Handle<Mesh> mesh = Entry(m_meshes, node.mesh, "mesh");
+        if (node.skin >= 0) {
+            const auto skinned = object.AddComponent<SkinnedRenderer>();
+            skinned->mesh = mesh;
+            for (const int joint : Entry(m_model.skins, node.skin, "skin").joints) {
+                const Handle<SceneObject> bone = Entry(m_objects, joint, "node");
+                skinned->bones.push_back(bone ? bone->GetTransform() : nullptr);
+            }
+        } else {
+            object.AddComponent<MeshRenderer>()->mesh = mesh;
+        }
         Renderer::Materials materials;
         for (const tinygltf::Primitive& primitive : m_model.meshes[node.mesh].primitives) {
             materials.push_back(primitive.material < 0 ? Material::Default(Shaders::kLit)
                                                        : Entry(m_materials, primitive.material, "material"));
         }
-        renderer->SetSharedMaterials(std::move(materials));
+        object.GetComponent<Renderer>()->SetSharedMaterials(std::move(materials));
+    }
+
+    void ReadClips() {
+        std::map<std::string, Handle<MotionClip>> clips;
+        for (int index = 0; index < std::ssize(m_model.animations); ++index) {
+            const auto clip = m_file.Create<MotionClip>(ReadTracks(m_model.animations[index]));
+            clip->SetName(NameOr(m_model.animations[index].name, "Clip", index));
+            clips.emplace(clip->Name(), clip);
+        }
+        for (const auto& [name, fields] : Base::MemberOr(m_file.Settings(), "clips", Base::Value::Map())) {
+            if (!clips.contains(name.AsText())) {
+                throw FormatError(fmt::format("the model has no clip \"{}\"", name.AsText()));
+            }
+            m_file.SetFields(*clips[name.AsText()], fields);
+        }
+    }
+
+    /// Morph weights, and nodes outside the scene, are left out.
+    [[nodiscard]] std::vector<Track> ReadTracks(const tinygltf::Animation& animation) const {
+        static const std::map<std::string, ChannelKind> kKinds{
+            {"translation", ChannelKind::Position}, {"rotation", ChannelKind::Rotation}, {"scale", ChannelKind::Scale}};
+        std::vector<Track> tracks;
+        for (const tinygltf::AnimationChannel& source : animation.channels) {
+            const auto kind = kKinds.find(source.target_path);
+            const Handle<SceneObject> target = Entry(m_objects, source.target_node, "node");
+            if (kind != kKinds.end() && target) {
+                const Handle<Transform> node = target->GetTransform();
+                const Channel channel{node->Path().substr(node->Root()->Name().size() + 1), kind->second};
+                tracks.push_back(ReadTrack(m_gltf, Entry(animation.samplers, source.sampler, "sampler"), channel));
+            }
+        }
+        return tracks;
     }
 
     AssetFile& m_file;

@@ -4,8 +4,9 @@
 
 namespace Engine {
 
-/// Makes a template of a glTF file's default scene: a root, and an object below it for each node. The meshes, materials
-/// and textures are the asset's parts. Throws for a malformed file.
+/// Makes a template of a glTF file's default scene: a root, and an object below it for each node. The meshes,
+/// materials, textures and clips are the asset's parts. With skins or clips, the root has an animation controller.
+/// Throws for a malformed file.
 void ImportModel(AssetFile& file);
 
 }  // namespace Engine

@@ -1,0 +1,35 @@
+#include "engine/animation/pose_graph.h"
+
+#include "engine/animation/animation_controller.h"
+
+namespace Engine {
+
+void PoseGraph::Step(double seconds) {
+    if (!root || !m_controller) {
+        return;
+    }
+    const std::shared_ptr<PoseGraph> keptAlive = Base::Share(this);
+    Rig& rig = m_controller->GetRig();
+    PoseStep step{rig, m_writesLeft};
+    root->Advance(seconds, step);
+
+    ScratchPose pose(rig.Rest());
+    root->Sample(rig, PoseSpace::Absolute, *pose);
+    for (std::size_t channel = 0, count = m_writesLeft.size(); channel < count; ++channel) {
+        if (m_writesLeft[channel] > 0) {
+            --m_writesLeft[channel];
+            rig.Write(channel, (*pose)[channel]);
+        }
+    }
+
+    if (step.events.size() > 1) {
+        std::ranges::stable_sort(step.events, {}, &PoseStep::Due::delay);
+    }
+    for (const PoseStep::Due& due : step.events) {
+        if (m_controller) {
+            m_controller->Send(due.event);
+        }
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/animation/pose_nodes.h"
+
+namespace Engine {
+
+class AnimationController;
+
+/// A tree of nodes that poses one controller's objects. It is stepped by hand, or by the clock once it has been given
+/// to `AnimationController::Run`. Shared; main thread only.
+///
+/// It writes only the channels that its clips animate, and puts a channel back to rest when its last clip goes.
+class PoseGraph final : public Base::Object {
+public:
+    explicit PoseGraph(Handle<AnimationController> controller, std::string name = {})
+        : name(std::move(name)), m_controller(controller) {}
+
+    [[nodiscard]] Handle<AnimationController> Controller() const noexcept { return m_controller; }
+
+    /// Moves the nodes on, poses the objects, and then sends the events that were passed, in order. Their handlers may
+    /// change or drop the graph. Does nothing without a root, or once the controller is gone.
+    void Step(double seconds);
+
+    std::string name;
+    std::shared_ptr<PoseNode> root;
+
+private:
+    Handle<AnimationController> m_controller;
+    std::vector<std::uint8_t> m_writesLeft;
+};
+
+}  // namespace Engine

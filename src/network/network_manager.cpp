@@ -122,8 +122,7 @@ void NetworkManager::UpdateReachability() {
     IsCarrierDataNetwork = storedReachability == Engine::Reachability::CarrierData;
 }
 
-std::string NetworkManager::GetIPByDomain(std::string_view domain) {
-    const std::string host = Base::ReplaceAll(Base::ReplaceAll(domain, "http://", ""), "https://", "");
+std::vector<std::string> NetworkManager::Resolve(const std::string& host) {
     const addrinfo hints{.ai_socktype = SOCK_STREAM};
     addrinfo* found = nullptr;
     const bool whole = host.find('\0') == std::string::npos;
@@ -131,7 +130,16 @@ std::string NetworkManager::GetIPByDomain(std::string_view domain) {
         throw std::runtime_error(fmt::format("Cannot resolve \"{}\": {}", host, gai_strerror(error)));
     }
     const std::unique_ptr<addrinfo, void (*)(addrinfo*)> addresses(found, &freeaddrinfo);
-    return addresses ? TextOf(*addresses->ai_addr) : "";
+    std::vector<std::string> texts;
+    for (const addrinfo* entry = found; entry; entry = entry->ai_next) {
+        texts.push_back(TextOf(*entry->ai_addr));
+    }
+    return texts;
+}
+
+std::string NetworkManager::GetIPByDomain(std::string_view domain) {
+    const auto addresses = Resolve(Base::ReplaceAll(Base::ReplaceAll(domain, "http://", ""), "https://", ""));
+    return addresses.empty() ? "" : addresses.front();
 }
 
 std::string NetworkManager::GetIP() {

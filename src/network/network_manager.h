@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/host/host.h"
 
@@ -32,6 +33,8 @@ public:
     /// As of the last tick.
     static inline bool IsCarrierDataNetwork = false;
 
+    /// Every address of a host, in the resolver's order. Blocks, and throws if the name is unknown.
+    [[nodiscard]] static std::vector<std::string> Resolve(const std::string& host);
     /// The first address of a host, less any "http://" and "https://". Blocks, and throws if the name is unknown.
     [[nodiscard]] static std::string GetIPByDomain(std::string_view domain);
     /// The last IPv4 address of the device's interfaces; empty if there is none.

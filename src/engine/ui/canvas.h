@@ -83,6 +83,8 @@ public:
     int sortingOrder = 0;
     /// In world space, how many pixels a unit is expected to take. Text is made that sharp.
     float worldDensity = 2.0f;
+    /// A bit for each further vertex channel that its materials read. Only a record: merging drops no channel.
+    int shaderChannels = 0;
 
 private:
     friend Graphic;

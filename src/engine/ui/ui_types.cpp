@@ -42,6 +42,7 @@ void RegisterCanvas(Base::TypeRegistry& types) {
         .Field("ownsOrder", &Canvas::OwnsOrder, &Canvas::SetOwnsOrder)
         .Field("sortingOrder", &Canvas::sortingOrder)
         .Field("worldDensity", &Canvas::worldDensity)
+        .Field("shaderChannels", &Canvas::shaderChannels)
         .ReadOnly("root", &Canvas::Root)
         .ReadOnly("scale", &Canvas::Scale)
         .ReadOnly("drawCount", &Canvas::DrawCount)

@@ -2,6 +2,7 @@
 
 #include "base/type_registry.h"
 #include "script/data/data_pool_proxy.h"
+#include "script/data/gp_consts.h"
 
 template <>
 struct Base::Converter<DataVariableTable::Key> {
@@ -66,10 +67,34 @@ void RegisterRow(Base::TypeRegistry& types) {
         .Method("FormatData", &IDataPoolElement::FormatData);
 }
 
+void RegisterConstants(Base::TypeRegistry& types) {
+    using Gameplay::GP_Consts;
+    types.Class<GP_Consts>("Gameplay.GP_Consts")
+        .Constant("FIXED_LOGIC_INTERVAL", GP_Consts::FIXED_LOGIC_INTERVAL)
+        .Constant("FIXED_LOGIC_INTERVAL_32", GP_Consts::FIXED_LOGIC_INTERVAL_32)
+        .Constant("ENTRY_SCENE_NAME", GP_Consts::ENTRY_SCENE_NAME)
+        .Static("Get_SCENE_NAME", &GP_Consts::Get_SCENE_NAME)
+        .StaticProperty("MAIN_CITY_SCENE_NAME", GP_Consts::MAIN_CITY_SCENE_NAME)
+        .StaticProperty("CHARACTER_SCENE_NAME", GP_Consts::CHARACTER_SCENE_NAME)
+        .StaticProperty("TABLE_SCENE_NAME", GP_Consts::TABLE_SCENE_NAME)
+        .StaticProperty("ARENA_SCENE_NAME", GP_Consts::ARENA_SCENE_NAME)
+        .StaticProperty("CARD_SCENE_NAME", GP_Consts::CARD_SCENE_NAME)
+        .StaticProperty("ENTRUST_BOUNTY_SCENE_NAME", GP_Consts::ENTRUST_BOUNTY_SCENE_NAME)
+        .StaticProperty("DUNGEONS_ENTRY_SCENE_NAME", GP_Consts::DUNGEONS_ENTRY_SCENE_NAME)
+        .StaticProperty("DUNGEONS_TOWER_SCENE_NAME", GP_Consts::DUNGEONS_TOWER_SCENE_NAME)
+        .StaticProperty("TRIAL_SCENE_NAME", GP_Consts::TRIAL_SCENE_NAME)
+        .StaticProperty("MAIN_STAGE_SCENE_NAME", GP_Consts::MAIN_STAGE_SCENE_NAME)
+        .StaticProperty("TABLE_EVENT_SCENE_NAME", GP_Consts::TABLE_EVENT_SCENE_NAME)
+        .StaticProperty("PLAYERCARD_SCENE_NAME", GP_Consts::PLAYERCARD_SCENE_NAME)
+        .StaticProperty("EQUIP_DETAIL_SCENE_NAME", GP_Consts::EQUIP_DETAIL_SCENE_NAME)
+        .StaticProperty("NEW_WORLD_SCENE_NAME", GP_Consts::NEW_WORLD_SCENE_NAME);
+}
+
 }  // namespace
 
 void RegisterDataTableTypes(Base::TypeRegistry& types) {
     RegisterRow(types);
+    RegisterConstants(types);
     types.Class<DataVariableTableQuery>("DataVariableTableQuery")
         .Constructor<const std::string&>()
         .ReadOnly("CacheCount", &DataVariableTableQuery::CacheCount)

@@ -9,6 +9,7 @@
 #include "core/events/game_event_manager.h"
 #include "core/settings/settings.h"
 #include "engine/host/host.h"
+#include "engine/host/operating_system.h"
 #include "engine/host/preferences.h"
 #include "engine/loop/application.h"
 #include "script/script_hooks.h"
@@ -100,9 +101,7 @@ void ApplyVolumes() {
 }
 
 int PowerSavingFrameRate() {
-    const std::string& system = Engine::CurrentHost().Device().operatingSystem;
-    const bool isIPhone = system.starts_with("iOS") || system.starts_with("iPhone");
-    return isIPhone ? 15 : 20;
+    return Engine::RunsOnIos() ? 15 : 20;
 }
 
 }  // namespace

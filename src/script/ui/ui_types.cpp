@@ -4,6 +4,7 @@
 #include "engine/scene/scene_object.h"
 #include "script/ui/c_ui_event_trigger.h"
 #include "script/ui/lua_behaviour.h"
+#include "script/ui/sprite_info.h"
 
 namespace {
 
@@ -14,6 +15,11 @@ constexpr auto kAddEventListener =
 }  // namespace
 
 void RegisterScriptUiTypes(Base::TypeRegistry& types) {
+    using Torvik::Lua::SpriteInfo;
+    types.Class<SpriteInfo>("Torvik.Lua.LuaAssetHelper.SpriteInfo")
+        .Property("reference", &SpriteInfo::reference)
+        .ReadOnly("path", &SpriteInfo::path)
+        .ReadOnly("sprite", &SpriteInfo::sprite);
     types.Class<LuaBehaviour, Engine::Component>("LuaBehaviour")
         .Field("data", &LuaBehaviour::data)
         .Method("AddClick", &LuaBehaviour::AddClick)

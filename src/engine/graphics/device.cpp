@@ -2,16 +2,19 @@
 
 #include <epoxy/gl.h>
 
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "base/log.h"
 #include "engine/graphics/frame_rendering.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/surface.h"
 #include "engine/loop/application.h"
 #include "engine/loop/frame_loop.h"
+
+#ifdef __SANITIZE_ADDRESS__
+// The driver keeps a few tables in statics, which would count as leaks once it was unloaded. So nothing is.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+#endif
 
 namespace Engine::Device {
 namespace {
@@ -39,10 +42,6 @@ constexpr std::pair<Phase, void (*)()> kFrameWork[] = {
     {Phase::Window, &TakeEvents}, {Phase::Cameras, &RenderFrame}, {Phase::Present, &Present}};
 
 std::unique_ptr<Surface> OpenSurface(const Options& options) {
-#ifdef __SANITIZE_ADDRESS__
-    // The driver never frees a few tables that it makes as it starts.
-    const __lsan::ScopedDisabler driverStartUp;
-#endif
     if (!options.headless) {
         try {
             return Surface::OpenWindow(options);

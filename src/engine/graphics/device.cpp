@@ -14,6 +14,11 @@
 extern "C" int dlclose(void*) noexcept {
     return 0;
 }
+
+// SDL does not shut the desktop bus down, in case others in the process use it.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
 #endif
 
 namespace Engine::Device {

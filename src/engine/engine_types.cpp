@@ -7,6 +7,7 @@
 #include "engine/input/input_types.h"
 #include "engine/loop/loop_types.h"
 #include "engine/maths/maths_types.h"
+#include "engine/particles/particle_types.h"
 #include "engine/scene/scene_types.h"
 #include "engine/tweens/tween_types.h"
 #include "engine/ui/ui_types.h"
@@ -21,6 +22,7 @@ void RegisterEngineTypes(Base::TypeRegistry& types) {
     RegisterAssetTypes(types);
     RegisterGraphicsTypes(types);
     RegisterAnimationTypes(types);
+    RegisterParticleTypes(types);
     RegisterInputTypes(types);
     RegisterUiTypes(types);
     RegisterTweenTypes(types);

@@ -37,6 +37,8 @@ void RegisterRenderers(Base::TypeRegistry& types) {
         .Field("sharedMaterials", &Renderer::SharedMaterials, &Renderer::SetSharedMaterials)
         .Property("sharedMaterial", &Renderer::SharedMaterial, &Renderer::SetSharedMaterial)
         .Field("sortingOrder", &Renderer::sortingOrder)
+        .Field("lightmapIndex", &Renderer::lightmapIndex)
+        .Field("lightmapTiling", &Renderer::lightmapTiling)
         .ReadOnly("bounds", &Renderer::GetBounds)
         .Event("onWillRender", &Renderer::onWillRender)
         .Method("OwnMaterials", &Renderer::OwnMaterials)

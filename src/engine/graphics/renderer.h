@@ -42,6 +42,9 @@ public:
     virtual void Collect(const Camera& camera, RenderQueue& queue) = 0;
 
     int sortingOrder = 0;
+    /// Which baked light it has, or -1, and the scale (x, y) and offset (z, w) of its part of that.
+    int lightmapIndex = -1;
+    Vector4 lightmapTiling = kNoTiling;
     /// Raised for each camera that is about to draw it. A handler may render another camera.
     Base::Event<Handle<Camera>> onWillRender;
 

@@ -1,6 +1,7 @@
 #include "engine/scene/scene_types.h"
 
 #include "engine/scene/cloning.h"
+#include "engine/scene/layers.h"
 #include "engine/scene/messages.h"
 #include "engine/scene/scene_object.h"
 
@@ -79,6 +80,7 @@ void RegisterSceneObject(Base::TypeRegistry& types) {
 }  // namespace
 
 void RegisterSceneTypes(Base::TypeRegistry& types) {
+    types.Namespace("Engine.Layers").Static("SetName", &Layers::SetName).Static("Find", &Layers::Find);
     types.Class<EngineObject>("Engine.Object")
         .Property("name", &EngineObject::Name, &EngineObject::SetName)
         .ReadOnly("instanceId", &EngineObject::InstanceId)

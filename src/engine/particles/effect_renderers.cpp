@@ -1,0 +1,194 @@
+#include "engine/particles/effect_renderers.h"
+
+#include "engine/graphics/camera.h"
+#include "engine/loop/time.h"
+#include "engine/particles/particle_emitter.h"
+#include "engine/scene/scene_object.h"
+
+namespace Engine {
+namespace {
+
+constexpr std::string_view kParticleShader = "Torvik/Particle";
+
+/// How a particle looks now, in the world.
+struct Look {
+    Vector3 position;
+    Vector3 velocity;
+    float size;
+    Color color;
+};
+
+/// Calls `visit` with each particle and its look.
+template <class Visitor>
+void ForEachLook(const ParticleEmitter& emitter, const Visitor& visit) {
+    const Matrix4 toWorld = emitter.ToWorld();
+    const float scale = MeanScale(toWorld);
+    for (const Particle& particle : emitter.Particles()) {
+        const float progress = particle.Progress();
+        visit(particle, Look{MapPoint(toWorld, particle.position), MapVector(toWorld, particle.velocity),
+                             particle.size * scale * FactorAt(emitter.sizeOverLife, progress),
+                             particle.color * emitter.colorOverLife.Evaluate(progress)});
+    }
+}
+
+void Include(std::optional<Bounds>& bounds, Vector3 center, float reach) {
+    const Bounds around{center, Vector3(std::abs(reach))};
+    if (bounds) {
+        bounds->Include(around);
+    } else {
+        bounds = around;
+    }
+}
+
+}  // namespace
+
+EffectRenderer::EffectRenderer() {
+    SetSharedMaterial(Material::Default(kParticleShader));
+}
+
+void EffectRenderer::Collect(const Camera& camera, RenderQueue& queue) {
+    static MeshData data;
+    data.Clear();
+    data.subMeshes.resize(1);
+    Build(data, Viewpoint::Of(camera.ViewMatrix(), camera.orthographic));
+    if (data.positions.empty()) {
+        return;
+    }
+    if (!m_mesh) {
+        m_mesh = Create<Mesh>();
+    }
+    m_mesh->Set(data);
+    Enqueue(queue, m_mesh, Matrix4(1.0f));
+}
+
+void EffectRenderer::OnDestroy() {
+    DestroyNow(m_mesh);
+    Renderer::OnDestroy();
+}
+
+const ParticleEmitter* ParticleRenderer::Emitter() const {
+    return Owner()->GetComponent<ParticleEmitter>().Get();
+}
+
+Bounds ParticleRenderer::GetBounds() const {
+    std::optional<Bounds> bounds;
+    if (const ParticleEmitter* emitter = Emitter()) {
+        const Matrix4 toWorld = emitter->ToWorld();
+        ForEachLook(*emitter, [&](const Particle& particle, const Look& look) {
+            Include(bounds, look.position, look.size + stretch * glm::length(look.velocity));
+            if (emitter->HasTrails()) {
+                for (const Vector3 place : particle.trail) {
+                    Include(bounds, MapPoint(toWorld, place), look.size * trailWidth);
+                }
+            }
+        });
+    }
+    return bounds.value_or(Bounds{GetTransform()->Position()});
+}
+
+void ParticleRenderer::BakeParticles(MeshData& mesh, const Viewpoint& viewpoint) const {
+    const ParticleEmitter* emitter = Emitter();
+    if (!emitter) {
+        return;
+    }
+    ForEachLook(*emitter, [&](const Particle& particle, const Look& look) {
+        const Vector2 flight(glm::dot(look.velocity, viewpoint.right), glm::dot(look.velocity, viewpoint.up));
+        const float roll = stretch > 0.0f ? std::atan2(flight.y, flight.x) : -particle.roll * kDegreesToRadians;
+        const float length = look.size + std::max(stretch, 0.0f) * glm::length(flight);
+        const Vector3 right = viewpoint.right * std::cos(roll) + viewpoint.up * std::sin(roll);
+        const Vector3 up = viewpoint.up * std::cos(roll) - viewpoint.right * std::sin(roll);
+        AddCard(mesh, look.position, right * (0.5f * length), up * (0.5f * look.size), look.color);
+    });
+}
+
+void ParticleRenderer::BakeTrails(MeshData& mesh, const Viewpoint& viewpoint) const {
+    const ParticleEmitter* emitter = Emitter();
+    if (!emitter || !emitter->HasTrails()) {
+        return;
+    }
+    constexpr int kLast = Particle::kTrailPoints - 1;
+    const Matrix4 toWorld = emitter->ToWorld();
+    ForEachLook(*emitter, [&](const Particle& particle, const Look& look) {
+        const auto pointAt = [&](Vector3 place, float along) {
+            const float left = 1.0f - along;
+            return RibbonPoint{MapPoint(toWorld, place), look.size * trailWidth * left,
+                               look.color * Color{1.0f, 1.0f, 1.0f, left}, along};
+        };
+        std::array<RibbonPoint, Particle::kTrailPoints + 1> points;
+        points.front() = pointAt(particle.position, 0.0f);
+        for (int i = 0; i < kLast; ++i) {
+            points[i + 1] = pointAt(particle.trail[i], (static_cast<float>(i) + particle.trailPhase) / kLast);
+        }
+        // The tail slides towards the next entry, so that it does not jump when its own is dropped.
+        points.back() = pointAt(Lerp(particle.trail[kLast], particle.trail[kLast - 1], particle.trailPhase), 1.0f);
+        AddRibbon(mesh, points, viewpoint);
+    });
+}
+
+void ParticleRenderer::Build(MeshData& mesh, const Viewpoint& viewpoint) {
+    BakeParticles(mesh, viewpoint);
+    if (const ParticleEmitter* emitter = Emitter(); emitter && emitter->HasTrails() && SharedMaterials().size() > 1) {
+        mesh.subMeshes.emplace_back();
+    }
+    BakeTrails(mesh, viewpoint);
+}
+
+Bounds RibbonRenderer::GetBounds() const {
+    std::optional<Bounds> bounds;
+    for (const RibbonPoint& point : Points()) {
+        Include(bounds, point.position, 0.5f * point.width);
+    }
+    return bounds.value_or(Bounds{GetTransform()->Position()});
+}
+
+RibbonPoint RibbonRenderer::PointAt(Vector3 position, float along) const {
+    return {position, width * FactorAt(widthAlong, along), colorAlong.Evaluate(along), along};
+}
+
+void RibbonRenderer::Build(MeshData& mesh, const Viewpoint& viewpoint) {
+    AddRibbon(mesh, Points(), viewpoint);
+}
+
+std::span<const RibbonPoint> RibbonRenderer::Points() const {
+    static std::vector<RibbonPoint> points;
+    points.clear();
+    Trace(points);
+    return points;
+}
+
+void Trail::OnDisable() {
+    Clear();
+    Renderer::OnDisable();
+}
+
+void Trail::LateUpdate() {
+    const float fade = time > 0.0f ? Time::Delta() / time : 1.0f;
+    for (Mark& mark : m_marks) {
+        mark.faded += fade;
+    }
+    std::erase_if(m_marks, [](const Mark& mark) { return mark.faded >= 1.0f; });
+
+    const Vector3 here = GetTransform()->Position();
+    if (m_marks.empty() || glm::distance(here, m_marks.back().position) > std::max(spacing, 0.0f)) {
+        m_marks.push_back({here, 0.0f});
+    }
+}
+
+void Trail::Trace(std::vector<RibbonPoint>& points) const {
+    points.push_back(PointAt(GetTransform()->Position(), 0.0f));
+    for (auto mark = m_marks.rbegin(); mark != m_marks.rend(); ++mark) {
+        if (!Approximately(mark->position, points.back().position)) {
+            points.push_back(PointAt(mark->position, mark->faded));
+        }
+    }
+}
+
+void Polyline::Trace(std::vector<RibbonPoint>& traced) const {
+    const Matrix4 toWorld = inWorld ? Matrix4(1.0f) : GetTransform()->LocalToWorld();
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const float along = InverseLerp(0.0f, static_cast<float>(points.size() - 1), static_cast<float>(i));
+        traced.push_back(PointAt(MapPoint(toWorld, points[i]), along));
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,97 @@
+#include "engine/particles/particle_types.h"
+
+#include "base/type_registry.h"
+#include "engine/particles/effect_renderers.h"
+#include "engine/particles/particle_emitter.h"
+
+namespace Engine {
+namespace {
+
+std::optional<Spread> SpreadFromNumber(const Base::Value& value) {
+    if (value.GetKind() != Base::Value::Kind::Integer && value.GetKind() != Base::Value::Kind::Float) {
+        return std::nullopt;
+    }
+    const auto number = Base::FromValue<float>(value);
+    return Spread{number, number};
+}
+
+void RegisterEmitter(Base::TypeRegistry& types) {
+    types.Record<Spread>("Engine.Spread")
+        .ConvertsFrom<&SpreadFromNumber>()
+        .Field("min", &Spread::min)
+        .Field("max", &Spread::max);
+    types.Record<Burst>("Engine.Burst").Field("time", &Burst::time).Field("count", &Burst::count);
+    types.Enum<ParticleSpace>("Engine.ParticleSpace",
+                              {{"Local", ParticleSpace::Local}, {"World", ParticleSpace::World}});
+    types.Enum<EmitterShape>("Engine.EmitterShape", {{"Cone", EmitterShape::Cone},
+                                                     {"Sphere", EmitterShape::Sphere},
+                                                     {"Ring", EmitterShape::Ring},
+                                                     {"Box", EmitterShape::Box},
+                                                     {"Surface", EmitterShape::Surface}});
+
+    types.Class<ParticleEmitter, Component>("Engine.ParticleEmitter")
+        .Field("playOnEnable", &ParticleEmitter::playOnEnable)
+        .Field("delay", &ParticleEmitter::delay)
+        .Field("duration", &ParticleEmitter::duration)
+        .Field("looping", &ParticleEmitter::looping)
+        .Field("space", &ParticleEmitter::space)
+        .Field("maxParticles", &ParticleEmitter::maxParticles)
+        .Field("rate", &ParticleEmitter::rate)
+        .Field("ratePerUnit", &ParticleEmitter::ratePerUnit)
+        .Field("bursts", &ParticleEmitter::bursts)
+        .Field("shape", &ParticleEmitter::shape)
+        .Field("radius", &ParticleEmitter::radius)
+        .Field("angle", &ParticleEmitter::angle)
+        .Field("box", &ParticleEmitter::box)
+        .Field("surface", &ParticleEmitter::surface)
+        .Field("lifetime", &ParticleEmitter::lifetime)
+        .Field("speed", &ParticleEmitter::speed)
+        .Field("size", &ParticleEmitter::size)
+        .Field("roll", &ParticleEmitter::roll)
+        .Field("spin", &ParticleEmitter::spin)
+        .Field("color", &ParticleEmitter::color)
+        .Field("sizeOverLife", &ParticleEmitter::sizeOverLife)
+        .Field("colorOverLife", &ParticleEmitter::colorOverLife)
+        .Field("gravity", &ParticleEmitter::gravity)
+        .Field("drag", &ParticleEmitter::drag)
+        .Field("swirl", &ParticleEmitter::swirl)
+        .Field("trailTime", &ParticleEmitter::trailTime)
+        .ReadOnly("isEmitting", &ParticleEmitter::IsEmitting)
+        .ReadOnly("isBusy", &ParticleEmitter::IsBusy)
+        .ReadOnly("elapsed", &ParticleEmitter::Elapsed)
+        .ReadOnly("count", &ParticleEmitter::Count)
+        .Method("Play", &ParticleEmitter::Play)
+        .Method("Stop", &ParticleEmitter::Stop)
+        .Method("Clear", &ParticleEmitter::Clear)
+        .Method("Simulate", &ParticleEmitter::Simulate, {false});
+}
+
+void RegisterEffectRenderers(Base::TypeRegistry& types) {
+    types.Class<ParticleRenderer, Renderer>("Engine.ParticleRenderer")
+        .Field("stretch", &ParticleRenderer::stretch)
+        .Field("trailWidth", &ParticleRenderer::trailWidth);
+
+    types.Class<RibbonRenderer, Renderer>("Engine.RibbonRenderer")
+        .Field("width", &RibbonRenderer::width)
+        .Field("widthAlong", &RibbonRenderer::widthAlong)
+        .Field("colorAlong", &RibbonRenderer::colorAlong);
+
+    types.Class<Trail, RibbonRenderer>("Engine.Trail")
+        .Field("time", &Trail::time)
+        .Field("spacing", &Trail::spacing)
+        .ReadOnly("pointCount", &Trail::PointCount)
+        .Method("Clear", &Trail::Clear);
+
+    types.Class<Polyline, RibbonRenderer>("Engine.Polyline")
+        .Field("points", &Polyline::points)
+        .Field("inWorld", &Polyline::inWorld);
+}
+
+}  // namespace
+
+void RegisterParticleTypes(Base::TypeRegistry& types) {
+    RegisterEmitter(types);
+    RegisterEffectRenderers(types);
+}
+
+}  // namespace Engine

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Base {
+class TypeRegistry;
+}
+
+namespace Framework::Sfx {
+
+void RegisterEffectTypes(Base::TypeRegistry& types);
+
+}  // namespace Framework::Sfx

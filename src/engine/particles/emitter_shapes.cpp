@@ -1,6 +1,7 @@
 #include "engine/particles/emitter_shapes.h"
 
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/skinned_renderer.h"
 #include "engine/scene/transform.h"
 
 namespace Engine {
@@ -20,36 +21,41 @@ Ray InCone(float radius, float degrees, Random& random) {
     return {outwards * offCenter * radius, outwards * std::sin(tilt) + kUp * std::cos(tilt)};
 }
 
-/// In the world.
-std::optional<Triangle> PickTriangle(Handle<Renderer> surface, Random& random) {
-    const Handle<MeshRenderer> renderer = surface.As<MeshRenderer>();
-    if (!renderer || !renderer->mesh || renderer->mesh->SubMeshCount() == 0) {
+std::optional<Triangle> PickTriangle(const Mesh* mesh, Random& random) {
+    if (!mesh || mesh->SubMeshCount() == 0) {
         return std::nullopt;
     }
-    const MeshData& mesh = renderer->mesh->Data();
-    const std::vector<std::uint32_t>& indices = mesh.subMeshes[random.Integer(0, renderer->mesh->SubMeshCount())];
+    const std::vector<std::uint32_t>& indices = mesh->Data().subMeshes[random.Integer(0, mesh->SubMeshCount())];
     if (indices.size() < 3) {
         return std::nullopt;
     }
-    const int first = 3 * random.Integer(0, static_cast<int>(indices.size() / 3));
-    Triangle triangle;
-    for (int corner = 0; corner < 3; ++corner) {
-        triangle[corner] = renderer->GetTransform()->PointToWorld(mesh.positions[indices[first + corner]]);
-    }
-    return triangle;
+    const std::uint32_t* corners = &indices[3 * random.Integer(0, static_cast<int>(indices.size() / 3))];
+    const std::vector<Vector3>& positions = mesh->Data().positions;
+    return Triangle{positions[corners[0]], positions[corners[1]], positions[corners[2]]};
 }
 
-Ray OnTriangle(const Triangle& world, const Matrix4& toLocal, Random& random) {
-    const Vector3 a = MapPoint(toLocal, world[0]);
-    const Vector3 b = MapPoint(toLocal, world[1]);
-    const Vector3 c = MapPoint(toLocal, world[2]);
+Ray OnTriangle(const Triangle& triangle, const Matrix4& toEmitter, Random& random) {
+    const Vector3 a = MapPoint(toEmitter, triangle[0]);
+    const Vector3 b = MapPoint(toEmitter, triangle[1]);
+    const Vector3 c = MapPoint(toEmitter, triangle[2]);
     const Vector3 onEdge = Lerp(b, c, random.Float());
     return {Lerp(a, onEdge, std::sqrt(random.Float())), Normalized(glm::cross(b - a, c - a))};
 }
 
 }  // namespace
 
-Ray PickBirthplace(const ParticleEmitter& emitter, Random& random) {
+const Mesh* SurfaceMesh(const ParticleEmitter& emitter) {
+    if (emitter.shape != EmitterShape::Surface) {
+        return nullptr;
+    }
+    if (const Handle<SkinnedRenderer> skinned = emitter.surface.As<SkinnedRenderer>()) {
+        return skinned->PosedMesh().Get();
+    }
+    const Handle<MeshRenderer> rigid = emitter.surface.As<MeshRenderer>();
+    return rigid ? rigid->mesh.Get() : nullptr;
+}
+
+Ray PickBirthplace(const ParticleEmitter& emitter, const Mesh* surface, Random& random) {
     switch (emitter.shape) {
         case EmitterShape::Sphere: {
             const Vector3 outwards = random.Direction();
@@ -62,8 +68,9 @@ Ray PickBirthplace(const ParticleEmitter& emitter, Random& random) {
         case EmitterShape::Box:
             return {(Vector3{random.Float(), random.Float(), random.Float()} - 0.5f) * emitter.box, kUp};
         case EmitterShape::Surface:
-            if (const std::optional<Triangle> triangle = PickTriangle(emitter.surface, random)) {
-                return OnTriangle(*triangle, emitter.GetTransform()->WorldToLocal(), random);
+            if (const std::optional<Triangle> triangle = PickTriangle(surface, random)) {
+                const Matrix4& toWorld = emitter.surface->GetTransform()->LocalToWorld();
+                return OnTriangle(*triangle, emitter.GetTransform()->WorldToLocal() * toWorld, random);
             }
             break;
         case EmitterShape::Cone:

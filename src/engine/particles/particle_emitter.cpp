@@ -176,13 +176,14 @@ void ParticleEmitter::Emit(const Step& step) {
 void ParticleEmitter::Spawn(double count, const Step& step, float first, float last) {
     const int room = std::clamp(maxParticles, 0, kParticleLimit) - Count();
     const int births = count > 0.0 ? static_cast<int>(std::min<double>(count, room)) : 0;
+    const Mesh* surfaceMesh = births > 0 ? SurfaceMesh(*this) : nullptr;
     Matrix4 placement = space == ParticleSpace::World ? step.localToWorld : Matrix4(1.0f);
     for (int i = 0; i < births; ++i) {
         const float moment = Lerp(first, last, (static_cast<float>(i) + 0.5f) / static_cast<float>(births));
         if (space == ParticleSpace::World) {
             placement[3] = Vector4(Lerp(step.from, step.to, moment), 1.0f);
         }
-        Particle particle = Newborn(placement);
+        Particle particle = Newborn(placement, surfaceMesh);
         Move(particle, step, (1.0f - moment) * step.seconds);
         if (particle.age < particle.lifetime) {
             m_particles.push_back(particle);
@@ -190,8 +191,8 @@ void ParticleEmitter::Spawn(double count, const Step& step, float first, float l
     }
 }
 
-Particle ParticleEmitter::Newborn(const Matrix4& placement) const {
-    const Ray birthplace = PickBirthplace(*this, Dice());
+Particle ParticleEmitter::Newborn(const Matrix4& placement, const Mesh* surfaceMesh) const {
+    const Ray birthplace = PickBirthplace(*this, surfaceMesh, Dice());
     Particle particle;
     particle.position = MapPoint(placement, birthplace.origin);
     particle.velocity = MapVector(placement, birthplace.direction * Draw(speed));

@@ -10,6 +10,7 @@
 
 namespace Engine {
 
+class Mesh;
 class Renderer;
 
 /// Each particle draws a number between the two.
@@ -80,6 +81,7 @@ public:
     float radius = 0.0f;
     float angle = 25.0f;
     Vector3 box{1.0f};
+    /// A mesh renderer, or a skinned one.
     Handle<Renderer> surface;
 
     // At birth.
@@ -117,7 +119,7 @@ private:
     void Emit(const Step& step);
     /// Spreads the births evenly over the times from `first` to `last` of the step, which runs from 0 to 1.
     void Spawn(double count, const Step& step, float first, float last);
-    [[nodiscard]] Particle Newborn(const Matrix4& placement) const;
+    [[nodiscard]] Particle Newborn(const Matrix4& placement, const Mesh* surfaceMesh) const;
 
     std::vector<Particle> m_particles;
     double m_elapsed = 0.0;

@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "core/logging/c_logger.h"
 #include "core/utilities/scene_extensions.h"
+#include "engine/animation/animation_controller.h"
 #include "engine/scene/cloning.h"
 #include "engine/scene/layers.h"
 #include "media/effects/material_custom_timer.h"
@@ -13,6 +14,7 @@
 namespace Framework::Sfx {
 namespace {
 
+using Engine::AnimationController;
 using Engine::Handle;
 using Engine::ParticleEmitter;
 using Engine::Quaternion;
@@ -70,6 +72,7 @@ void SfxPlayer::SetSpeed(float speed) {
 
 void SfxPlayer::UpdateSpeeds() {
     const float pace = m_timeScale * m_speed;
+    ForEachAlive(animatorArray, [&](AnimationController& animator) { animator.speed = pace; });
     for (std::size_t i = 0; i < trailRendererArray.size(); ++i) {
         if (const Handle<Engine::Trail> trail = trailRendererArray[i]) {
             trail->time = trailRendererTimeArray[i] / pace;
@@ -170,6 +173,7 @@ void SfxPlayer::HandOverRemains() {
 
 void SfxPlayer::OnPartReplaced(const SceneObject& part, const SceneObject& copy) {
     Redirect(particleSystemArray, part, copy);
+    Redirect(animatorArray, part, copy);
     Redirect(trailRendererArray, part, copy);
     Redirect(matCustomTimerArray, part, copy);
     if (remainer->GetTransform()->IsInside(*part.GetTransform())) {
@@ -270,6 +274,7 @@ void SfxPlayer::PostProcessAsset() {
     const SceneObject& root = *sfxObj;
     m_loadState = LoadState::Ready;
     Collect(particleSystemArray, root);
+    Collect(animatorArray, root);
     Collect(trailRendererArray, root);
     Collect(matCustomTimerArray, root);
     remainer = root.GetComponent<ParticleRemainer>(kWholeTree);
@@ -289,6 +294,7 @@ void SfxPlayer::PostProcessAsset() {
 
 void SfxPlayer::FastForward() {
     m_headStart = m_loadTimer;
+    ForEachAlive(animatorArray, [&](AnimationController& animator) { animator.Seek(m_headStart); });
     ForEachAlive(particleSystemArray, [&](ParticleEmitter& emitter) {
         if (!WaitsForFirstTick(emitter)) {
             emitter.Simulate(m_headStart, true);
@@ -339,6 +345,7 @@ void SfxPlayer::Stop() {
 
 void SfxPlayer::ReleaseRes() {
     particleSystemArray.clear();
+    animatorArray.clear();
     trailRendererArray.clear();
     matCustomTimerArray.clear();
     m_parent = nullptr;

@@ -11,6 +11,7 @@
 class ParticleRemainer;
 
 namespace Engine {
+class AnimationController;
 class ParticleEmitter;
 class Polyline;
 class SceneObject;
@@ -145,6 +146,7 @@ private:
     bool m_restarting = true;
 
     std::vector<Engine::Handle<Engine::ParticleEmitter>> particleSystemArray;
+    std::vector<Engine::Handle<Engine::AnimationController>> animatorArray;
     std::vector<Engine::Handle<Engine::Trail>> trailRendererArray;
     /// As they were authored.
     std::vector<float> trailRendererTimeArray;

@@ -5,8 +5,10 @@
 #include "core/core_types.h"
 #include "engine/engine_types.h"
 #include "fixedpoint/fixedpoint_types.h"
+#include "media/media_types.h"
 #include "network/network_types.h"
 #include "platform/platform_types.h"
+#include "rendering/rendering_types.h"
 #include "resources/resources_types.h"
 #include "script/script_types.h"
 
@@ -23,6 +25,8 @@ void WireModules() {
     Torvik::Network::RegisterNetworkTypes(types);
     Platform::RegisterPlatformTypes(types);
     Gameplay::Battle::RegisterBattleTypes(types);
+    Framework::RegisterMediaTypes(types);
+    Torvik::Graphics::RegisterRenderingTypes(types);
 }
 
 }  // namespace App

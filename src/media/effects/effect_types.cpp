@@ -79,13 +79,13 @@ void RegisterManager(Base::TypeRegistry& types) {
                     return self.PlaySfx(path, ttl, parentBone.value_or(""), targetBone.value_or(""), parent, target,
                                         position, rotation, scale, rotType, link, layer.value_or(""));
                 })
-        .Method("PlayLineSfx",
-                [](SfxManager& self, const std::string& path, float ttl, OptionalText parentBone,
-                   OptionalText targetBone, TransformHandle parent, TransformHandle target, Vector3 position,
-                   OptionalText layer) {
-                    return self.PlayLineSfx(path, ttl, parentBone.value_or(""), targetBone.value_or(""), parent, target,
-                                            position, layer.value_or(""));
-                })
+        .Method(
+            "PlayLineSfx",
+            [](SfxManager& self, const std::string& path, float ttl, OptionalText parentBone, OptionalText targetBone,
+               TransformHandle parent, TransformHandle target, Vector3 position, OptionalText layer) {
+                return self.PlayLineSfx(path, ttl, parentBone.value_or(""), targetBone.value_or(""), parent, target,
+                                        position, layer.value_or(""));
+            })
         .Method("StopSfx", &SfxManager::StopSfx)
         .Method("StopAllSfx", &SfxManager::StopAllSfx)
         .Method("AttachSfx", &SfxManager::AttachSfx)

@@ -53,9 +53,10 @@ void RegisterParticleBehaviours(Base::TypeRegistry& types) {
     types.Record<Modify>("ParticleEffectMatModify.Modify")
         .Field("Name", &Modify::Name)
         .Field("PropertyType", &Modify::PropertyType)
-        .Static("CopyBlockToMat", [](const Modify& modify, Engine::PropertyBlock* block, Engine::Handle<Engine::Material> material) {
-            modify.CopyBlockToMat(block, material);
-        });
+        .Static("CopyBlockToMat",
+                [](const Modify& modify, Engine::PropertyBlock* block, Engine::Handle<Engine::Material> material) {
+                    modify.CopyBlockToMat(block, material);
+                });
     types.Class<ParticleEffectMatModify, Component>("ParticleEffectMatModify")
         .Field("Modifies", &ParticleEffectMatModify::Modifies);
 }

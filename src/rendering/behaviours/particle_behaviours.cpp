@@ -53,7 +53,8 @@ void ParticelDelay::Silence() {
 void AlphaEffectHandler::OnCreate() {
     if (FollowAlpha) {
         m_particleRenderList = Owner()->GetComponents<ParticleRenderer>(Engine::SceneObject::Search::AllChildren);
-        std::erase_if(m_particleRenderList, [](Handle<ParticleRenderer> renderer) { return !renderer->SharedMaterial(); });
+        std::erase_if(m_particleRenderList,
+                      [](Handle<ParticleRenderer> renderer) { return !renderer->SharedMaterial(); });
     }
 }
 

@@ -130,7 +130,8 @@ void RegisterProperty(TypeRegistry& types) {
         .Method("UpdateValue", &CProperty::UpdateValue)
         .Method("OnEvent", &CProperty::OnEvent)
         .Method("GetEventExpression", &CProperty::GetEventExpression)
-        .Static("RunExpression", &CProperty::RunExpression)
+        .Method("RunExpression", [](CProperty&, CProperty& owner,
+                                    const CExpressionParser& parser) { CProperty::RunExpression(owner, parser); })
         .Method("ConfirmInitState", &CProperty::ConfirmInitState)
         .Method("RevertToInitState", &CProperty::RevertToInitState)
         .Method("SetRelatedPropertiesDirty", &CProperty::SetRelatedPropertiesDirty)

@@ -257,8 +257,7 @@ void RegisterScalarMath(Statics& math) {
         .Static("Max", [](const std::vector<FP>& values) { return Max(values); })
         .Static("Lerp", Select<FP(FP, FP, FP)>(&Lerp))
         .Static("LerpUnclamped", Select<FP(FP, FP, FP)>(&LerpUnclamped))
-        .Static("Pow2", Select<FP(FP)>(&Pow2))
-        .Static("Pow2", Select<FP(std::int32_t)>(&Pow2))
+        .Static("Pow2", Select<FP(FP)>(&Pow2))  // Not the bare shift: to a script, 43 and FromInt(43) are one number.
         .Static("Divide", Select<FP(FP, FP)>(&Divide))
         .Static("Divide", Select<FP(FP, FP, FP)>(&Divide));
 }

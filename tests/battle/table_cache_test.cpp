@@ -1,18 +1,11 @@
 #include "base/text.h"
+#include "base/type_registry.h"
 #include "battle/battle_types.h"
 #include "battle/tables/global_environment.h"
 #include "battle/tables/table_declaration.h"
-#include "core/core_types.h"
-#include "engine/assets/packer.h"
-#include "fixedpoint/fixedpoint_types.h"
-#include "resources/manager/resource_manager.h"
 #include "resources/resources_types.h"
-#include "script/data/data_pool_proxy.h"
-#include "script/data/data_types.h"
+#include "script/script_host.h"
 #include "support/log_capture.h"
-#include "support/lua_fixture.h"
-#include "support/temp_folder.h"
-#include "support/test_host.h"
 #include "tables.h"
 
 namespace Gameplay::Battle::CC {
@@ -52,18 +45,16 @@ constexpr std::pair<std::string_view, std::string_view> kDeclarations[] = {
 class TableCache : public testing::Test {
 protected:
     TableCache() {
+        Ilvo::RegisterResourcesTypes(Base::Types());
+        RegisterBattleTypes(Base::Types());
+        std::map<std::string, std::string> files;
         for (const auto& [name, xml] : kDeclarations) {
-            m_folder.Write(fmt::format("source/Assets/InBundle/Data/Declaration/{}.xml", name), xml);
+            files.emplace(fmt::format("Assets/InBundle/Data/Declaration/{}.xml", name), xml);
         }
-        const Engine::PackResult packed = Engine::Pack(m_folder / "source", m_folder / "out");
-        m_host.folders.packaged = packed.appFolder + "/StreamingAssets";
-        Ilvo::ResourceManager::Instance().InitInEditorMode();
+        m_lua.Install(files);
     }
 
-    Testing::TestHost& m_host = Testing::TestHost::Install();
-    Testing::TempFolder m_folder;
-    Testing::Lua m_lua{&FixedPoint::RegisterFixedPointTypes, &Framework::RegisterCoreTypes,
-                       &Ilvo::RegisterResourcesTypes, &RegisterDataTableTypes, &RegisterBattleTypes};
+    Testing::ScriptHost m_lua;
     Testing::LogCapture m_log;
 };
 
@@ -120,13 +111,14 @@ TEST_F(TableCache, TheGlobalTableIsBuiltByItsFirstReaderAndRebuiltToItsComputedV
 }
 
 TEST_F(TableCache, AScriptFightsADuelAndRecycledTablesReplayIt) {
-    DataPoolProxy::Host().state = [state = m_lua.state] { return state; };
+    m_lua.host.Init();
     m_lua.Run(R"(
         local actors = {
             {name = "knight", level = 3, atk = 245, armour = 25},
             {name = "archer", level = 2, atk = 330, armour = 12.5},
         }
-        g_game = {datapool = {actor = function(id) return actors[id] end}}
+        local function all() return actors end
+        g_game = {datapool = {actor = function(id) return actors[id] end, actor_all = all, actor_list = all}}
 
         local Tables, FP = Gameplay.Battle.CC.CPropertyTableDeclaration, FixedPoint.FP
         Gameplay.Battle.CC.CPropertyTableGlobalEnvironment.instance:Rebuild()
@@ -164,6 +156,27 @@ TEST_F(TableCache, AScriptFightsADuelAndRecycledTablesReplayIt) {
     EXPECT_EQ(m_lua.Run<std::string>("return duel()"), expected);
     EXPECT_EQ(m_lua.Run<std::string>("return duel()"), expected);
     EXPECT_EQ(m_lua.Run<int>("local count = 0 for _ in pairs(used) do count = count + 1 end return count"), 2);
+    EXPECT_THAT(m_log.Errors(), ElementsAre());
+}
+
+TEST_F(TableCache, AScriptBuildsItsOwnPropertiesAndGetsErrorsForNil) {
+    m_lua.host.Init();
+    m_lua.Run(R"(
+        local CC, FP = Gameplay.Battle.CC, FixedPoint.FP
+        local own = CC.CPropertyTableDeclaration.CreateTable("own", {"A"})
+        local sum = CC.CProperty.New(CC.CPropertyDeclaration.New("", "10", 0, "", "sum", "FP", ""))
+        own:SetProperty("sum", sum)
+        sum:RunExpression(sum, CC.CExpressionParser.GetParser("x + y"))
+        assert(sum.value == FP.Parse("3.5") and own:GetEnumerator()[3][2] == sum)
+
+        sum.decl:RegisterEventExpression("add", "sum + #1#x * 4")
+        own:NotifyTableEventToProperty("sum", "add", nil, own)
+        assert(own:GetAllPropertyValue().sum == FP._10)
+
+        assert(not pcall(own.SetProperty, own, "x", nil) and not pcall(own.LoadData, own, nil))
+        assert(not pcall(sum.RunExpression, sum, sum, nil) and not pcall(CC.CPropertyTableDeclaration.ReleaseTable, nil))
+        assert(not pcall(own.NotifyTableEvent, own, "add", own, own, own, own, own, own, own))
+    )");
     EXPECT_THAT(m_log.Errors(), ElementsAre());
 }
 

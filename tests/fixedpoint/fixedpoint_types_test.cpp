@@ -34,6 +34,7 @@ TEST_F(FixedPointInLua, OverloadsFollowTheKindOfVector) {
         assert(FP._2 * V2.New(1, 2) == V2.New(2, 4) and 2 / V3.New(2, 4, 6) == V3.New(1, 2, 3))
         assert(FPMath.Cross(V2.right, V2.up) == FP._1 and FPMath.Cross(V3.right, V3.up) == V3.forward)
         assert(FPMath.Min(1, 2) == 1 and FPMath.Min(1, FP._0_50) == FP._0_50 and FPMath.Max({1, FP._3, 2}) == FP._3)
+        assert(FPMath.Pow2(3) == FP._8 and FPMath.Pow2(-1) == FP._0_50 and FPMath.Pow2(43) == FP.max)
 
         local unit, length = FPMath.Normalize(V3.New(0, 0, 8))
         assert(unit == V3.forward and length == FP._8)
@@ -47,6 +48,15 @@ TEST_F(FixedPointInLua, OverloadsFollowTheKindOfVector) {
         local random = FixedPoint.FPRandom.New(1)
         local copy = FixedPoint.FPRandom.New(random)
         assert(random:NextInt() == -2147213279 and random.state == 67634689 and copy.state == 270369)
+    )");
+}
+
+TEST_F(FixedPointInLua, NamedValuesCannotBeChanged) {
+    m_lua.Run(R"(
+        pcall(function() V3.one:Normalize() end)
+        pcall(function() local origin = V3.zero origin.x = FP._1 end)
+        pcall(function() FP._2:Deserialize("3") end)
+        assert(V3.one == V3.New(1, 1, 1) and V3.zero == V3.New(0, 0, 0) and FP._2 == FP.FromInt(2))
     )");
 }
 

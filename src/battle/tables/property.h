@@ -106,4 +106,7 @@ private:
     std::shared_ptr<Keys> m_relatedKeys = std::make_shared<Keys>();
 };
 
+/// `FP` is the only value type, so one class is both the interface and its implementation.
+using IProperty = CProperty;
+
 }  // namespace Gameplay::Battle::CC

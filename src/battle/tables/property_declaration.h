@@ -43,4 +43,6 @@ private:
     EventParsers m_eventParsers;
 };
 
+using IPropertyDeclaration = CPropertyDeclaration;
+
 }  // namespace Gameplay::Battle::CC

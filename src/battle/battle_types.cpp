@@ -108,7 +108,6 @@ void RegisterDeclarations(TypeRegistry& types) {
         .Static("ReleaseTable", &CPropertyTableDeclaration::ReleaseTable)
         .Static("ClearCache", &CPropertyTableDeclaration::ClearCache)
         .ReadOnly("name", &CPropertyTableDeclaration::name)
-        .Method("LoadData", &CPropertyTableDeclaration::LoadData)
         .Method("GetPropertyDeclaration", &CPropertyTableDeclaration::GetPropertyDeclaration);
     types.Class<CPropertyTableGlobalEnvironment>(Named("CPropertyTableGlobalEnvironment"))
         .StaticProperty("instance", &CPropertyTableGlobalEnvironment::instance)

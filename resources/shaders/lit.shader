@@ -42,7 +42,7 @@ void main() {
     }
     vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
     vec3 toEye = normalize(uEye - vPosition);
-    vec3 color = albedo.rgb * uAmbient.rgb + texture(_EmissionMap, vUv).rgb * _EmissionColor.rgb;
+    vec3 color = albedo.rgb * AmbientAt(vPosition) + texture(_EmissionMap, vUv).rgb * _EmissionColor.rgb;
     for (int i = 0; i < uLightCount; ++i) {
         vec3 toLight;
         vec3 light = LightAt(i, vPosition, toLight);

@@ -17,6 +17,10 @@ uniform vec4 uLightPlaces[kMaxLights];  // position, and range: 0 for a directio
 uniform vec4 uLightAims[kMaxLights];    // direction, and the cosine at the cone's edge: below -1 without a cone
 uniform vec4 uLightColors[kMaxLights];  // times the intensity
 uniform vec4 uAmbient;
+const int kMaxProbes = 8;
+uniform int uProbeCount;
+uniform vec4 uProbePlaces[kMaxProbes];
+uniform vec4 uProbeColors[kMaxProbes];
 uniform vec4 uFog;  // mode, start, end, density
 uniform vec4 uFogColor;
 
@@ -66,6 +70,16 @@ vec3 LightAt(int i, vec3 position, out vec3 towards) {
     float edge = uLightAims[i].w;
     float cone = smoothstep(edge, mix(edge, 1.0, 0.2), dot(-towards, uLightAims[i].xyz));
     return uLightColors[i].rgb * fade * fade * cone;
+}
+
+// The light from all around: a blend of the probes in which the nearest counts most, or else the scene's ambient light.
+vec3 AmbientAt(vec3 position) {
+    vec4 sum = vec4(0.0);
+    for (int i = 0; i < uProbeCount; ++i) {
+        vec3 offset = uProbePlaces[i].xyz - position;
+        sum += vec4(uProbeColors[i].rgb, 1.0) / (dot(offset, offset) + 1e-4);
+    }
+    return sum.w > 0.0 ? sum.rgb / sum.w : uAmbient.rgb;
 }
 
 vec3 Fogged(vec3 color, vec3 position) {

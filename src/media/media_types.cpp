@@ -1,11 +1,15 @@
 #include "media/media_types.h"
 
 #include "media/effects/effect_types.h"
+#include "media/scenes/scene_types.h"
+#include "media/screenfit/screen_types.h"
 
 namespace Framework {
 
 void RegisterMediaTypes(Base::TypeRegistry& types) {
     Sfx::RegisterEffectTypes(types);
+    SceneMgr::RegisterSceneManTypes(types);
+    Utils::EngineEx::RegisterScreenTypes(types);
 }
 
 }  // namespace Framework

@@ -51,6 +51,23 @@ void Read(const AssetLocation& location, Scene& scene, std::vector<Handle<SceneO
     reader.Fill(scene, Value(std::move(settings)));
 }
 
+void AnnounceActive() {
+    static Handle<Scene> announced;
+    static std::string announcedName;
+    if (!Scene::All().empty() && announced != Scene::Active()) {
+        announced = Scene::Active();
+        Base::RaiseGuarded(OnActiveChanged(), std::exchange(announcedName, announced->Name()), announced);
+    }
+}
+
+void Discard(Handle<Scene> scene) {
+    if (scene && !scene->IsDying()) {
+        const std::string name = scene->Name();
+        DestroyNow(scene);
+        Base::RaiseGuarded(OnUnloaded(), name);
+    }
+}
+
 }  // namespace
 
 Handle<Scene> Load(std::string_view name, SceneLoadMode mode) {
@@ -73,7 +90,7 @@ Handle<Scene> Load(std::string_view name, SceneLoadMode mode) {
 
     if (mode == SceneLoadMode::Single) {
         Scene::SetActive(*scene);
-        std::ranges::for_each(others, Unload);
+        std::ranges::for_each(others, Discard);
     }
     // An object of the old scenes may have loaded yet another scene as it went.
     if (!scene) {
@@ -81,6 +98,7 @@ Handle<Scene> Load(std::string_view name, SceneLoadMode mode) {
         return nullptr;
     }
     SceneObject::WakeTogether(roots, *scene);
+    AnnounceActive();
     Base::RaiseGuarded(OnLoaded(), scene, mode);
     return scene;
 }
@@ -90,11 +108,8 @@ std::shared_ptr<LoadOperation> LoadAsync(std::string name, SceneLoadMode mode) {
 }
 
 void Unload(Handle<Scene> scene) {
-    if (scene && !scene->IsDying()) {
-        const std::string name = scene->Name();
-        DestroyNow(scene);
-        Base::RaiseGuarded(OnUnloaded(), name);
-    }
+    Discard(scene);
+    AnnounceActive();
 }
 
 std::shared_ptr<LoadOperation> UnloadAsync(Handle<Scene> scene) {
@@ -104,6 +119,11 @@ std::shared_ptr<LoadOperation> UnloadAsync(Handle<Scene> scene) {
     });
 }
 
+void Activate(Scene& scene) {
+    Scene::SetActive(scene);
+    AnnounceActive();
+}
+
 Base::Event<Handle<Scene>, SceneLoadMode>& OnLoaded() {
     static auto& event = *new Base::Event<Handle<Scene>, SceneLoadMode>;
     return event;
@@ -111,6 +131,11 @@ Base::Event<Handle<Scene>, SceneLoadMode>& OnLoaded() {
 
 Base::Event<const std::string&>& OnUnloaded() {
     static auto& event = *new Base::Event<const std::string&>;
+    return event;
+}
+
+Base::Event<const std::string&, Handle<Scene>>& OnActiveChanged() {
+    static auto& event = *new Base::Event<const std::string&, Handle<Scene>>;
     return event;
 }
 

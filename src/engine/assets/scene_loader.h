@@ -29,10 +29,16 @@ std::shared_ptr<LoadOperation> LoadAsync(std::string name, SceneLoadMode mode = 
 void Unload(Handle<Scene> scene);
 std::shared_ptr<LoadOperation> UnloadAsync(Handle<Scene> scene);
 
+/// Makes it the active scene and, unlike `Scene::SetActive`, announces that.
+void Activate(Scene& scene);
+
 /// Raised before the load returns or reports that it is done.
 [[nodiscard]] Base::Event<Handle<Scene>, SceneLoadMode>& OnLoaded();
 /// Raised with the scene's name, once its objects are gone.
 [[nodiscard]] Base::Event<const std::string&>& OnUnloaded();
+/// Raised with the name of the scene that was active (empty at first) and with the one that now is, complete with its
+/// objects. Loading and unloading can bring this about too.
+[[nodiscard]] Base::Event<const std::string&, Handle<Scene>>& OnActiveChanged();
 
 }  // namespace SceneLoader
 }  // namespace Engine

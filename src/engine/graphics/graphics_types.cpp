@@ -1,10 +1,13 @@
 #include "engine/graphics/graphics_types.h"
 
 #include "engine/graphics/camera.h"
+#include "engine/graphics/camera_rig.h"
 #include "engine/graphics/device.h"
 #include "engine/graphics/importers.h"
+#include "engine/graphics/light_probes.h"
 #include "engine/graphics/lighting.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/post_effects.h"
 #include "engine/graphics/resource_types.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/skinned_renderer.h"
@@ -95,6 +98,20 @@ void RegisterCamera(Base::TypeRegistry& types) {
         .Method("ScreenRay", &Camera::ScreenRay);
 }
 
+void RegisterCameraParts(Base::TypeRegistry& types) {
+    types.Class<CameraMount, Component>("Engine.CameraMount")
+        .Field("priority", &CameraMount::priority)
+        .Field("fieldOfView", &CameraMount::fieldOfView);
+    types.Class<CameraRig, Component>("Engine.CameraRig").StaticProperty("liveMount", &CameraRig::LiveMount);
+
+    types.Enum<Antialiasing>("Engine.Antialiasing",
+                             {{"None", Antialiasing::None}, {"SmoothEdges", Antialiasing::SmoothEdges}});
+    types.Class<PostEffects, Component>("Engine.PostEffects")
+        .Field("antialiasing", &PostEffects::antialiasing)
+        .Field("tint", &PostEffects::tint)
+        .Field("saturation", &PostEffects::saturation);
+}
+
 void RegisterLighting(Base::TypeRegistry& types) {
     types.Enum<LightKind>(
         "Engine.LightKind",
@@ -118,6 +135,14 @@ void RegisterLighting(Base::TypeRegistry& types) {
         .Field("fogStart", &Atmosphere::fogStart)
         .Field("fogEnd", &Atmosphere::fogEnd)
         .Field("fogDensity", &Atmosphere::fogDensity);
+
+    types.Record<LightProbe>("Engine.LightProbe")
+        .Field("position", &LightProbe::position)
+        .Field("color", &LightProbe::color);
+    types.Class<LightProbes, Component>("Engine.LightProbes")
+        .StaticProperty("inUse", &LightProbes::InUse, &LightProbes::Use)
+        .Static("Refresh", &LightProbes::Refresh)
+        .Field("probes", &LightProbes::Probes, &LightProbes::SetProbes);
 }
 
 }  // namespace
@@ -127,6 +152,7 @@ void RegisterGraphicsTypes(Base::TypeRegistry& types) {
     RegisterScreen(types);
     RegisterRenderers(types);
     RegisterCamera(types);
+    RegisterCameraParts(types);
     RegisterLighting(types);
     AddGraphicsImporters();
 }

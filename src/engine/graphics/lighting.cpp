@@ -1,6 +1,7 @@
 #include "engine/graphics/lighting.h"
 
 #include "engine/graphics/camera.h"
+#include "engine/graphics/light_probes.h"
 #include "engine/graphics/roster.h"
 #include "engine/scene/scene_object.h"
 
@@ -94,6 +95,9 @@ void Atmosphere::OnDisable() {
 void DescribeLighting(const Camera& camera, PropertySet& values) {
     DescribeLights(ChooseLights(camera), values);
     DescribeAtmosphere(Atmosphere::Current().Get(), values);
+    if (const Handle<LightProbes> probes = LightProbes::InUse()) {
+        probes->Describe(camera.GetTransform()->Position(), values);
+    }
 }
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #include "engine/scene/scene_types.h"
 
+#include "engine/assets/scene_loader.h"
 #include "engine/scene/cloning.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/messages.h"
@@ -110,7 +111,7 @@ void RegisterSceneTypes(Base::TypeRegistry& types) {
 
     types.Class<Scene, EngineObject>("Engine.Scene")
         .Constructor<std::string>()
-        .StaticProperty("active", &Scene::Active, &Scene::SetActive)
+        .StaticProperty("active", &Scene::Active, &SceneLoader::Activate)
         .StaticProperty("all", &Scene::All)
         .Static("Find", &Scene::Find)
         .ReadOnly("roots", &Scene::Roots);

@@ -1,0 +1,89 @@
+#include "media/scenes/scene_types.h"
+
+#include "base/type_registry.h"
+#include "engine/graphics/light_probes.h"
+#include "media/scenes/scene_ex.h"
+#include "media/scenes/scene_man.h"
+#include "media/scenes/scene_man_test_tool.h"
+#include "resources/resource_hooks.h"
+
+namespace Framework::SceneMgr {
+namespace {
+
+void RegisterManager(Base::TypeRegistry& types) {
+    types.Class<SceneMan>("Framework.SceneMgr.SceneMan")
+        .StaticProperty("Instance", &SceneMan::Instance)
+        .Constant("SceneAssetPathFormat", SceneMan::SceneAssetPathFormat)
+        .Static("GetSceneBundleName", &SceneMan::GetSceneBundleName)
+        .Static("GetSceneAssetPath", &SceneMan::GetSceneAssetPath)
+        .Static("IsSceneLoading", &SceneMan::IsSceneLoading)
+        .Static("IsSceneLoaded", &SceneMan::IsSceneLoaded)
+        .Static("IsSceneUnLoading", &SceneMan::IsSceneUnLoading)
+        .Static("TryGetSceneLoadingProgress", &SceneMan::TryGetSceneLoadingProgress)
+        .Static("TryGetSceneUnLoadingProgress", &SceneMan::TryGetSceneUnLoadingProgress)
+        .Event("onSceneNodeLoaded", &SceneMan::onSceneNodeLoaded)
+        .Event("onSceneNodeUnloaded", &SceneMan::onSceneNodeUnloaded)
+        .Method("LoadSceneBackground", &SceneMan::LoadSceneBackground)
+        .Method("LoadSceneBackgroundByID", &SceneMan::LoadSceneBackgroundByID)
+        .Method("LoadSceneSync", &SceneMan::LoadSceneSync)
+        .Method("UnloadSceneBackground", &SceneMan::UnloadSceneBackground)
+        .Method("UnloadSceneBackgroundByID", &SceneMan::UnloadSceneBackgroundByID)
+        .Method("UnloadScene", &SceneMan::UnloadScene)
+        .Method("SetCurActiveScene", &SceneMan::SetCurActiveScene)
+        .Method("SetCurActiveSceneByID", &SceneMan::SetCurActiveSceneByID)
+        .Method("SetInactiveScene", &SceneMan::SetInactiveScene)
+        .Method("FlushCurSceneFog", &SceneMan::FlushCurSceneFog)
+        .Method("ClearAllScenes", &SceneMan::ClearAllScenes)
+        .Method("Release", &SceneMan::Release)
+        .Method("Dispose", &SceneMan::Dispose)
+        .Method("GetCurActiveSceneName", &SceneMan::GetCurActiveSceneName)
+        .Method("GetCurActiveScene", &SceneMan::GetCurActiveScene)
+        .Method("GetAllScenes", &SceneMan::GetAllScenes);
+
+    types.Class<SceneNode>("Framework.SceneMgr.SceneNode")
+        .Constructor<std::string>()
+        .ReadOnly("sceneName", &SceneNode::sceneName)
+        .ReadOnly("scene", &SceneNode::scene)
+        .ReadOnly("isDone", &SceneNode::isDone)
+        .ReadOnly("progress", &SceneNode::progress)
+        .Event("onSceneNodeLoaded", &SceneNode::onSceneNodeLoaded)
+        .Event("onSceneNodeUnloaded", &SceneNode::onSceneNodeUnloaded)
+        .Event("onSceneNodeFailed", &SceneNode::onSceneNodeFailed)
+        .Method("Load", &SceneNode::Load, {true})
+        .Method("LoadSync", &SceneNode::LoadSync, {true})
+        .Method("Unload", &SceneNode::Unload)
+        .Method("Clear", &SceneNode::Clear)
+        .Method("SetActive", &SceneNode::SetActive);
+
+    types.Class<SceneManUtility>("Framework.SceneMgr.SceneManUtility")
+        .Static("SetActiveScene", &SceneManUtility::SetActiveScene)
+        .Static("SetInactiveScene", &SceneManUtility::SetInactiveScene)
+        .Static("GetAllScenes", &SceneManUtility::GetAllScenes);
+}
+
+void RegisterCaches(Base::TypeRegistry& types) {
+    types.Class<SceneEx::SceneStates>("Framework.SceneMgr.SceneEx.SceneStates")
+        .Property("cached", &SceneEx::SceneStates::cached)
+        .Property("objStates", &SceneEx::SceneStates::objStates);
+
+    types.Class<SceneEx>("Framework.SceneMgr.SceneEx")
+        .Static("Initialize", &SceneEx::Initialize)
+        .Static("Release", &SceneEx::Release)
+        .Static("SetActive", &SceneEx::SetActive)
+        .Static("GetSceneStates", &SceneEx::GetSceneStates)
+        .Static("FindRootGameObject", &SceneEx::FindRootGameObject)
+        .Static("ClearStateCache", &SceneEx::ClearStateCache)
+        .Static("ClearAllCache", &SceneEx::ClearAllCache)
+        .Static("FlushSceneFog", &SceneEx::FlushSceneFog);
+}
+
+}  // namespace
+
+void RegisterSceneManTypes(Base::TypeRegistry& types) {
+    RegisterManager(types);
+    RegisterCaches(types);
+    types.Class<Test::SceneManTest, Engine::Component>("Framework.Test.SceneManTest");
+    Ilvo::ResourceHooks::Get().lightProbesChanged += &Engine::LightProbes::Refresh;
+}
+
+}  // namespace Framework::SceneMgr

@@ -1,0 +1,57 @@
+#include "media/screenfit/resolution_fitter.h"
+
+#include "core/logging/c_logger.h"
+#include "engine/graphics/screen.h"
+
+namespace Framework::Utils::EngineEx {
+namespace {
+
+struct RatioClass {
+    float above;
+    ResolutionFitType type;
+    std::string_view name;
+};
+
+/// The widest first.
+constexpr RatioClass kClasses[] = {
+    {2.01f, ResolutionFitType::Greater_2_1, "Greater_2_1"},
+    {1.9f, ResolutionFitType::Approach_2_1, "Approach_2_1"},
+    {1.65f, ResolutionFitType::Approach_16_9, "Approach_16_9"},
+    {1.45f, ResolutionFitType::Approach_3_2, "Approach_3_2"},
+    {1.3f, ResolutionFitType::Approach_4_3, "Approach_4_3"},
+    {0.99f, ResolutionFitType::LessThan_4_3, "LessThan_4_3"},
+};
+constexpr RatioClass kUnknown{0.0f, ResolutionFitType::UNKNOWN, "UNKNOWN"};
+
+const RatioClass& ClassOf(float ratio) {
+    const auto found = std::ranges::find_if(kClasses, [&](const RatioClass& listed) { return ratio > listed.above; });
+    return found != std::end(kClasses) ? *found : kUnknown;
+}
+
+}  // namespace
+
+ResolutionFitType ClassifyRatio(float ratio) {
+    return ClassOf(ratio).type;
+}
+
+float ScreenFitFactor(float ratio, float referenceRatio) {
+    // How much taller than 1080 a screen of that shape is, when it is 1920 wide.
+    const auto extraHeight = [](float shape) { return 1920.0f / shape - 1080.0f; };
+    const float factor = extraHeight(ratio) / extraHeight(referenceRatio);
+    return factor > 0.0f ? factor : 0.0f;
+}
+
+float ScreenRatio() {
+    const Engine::Vector2 size = Engine::Screen::Size();
+    return size.x / size.y;
+}
+
+void ResolutionFitter::Init() {
+    m_fit_ratio = ScreenRatio();
+    m_fitType = ClassifyRatio(m_fit_ratio);
+    Log::CLogger::Log(fmt::format("ResolutionFitType: {}", ClassOf(m_fit_ratio).name));
+    const bool narrow = m_fitType < ResolutionFitType::Approach_16_9;
+    UI::resolutionType = narrow ? UI::e_Type_Resolution::Pad : UI::e_Type_Resolution::Reguler;
+}
+
+}  // namespace Framework::Utils::EngineEx

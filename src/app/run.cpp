@@ -15,6 +15,7 @@
 #include "engine/loop/frame_loop.h"
 #include "engine/ui/replay.h"
 #include "platform/java/jni_runtime.h"
+#include "shell/launcher/launcher.h"
 
 namespace App {
 namespace {
@@ -77,6 +78,10 @@ int Run(const RunOptions& options) {
     }
     Engine::Device::Open({options.headless, options.size.first, options.size.second, Engine::CurrentApp().name});
     QuitOnSignals();
+    if (!Engine::Device::HasWindow()) {
+        // Nobody is there to see that the game has not started, and close it.
+        Ilvo::Launcher::OnLaunchFailed() += [] { Engine::Application::Quit(EXIT_FAILURE); };
+    }
 
     bool played = false;
     Base::Guarded([&] { played = Play(options); });

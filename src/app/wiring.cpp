@@ -7,15 +7,31 @@
 #include "fixedpoint/fixedpoint_types.h"
 #include "media/media_types.h"
 #include "network/network_types.h"
+#include "platform/facade/log_statistics.h"
+#include "platform/facade/platform_manager.h"
 #include "platform/platform_types.h"
 #include "rendering/rendering_types.h"
+#include "resources/resource_hooks.h"
 #include "resources/resources_types.h"
+#include "script/host/lua_script_mgr.h"
+#include "script/script_hooks.h"
 #include "script/script_types.h"
+#include "shell/launcher/launcher.h"
+#include "shell/loading_screen/game_updater.h"
+#include "shell/shell_types.h"
 
 namespace App {
+namespace {
 
-void WireModules() {
-    Base::TypeRegistry& types = Base::Types();
+using Ilvo::Launcher;
+using Ilvo::ResourceHooks;
+using Platform::LogStatistics;
+using Platform::PlatformManager;
+using Torvik::Lua::LuaScriptMgr;
+using Torvik::Lua::ScriptHooks;
+using Text = const std::string&;
+
+void RegisterTypes(Base::TypeRegistry& types) {
     Engine::RegisterEngineTypes(types);
     FixedPoint::RegisterFixedPointTypes(types);
     Binding::RegisterBindingTypes(types);
@@ -27,6 +43,70 @@ void WireModules() {
     Gameplay::Battle::RegisterBattleTypes(types);
     Framework::RegisterMediaTypes(types);
     Torvik::Graphics::RegisterRenderingTypes(types);
+    RegisterShellTypes(types);
+}
+
+void ConnectAnalytics() {
+    const auto funnelStep = [](Text id, Text name) { PlatformManager::GameLogEventStart(id, name); };
+    ScriptHooks::Get().gameLogEventStart += funnelStep;
+
+    ResourceHooks& resources = ResourceHooks::Get();
+    resources.gameLogEventStart += funnelStep;
+    resources.gameLogEvent += [](Text id, Text key, Text classifiedId, Text classifiedName, Text actId, Text actName) {
+        PlatformManager::GameLogEvent(id, key, classifiedId, classifiedName, actId, actName);
+    };
+    // Only the boot scene has the activity timer, and a tool may do without that scene.
+    resources.statisticsBegin += [](Text id, Text name) {
+        if (LogStatistics::Instance) {
+            LogStatistics::Instance->Begin(id, name);
+        }
+    };
+    resources.statisticsEnd += [](Text details) {
+        if (LogStatistics::Instance) {
+            LogStatistics::Instance->End(details);
+        }
+    };
+}
+
+void ConnectVersionRecords() {
+    PlatformManager::resVersionSource = []() -> Platform::Text {
+        const Engine::Handle<Launcher> launcher = Launcher::Instance();
+        return launcher && launcher->remoteInfo() ? Platform::Text(launcher->remoteInfo()->manifestURL())
+                                                  : std::nullopt;
+    };
+    PlatformManager::payCallBackUrlSource = [] { return Framework::FileSys::RemoteVersion::PAY_CALLBACK_URL; };
+}
+
+void BindLua(Binding::LuaState& lua) {
+    if (const Engine::Handle<Launcher> launcher = Launcher::Instance()) {
+        launcher->BindLua(lua);
+    } else {
+        lua.BindTypes();
+    }
+}
+
+std::optional<std::string> FindScriptSound(Text key) {
+    const auto sounds = LuaScriptMgr::IsValid() ? LuaScriptMgr::GetMainState()->GetTable("UISound") : nullptr;
+    return sounds ? Base::FromValue<std::optional<std::string>>(sounds->Get(key)) : std::nullopt;
+}
+
+void ConnectScripts() {
+    ScriptHooks::Get().bindLua += &BindLua;
+    ScriptHooks::Get().startProgress += [](float progress) {
+        if (GameUpdater::instance) {
+            GameUpdater::instance->FakeProgress(progress, progress, 0.0f);
+        }
+    };
+    ResourceHooks::Get().findScriptSound = &FindScriptSound;
+}
+
+}  // namespace
+
+void WireModules() {
+    RegisterTypes(Base::Types());
+    ConnectAnalytics();
+    ConnectVersionRecords();
+    ConnectScripts();
 }
 
 }  // namespace App

@@ -34,6 +34,9 @@ public:
     static inline bool kIsCN = true;
     static inline bool kIsVN_Partner = false;
     static inline std::string kLocalResourceVersionKey = "ilvo_app_local_res_version";
+    /// Where content comes from when no SDK names the hosts. Code is downloaded from it too, so an address without a
+    /// scheme means HTTPS.
+    static inline std::string kMediaContentHost = "https://content.invalid";
 
     static inline std::atomic<int> kHttpClientTimeOut = 15000;  ///< Milliseconds.
     static inline std::atomic<int> kHttpClientRetryTimes = 3;

@@ -22,6 +22,7 @@ void Framework::Detail::RegisterSettingsTypes(Base::TypeRegistry& types) {
         .StaticField("kIsCN", &Settings::kIsCN)
         .StaticField("kIsVN_Partner", &Settings::kIsVN_Partner)
         .StaticField("kLocalResourceVersionKey", &Settings::kLocalResourceVersionKey)
+        .StaticField("kMediaContentHost", &Settings::kMediaContentHost)
         .StaticField("kHttpClientTimeOut", &Settings::kHttpClientTimeOut)
         .StaticField("kHttpClientRetryTimes", &Settings::kHttpClientRetryTimes)
         .StaticField("kHttpConnectionLimit", &Settings::kHttpConnectionLimit)

@@ -124,12 +124,16 @@ std::string RemoteInfo::manifestURL() const {
     return fmt::format("{}.{}.{}", versionApp, versionChannel, versionResource);
 }
 
-void ReadRemoteInfo(std::string_view text, RemoteInfo& info, LaunchVersionFields& fields) {
+void ReadRemoteInfo(std::string_view text, RemoteInfo& info, LaunchVersionFields& fields,
+                    const std::function<void()>& loginServerRead) {
     const Record record(text);
     info.versionApp = record.VersionNumber("app");
     info.versionChannel = record.VersionNumber("cha");
     info.versionResource = record.VersionNumber("res");
     info.cdns = record.Texts("cdn_url");
+    if (info.cdns.empty()) {
+        throw Base::FormatError("The version record's \"cdn_url\" must hold an address");
+    }
     if (record.Has("update_type")) {
         info.updateMode = AppUpdateMode{record.Integer("update_type")};
     }
@@ -141,6 +145,9 @@ void ReadRemoteInfo(std::string_view text, RemoteInfo& info, LaunchVersionFields
     }
     if (record.Has("loginserver")) {
         fields.versionServer = record.EmbeddedElement("loginserver", fields.versionState);
+        if (loginServerRead) {
+            loginServerRead();
+        }
     }
     if (record.Has("ext1")) {
         fields.versionUseENLanguages = Base::Split(record.Text("ext1"), "|");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -74,8 +75,10 @@ struct LaunchVersionFields {
     std::vector<std::string> versionUseENLanguages{"JP", "CHS"};
 };
 
-/// The launcher's reader.
-void ReadRemoteInfo(std::string_view text, RemoteInfo& info, LaunchVersionFields& fields);
+/// The launcher's reader. It also refuses a record without a content address, and calls `loginServerRead` as soon as
+/// it has stored a login server.
+void ReadRemoteInfo(std::string_view text, RemoteInfo& info, LaunchVersionFields& fields,
+                    const std::function<void()>& loginServerRead = {});
 
 /// For each base in order: the base, "/" and `path`.
 [[nodiscard]] std::vector<std::string> AddressesOf(const std::vector<std::string>& bases, std::string_view path);

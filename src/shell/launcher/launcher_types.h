@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Base {
+class TypeRegistry;
+}
+
+void RegisterLauncherTypes(Base::TypeRegistry& types);

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Base {
+class TypeRegistry;
+}
+
+void RegisterLoadingScreenTypes(Base::TypeRegistry& types);

@@ -8,8 +8,8 @@ namespace Base {
 struct Overload;
 }
 
-/// Native code that arrives with the content: shared libraries, loaded straight from a verified bundle's bytes and never
-/// unloaded. They run with all the program's rights. `name` is for messages. Main thread only.
+/// Native code that arrives with the content: shared libraries, loaded straight from a verified bundle's bytes and
+/// never unloaded. They run with all the program's rights. `name` is for messages. Main thread only.
 namespace HotCode {
 
 enum class MetadataResult { Ok = 0, BadImage = 1 };

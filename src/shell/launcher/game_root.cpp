@@ -55,7 +55,8 @@ void RunHotCode() {
     for (const Handle<TextAsset> file : files) {
         if (!file->Name().starts_with(kAssemblyPrefix)) {
             const HotCode::MetadataResult result = HotCode::LoadMetadata(file->Name(), file->Bytes());
-            Base::LogInfo("Supplementary metadata {}: mode SuperSet, result {}", file->Name(), static_cast<int>(result));
+            Base::LogInfo("Supplementary metadata {}: mode SuperSet, result {}", file->Name(),
+                          static_cast<int>(result));
         }
     }
     std::optional<HotCode::Assembly> last;

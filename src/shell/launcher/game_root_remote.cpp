@@ -100,7 +100,8 @@ Task GameRoot::_RequestRemoteVersion() {
         co_await std::move(request);
         if (!m_versionAccepted) {
             Base::LogError("请求中心服版本信息失败!");
-            PlatformManager::GameLogEventStart("10030001_7", "请求资源服失败", {"local", m_updater->versionTxt->GetText()});
+            PlatformManager::GameLogEventStart("10030001_7", "请求资源服失败",
+                                               {"local", m_updater->versionTxt->GetText()});
             co_await AwaitConfirmation(EErrorCode::NetworkInvalid);
         }
     }

@@ -1,7 +1,7 @@
 // The game root's SDK step: the start of the SDK, and the early login that lets an old account choose its version.
 
-#include "base/json_value.h"
 #include "base/json.h"
+#include "base/json_value.h"
 #include "core/settings/settings.h"
 #include "engine/loop/application.h"
 #include "platform/facade/log_statistics.h"

@@ -35,7 +35,8 @@ std::int64_t UnixTime() {
 void StampFirstStart() {
     GP_Prefs& preferences = GP_Prefs::Instance();
     if (preferences.GetCustomString(kFirstStartKey, "", std::nullopt).empty()) {
-        preferences.SetCustomString(kFirstStartKey, std::to_string(UnixTime<std::chrono::seconds>()), std::nullopt, true);
+        preferences.SetCustomString(kFirstStartKey, std::to_string(UnixTime<std::chrono::seconds>()), std::nullopt,
+                                    true);
     }
 }
 

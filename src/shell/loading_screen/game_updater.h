@@ -13,8 +13,8 @@
 /// The loading screen: the panels and the dialog of the launch, and its texts. It survives scene loads; once the game
 /// root is done with it, it is the scripts' to drive or to hide. Main thread only.
 ///
-/// The scene fills the fields. An object that is only ever shown or hidden may be left out; using a missing text, bar or
-/// button throws.
+/// The scene fills the fields. An object that is only ever shown or hidden may be left out; using a missing text, bar
+/// or button throws.
 class GameUpdater final : public Engine::Component {
 public:
     using Node = Engine::Handle<Engine::SceneObject>;

@@ -77,7 +77,8 @@ Texts ReadTexts(const std::string& path, std::string_view tag) {
 }
 
 std::string ChosenTag() {
-    return Read(Persistent("update_language_select.txt")).value_or(std::string(TagOf(Gameplay::CGameSetting::CurLanguage())));
+    return Read(Persistent("update_language_select.txt"))
+        .value_or(std::string(TagOf(Gameplay::CGameSetting::CurLanguage())));
 }
 
 }  // namespace

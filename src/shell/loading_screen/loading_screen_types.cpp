@@ -77,7 +77,8 @@ void RegisterLoadingScreenTypes(Base::TypeRegistry& types) {
         .Method("ShowDialogOk", &GameUpdater::ShowDialogOk)
         .Method("ShowDialogYesNo", &GameUpdater::ShowDialogYesNo)
         .Method("CloseDialog", &GameUpdater::CloseDialog)
-        .Method("SetLabelContents", Select<void(float, float, const std::string&, bool)>(&GameUpdater::SetLabelContents))
+        .Method("SetLabelContents",
+                Select<void(float, float, const std::string&, bool)>(&GameUpdater::SetLabelContents))
         .Method("SetLabelContents", Select<void(const std::string&)>(&GameUpdater::SetLabelContents))
         .Method("OnLoadingProgress", &GameUpdater::OnLoadingProgress)
         .Method("OnUpdateProgress", &GameUpdater::OnUpdateProgress)

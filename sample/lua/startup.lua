@@ -1,0 +1,17 @@
+-- The first script. The launch runs it once the content is up to date, and from here on the game is Lua's.
+
+-- Native code reads the game's data tables through these functions.
+local actors = require "data.actors"
+local function allActors() return actors end
+g_game = {datapool = {actor = function(id) return actors[id] end, actor_all = allActors, actor_list = allActors}}
+
+Gameplay.CGameSetting.LoadSettingData()
+
+-- Take the loading screen down, but leave it alive: its dialog still serves Ilvo.Launcher.Instance:MessageBox.
+local loading = GameUpdater.instance
+loading:EnableRoot(false)
+loading:StopVideo()
+loading.panel_loading:SetActive(false)
+loading.panel_update:SetActive(false)
+
+require("menu").show(require "screens")

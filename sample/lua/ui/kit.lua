@@ -1,0 +1,113 @@
+-- The sample's widgets. Each takes a parent (an object, or any of its components), a name, and a box
+-- {x, y, width, height} from the parent's top-left corner, or nil to fill the parent. A last table of `fields`, where
+-- there is one, overrides the theme.
+local theme = require "ui.theme"
+local Ui, color = Engine.Ui, theme.color
+
+local kit = {}
+
+local function set(component, ...)
+    for _, fields in ipairs{...} do
+        for name, value in pairs(fields) do component[name] = value end
+    end
+    return component
+end
+
+--- An empty object. Gives it, and its Engine.RectTransform.
+function kit.node(parent, name, box)
+    local object = Engine.SceneObject(name)
+    object.transform:SetParent(parent.transform, false)
+    local rect = object:AddComponent(Engine.RectTransform)
+    if box then
+        rect.pin = {0, 1}
+        rect.anchoredPosition = {box[1], -box[2]}
+        rect.sizeDelta = {box[3], box[4]}
+    else
+        rect.stretch = {0, 0}
+    end
+    return object, rect
+end
+
+--- A plain Engine.Ui.Panel.
+function kit.panel(parent, name, box, fields)
+    return set(kit.node(parent, name, box):AddComponent(Ui.Panel), fields)
+end
+
+--- The panel that groups things.
+function kit.card(parent, name, box, fields)
+    local look = {radius = theme.radius, color = color.surface, borderWidth = 1, borderColor = color.line}
+    return set(kit.panel(parent, name, box, look), fields)
+end
+
+--- `style` names one of theme.text, "body" by default.
+function kit.text(parent, name, box, text, style, fields)
+    local label = kit.node(parent, name, box):AddComponent(Ui.Text)
+    return set(label, {text = text, align = "Left"}, theme.text[style or "body"], fields)
+end
+
+local function button(parent, name, box, text, onClick, look, textColor)
+    local face = kit.panel(parent, name, box, look)
+    local label = kit.text(face, "Label", nil, text, "body", {bold = true, align = "Center", color = textColor})
+    local control = face.owner:AddComponent(Ui.Button)
+    control.onClick:Add(onClick)
+    return control, label
+end
+
+--- For a page's main action. Gives the Engine.Ui.Button and its text.
+function kit.button(parent, name, box, text, onClick)
+    local look = {radius = 14, color = color.accent, bottomColor = color.accentDeep}
+    return button(parent, name, box, text, onClick, look, color.onAccent)
+end
+
+--- For any other action.
+function kit.quietButton(parent, name, box, text, onClick)
+    return button(parent, name, box, text, onClick, {radius = 14, color = color.line}, color.text)
+end
+
+--- An Engine.Ui.Slider that only shows its `value`, from 0 to 1.
+function kit.bar(parent, name, box, fillColor)
+    local radius = box[4] / 2
+    local track = kit.panel(parent, name, box, {radius = radius, color = color.well})
+    local fill = kit.panel(track, "Fill", nil, {radius = radius, color = fillColor or color.accent})
+    local slider = track.owner:AddComponent(Ui.Slider)
+    return set(slider, {transition = "None", interactable = false, fill = fill.rectTransform})
+end
+
+--- A bar with a knob, for the player to move.
+function kit.slider(parent, name, box, value, onChanged)
+    local slider = kit.bar(parent, name, box)
+    local knob = kit.panel(slider, "Knob", {0, 0, 28, 28}, {radius = 14, color = color.text}).rectTransform
+    knob.pin = {0.5, 0.5}
+    set(slider, {interactable = true, knob = knob}, {value = value})
+    slider.onValueChanged:Add(onChanged)
+    return slider
+end
+
+--- An Engine.Ui.InputField.
+function kit.input(parent, name, box, placeholder)
+    local well = kit.card(parent, name, box, {radius = 14, color = color.well})
+    local inside = {16, 0, box[3] - 32, box[4]}
+    local hint = kit.text(well, "Placeholder", inside, placeholder, "body", {color = color.muted})
+    local label = kit.text(well, "Text", inside, "", "body", {markup = false, wrap = false})
+    return set(well.owner:AddComponent(Ui.InputField), {label = label, placeholder = hint})
+end
+
+--- A list of the latest lines that fit. Gives a function that adds a line, and one that clears them.
+function kit.log(parent, name, box, fields)
+    local label = set(kit.text(parent, name, box, "", "caption", {align = "TopLeft", lineSpacing = 1.3}), fields)
+    local lines = {}
+    local function add(line)
+        lines[#lines + 1] = line
+        label.text = table.concat(lines, "\n")
+        while #lines > 1 and label.preferredHeight > box[4] do
+            table.remove(lines, 1)
+            label.text = table.concat(lines, "\n")
+        end
+    end
+    local function clear()
+        lines, label.text = {}, ""
+    end
+    return add, clear
+end
+
+return kit

@@ -4,6 +4,7 @@
 
 #include "base/errors.h"
 #include "base/log.h"
+#include "engine/graphics/detail_group.h"
 #include "engine/graphics/device.h"
 #include "engine/graphics/lighting.h"
 #include "engine/graphics/renderer.h"
@@ -113,6 +114,7 @@ std::vector<Handle<Renderer>> Camera::Cull() const {
     std::erase_if(renderers, [&](Handle<Renderer> renderer) {
         return !SeesLayer(renderer->Owner()->Layer()) || !MayBeSeen(viewProjection, renderer->GetBounds());
     });
+    DetailGroup::Filter(*this, renderers);
     return renderers;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/camera.h"
 #include "engine/graphics/camera_rig.h"
+#include "engine/graphics/detail_group.h"
 #include "engine/graphics/device.h"
 #include "engine/graphics/importers.h"
 #include "engine/graphics/light_probes.h"
@@ -63,6 +64,16 @@ void RegisterRenderers(Base::TypeRegistry& types) {
         .Field("color", &SpriteRenderer::color)
         .Field("flipX", &SpriteRenderer::flipX)
         .Field("flipY", &SpriteRenderer::flipY);
+
+    types.Record<DetailLevel>("Engine.DetailLevel")
+        .Field("height", &DetailLevel::height)
+        .Field("renderers", &DetailLevel::renderers);
+    types.Class<DetailGroup, Component>("Engine.DetailGroup")
+        .Field("levels", &DetailGroup::levels)
+        .Field("center", &DetailGroup::center)
+        .Field("size", &DetailGroup::size)
+        .Method("Measure", &DetailGroup::Measure)
+        .Method("LevelFor", &DetailGroup::LevelFor);
 }
 
 void RegisterCamera(Base::TypeRegistry& types) {

@@ -31,6 +31,7 @@ Handle<Material> Renderer::OwnMaterial() {
 
 void Renderer::MakeOwn(Handle<Material>& material) {
     if (material && std::ranges::count(m_owned, material) == 0) {
+        std::erase_if(m_owned, [](Handle<Material> owned) { return !owned; });
         material = m_owned.emplace_back(material->Copy());
     }
 }

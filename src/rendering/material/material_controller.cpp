@@ -1,0 +1,458 @@
+#include "rendering/material/material_controller.h"
+
+#include "core/logging/c_logger.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/detail_group.h"
+#include "engine/graphics/skinned_renderer.h"
+#include "engine/particles/effect_renderers.h"
+#include "engine/particles/particle_emitter.h"
+#include "engine/scene/scene_object.h"
+
+namespace Torvik::Graphics {
+namespace {
+
+using Engine::Color;
+using Engine::Handle;
+using Engine::Material;
+using Engine::PropertyBlock;
+using Engine::PropertyValue;
+using Engine::Renderer;
+using Engine::Shader;
+using Engine::Texture;
+using Engine::Vector4;
+using Framework::Log::CLogger;
+
+constexpr auto kWholeModel = Engine::SceneObject::Search::AllChildren;
+
+/// Empty outside the table.
+template <class T>
+T At(const MaterialController::PerSlot<T>& table, int i, int j) {
+    const bool inside = i >= 0 && i < std::ssize(table) && j >= 0 && j < std::ssize(table[i]);
+    return inside ? table[i][j] : T();
+}
+
+PropertyValue Number(float value) {
+    return Vector4(value, 0.0f, 0.0f, 0.0f);
+}
+
+bool IsModelsOwn(Handle<Renderer> renderer) {
+    const Handle<Material> material = renderer->SharedMaterial();
+    return !renderer.As<Engine::ParticleRenderer>() && material && material->shader &&
+           !material->shader->Name().starts_with("Torvik/SFX");
+}
+
+}  // namespace
+
+bool IsPlanarShadow(Handle<Material> material) {
+    return material && material->shader && material->shader->Name().find("PlanarShadow") != std::string::npos;
+}
+
+// By index, since a visitor may call a script, and that may cache anew.
+template <class Visitor>
+void MaterialController::ForEachMaterial(Visitor visit) const {
+    for (int i = 0; i < std::ssize(cachedMaterials); ++i) {
+        for (int j = 0; i < std::ssize(cachedMaterials) && j < std::ssize(cachedMaterials[i]); ++j) {
+            if (const Handle<Material> material = cachedMaterials[i][j]) {
+                visit(*material, i, j);
+            }
+        }
+    }
+}
+
+template <class Visitor>
+void MaterialController::ForEachBlockInUse(Visitor visit) const {
+    for (int i = 0; i < std::ssize(cachedBlocks); ++i) {
+        if (const Handle<Renderer> renderer = GetRenderer(i)) {
+            const auto slots = std::min(std::ssize(cachedBlocks[i]), std::ssize(renderer->SharedMaterials()));
+            for (int j = 0; j < slots; ++j) {
+                visit(*renderer, *cachedBlocks[i][j], j);
+            }
+        }
+    }
+}
+
+void MaterialController::OnCreate() {
+    if (GetAllInChildRender()) {
+        CacheMaterials(false);
+    }
+}
+
+void MaterialController::LateUpdate() {
+    if (std::exchange(_needUpdateHue, false)) {
+        RefreshHue();
+    }
+}
+
+void MaterialController::OnDestroy() {
+    Clear();
+    ForEachMaterial([](Material& material, int, int) { Engine::DestroyNow(&material); });
+    cachedMaterials.clear();
+    cachedStandardProperties.clear();
+    cachedShaders.clear();
+    mostComplexSkinnedMeshRenderer = nullptr;
+}
+
+void MaterialController::Clear() {
+    ClearHues();
+    ClearAllBlockProperties();
+    RestoreCachedShader();
+    RestoreCachedProperties();
+    RestoreAllNotCachedRenderersStates();
+    _needUpdateHue = false;
+}
+
+bool MaterialController::GetAllInChildRender() {
+    if (cachedRenderers.empty()) {
+        const std::vector<Handle<Renderer>> all = Owner()->GetComponents<Renderer>(kWholeModel);
+        if (all.empty()) {
+            Engine::Destroy(this);
+            return false;
+        }
+        std::ranges::copy_if(all, std::back_inserter(cachedRenderers), IsModelsOwn);
+    }
+    GetMostComplexSkinnedMeshRenderer();
+    return true;
+}
+
+void MaterialController::GetMostComplexSkinnedMeshRenderer() {
+    const auto vertices = [](Handle<Engine::SkinnedRenderer> skinned) {
+        return skinned && skinned->mesh ? skinned->mesh->VertexCount() : -1;
+    };
+    for (const Handle<Renderer> renderer : cachedRenderers) {
+        if (const auto skinned = renderer.As<Engine::SkinnedRenderer>();
+            vertices(skinned) > vertices(mostComplexSkinnedMeshRenderer)) {
+            mostComplexSkinnedMeshRenderer = skinned;
+        }
+    }
+}
+
+void MaterialController::CacheMaterials(bool force) {
+    if (std::exchange(_cachedMaterials, true) && !force) {
+        return;
+    }
+    _settingProperties = false;
+    if (cachedRenderers.empty()) {
+        return;
+    }
+    const auto earlier = std::exchange(cachedMaterials, {});
+    cachedStandardProperties.clear();
+    cachedShaders.clear();
+    for (const Handle<Renderer> renderer : cachedRenderers) {
+        CacheRenderer(renderer);
+    }
+    EnsureBlocks();
+    for (const auto& copies : earlier) {
+        for (const Handle<Material> copy : copies) {
+            if (!IsOnARenderer(copy)) {
+                Engine::DestroyNow(copy);
+            }
+        }
+    }
+}
+
+void MaterialController::CacheRenderer(Handle<Renderer> renderer) {
+    auto& materials = cachedMaterials.emplace_back(renderer ? renderer->OwnMaterials() : Renderer::Materials());
+    if (!materials.empty() && IsPlanarShadow(materials.back())) {
+        materials.pop_back();
+    }
+    auto& snapshots = cachedStandardProperties.emplace_back();
+    auto& shaders = cachedShaders.emplace_back();
+    for (const Handle<Material> material : materials) {
+        snapshots.push_back(material ? std::optional(Snapshot(*material)) : std::nullopt);
+        shaders.push_back(material ? material->shader : nullptr);
+    }
+}
+
+bool MaterialController::IsOnARenderer(Handle<Material> material) const {
+    return std::ranges::any_of(cachedRenderers, [&](Handle<Renderer> renderer) {
+        return renderer && std::ranges::count(renderer->SharedMaterials(), material) > 0;
+    });
+}
+
+Handle<Renderer> MaterialController::GetRenderer(int i) const {
+    return i < std::ssize(cachedRenderers) ? cachedRenderers[i] : nullptr;
+}
+
+Handle<Material> MaterialController::GetMaterial(int i, int j) const {
+    return At(cachedMaterials, i, j);
+}
+
+bool MaterialController::HasProperty(int i, int j, PropertyId nameID) const {
+    const Handle<Material> material = GetMaterial(i, j);
+    return material && material->HasProperty(nameID);
+}
+
+void MaterialController::SetMaterial(int i, int j, PropertyId nameID, const PropertyValue& value) {
+    if (HasProperty(i, j, nameID)) {
+        GetMaterial(i, j)->Set(nameID, value);
+    }
+}
+
+void MaterialController::SetMaterialFloat(int i, int j, PropertyId nameID, float value) {
+    SetMaterial(i, j, nameID, Number(value));
+}
+
+void MaterialController::SetMaterialColor(int i, int j, PropertyId nameID, Color value) {
+    SetMaterial(i, j, nameID, ToVector(value));
+}
+
+void MaterialController::SetMaterialTexture(int i, int j, PropertyId nameID, Handle<Texture> value) {
+    SetMaterial(i, j, nameID, value);
+}
+
+void MaterialController::SetMaterialVector(int i, int j, PropertyId nameID, Vector4 value) {
+    SetMaterial(i, j, nameID, value);
+}
+
+void MaterialController::SetAllMaterials(PropertyId nameID, const PropertyValue& value) {
+    ForEachMaterial([&](Material&, int i, int j) { SetMaterial(i, j, nameID, value); });
+}
+
+void MaterialController::SetAllMaterialFloat(PropertyId nameID, float value) {
+    SetAllMaterials(nameID, Number(value));
+}
+
+void MaterialController::SetAllMaterialColor(PropertyId nameID, Color value) {
+    SetAllMaterials(nameID, ToVector(value));
+}
+
+void MaterialController::SetAllMaterialTexture(PropertyId nameID, Handle<Texture> value) {
+    SetAllMaterials(nameID, value);
+}
+
+void MaterialController::SetAllMaterialVector(PropertyId nameID, Vector4 value) {
+    SetAllMaterials(nameID, value);
+}
+
+void MaterialController::SetAllMaterialTextureScaleOffset(PropertyId nameID, Vector4 scaleOffset) {
+    ForEachMaterial([&](Material& material, int, int) {
+        if (material.HasProperty(nameID)) {
+            material.SetVector(nameID.Tiling(), scaleOffset);
+        }
+    });
+}
+
+void MaterialController::SetKeywordEnable(std::string_view keyword, bool isEnable) {
+    ForEachMaterial([&](Material& material, int, int) { material.SetKeyword(keyword, isEnable); });
+}
+
+void MaterialController::EnsureBlocks() {
+    if (!cachedBlocks.empty()) {
+        return;
+    }
+    for (const auto& materials : cachedMaterials) {
+        auto& blocks = cachedBlocks.emplace_back(materials.size());
+        std::ranges::generate(blocks, [] { return std::make_shared<PropertyBlock>(); });
+    }
+    ForEachBlockInUse([](Renderer& renderer, PropertyBlock& block, int j) { renderer.GetBlock(block, j); });
+}
+
+std::shared_ptr<PropertyBlock> MaterialController::GetPropertyBlock(int i, int j) const {
+    return At(cachedBlocks, i, j);
+}
+
+void MaterialController::SetBlock(int i, int j, PropertyId nameID, const PropertyValue& value) {
+    const std::shared_ptr<PropertyBlock> block = GetPropertyBlock(i, j);
+    if (const Handle<Renderer> renderer = block ? GetRenderer(i) : nullptr) {
+        renderer->GetBlock(*block, j);
+        block->Set(nameID, value);
+        renderer->SetBlock(block.get(), j);
+    }
+}
+
+void MaterialController::SetBlockFloat(int i, int j, PropertyId nameID, float value) {
+    SetBlock(i, j, nameID, Number(value));
+}
+
+void MaterialController::SetBlockColor(int i, int j, PropertyId nameID, Color value) {
+    SetBlock(i, j, nameID, ToVector(value));
+}
+
+void MaterialController::SetBlockTexture(int i, int j, PropertyId nameID, Handle<Texture> value) {
+    SetBlock(i, j, nameID, value);
+}
+
+void MaterialController::SetBlockVector(int i, int j, PropertyId nameID, Vector4 value) {
+    SetBlock(i, j, nameID, value);
+}
+
+void MaterialController::BeginSetAllBlockProperties() {
+    EnsureBlocks();
+    _settingProperties = true;
+    ForEachBlockInUse([](Renderer& renderer, PropertyBlock& block, int j) { renderer.GetBlock(block, j); });
+}
+
+void MaterialController::SetAllBlocks(PropertyId nameID, const PropertyValue& value) {
+    if (!cachedBlocks.empty() && !_settingProperties) {
+        CLogger::LogError("Call BeginSetAllBlockProperties() first.");
+        return;
+    }
+    for (const auto& blocks : cachedBlocks) {
+        for (const std::shared_ptr<PropertyBlock>& block : blocks) {
+            block->Set(nameID, value);
+        }
+    }
+}
+
+void MaterialController::SetAllBlockFloat(PropertyId nameID, float value) {
+    SetAllBlocks(nameID, Number(value));
+}
+
+void MaterialController::SetAllBlockColor(PropertyId nameID, Color value) {
+    SetAllBlocks(nameID, ToVector(value));
+}
+
+void MaterialController::SetAllBlockTexture(PropertyId nameID, Handle<Texture> value) {
+    SetAllBlocks(nameID, value);
+}
+
+void MaterialController::SetAllBlockVector(PropertyId nameID, Vector4 value) {
+    SetAllBlocks(nameID, value);
+}
+
+void MaterialController::EndSetAllBlockProperties() {
+    _settingProperties = false;
+    ForEachBlockInUse([](Renderer& renderer, PropertyBlock& block, int j) { renderer.SetBlock(&block, j); });
+}
+
+void MaterialController::ClearAllBlockProperties() {
+    ForEachBlockInUse([](Renderer& renderer, PropertyBlock& block, int j) {
+        block.Clear();
+        renderer.SetBlock(nullptr, j);
+    });
+    cachedBlocks.clear();
+}
+
+void MaterialController::ReplaceShader(Handle<Shader> shader) {
+    ReplaceShader(GetReplaceShader([shader](Handle<Shader>) { return shader; }));
+}
+
+void MaterialController::ReplaceShader(const GetReplaceShader& getReplaceShader) {
+    ForEachMaterial([&](Material& material, int, int) {
+        if (!IsPlanarShadow(&material)) {
+            material.shader = getReplaceShader(material.shader);
+        }
+    });
+}
+
+void MaterialController::RestoreCachedShader() {
+    ForEachMaterial([&](Material& material, int i, int j) { material.shader = At(cachedShaders, i, j); });
+    _needUpdateHue = true;
+}
+
+void MaterialController::RestoreCachedProperties() {
+    ForEachMaterial([&](Material& material, int i, int j) {
+        if (const std::optional<Snapshot> snapshot = At(cachedStandardProperties, i, j)) {
+            snapshot->Load(material);
+        }
+    });
+    _needUpdateHue = true;
+}
+
+void MaterialController::ReplaceMaterial(Handle<Material> material, bool replaceCache) {
+    for (const Handle<Renderer> renderer : cachedRenderers) {
+        if (renderer) {
+            Renderer::Materials materials = renderer->SharedMaterials();
+            std::ranges::replace_if(materials, std::not_fn(IsPlanarShadow), material);
+            renderer->SetSharedMaterials(std::move(materials));
+        }
+    }
+    if (replaceCache) {
+        CacheMaterials(true);
+    }
+}
+
+void MaterialController::RestoreCachedMaterial() {
+    for (int i = 0; i < std::ssize(cachedMaterials); ++i) {
+        if (const Handle<Renderer> renderer = GetRenderer(i)) {
+            renderer->SetSharedMaterials(cachedMaterials[i]);
+        }
+    }
+}
+
+void MaterialController::CacheOtherRenderers() {
+    if (std::exchange(_checkedOtherRenderers, true)) {
+        return;
+    }
+    for (const Handle<Renderer> renderer : Owner()->GetComponents<Renderer>(kWholeModel)) {
+        if (std::ranges::count(cachedRenderers, renderer) == 0) {
+            otherCachedRenderers.push_back(renderer);
+            otherCachedRenderersActiveStates.push_back(renderer->Owner()->IsActiveSelf());
+        }
+    }
+}
+
+void MaterialController::SetActiveAllNotCachedRenderers(bool isActive,
+                                                        const std::optional<std::vector<std::string>>& exclusive) {
+    CacheOtherRenderers();
+    for (const Handle<Renderer> renderer : otherCachedRenderers) {
+        if (renderer && !(exclusive && std::ranges::count(*exclusive, renderer->Name()) > 0)) {
+            renderer->Owner()->SetActive(isActive);
+        }
+    }
+}
+
+void MaterialController::RestoreAllNotCachedRenderersStates() {
+    for (std::size_t i = 0; i < std::min(otherCachedRenderers.size(), otherCachedRenderersActiveStates.size()); ++i) {
+        if (const Handle<Renderer> renderer = otherCachedRenderers[i]) {
+            renderer->Owner()->SetActive(otherCachedRenderersActiveStates[i]);
+        }
+    }
+}
+
+std::uint32_t MaterialController::AddHue(Color hue) {
+    _activeHues.push_front({++_hueID, hue});
+    _needUpdateHue = true;
+    return _hueID;
+}
+
+void MaterialController::DeleteHue(std::uint32_t id) {
+    _activeHues.remove_if([id](const MaterialHue& listed) { return listed.id == id; });
+    _needUpdateHue = true;
+}
+
+void MaterialController::ClearHues() {
+    _activeHues.clear();
+    _needUpdateHue = true;
+}
+
+std::optional<MaterialHue> MaterialController::GetCurActiveHueNode() const {
+    return _activeHues.empty() ? std::nullopt : std::optional(_activeHues.front());
+}
+
+void MaterialController::RefreshHue() {
+    const PropertyId colorId = ShaderPropertyIDs::Standard::COLOR;
+    if (!_activeHues.empty()) {
+        SetAllMaterialColor(colorId, _activeHues.front().hue);
+    } else if (!cachedMaterials.empty()) {
+        ForEachMaterial([&](Material& material, int i, int j) {
+            if (const std::optional<Snapshot> snapshot = At(cachedStandardProperties, i, j)) {
+                material.SetColor(colorId, snapshot->color);
+            }
+        });
+    } else {
+        CLogger::LogError("cachedMaterials: is null,gameObject name: " + Name());
+    }
+}
+
+void MaterialController::InitLODGroup() {
+    std::ranges::for_each(Owner()->GetComponents<Engine::DetailGroup>(kWholeModel), Engine::DestroyNow);
+    _lodGroup = Owner()->AddComponent<Engine::DetailGroup>();
+    _lodGroup->levels = {{0.15f, cachedRenderers}, {0.005f, cachedRenderers}};
+    _lodGroup->Measure();
+}
+
+int MaterialController::GetCurrentLOD() const {
+    const Handle<Engine::Camera> rendering = Engine::Camera::Current();
+    const Handle<Engine::Camera> camera = rendering ? rendering : Engine::Camera::Main();
+    return _lodGroup && camera ? _lodGroup->LevelFor(*camera) : 0;
+}
+
+void MaterialController::SetParticleSystemSkinnedMeshRendererShape(
+    Handle<Engine::ParticleEmitter> particleSystem) const {
+    if (mostComplexSkinnedMeshRenderer && particleSystem && particleSystem->shape == Engine::EmitterShape::Surface) {
+        particleSystem->surface = mostComplexSkinnedMeshRenderer;
+    }
+}
+
+}  // namespace Torvik::Graphics

@@ -1,0 +1,186 @@
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/graphics/renderer.h"
+#include "rendering/material/standard_properties.h"
+
+namespace Engine {
+class DetailGroup;
+class ParticleEmitter;
+class SkinnedRenderer;
+}  // namespace Engine
+
+namespace Torvik::Graphics {
+
+struct MaterialHue {
+    std::uint32_t id = 0;
+    Engine::Color hue;
+};
+
+/// Whether its shader's name has "PlanarShadow" in it. False for null.
+[[nodiscard]] bool IsPlanarShadow(Engine::Handle<Engine::Material> material);
+
+/// Owns the look of the model at whose root it sits. When it is created it gives the model's renderers copies of their
+/// materials and remembers how those were, so that `Clear` can undo whatever is done through it. The copies are
+/// destroyed with it. On an object with no renderer at all it destroys itself.
+///
+/// `i` counts the cached renderers and `j` their slots, both from 0. An index out of range, an empty slot and a
+/// destroyed renderer are ignored. Main thread only.
+class MaterialController final : public Engine::Component {
+public:
+    template <class T>
+    using Handle = Engine::Handle<T>;
+    /// By renderer, and then by slot. Empty while nothing is cached.
+    template <class T>
+    using PerSlot = std::vector<std::vector<T>>;
+    using PropertyId = Engine::PropertyId;
+    using Snapshot = MaterialPropertiesCache::Standard;
+    /// Gets a material's shader, and gives the one to put in its place.
+    using GetReplaceShader = Base::Delegate<Handle<Engine::Shader>(Handle<Engine::Shader>)>;
+
+    // Caching.
+
+    /// Fills `cachedRenderers` if it is empty. False if the model has no renderer of any kind.
+    bool GetAllInChildRender();
+    /// Forced, it takes the materials as they now are for the originals; the blocks stay.
+    void CacheMaterials(bool force);
+    void GetMostComplexSkinnedMeshRenderer();
+    /// Has nothing to do: the copies came with their keywords.
+    void InitKeywords() const {}
+
+    [[nodiscard]] Handle<Engine::Material> GetMaterial(int i, int j) const;
+    [[nodiscard]] bool HasProperty(int i, int j, PropertyId nameID) const;
+
+    /// For callers to claim the model; the controller pays it no heed. False if it is claimed already.
+    bool Lock() { return !std::exchange(_lock, true); }
+    void ReleaseLock() { _lock = false; }
+
+    /// Back to the cached look: hues, blocks, shaders, the standard properties and the other renderers' objects.
+    void Clear();
+
+    // Values on the materials. Those whose shader lacks the property are left alone.
+
+    void SetMaterialFloat(int i, int j, PropertyId nameID, float value);
+    void SetMaterialColor(int i, int j, PropertyId nameID, Engine::Color value);
+    void SetMaterialTexture(int i, int j, PropertyId nameID, Handle<Engine::Texture> value);
+    void SetMaterialVector(int i, int j, PropertyId nameID, Engine::Vector4 value);
+    void SetAllMaterialFloat(PropertyId nameID, float value);
+    void SetAllMaterialColor(PropertyId nameID, Engine::Color value);
+    void SetAllMaterialTexture(PropertyId nameID, Handle<Engine::Texture> value);
+    void SetAllMaterialVector(PropertyId nameID, Engine::Vector4 value);
+    /// The scale is (x, y) and the offset (z, w).
+    void SetAllMaterialTextureScaleOffset(PropertyId nameID, Engine::Vector4 scaleOffset);
+    void SetKeywordEnable(std::string_view keyword, bool isEnable);
+
+    // Values in blocks, which override the materials'.
+
+    [[nodiscard]] std::shared_ptr<Engine::PropertyBlock> GetPropertyBlock(int i, int j) const;
+    // These four take effect at once.
+    void SetBlockFloat(int i, int j, PropertyId nameID, float value);
+    void SetBlockColor(int i, int j, PropertyId nameID, Engine::Color value);
+    void SetBlockTexture(int i, int j, PropertyId nameID, Handle<Engine::Texture> value);
+    void SetBlockVector(int i, int j, PropertyId nameID, Engine::Vector4 value);
+    // The four between these two take effect at the end. Outside, they log an error.
+    void BeginSetAllBlockProperties();
+    void SetAllBlockFloat(PropertyId nameID, float value);
+    void SetAllBlockColor(PropertyId nameID, Engine::Color value);
+    void SetAllBlockTexture(PropertyId nameID, Handle<Engine::Texture> value);
+    void SetAllBlockVector(PropertyId nameID, Engine::Vector4 value);
+    void EndSetAllBlockProperties();
+    /// Also drops the blocks, so that none can be set until the next `BeginSetAllBlockProperties`.
+    void ClearAllBlockProperties();
+
+    // Shaders and materials. Planar shadows are never replaced.
+
+    void ReplaceShader(Handle<Engine::Shader> shader);
+    void ReplaceShader(const GetReplaceShader& getReplaceShader);
+    void RestoreCachedShader();
+    void RestoreCachedProperties();
+    /// With `replaceCache`, copies of it become the originals, and the copies that they replace are destroyed.
+    void ReplaceMaterial(Handle<Engine::Material> material, bool replaceCache);
+    /// A trailing planar shadow is not cached, so this takes it off its renderer.
+    void RestoreCachedMaterial();
+
+    // The renderers that are not the model's own: particles, effect geometry, what was attached later.
+
+    /// Only the first call looks for them.
+    void CacheOtherRenderers();
+    /// Objects whose names are in `exclusive` are left alone.
+    void SetActiveAllNotCachedRenderers(bool isActive, const std::optional<std::vector<std::string>>& exclusive = {});
+    void RestoreAllNotCachedRenderersStates();
+
+    // A stack of tints, of which the newest takes the place of "_Color". A change shows after the next late update.
+
+    /// Gives the hue's id, from 1 up.
+    std::uint32_t AddHue(Engine::Color hue);
+    void DeleteHue(std::uint32_t id);
+    void ClearHues();
+    [[nodiscard]] std::optional<MaterialHue> GetCurActiveHueNode() const;
+
+    // Levels of detail.
+
+    /// Replaces every group in the model by one with two levels, which both draw all of the cached renderers.
+    void InitLODGroup();
+    /// For the camera that is rendering, or else the main one: 0, 1, or 2 when the model is too small to be drawn.
+    /// 0 without a group or a camera.
+    [[nodiscard]] int GetCurrentLOD() const;
+    void CheckLOD() { _lastLOD = GetCurrentLOD(); }
+    /// What `CheckLOD` last found; -1 before.
+    [[nodiscard]] int LastLOD() const noexcept { return _lastLOD; }
+
+    /// Has an emitter that emits from a surface take the most complex skinned mesh for it.
+    void SetParticleSystemSkinnedMeshRendererShape(Handle<Engine::ParticleEmitter> particleSystem) const;
+
+    /// All but particles, and those whose first material is missing or has a shader named "Torvik/SFX...".
+    std::vector<Handle<Engine::Renderer>> cachedRenderers;
+    std::vector<Handle<Engine::Renderer>> otherCachedRenderers;
+    std::vector<bool> otherCachedRenderersActiveStates;
+    PerSlot<Handle<Engine::Material>> cachedMaterials;
+    PerSlot<std::optional<Snapshot>> cachedStandardProperties;
+    /// After a forced caching there may be more or fewer of these than of the materials.
+    PerSlot<std::shared_ptr<Engine::PropertyBlock>> cachedBlocks;
+    PerSlot<Handle<Engine::Shader>> cachedShaders;
+    /// The cached one with the most vertices.
+    Handle<Engine::SkinnedRenderer> mostComplexSkinnedMeshRenderer;
+
+private:
+    void OnCreate() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+    [[nodiscard]] Handle<Engine::Renderer> GetRenderer(int i) const;
+    [[nodiscard]] bool IsOnARenderer(Handle<Engine::Material> material) const;
+    void CacheRenderer(Handle<Engine::Renderer> renderer);
+    void EnsureBlocks();
+    void SetAllBlocks(PropertyId nameID, const Engine::PropertyValue& value);
+    void SetBlock(int i, int j, PropertyId nameID, const Engine::PropertyValue& value);
+    void SetMaterial(int i, int j, PropertyId nameID, const Engine::PropertyValue& value);
+    void SetAllMaterials(PropertyId nameID, const Engine::PropertyValue& value);
+    void RefreshHue();
+
+    /// Calls `visit(material, i, j)` for each material that exists.
+    template <class Visitor>
+    void ForEachMaterial(Visitor visit) const;
+    /// Calls `visit(renderer, block, j)` for each block whose renderer still has that slot.
+    template <class Visitor>
+    void ForEachBlockInUse(Visitor visit) const;
+
+    bool _lock = false;
+    Handle<Engine::DetailGroup> _lodGroup;
+    int _lastLOD = -1;
+    bool _settingProperties = false;
+    bool _checkedOtherRenderers = false;
+    bool _cachedMaterials = false;
+    std::uint32_t _hueID = 0;
+    /// The newest first.
+    std::list<MaterialHue> _activeHues;
+    bool _needUpdateHue = false;
+};
+
+}  // namespace Torvik::Graphics

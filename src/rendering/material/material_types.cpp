@@ -1,0 +1,96 @@
+#include "rendering/material/material_types.h"
+
+#include "base/type_registry.h"
+#include "engine/graphics/property_id_converter.h"
+#include "engine/graphics/skinned_renderer.h"
+#include "engine/particles/particle_emitter.h"
+#include "rendering/material/material_controller.h"
+
+namespace Torvik::Graphics {
+namespace {
+
+void RegisterStandardProperties(Base::TypeRegistry& types) {
+    using MaterialPropertiesCache::Standard;
+    auto ids = types.Class<ShaderPropertyIDs::Standard>("Torvik.Graphics.ShaderPropertyIDs.Standard");
+    auto snapshot = types.Record<Standard>("Torvik.Graphics.MaterialPropertiesCache.Standard");
+    Standard::ForEachProperty([&](std::string_view idName, Engine::PropertyId id, std::string_view name, auto field) {
+        ids.Constant(idName, id.Number());
+        snapshot.Field(name, field);
+    });
+    snapshot.Constructor<const Engine::Material&>().Static(
+        "Load", [](const Standard& self, Engine::Material& material) { self.Load(material); });
+}
+
+void RegisterController(Base::TypeRegistry& types) {
+    using Self = MaterialController;
+    types.Class<Self, Engine::Component>("Torvik.Graphics.MaterialController")
+        .Field("cachedRenderers", &Self::cachedRenderers)
+        .ReadOnly("otherCachedRenderers", &Self::otherCachedRenderers)
+        .ReadOnly("otherCachedRenderersActiveStates", &Self::otherCachedRenderersActiveStates)
+        .ReadOnly("cachedMaterials", &Self::cachedMaterials)
+        .ReadOnly("cachedStandardProperties", &Self::cachedStandardProperties)
+        .ReadOnly("cachedBlocks", &Self::cachedBlocks)
+        .ReadOnly("cachedShaders", &Self::cachedShaders)
+        .ReadOnly("mostComplexSkinnedMeshRenderer", &Self::mostComplexSkinnedMeshRenderer)
+        .ReadOnly("lastLOD", &Self::LastLOD)
+        .Method("GetAllInChildRender", &Self::GetAllInChildRender)
+        .Method("CacheMaterials", &Self::CacheMaterials)
+        .Method("GetMostComplexSkinnedMeshRenderer", &Self::GetMostComplexSkinnedMeshRenderer)
+        .Method("InitKeywords", &Self::InitKeywords)
+        .Method("GetMaterial", &Self::GetMaterial)
+        .Method("HasProperty", &Self::HasProperty)
+        .Method("Lock", &Self::Lock)
+        .Method("ReleaseLock", &Self::ReleaseLock)
+        .Method("Clear", &Self::Clear)
+        .Method("SetMaterialFloat", &Self::SetMaterialFloat)
+        .Method("SetMaterialColor", &Self::SetMaterialColor)
+        .Method("SetMaterialTexture", &Self::SetMaterialTexture)
+        .Method("SetMaterialVector", &Self::SetMaterialVector)
+        .Method("SetAllMaterialFloat", &Self::SetAllMaterialFloat)
+        .Method("SetAllMaterialColor", &Self::SetAllMaterialColor)
+        .Method("SetAllMaterialTexture", &Self::SetAllMaterialTexture)
+        .Method("SetAllMaterialVector", &Self::SetAllMaterialVector)
+        .Method("SetAllMaterialTextureScaleOffset", &Self::SetAllMaterialTextureScaleOffset)
+        .Method("SetKeywordEnable", &Self::SetKeywordEnable)
+        .Method("GetPropertyBlock", &Self::GetPropertyBlock)
+        .Method("SetBlockFloat", &Self::SetBlockFloat)
+        .Method("SetBlockColor", &Self::SetBlockColor)
+        .Method("SetBlockTexture", &Self::SetBlockTexture)
+        .Method("SetBlockVector", &Self::SetBlockVector)
+        .Method("BeginSetAllBlockProperties", &Self::BeginSetAllBlockProperties)
+        .Method("SetAllBlockFloat", &Self::SetAllBlockFloat)
+        .Method("SetAllBlockColor", &Self::SetAllBlockColor)
+        .Method("SetAllBlockTexture", &Self::SetAllBlockTexture)
+        .Method("SetAllBlockVector", &Self::SetAllBlockVector)
+        .Method("EndSetAllBlockProperties", &Self::EndSetAllBlockProperties)
+        .Method("ClearAllBlockProperties", &Self::ClearAllBlockProperties)
+        .Method("ReplaceShader", Base::Select<void(Engine::Handle<Engine::Shader>)>(&Self::ReplaceShader))
+        .Method("ReplaceShader", Base::Select<void(const Self::GetReplaceShader&)>(&Self::ReplaceShader))
+        .Method("RestoreCachedShader", &Self::RestoreCachedShader)
+        .Method("RestoreCachedProperties", &Self::RestoreCachedProperties)
+        .Method("ReplaceMaterial", &Self::ReplaceMaterial)
+        .Method("RestoreCachedMaterial", &Self::RestoreCachedMaterial)
+        .Method("CacheOtherRenderers", &Self::CacheOtherRenderers)
+        .Method("SetActiveAllNotCachedRenderers", &Self::SetActiveAllNotCachedRenderers)
+        .Method("RestoreAllNotCachedRenderersStates", &Self::RestoreAllNotCachedRenderersStates)
+        .Method("AddHue", &Self::AddHue)
+        .Method("DeleteHue", &Self::DeleteHue)
+        .Method("ClearHues", &Self::ClearHues)
+        .Method("GetCurActiveHueNode", &Self::GetCurActiveHueNode)
+        .Method("InitLODGroup", &Self::InitLODGroup)
+        .Method("GetCurrentLOD", &Self::GetCurrentLOD)
+        .Method("CheckLOD", &Self::CheckLOD)
+        .Method("SetParticleSystemSkinnedMeshRendererShape", &Self::SetParticleSystemSkinnedMeshRendererShape);
+}
+
+}  // namespace
+
+void RegisterMaterialTypes(Base::TypeRegistry& types) {
+    types.Record<MaterialHue>("Torvik.Graphics.MaterialHue")
+        .Field("id", &MaterialHue::id)
+        .Field("hue", &MaterialHue::hue);
+    RegisterStandardProperties(types);
+    RegisterController(types);
+}
+
+}  // namespace Torvik::Graphics

@@ -6,6 +6,7 @@
 #include "base/files.h"
 #include "base/log.h"
 #include "engine/assets/scene_loader.h"
+#include "engine/audio/sound_device.h"
 #include "engine/graphics/device.h"
 #include "engine/graphics/screen.h"
 #include "engine/host/app_info.h"
@@ -77,6 +78,9 @@ int Run(const RunOptions& options) {
         Java::SetRuntime(Java::MakeDesktopRuntime(options.sdk));
     }
     Engine::Device::Open({options.headless, options.size.first, options.size.second, Engine::CurrentApp().name});
+    if (!options.headless) {
+        Engine::SoundDevice::SetOutput(Engine::SoundDevice::Output::Speakers);
+    }
     QuitOnSignals();
     if (!Engine::Device::HasWindow()) {
         // Nobody is there to see that the game has not started, and close it.

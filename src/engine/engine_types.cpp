@@ -2,6 +2,7 @@
 
 #include "engine/animation/animation_types.h"
 #include "engine/assets/asset_types.h"
+#include "engine/audio/audio_types.h"
 #include "engine/graphics/graphics_types.h"
 #include "engine/host/host_types.h"
 #include "engine/input/input_types.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/scene_types.h"
 #include "engine/tweens/tween_types.h"
 #include "engine/ui/ui_types.h"
+#include "engine/video/video_types.h"
 
 namespace Engine {
 
@@ -23,6 +25,8 @@ void RegisterEngineTypes(Base::TypeRegistry& types) {
     RegisterGraphicsTypes(types);
     RegisterAnimationTypes(types);
     RegisterParticleTypes(types);
+    RegisterAudioTypes(types);
+    RegisterVideoTypes(types);
     RegisterInputTypes(types);
     RegisterUiTypes(types);
     RegisterTweenTypes(types);

@@ -1,5 +1,7 @@
 #include "media/media_types.h"
 
+#include "media/audio/audio_types.h"
+#include "media/display/display_types.h"
 #include "media/effects/effect_types.h"
 #include "media/scenes/scene_types.h"
 #include "media/screenfit/screen_types.h"
@@ -7,6 +9,8 @@
 namespace Framework {
 
 void RegisterMediaTypes(Base::TypeRegistry& types) {
+    Audio::RegisterAudioTypes(types);
+    Media::RegisterDisplayTypes(types);
     Sfx::RegisterEffectTypes(types);
     SceneMgr::RegisterSceneManTypes(types);
     Utils::EngineEx::RegisterScreenTypes(types);

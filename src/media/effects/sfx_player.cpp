@@ -31,6 +31,14 @@ bool WaitsForFirstTick(const ParticleEmitter& emitter) {
     return emitter.HasTrails() || emitter.space == Engine::ParticleSpace::World;
 }
 
+int DepthOf(Handle<Engine::Component> component) {
+    int depth = 0;
+    for (TransformHandle above = component->GetTransform(); above; above = above->Parent()) {
+        ++depth;
+    }
+    return depth;
+}
+
 /// Scripts may destroy any part of an effect.
 template <class T, class Visitor>
 void ForEachAlive(const std::vector<Handle<T>>& components, const Visitor& visit) {
@@ -153,15 +161,18 @@ void SfxPlayer::HandOverRemains() {
     if (!remainer) {
         return;
     }
-    // By index, since handing one part over renews the entries of all that is below it.
-    for (std::size_t i = 0; i < remainer->particles.size(); ++i) {
-        const Handle<ParticleEmitter> emitter = remainer->particles[i];
-        if (emitter && !emitter->HasTrails() && emitter->space == Engine::ParticleSpace::World) {
-            if (const auto keeper = LeaveBehind<AutoDestroyParticle>(*emitter->Owner())) {
-                keeper->particle = emitter;
-            }
+    // An emitter leaves before any above it, which would carry it off with nobody to move its particles.
+    std::vector<Handle<ParticleEmitter>> emitters = remainer->particles;
+    std::erase_if(emitters, [](Handle<ParticleEmitter> emitter) {
+        return !emitter || emitter->HasTrails() || emitter->space != Engine::ParticleSpace::World;
+    });
+    std::ranges::stable_sort(emitters, std::greater(), DepthOf);
+    for (const Handle<ParticleEmitter> emitter : emitters) {
+        if (const auto keeper = LeaveBehind<AutoDestroyParticle>(*emitter->Owner())) {
+            keeper->particle = emitter;
         }
     }
+    // By index, since handing one part over renews the entries of all that is below it.
     for (std::size_t i = 0; i < remainer->trails.size(); ++i) {
         if (const Handle<Engine::Trail> trail = remainer->trails[i]) {
             if (const auto keeper = LeaveBehind<AutoDestroyTrail>(*trail->Owner())) {

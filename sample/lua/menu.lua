@@ -66,7 +66,8 @@ function menu.show(names)
     root = Engine.SceneObject("Sample")
     root:KeepAcrossScenes()
     root:AddComponent(Engine.Ui.Canvas).referenceSize = {theme.screen.width, theme.screen.height}
-    backdrop = kit.panel(root, "Backdrop", nil, {radius = 0, color = color.sky, bottomColor = color.night}).owner
+    backdrop = kit.panel(root, "Backdrop", nil, {radius = 0, color = color.sky, bottomColor = color.night,
+        catchesPointer = false}).owner
 
     home = newPage("Menu")
     addHeader(home, "Torvik", "Each screen is one short Lua file that uses one part of the client.")

@@ -5,5 +5,7 @@
 --   seeThrough       true to have no backdrop, so that cameras show
 return {
     "duel",
+    "scenes",
+    "touches",
     "settings",
 }

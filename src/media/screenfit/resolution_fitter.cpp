@@ -37,7 +37,9 @@ ResolutionFitType ClassifyRatio(float ratio) {
 float ScreenFitFactor(float ratio, float referenceRatio) {
     // How much taller than 1080 a screen of that shape is, when it is 1920 wide.
     const auto extraHeight = [](float shape) { return 1920.0f / shape - 1080.0f; };
-    const float factor = extraHeight(ratio) / extraHeight(referenceRatio);
+    const float reference = extraHeight(referenceRatio);
+    // A reference of 16:9 has no extra height, give or take a rounding.
+    const float factor = std::abs(reference) < 1e-3f ? 0.0f : extraHeight(ratio) / reference;
     return factor > 0.0f ? factor : 0.0f;
 }
 

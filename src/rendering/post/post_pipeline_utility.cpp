@@ -1,0 +1,50 @@
+#include "rendering/post/post_pipeline_utility.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/graphics/screen.h"
+
+namespace Torvik::Graphics::RenderPipeline {
+namespace {
+
+using Size = PostPipelineUtility::Size;
+
+Size Oriented(int longSide, int shortSide) {
+    return Engine::Screen::Width() < Engine::Screen::Height() ? Size(shortSide, longSide) : Size(longSide, shortSide);
+}
+
+/// The short side once the long one is `fitted`. Halves round to even.
+int ScaledSide(int shortSide, int longSide, int fitted) {
+    const float share = static_cast<float>(shortSide) / static_cast<float>(std::max(longSide, 1));
+    return static_cast<int>(std::lrint(share * static_cast<float>(fitted)));
+}
+
+}  // namespace
+
+Size PostPipelineUtility::GetResolutionSize(CameraResolution resolution) {
+    switch (resolution) {
+        case CameraResolution::SD:
+            return Oriented(960, 540);
+        case CameraResolution::HD:
+            return Oriented(1280, 720);
+        case CameraResolution::FULLHD:
+            return Oriented(1920, 1080);
+        default:
+            return {Engine::Screen::Width(), Engine::Screen::Height()};
+    }
+}
+
+Size PostPipelineUtility::FitScreenAspect(int width, int height, int maxWidth, int maxHeight) {
+    if (width <= maxWidth && height <= maxHeight) {
+        return {width, height};
+    }
+    if (height < width) {
+        const int fitted = std::min(width, maxWidth);
+        return {fitted, ScaledSide(height, width, fitted)};
+    }
+    const int fitted = std::min(height, maxHeight);
+    return {ScaledSide(width, height, fitted), fitted};
+}
+
+}  // namespace Torvik::Graphics::RenderPipeline

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <tuple>
+
+namespace Torvik::Graphics::RenderPipeline {
+
+enum class CameraResolution { None = 0, SD = 1, HD = 2, FULLHD = 3, RAWRT = 4, RAW = 5 };
+
+struct PostPipelineUtility {
+    /// Width and height.
+    using Size = std::tuple<int, int>;
+
+    /// The largest picture of that class, upright if the screen is. Those without a size of their own give the
+    /// screen's.
+    [[nodiscard]] static Size GetResolutionSize(CameraResolution resolution);
+    /// Unless the size fits already, limits its longer side and keeps its shape.
+    [[nodiscard]] static Size FitScreenAspect(int width, int height, int maxWidth, int maxHeight);
+};
+
+}  // namespace Torvik::Graphics::RenderPipeline

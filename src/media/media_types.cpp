@@ -1,5 +1,6 @@
 #include "media/media_types.h"
 
+#include "media/animation/animation_player_types.h"
 #include "media/audio/audio_types.h"
 #include "media/display/display_types.h"
 #include "media/effects/effect_types.h"
@@ -14,6 +15,7 @@ void RegisterMediaTypes(Base::TypeRegistry& types) {
     Sfx::RegisterEffectTypes(types);
     SceneMgr::RegisterSceneManTypes(types);
     Utils::EngineEx::RegisterScreenTypes(types);
+    Animation::RegisterAnimationPlayerTypes(types);
 }
 
 }  // namespace Framework

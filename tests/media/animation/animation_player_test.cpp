@@ -1,0 +1,212 @@
+#include "core/events/game_event_manager.h"
+#include "engine/scene/scene_object.h"
+#include "media/animation/animation_components.h"
+#include "media/animation/animation_player_types.h"
+#include "resources/content.h"
+#include "resources/resources_types.h"
+#include "support/lua_fixture.h"
+
+namespace Framework::Animation {
+namespace {
+
+using Engine::Handle;
+using Engine::SceneObject;
+using Engine::Vector3;
+using Testing::Step;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr float kNear = 1e-4f;
+
+// "Arm" shows which clips play, and how far they have come: Right along X, Up along Y, and Out along Z.
+const std::string kRight = "Clips/Right.motion";
+const std::string kUp = "Clips/Up.motion";
+const std::string kOut = "Extras/Out.motion";
+const std::string kBroken = "Clips/Broken.motion";
+const std::string kUnknown = "clips/unknown.motion";
+
+const Testing::Files kFiles{
+    {kRight, R"({"tracks": [{"path": "Arm", "field": "position", "keys": [[0, [0, 0, 0]], [1, [1, 0, 0]]]}],
+                 "events": [{"time": 0, "method": "GameEvent", "argument": "SWING"},
+                            {"time": 0.2, "method": "GameEvent", "argument": "HIT"}]})"},
+    {kUp, R"({"looping": true,
+              "tracks": [{"path": "Arm", "field": "position", "keys": [[0, [0, 0, 0]], [2, [0, 2, 0]]]}]})"},
+    {kOut, R"({"tracks": [{"path": "Arm", "field": "position", "keys": [[0, [0, 0, 5]], [9, [0, 0, 14]]]},
+                          {"path": "Leg", "field": "position", "keys": [[0, [0, 0, 5]], [9, [0, 0, 14]]]}]})"},
+    {kBroken, R"({"tracks": 7})"},
+    {"Models/Body.prefab",
+     R"({"components": [{"class": "Engine.AnimationController"}, {"class": "Framework.Animation.AnimationGameMsgEvent"}],
+         "children": [{"name": "Arm"}, {"name": "Leg"}]})"},
+};
+
+class AnimationPlayers : public Testing::DeviceTest {
+protected:
+    AnimationPlayers() {
+        Launch(kFiles);
+        body = lua.Run<Handle<SceneObject>>(R"(
+            resources = Ilvo.ResourceManager.Instance
+            body = resources:Load("Models/Body.prefab", Engine.SceneObject).raw:Clone()
+            controller = body:GetComponent(Engine.AnimationController)
+            return body)");
+        player = std::make_shared<AnimationPlayer>(body->GetComponent<Engine::AnimationController>(), "Test");
+        player->OnAnimFinished += [this](const auto& path) { finished.push_back(path.value_or("none")); };
+    }
+
+    [[nodiscard]] testing::AssertionResult ArmIsAt(Vector3 expected) const {
+        const Vector3 arm = body->GetTransform()->Find("Arm")->LocalPosition();
+        return testing::AssertionResult(glm::distance(arm, expected) < kNear)
+               << fmt::format("it is at {}, {}, {}", arm.x, arm.y, arm.z);
+    }
+
+    /// The handle, without a reference of the test's own.
+    static Ilvo::ResourcePtr HandleOf(const std::string& path) {
+        const auto resource = Testing::Manager().LoadAsync(path, Base::TypeOf<Engine::MotionClip>());
+        resource->Release();
+        return resource;
+    }
+
+    static void AwaitLoads(std::initializer_list<std::string> paths) {
+        for (const std::string& path : paths) {
+            ASSERT_TRUE(Testing::StepUntil([resource = HandleOf(path)] { return resource->isDone(); }));
+        }
+        Step(2);
+    }
+
+    Testing::Lua lua{&Ilvo::RegisterResourcesTypes, &RegisterAnimationPlayerTypes};
+    Handle<SceneObject> body;
+    std::vector<std::string> finished;
+    std::shared_ptr<AnimationPlayer> player;
+};
+
+TEST_F(AnimationPlayers, ACrossFadeIsLinearOnThePlayersClock) {
+    player->PushAnimQuest(kUp, 0.5f, false, 1.0f);
+    player->SetPlayerSpeed(2.0f);
+    player->PushAnimQuest(kRight, 0.5f, false, 0.0f);
+    player->Tick(0.125f);
+    EXPECT_TRUE(ArmIsAt({0, 1.25f, 0}));
+    player->Tick(0.125f);
+    EXPECT_TRUE(ArmIsAt({0.5f * 0.5f, 0.5f * 1.5f, 0}));
+    player->Tick(0.125f);
+    EXPECT_TRUE(ArmIsAt({0.75f, 0, 0}));
+
+    player->SetAnimTime(0.25);
+    player->PushAnimQuestWithExt(kUp, kOut, 0.5f, false, 0.25f);
+    player->Tick(0.125f);
+    EXPECT_TRUE(ArmIsAt({0.25f, 0.25f, 0.25f}));
+    // A second fade drops the first one's outgoing clip.
+    player->PushAnimQuest(kRight, 0.5f, false, 0.0f);
+    player->Tick(0.125f);
+    EXPECT_TRUE(ArmIsAt({0, 0.75f, 0.75f}));
+}
+
+TEST_F(AnimationPlayers, EachAnimationReportsFinishedOnce) {
+    player->PushAnimQuest("CLIPS/right.motion", 0.0f, false, 0.0f);
+    player->Tick(0.75f);
+    player->PushAnimQuest(kRight, 0.0f, false, 0.0f);
+    player->Tick(0.25f);
+    EXPECT_FALSE(player->IsAnimFinished());
+    player->Tick(0.25f);
+    player->Tick(0.25f);
+    EXPECT_THAT(std::exchange(finished, {}), ElementsAre("none", kRight));
+    EXPECT_TRUE(ArmIsAt({1, 0, 0}));
+
+    player->PushAnimQuest(kRight, 0.0f, true, 0.0f);
+    player->PushAnimQuest(kUp, 0.0f, false, 0.0f);
+    player->Tick(5.0f);
+    player->Tick(5.0f);
+    EXPECT_THAT(std::exchange(finished, {}), ElementsAre(kRight));
+    EXPECT_EQ(HandleOf(kRight)->count, 2);
+
+    player->Dispose();
+    player->Dispose();
+    player->Tick(0.5f);
+    EXPECT_THAT(finished, ElementsAre(kUp));
+    EXPECT_EQ(HandleOf(kRight)->count + HandleOf(kUp)->count, 0);
+}
+
+TEST_F(AnimationPlayers, OnlyTheLastRequestPlaysAndItMakesUpForItsLoad) {
+    player->PushAnimQuestAsync(kUp, 0.0f, false, 0.0f);
+    player->PushAnimQuestAsync(kRight, 0.0f, false, 0.0f);
+    player->PushAnimQuestAsyncWithExt(kUp, kOut, 0.0f, false, 0.0f);
+    player->SetAnimTime(0.5);
+    player->Tick(0.25f);
+    EXPECT_TRUE(ArmIsAt({0, 0, 0}));
+    AwaitLoads({kUp, kRight, kOut});
+    player->Tick(0.25f);
+    EXPECT_TRUE(ArmIsAt({0, 1, 1}));
+
+    const auto twin = std::make_shared<AnimationPlayer>(body->GetComponent<Engine::AnimationController>(), "Twin");
+    player->SetPlayerSpeed(2.0f);
+    player->SyncAnimPlayer(*twin, {}, {});
+    // One that goes while it is loading leaves no reference behind.
+    player->PushAnimQuestAsync(kRight, 0.0f, false, 0.0f);
+    player.reset();
+    Step(3);
+    twin->Tick(0.25f);
+    EXPECT_TRUE(ArmIsAt({0, 1.5f, 1.5f}));
+    EXPECT_EQ(HandleOf(kRight)->count, 0);
+    EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+TEST_F(AnimationPlayers, AClipThatFailsIsLoggedAndTheOldOnePlaysOn) {
+    player->PushAnimQuest(kUp, 0.0f, false, 0.0f);
+    player->PushAnimQuest(kUnknown, 0.0f, false, 0.0f);
+    player->PushAnimQuestWithExt(kRight, kUnknown, 0.0f, false, 0.0f);
+    player->PushAnimQuestAsyncWithExt(kBroken, kOut, 0.0f, false, 0.0f);
+    AwaitLoads({kBroken, kOut});
+    EXPECT_EQ(log.Count("Load Animation Failed : " + kUnknown), 1);
+    EXPECT_EQ(log.Count("Load Ext Animation Failed : " + kUnknown), 1);
+    EXPECT_EQ(log.Count("Load Animation Failed : " + kBroken), 1);
+
+    // The half that came for one request must not complete the next.
+    player->PushAnimQuestAsyncWithExt(kRight, kUnknown, 0.0f, false, 0.0f);
+    Step(3);
+    player->PushAnimQuestAsyncWithExt(kUnknown, kOut, 0.0f, false, 0.0f);
+    Step(3);
+    EXPECT_EQ(log.Count("play anim:" + kUnknown + " failed! Asset not exist!"), 2);
+    player->Tick(0.5f);
+    EXPECT_TRUE(ArmIsAt({0, 0.5f, 0}));
+    EXPECT_THAT(lua.ErrorOf("Framework.Animation.AnimationPlayer.New(nil, '')"),
+                HasSubstr("AnimationPlayer animator can't be null."));
+}
+
+TEST_F(AnimationPlayers, AnAgentTicksItselfAndClipEventsBecomeGameEvents) {
+    std::vector<std::string> events;
+    GameEventManager::Instance().RegisterSendHandlerEvent(
+        [&](const std::string& name, const auto&) { events.push_back(name); });
+    lua.Run(R"(
+        local player = body:AddComponent(Framework.Animation.AnimationPlayerAgent).animPlayer
+        player:SetPlayerSpeed(1.7)
+        player:PushAnimQuest("Clips/Up.motion", 0, false, 0)
+        player:PushAnimQuest("Clips/Right.motion", 0.3, false, 0)
+        player.OnAnimFinished:Add(function() body:DestroyNow() end))");
+    Step(30);
+    GameEventManager::Instance().Tick();
+    EXPECT_THAT(events, ElementsAre("SWING", "HIT"));
+    EXPECT_FALSE(body);
+    EXPECT_EQ(HandleOf(kRight)->count, 0);
+    EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+TEST_F(AnimationPlayers, TheLayerPlayerMasksItsExtraClipAndIgnoresARepeatedPair) {
+    lua.Run(R"(
+        local function clip(path) return resources:Load(path, Engine.MotionClip).raw end
+        right, up, out = clip "Clips/Right.motion", clip "Clips/Up.motion", clip "Extras/Out.motion"
+        local mask = Engine.BoneMask.New()
+        mask.include = {"Arm"}
+        layers = Torvik.Experimental.Animation.AnimationLayerPlayer.New(controller, mask, "Test")
+        layers:CrossFade(right, nil, 0.5, 0)
+        layers:CrossFade(up, out, 0.5, 0)
+        layers:Tick(0.25)
+        layers:CrossFade(up, out, 0.5, 0, false)
+        layers:Tick(0.25)
+        assert(body.transform:Find("Leg").localPosition.z == 0)
+        assert(not pcall(layers.PlayAnim, layers, nil, out, 0)))");
+    EXPECT_TRUE(ArmIsAt({0.25f, 0.25f, 0.25f}));
+    lua.Run("layers:CrossFade(right, out, 9, 0) layers:PlayAnim(up, nil, 1) layers:Tick(0.5)");
+    EXPECT_TRUE(ArmIsAt({0, 1.5f, 0}));
+}
+
+}  // namespace
+}  // namespace Framework::Animation

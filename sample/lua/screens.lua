@@ -5,6 +5,7 @@
 --   seeThrough       true to have no backdrop, so that cameras show
 return {
     "duel",
+    "character",
     "scenes",
     "touches",
     "settings",

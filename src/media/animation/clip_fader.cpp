@@ -6,8 +6,7 @@ namespace Framework::Animation {
 
 using Engine::Handle;
 
-ClipFader::ClipFader(Handle<Engine::AnimationController> animator, std::string graphName,
-                     Handle<Engine::BoneMask> mask)
+ClipFader::ClipFader(Handle<Engine::AnimationController> animator, std::string graphName, Handle<Engine::BoneMask> mask)
     : m_graph(std::make_shared<Engine::PoseGraph>(animator, std::move(graphName))), m_mask(mask) {
     if (!animator) {
         throw Base::NullError("AnimationPlayer animator can't be null.");

@@ -12,10 +12,10 @@ namespace {
 using Engine::Handle;
 using Engine::SceneObject;
 using Engine::Vector3;
-using Testing::Step;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using Testing::Step;
 
 constexpr float kNear = 1e-4f;
 

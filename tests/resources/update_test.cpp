@@ -1,4 +1,4 @@
-// Each start of the game is a process of its own: this program again, running `Starts.DISABLED_Once`.
+// Each start of the game is a process of its own: see game/main.cpp.
 
 #include <filesystem>
 #include <random>
@@ -9,9 +9,6 @@
 #include "base/zip.h"
 #include "content.h"
 #include "core/settings/settings.h"
-#include "engine/assets/text_asset.h"
-#include "engine/host/desktop_host.h"
-#include "engine/loop/application.h"
 #include "resources/manager/resource_validator.h"
 #include "resources/resource_hooks.h"
 #include "support/child_process.h"
@@ -24,42 +21,6 @@ using namespace Testing;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-
-std::string Environment(const char* name) {
-    return std::getenv(name) ? std::getenv(name) : "";
-}
-
-/// Updates as the launcher does, falls back to what is on the device, and prints what the content says.
-TEST(Starts, DISABLED_Once) {
-    const auto host = std::make_shared<TestHost>(Engine::FoldersOfApp(Environment("APP"), Environment("DEVICE")));
-    host->SkipSleeps();
-    Engine::SetHost(host);
-    Base::SetCertificateAuthorityFile(Environment("AUTHORITY"));
-    if (Environment("DIE") == "before the version is saved") {
-        Manager().Init();
-        const auto die = [](int checked, int total) { checked == total&& std::raise(SIGKILL); };
-        Manager().UpdateRemoteManifestAsync(1, 0, 2, {Environment("BASES")}, die, nullptr, "1.0.2", "", ".cmp", {});
-        std::ignore = StepUntil([] { return false; });
-    }
-
-    bool updated = UpdateManifest(Base::Parse<int>(Environment("RES")), Base::Split(Environment("BASES"), " "));
-    if (updated) {
-        const auto batch = Manager().DownloadResourcesByGroup(0, false, true, true);
-        ASSERT_TRUE(StepUntil([&] { return batch->isFinish() || batch->isError(); }));
-        updated = batch->isFinish();
-    } else {
-        ASSERT_TRUE(UpdateManifestOffline());
-    }
-    Manager().Init();
-    std::string report = fmt::format("{} {}:", updated ? "updated" : "failed", Manager().GetVersionLocal());
-    for (const char* path : {"Kept/a.txt", "Changed/a.txt", "Dropped/a.txt", "Added/a.txt"}) {
-        if (const auto text = Manager().TryLoadAsset<Engine::TextAsset>(path)) {
-            report += " " + text->Text();
-        }
-    }
-    fmt::print("<{}>\n", report);
-    Engine::Application::Shutdown();
-}
 
 constexpr const char* kFirstContent = "1.0.1: kept old dropped";
 constexpr const char* kSecondContent = "updated 1.0.2: kept new added";
@@ -95,9 +56,7 @@ protected:
     [[nodiscard]] ChildProcess Spawn(int res, std::vector<std::string> settings = {}) const {
         settings.insert(settings.end(), {"APP=" + host.folders.data, "DEVICE=" + device, "BASES=" + BaseOf(server),
                                          fmt::format("RES={}", res)});
-        return ChildProcess({std::filesystem::read_symlink("/proc/self/exe"), "--gtest_also_run_disabled_tests",
-                             "--gtest_filter=Starts.DISABLED_Once"},
-                            {.environment = settings});
+        return ChildProcess({GAME_PROGRAM}, {.environment = settings});
     }
 
     std::string Start(int res, std::vector<std::string> settings = {}) {
@@ -175,7 +134,7 @@ TEST_F(Update, AKilledUpdateIsCompletedByTheNextStart) {
         if (!moment.file.empty()) {
             server.Once(moment.file, {.body = workshop.Read("network/" + moment.file), .stallAfter = moment.bytesSent});
         }
-        ChildProcess game = Spawn(2, {"DIE=" + moment.name});
+        ChildProcess game = Spawn(2, {moment.file.empty() ? "DIE=yes" : "DIE="});
         if (!moment.file.empty()) {
             const std::string partial = Data(moment.file + ".temp");
             ASSERT_TRUE(WaitUntil([&] {
@@ -188,6 +147,31 @@ TEST_F(Update, AKilledUpdateIsCompletedByTheNextStart) {
         EXPECT_EQ(Start(2), kSecondContent);
         ExpectSecondVersionOnDevice();
     }
+}
+
+TEST_F(Update, APartialFileGoesWithTheBundleThatItWasFor) {
+    const std::string dropped = Data(first.Get("dropped.engine3d").StoredPath());
+    std::filesystem::rename(dropped, dropped + ".temp");
+    EXPECT_EQ(Start(2), kSecondContent);
+    ExpectSecondVersionOnDevice();
+}
+
+TEST_F(Update, AVersionThatCannotBeStoredKeepsTheOldManifestAndFailsEveryTry) {
+    host.SkipSleeps();
+    ASSERT_EQ(Manager().GetVersionLocal(), "1.0.1");
+    const std::string preferences = device + "/preferences";
+    ASSERT_TRUE(Base::RemoveFile(preferences));
+    Base::CreateFolders(preferences);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_FALSE(UpdateManifest(2, {BaseOf(server)}));
+        EXPECT_EQ(Manager().GetVersionLocal(), "1.0.1");
+        EXPECT_TRUE(Base::FileExists(Data("1.0.1")));
+    }
+
+    std::filesystem::remove(preferences);
+    EXPECT_TRUE(UpdateManifest(2, {BaseOf(server)}));
+    EXPECT_EQ(Start(2), kSecondContent);
+    ExpectSecondVersionOnDevice();
 }
 
 TEST_F(Update, AFullDiskIsAnErrorAndWhatIsOnTheDeviceStillLoads) {

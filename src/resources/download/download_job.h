@@ -40,10 +40,12 @@ public:
 
     /// Of all jobs together, in bytes per second.
     [[nodiscard]] static float speed();
+    /// Where the body for that destination lies until it has passed its checks.
+    [[nodiscard]] static std::string PartialPathOf(const std::string& path) { return path + ".temp"; }
 
     [[nodiscard]] const DownloadTaskPtr& task() const override { return m_task; }
     [[nodiscard]] const std::string& path() const { return m_task->path; }
-    [[nodiscard]] std::string pathTemp() const { return path() + ".temp"; }
+    [[nodiscard]] std::string pathTemp() const { return PartialPathOf(path()); }
 
     /// Cuts short any wait of the thread.
     void Abort() override { m_thread.request_stop(); }

@@ -218,14 +218,19 @@ void ResourceManager::UpdateLocalVersion() {
     if (!Base::FileExists(RemoteManifestPath())) {
         return;
     }
-    if (LocalManifestPath() != RemoteManifestPath() && Base::FileExists(LocalManifestPath())) {
-        Base::RemoveFile(LocalManifestPath());
-    }
-    const bool changes = GetVersionLocalRes() != GetVersionRemote();
+    const std::string formerVersion = GetVersionLocalRes();
+    const std::string formerManifest = LocalManifestPath();
     Engine::Preferences::SetText(Settings::kLocalResourceVersionKey, GetVersionRemote());
-    if (!Engine::Preferences::Save() && changes) {
+    const bool stored = Engine::Preferences::Save();
+    if (formerVersion == GetVersionRemote()) {
+        return;
+    }
+    if (!stored) {
+        Engine::Preferences::SetText(Settings::kLocalResourceVersionKey, formerVersion);
         throw Base::FileError("The local resource version cannot be stored");
     }
+    // Not before: the stored version must always name a manifest that is there.
+    Base::Guarded([&] { Base::RemoveFile(formerManifest); });
 }
 
 void ResourceManager::_UpdateRemoteVersion(int app, int channel, int res) {

@@ -2,9 +2,16 @@
 
 #include "base/files.h"
 #include "base/log.h"
+#include "resources/download/download_job.h"
 
 namespace Ilvo {
 namespace {
+
+void RemoveStale(const std::string& path) {
+    if (Base::FileExists(path)) {
+        Base::Guarded([&] { Base::RemoveFile(path); });
+    }
+}
 
 /// All that a scan needs, so that the main thread may go on merging manifests meanwhile.
 class Scan {
@@ -27,8 +34,9 @@ public:
             }
         };
         for (auto file = m_dropped.begin(); file != m_dropped.end() && !stop.stop_requested(); ++file) {
-            if (file->meta->state == EResourceFileState::Invalid && Base::FileExists(file->path)) {
-                Base::Guarded([&] { Base::RemoveFile(file->path); });
+            if (file->meta->state == EResourceFileState::Invalid) {
+                RemoveStale(file->path);
+                RemoveStale(DownloadJob::PartialPathOf(file->path));
             }
             report(position++);
         }

@@ -1,3 +1,4 @@
+#include "base/type_registry.h"
 #include "content.h"
 #include "engine/assets/bundle.h"
 #include "engine/graphics/sprite_renderer.h"
@@ -124,6 +125,24 @@ TEST_F(Caches, ALoadThatIsOvertakenOrLosesItsTargetShowsNothing) {
     Engine::Destroy(doomedOwner);
     ExpectNothingLoaded();
     EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+TEST_F(Caches, AnItemThatItsOwnInstanceGivesBackLeavesNothingInThePool) {
+    static ResourceCache::ItemPtr item;
+    struct Quitter final : Engine::Component {
+        void OnCreate() override {
+            if (item) {
+                std::exchange(item, nullptr)->Release();
+            }
+        }
+    };
+    Base::Types().Class<Quitter, Engine::Component>("Quitter");
+    Manager().LoadAsset<SceneObject>(kChest)->AddComponent<Quitter>();
+    item = ResourceCache::defaultCache().LoadAsync(kChest, objectType, [](auto, auto&) { ADD_FAILURE(); });
+    Step(2);
+    EXPECT_FALSE(item);
+    EXPECT_FALSE(SceneObject::Find("/Chest(Clone)"));
+    EXPECT_FALSE(ResourceCache::defaultCache().Load("Unknown.prefab", objectType)->prefabInstance);
 }
 
 TEST_F(Caches, AParkedInstanceComesBackInItsFirstPlacement) {

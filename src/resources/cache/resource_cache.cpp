@@ -48,8 +48,8 @@ void _RestoreOriginalTransform(const Item& item) {
     }
 }
 
-void Instantiate(Item& item, const Engine::SceneObject& original) {
-    item.prefabInstance = Engine::Clone(original);
+void Adopt(Item& item, Handle<Engine::SceneObject> instance) {
+    item.prefabInstance = instance;
     if (item.prefabInstance) {
         Base::RaiseGuarded(ResourceHooks::Get().instantiated, item.prefabInstance);
     }
@@ -152,7 +152,14 @@ Handle<Engine::EngineObject> ResourceCache::Prepare(Item& item, const Base::Type
     if (item.prefabInstance) {
         _RestoreOriginalTransform(item);
     } else if (const auto original = loaded.As<Engine::SceneObject>()) {
-        Instantiate(item, *original);
+        const int ticket = item.m_ticket;
+        const Handle<Engine::SceneObject> instance = Engine::Clone(*original);
+        if (item.m_ticket != ticket) {
+            // The instance's own callbacks have given the item back, and the pool must not keep it for the next load.
+            Engine::Destroy(instance);
+            return nullptr;
+        }
+        Adopt(item, instance);
     }
     return item.prefabInstance;
 }
@@ -165,7 +172,7 @@ void ResourceCache::ExpectCompletion(Item& item, const Base::TypeInfo& type, Cal
         }
         item.callback = nullptr;
         const Handle<Engine::EngineObject> object = Prepare(item, type);
-        if (callback) {
+        if (callback && item.m_ticket == ticket) {
             callback(object, Base::Share(&item));
         }
     };

@@ -13,6 +13,7 @@ struct Scripts : DeviceTest {
     Scripts() {
         Launch({{"pack.json", R"({"ship": false})"},
                 {"Items/Story.txt", "story"},
+                {"Items/Wave.anim", "{}"},
                 {"Maps/Town.engine", R"({"objects": []})"},
                 {"Icons/Star.png", Engine::Image(2, 2).EncodePng()}});
         lua.Set("folder", workshop.Path());
@@ -37,6 +38,7 @@ TEST_F(Scripts, LoadUnderAMonitor) {
         local monitor = Ilvo.ResourceMoniter.Begin(function()
             assert(story == "story" and town.scene.name == "Town" and image.sprite.name == "Star")
             assert(manager:LoadAsset("items/story.txt", Engine.TextAsset).text == "story")
+            assert(manager:Load("Items/Wave.anim", Engine.MotionClip).clip and not town.clip)
             done = true
         end)
         manager:LoadAsync("Items/Story.txt", Engine.TextAsset, function(resource) story = resource.text.text end)

@@ -126,7 +126,8 @@ void DeclareChartFormat(Base::TypeRegistry& types) {
 
 void AddAnimationImporters() {
     DeclareChartFormat(Base::Types());
-    AddImporter<MotionClip>({".motion"}, &ImportClip);
+    // The second is what the game's asset path builders ask for.
+    AddImporter<MotionClip>({".motion", ".anim"}, &ImportClip);
     AddImporter<StateChart>({".chart"}, &ImportChart);
     AddDataImporter<BoneMask>(".mask");
 }

@@ -1,3 +1,4 @@
+#include "engine/animation/motion_clip.h"
 #include "engine/assets/bundle.h"
 #include "engine/assets/text_asset.h"
 #include "engine/graphics/material.h"
@@ -12,12 +13,6 @@
 
 namespace Ilvo {
 namespace {
-
-/// By the class's name, since animation is none of this module's business.
-Engine::Handle<Engine::EngineObject> ClipOf(const Resource& resource) {
-    const Base::TypeInfo* clip = Base::Types().Find("Engine.AnimationClip");
-    return clip && clip->IsInstance(resource.raw.Get()) ? resource.raw : nullptr;
-}
 
 void RegisterHandles(Base::TypeRegistry& types) {
     types.Enum<EResourceState>("Ilvo.EResourceState", {{"Invalid", EResourceState::Invalid},
@@ -50,7 +45,7 @@ void RegisterHandles(Base::TypeRegistry& types) {
         .ReadOnly("shader", &Resource::As<Engine::Shader>)
         .ReadOnly("material", &Resource::As<Engine::Material>)
         .ReadOnly("text", &Resource::As<Engine::TextAsset>)
-        .ReadOnly("clip", &ClipOf)
+        .ReadOnly("clip", &Resource::As<Engine::MotionClip>)
         .ReadOnly("prefab", &Resource::As<Engine::SceneObject>)
         .ReadOnly("scene", &Resource::scene)
         .Method("Release", &Resource::Release)

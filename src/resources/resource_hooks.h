@@ -23,6 +23,12 @@ struct ResourceHooks {
     Base::Event<Text, Text> statisticsBegin;
     Base::Event<Text> statisticsEnd;
 
+    /// The file system's reports: a track, an event, and one or three keys, each followed by its value.
+    Base::Event<Text, Text, Text, Text> reportJson;
+    Base::Event<Text, Text, Text, Text, Text, Text, Text, Text> reportJson3;
+    /// How far the file system's validation has come, from 0 to 1: for the loading screen's total progress bar.
+    Base::Event<float> validationProgress;
+
     /// A cache has made this object from a template; its particle systems are still at full quality.
     Base::Event<Base::Handle<Engine::SceneObject>> instantiated;
 

@@ -12,6 +12,8 @@ void RegisterResourcesTypes(Base::TypeRegistry& types) {
     RegisterCacheTypes(types);
     RegisterPathTypes(types);
     RegisterVersionTypes(types);
+    RegisterFileSystemTypes(types);
+    RegisterRequestTypes(types);
 }
 
 }  // namespace Ilvo

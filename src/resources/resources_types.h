@@ -16,5 +16,7 @@ void RegisterZipTypes(Base::TypeRegistry& types);
 void RegisterCacheTypes(Base::TypeRegistry& types);
 void RegisterPathTypes(Base::TypeRegistry& types);
 void RegisterVersionTypes(Base::TypeRegistry& types);
+void RegisterFileSystemTypes(Base::TypeRegistry& types);
+void RegisterRequestTypes(Base::TypeRegistry& types);
 
 }  // namespace Ilvo

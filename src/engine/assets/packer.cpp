@@ -83,6 +83,31 @@ std::string ManifestText(const std::vector<PackedBundle>& bundles, const std::ve
         Base::JsonObject{{"bundles", std::move(entries)}, {"orders", Base::JsonArray(orders.begin(), orders.end())}});
 }
 
+/// The file system's catalogue. A bundle without a `CatalogueName` is left out, and so is one that the package lacks.
+std::string CatalogueText(const std::vector<PackedBundle>& bundles, bool installed) {
+    std::string text = "#FILE_LIST_START\n";
+    for (const PackedBundle& bundle : bundles) {
+        if (bundle.CatalogueName() && (bundle.shipped || !installed)) {
+            text += Base::WriteJson(Base::JsonObject{
+                {"name", bundle.name},
+                {"md5", Base::ToUpper(bundle.md5)},
+                {"size", bundle.size},
+                {"dependencies", Base::JsonArray(bundle.depends.begin(), bundle.depends.end())},
+                {"assets", Base::JsonArray(bundle.assets.begin(), bundle.assets.end())},
+            });
+            text += '\n';
+        }
+    }
+    return text + "#FILE_LIST_END\n";
+}
+
+void PutBundle(Output& folder, const PackedBundle& bundle, std::string_view bytes) {
+    folder.Put(bundle.StoredPath(), bytes);
+    if (const std::optional<std::string> name = bundle.CatalogueName()) {
+        folder.Put(*name, bytes);
+    }
+}
+
 /// Returns the MD5 of the compressed form.
 std::string PublishManifest(Output& network, const std::string& name, const std::string& text) {
     Base::ZipWriter archive;
@@ -134,6 +159,14 @@ void CheckVersion(const std::string& version, const std::string& source) {
 
 }  // namespace
 
+std::optional<std::string> PackedBundle::CatalogueName() const {
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string::npos) {
+        return std::nullopt;
+    }
+    return fmt::format("{}_{}{}", name.substr(0, dot), Base::ToUpper(md5), name.substr(dot));
+}
+
 const PackedBundle& PackResult::Get(std::string_view name) const {
     const auto found = std::ranges::find(bundles, name, &PackedBundle::name);
     if (found == bundles.end()) {
@@ -157,9 +190,9 @@ PackResult Pack(const std::string& source, const std::string& out) {
         PackedBundle& bundle = result.bundles.emplace_back(planned.entry);
         bundle.md5 = Base::Md5Hex(bytes);
         bundle.size = std::ssize(bytes);
-        network.Put(bundle.StoredPath(), bytes);
+        PutBundle(network, bundle, bytes);
         if (bundle.shipped) {
-            package.Put(bundle.StoredPath(), bytes);
+            PutBundle(package, bundle, bytes);
         }
     }
 
@@ -168,6 +201,9 @@ PackResult Pack(const std::string& source, const std::string& out) {
     result.compressedManifestMd5 = PublishManifest(network, app.version, manifest);
     PublishManifest(network, std::string(kManifestName), manifest);
     package.Put(std::string(kManifestName), ManifestText(result.bundles, plan.orders, true));
+    const std::vector<std::string> numbers = Base::Split(app.version, ".");
+    network.Put(fmt::format("FilesMD5_{}_{}.txt", numbers[1], numbers[2]), CatalogueText(result.bundles, false));
+    package.Put("FilesMD5.txt", CatalogueText(result.bundles, true));
     package.RemoveTheRest();
     return result;
 }

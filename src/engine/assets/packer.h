@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,6 +11,8 @@ namespace Engine {
 struct PackedBundle {
     /// Its path below the content folders.
     [[nodiscard]] std::string StoredPath() const { return dir + md5 + name; }
+    /// Where the file system looks for it: "name_MD5.extension". Nothing for a name without an extension.
+    [[nodiscard]] std::optional<std::string> CatalogueName() const;
 
     std::string name;
     std::string dir;

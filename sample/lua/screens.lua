@@ -8,5 +8,6 @@ return {
     "character",
     "scenes",
     "touches",
+    "sound",
     "settings",
 }

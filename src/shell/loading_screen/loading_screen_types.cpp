@@ -3,6 +3,7 @@
 #include "base/type_registry.h"
 #include "shell/loading_screen/entry_update_scene_util.h"
 #include "shell/loading_screen/game_updater.h"
+#include "shell/loading_screen/loading_video.h"
 
 namespace {
 
@@ -84,6 +85,8 @@ void RegisterLoadingScreenTypes(Base::TypeRegistry& types) {
         .Method("OnUpdateProgress", &GameUpdater::OnUpdateProgress)
         .Method("FakeProgress", &GameUpdater::FakeProgress)
         .Method("DoUpdate", &GameUpdater::DoUpdate);
+
+    types.Class<LoadingVideo, Engine::Component>("LoadingVideo").Field("video", &LoadingVideo::video);
 
     types.Class<EntryUpdateSceneUtil>("EntryUpdateSceneUtil")
         .StaticField("UpdatePrefab", &EntryUpdateSceneUtil::UpdatePrefab)

@@ -9,5 +9,6 @@ return {
     "scenes",
     "touches",
     "sound",
+    "effects",
     "settings",
 }

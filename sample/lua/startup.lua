@@ -5,7 +5,9 @@ local actors = require "data.actors"
 local function allActors() return actors end
 g_game = {datapool = {actor = function(id) return actors[id] end, actor_all = allActors, actor_list = allActors}}
 
-Gameplay.CGameSetting.LoadSettingData()
+-- The game object loads the settings, and from now on ticks the network, the effects and the audio.
+Gameplay.CGame.CreateInstance()
+Gameplay.CGame.Instance:Init()
 
 -- Take the loading screen down, but leave it alive: its dialog still serves Ilvo.Launcher.Instance:MessageBox.
 local loading = GameUpdater.instance

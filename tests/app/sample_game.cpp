@@ -1,0 +1,23 @@
+#include "sample_game.h"
+
+#include "base/text.h"
+
+namespace Testing {
+
+ProcessResult SampleGame::Play(std::string_view input, const std::vector<std::string>& options) const {
+    const std::string script = folder.Write("input.txt", fmt::format("timeout 120\n{}\nquit\n", input));
+    std::vector<std::string> command{SAMPLE_FOLDER "/servers/play.py", "--build", BUILD_FOLDER, "--headless"};
+    command.insert(command.end(), {"--size", "640x360", "--data", "data", "--input", script});
+    command.insert(command.end(), options.begin(), options.end());
+    return RunProcess(command, {}, {.folder = folder.Path(), .environment = {"LC_ALL=C.UTF-8"}});
+}
+
+std::vector<std::string> LoggedErrors(const ProcessResult& run) {
+    std::vector<std::string> lines = Base::SplitLines(run.errors);
+    std::erase_if(lines, [](const std::string& line) {
+        return !line.starts_with("[error]") && !line.starts_with("[exception]");
+    });
+    return lines;
+}
+
+}  // namespace Testing

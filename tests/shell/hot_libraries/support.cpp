@@ -1,0 +1,3 @@
+int SupportAnswer() {
+    return 42;
+}

@@ -13,7 +13,7 @@ from math import cos, hypot, pi, radians, sin
 FUR, BELLY, PINK = (0.96, 0.88, 0.78), (1.0, 0.98, 0.94), (1.0, 0.62, 0.64)
 INK, WHITE, SCARF = (0.13, 0.09, 0.14), (1.0, 1.0, 1.0), (0.2, 0.74, 0.7)
 SIDES = {"Left": 1, "Right": -1}
-RINGS, SEGMENTS = 12, 20
+RINGS, SEGMENTS = 16, 24
 KEYS_PER_SECOND = 30
 
 # Each bone's parent, and its place in the model. Parents come first.
@@ -49,7 +49,7 @@ def shapes():
     """Each is a centre, radii, a lean about Z in degrees, a colour and a skin."""
     trunk, head = bending("Hips", "Chest", 0.3, 0.65), rigid("Head")
     yield (0, 0.46, 0), (0.29, 0.33, 0.26), 0, FUR, trunk
-    yield (0, 0.42, 0.1), (0.2, 0.22, 0.18), 0, BELLY, trunk
+    yield (0, 0.42, 0.13), (0.18, 0.2, 0.17), 0, BELLY, trunk
     yield (0, 0.3, -0.29), (0.1, 0.1, 0.1), 0, BELLY, rigid("Hips")
     yield (0, 0.71, 0.01), (0.27, 0.075, 0.25), 0, SCARF, trunk
     yield (0.13, 0.58, 0.24), (0.06, 0.14, 0.035), 14, SCARF, trunk

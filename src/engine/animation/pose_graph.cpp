@@ -22,14 +22,20 @@ void PoseGraph::Step(double seconds) {
         }
     }
 
-    if (step.events.size() > 1) {
-        std::ranges::stable_sort(step.events, {}, &PoseStep::Due::delay);
+    if (!step.events.empty() && !m_sending) {
+        Send(step.events);
     }
-    for (const PoseStep::Due& due : step.events) {
+}
+
+void PoseGraph::Send(std::vector<PoseStep::Due>& events) {
+    std::ranges::stable_sort(events, {}, &PoseStep::Due::delay);
+    m_sending = true;
+    for (const PoseStep::Due& due : events) {
         if (m_controller) {
             m_controller->Send(due.event);
         }
     }
+    m_sending = false;
 }
 
 }  // namespace Engine

@@ -22,15 +22,19 @@ public:
     [[nodiscard]] Handle<AnimationController> Controller() const noexcept { return m_controller; }
 
     /// Moves the nodes on, poses the objects, and then sends the events that were passed, in order. Their handlers may
-    /// change or drop the graph. Does nothing without a root, or once the controller is gone.
+    /// change or drop the graph; a step that they make sends no events. Does nothing without a root, or once the
+    /// controller is gone.
     void Step(double seconds);
 
     std::string name;
     std::shared_ptr<PoseNode> root;
 
 private:
+    void Send(std::vector<PoseStep::Due>& events);
+
     Handle<AnimationController> m_controller;
     std::vector<std::uint8_t> m_writesLeft;
+    bool m_sending = false;
 };
 
 }  // namespace Engine

@@ -211,6 +211,7 @@ TEST_F(Animation, EventsComeOnceALapInOrderAndMayDestroyTheirSender) {
     EXPECT_THAT(std::exchange(heard, {}), ElementsAre("Start"));
 
     controller->onEvent += [&](const std::string&, const Base::Value&) {
+        graph->Step(1.0);
         DestroyNow(controller->Owner());
         graph.reset();
     };

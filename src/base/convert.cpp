@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
+
+#include "base/text.h"
 
 namespace Base::Detail {
 namespace {
@@ -40,6 +43,12 @@ const FieldInfo& FieldFor(const TypeInfo& type, const Value& key) {
 }  // namespace
 
 std::int64_t IntegerInRange(const Value& value, std::int64_t least, std::int64_t most) {
+    // No integer value stands for the upper half of an unsigned 64-bit integer's range, so that comes as digits.
+    if (value.GetKind() == Value::Kind::Text && least == 0 && most == std::numeric_limits<std::int64_t>::max()) {
+        if (const auto wide = TryParse<std::uint64_t>(value.AsText()); wide && std::cmp_greater(*wide, most)) {
+            return static_cast<std::int64_t>(*wide);
+        }
+    }
     const std::int64_t integer = value.AsInteger();
     if (integer < least || integer > most) {
         throw CastError(fmt::format("{} is outside the range {} to {}", integer, least, most));

@@ -76,7 +76,10 @@ TEST_F(Files, ACopyIsByteForByteAndAFailedOneLosesNothing) {
     const std::string bytes = "\xEF\xBB\xBF\0\xFF\r\n"s;
     server.Serve("bundle", {.body = bytes});
     FileHelper::Copy(server.Url("bundle"), folder / "a/b/first", error);
+    FileHelper::RawWriteFileMd5Cache("a/b/first", "OLD");
+    FileHelper::Copy(server.Url("bundle"), folder / "a/b/first", error);
     EXPECT_EQ(error, "");
+    EXPECT_EQ(FileHelper::ReadFileMd5Cache("a/b/first"), "");
     FileHelper::RawWriteFileMd5Cache(folder.Write("second", "old"), "OLD");
     EXPECT_EQ(FileHelper::ReadFileMd5Cache("second"), "OLD");
     FileHelper::Copy("a/b/first", "second", error);
@@ -120,6 +123,7 @@ struct Tags final : Base::Object {
 
 struct Entry : Base::Object {
     std::uint32_t id = 0;
+    std::uint64_t owner = 0;
 };
 
 struct Unit final : Entry {
@@ -146,7 +150,9 @@ struct Xml : CoreFixture {
         types.Enum<Element>("Game.Element", {{"Fire", Element::Fire}, {"Water", Element::Water}});
         types.Flags<Trait>("Game.Trait", {{"Flying", Trait::Flying}, {"Armoured", Trait::Armoured}});
         types.Class<Tags>("Game.Tags").Method("Serialize", &Tags::Serialize).Method("Deserialize", &Tags::Deserialize);
-        types.Class<Entry>("Game.Entry").Field("id", &Entry::id).Mark(DataSerializeAttribute);
+        auto entry = types.Class<Entry>("Game.Entry");
+        entry.Field("id", &Entry::id).Mark(DataSerializeAttribute);
+        entry.Field("owner", &Entry::owner).Mark(DataSerializeAttribute);
 
         auto unit = types.Class<Unit, Entry>("Game.Unit");
         const auto mark = [&](const char* name, auto member) { unit.Field(name, member).Mark(DataSerializeAttribute); };
@@ -172,7 +178,8 @@ TEST_F(Xml, AFileGoesIntoAMarkedClassAndBackUnchanged) {
     const FixedPoint::FPVector2 home = FixedPoint::FPVector2::Parse("1.5|-2");
     const std::string row = fmt::format(
         R"(<unit name="火 &amp; ice" speed="0.1" boss="true" element="Water" traits="Flying, Armoured" power="{}" )"
-        R"(home="{}" tint="1|0.5|0.3333333|1" tags="a;b" id="4000000000" level="255"/>)",
+        R"(home="{}" tint="1|0.5|0.3333333|1" tags="a;b" id="4000000000" )"
+        R"(owner="18446744073709551615" level="255"/>)",
         FP::Parse("1.5").ToString(), home.Serialize(""));
     folder.Write("DI/TextLoader.txt", "Framework.Asset.LocalTextLoader");
     folder.Write("units.xml", "\xEF\xBB\xBF<units><!-- first --><unit id='1'/>text" + row + "</units>");

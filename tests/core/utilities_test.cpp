@@ -203,11 +203,15 @@ TEST_F(Reflection, DeepComparisonLooksAtVisibleFieldsOnly) {
     other->next = other;
     EXPECT_THROW((void)same(), std::invalid_argument);
     door->next = other->next = nullptr;
+    EXPECT_FALSE(ObjectExtensiton::IsSameAs(Base::ToValue(Engine::Matrix4(1)), Base::ToValue(Engine::Matrix4(2))));
 
     lua.Run(R"(
         local same = ObjectExtensiton.IsSameAs
         assert(same("", nil) and same({}, nil) and not same(nil, "") and not same(1, "1") and not same(1, 2))
         assert(same({1, {2}}, {1, {2}}) and not same({1, 2}, {1, 2, 3}) and not same(print, error))
+        local up, down = {}, {}
+        for i = 1, 100 do up["key" .. i], down["key" .. 101 - i] = i, 101 - i end
+        assert(same(up, down) and not same({a = 1}, {b = 1}))
     )");
 }
 

@@ -163,8 +163,8 @@ void FileHelper::Copy(const std::string& srcPath, const std::string& dstPath, st
     }
     error = ErrorOf([&] {
         CreateDirectoriesByPath(dstPath);
+        RawDeleteFileMd5Cache(dstPath);
         if (IsPlainFile(srcPath)) {
-            RawDeleteFileMd5Cache(dstPath);
             CopyPlainFile(srcPath, dstPath);
         } else {
             Base::WriteAtomically(dstPath, ReadSource(srcPath));

@@ -1,8 +1,5 @@
 #include "core/logging/loggers.h"
 
-#include <array>
-#include <cstdlib>
-
 #include "base/log.h"
 #include "base/text.h"
 #include "core/logging/stack_trace.h"

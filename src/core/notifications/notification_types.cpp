@@ -15,11 +15,11 @@ using Noti::NotiCenter;
 using Noti::NotiCenterProxy;
 using Record = std::shared_ptr<INotification>;
 
-/// A pooled record of the values in `taken` and then those in `left`.
+/// A record of the values in `taken` and then those in `left`, the last of which is no value but `useCache`.
 template <class... Taken>
 Record CreateRecord(std::string_view name, std::span<const Value> left, const Taken&... taken) {
-    if (left.empty()) {
-        return Noti::Notification<Taken...>::Create(name, taken..., true);
+    if (left.size() <= 1) {
+        return Noti::Notification<Taken...>::Create(name, taken..., left.empty() || left.front().AsBool());
     }
     if constexpr (sizeof...(Taken) < 8) {
         return CreateRecord(name, left.subspan(1), taken..., left.front());

@@ -31,7 +31,7 @@ int ParseInt(const boost::json::object& environment, std::string_view key, int f
     return value ? static_cast<int>(value->get_int64()) : fallback;
 }
 
-std::string ParseText(const boost::json::object& environment, std::string_view key, const std::string& fallback) {
+std::string ParseString(const boost::json::object& environment, std::string_view key, const std::string& fallback) {
     const Base::Json* value = environment.if_contains(key);
     if (value && !value->is_string()) {
         throw Base::FormatError(fmt::format("{}: \"{}\" must be a text", Settings::kEnvironmentPath, key));
@@ -71,7 +71,7 @@ void Settings::Init() {
         kAndroidLRUCount = ParseInt(environment, "android_lru_count", 20);
         kIPhoneLRUCount = ParseInt(environment, "iphone_lru_count", 15);
         kBattleLogger = ParseBool(environment, "battle_logger", true);
-        kMediaContentHost = ParseText(environment, "media_content_host", kMediaContentHost);
+        kMediaContentHost = ParseString(environment, "media_content_host", kMediaContentHost);
     });
 }
 

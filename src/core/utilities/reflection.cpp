@@ -1,6 +1,7 @@
 #include "core/utilities/reflection.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "base/text.h"
@@ -58,6 +59,21 @@ bool IsEmpty(const Value& value) {
     }
 }
 
+/// A script's table lists its entries in no particular order, so they are paired by key.
+template <class Comparison>
+bool SameByKey(const Value::Map& one, const Value::Map& another, Comparison same) {
+    const std::unordered_map<Value, Value> theirs(another.begin(), another.end());
+    return one.size() == another.size() && std::ranges::all_of(one, [&](const auto& mine) {
+               const auto found = theirs.find(mine.first);
+               return found != theirs.end() && same(mine.second, found->second);
+           });
+}
+
+/// A small value without fields, such as a matrix, is nothing but its bytes.
+bool IsOpaque(const TypeInfo& type) {
+    return type.kind == TypeInfo::Kind::Small && std::ranges::none_of(type.fields, &FieldInfo::isStored);
+}
+
 bool Same(const Value& one, const Value& another, int depth) {
     if (IsAbsent(one) || IsAbsent(another)) {
         return IsAbsent(another) && (IsAbsent(one) || IsEmpty(one));
@@ -77,13 +93,16 @@ bool Same(const Value& one, const Value& another, int depth) {
     if (one.GetKind() == Value::Kind::List) {
         return std::ranges::equal(*one.AsList(), *another.AsList(), same);
     }
+    if (Base::Cast<Base::Table>(one.GetObject())) {
+        return SameByKey(*one.AsMap(), *another.AsMap(), same);
+    }
     if (HasEntries(one)) {
         return std::ranges::equal(*one.AsMap(), *another.AsMap(), [&](const auto& mine, const auto& theirs) {
             return same(mine.first, theirs.first) && same(mine.second, theirs.second);
         });
     }
     // Numbers, texts and functions have no fields, and were found unequal above.
-    if (!one.GetType() || Base::Cast<Base::Reference>(one.GetObject())) {
+    if (!one.GetType() || IsOpaque(*one.GetType()) || Base::Cast<Base::Reference>(one.GetObject())) {
         return false;
     }
     return std::ranges::all_of(ObjectExtensiton::FindInspectorFields(*one.GetType()),

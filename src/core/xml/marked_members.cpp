@@ -1,6 +1,7 @@
 // The part of `CXmlHelper` that copies an object's marked members to and from attributes.
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "base/text.h"
 #include "base/type_registry.h"
@@ -56,6 +57,20 @@ Value CallOn(Value& self, std::string_view name, const Value& argument) {
     return std::move(result.value);
 }
 
+bool IsUnsigned64(const FieldInfo& member) {
+    return member.shape == &Base::Converter<std::uint64_t>::kShape ||
+           member.shape == &Base::Converter<std::optional<std::uint64_t>>::kShape;
+}
+
+/// The member's setter checks the range. It takes what is too large for an integer value as digits.
+Value ReadInteger(const XmlElement& e, const FieldInfo& member) {
+    if (!IsUnsigned64(member)) {
+        return CXmlHelper::GetAttributeI64(e, member.name);
+    }
+    const std::uint64_t number = CXmlHelper::GetAttributeU64(e, member.name);
+    return std::in_range<std::int64_t>(number) ? Value(number) : Value(Base::FormatNumber(number));
+}
+
 /// Nothing when the member's type is not one that is read from an attribute directly.
 std::optional<Value> ReadDirectly(const XmlElement& e, const FieldInfo& member) {
     const TypeInfo* type = TypeOfMember(member);
@@ -63,8 +78,7 @@ std::optional<Value> ReadDirectly(const XmlElement& e, const FieldInfo& member) 
         case Shape::Kind::Bool:
             return CXmlHelper::GetAttributeBool(e, member.name);
         case Shape::Kind::Integer:
-            // The member's setter checks the range.
-            return CXmlHelper::GetAttributeI64(e, member.name);
+            return ReadInteger(e, member);
         case Shape::Kind::Float:
             return member.shape->width == sizeof(float) ? CXmlHelper::GetAttributeF32(e, member.name)
                                                         : CXmlHelper::GetAttributeF64(e, member.name);
@@ -126,6 +140,9 @@ std::string MemberText(const FieldInfo& member, void* address) {
     }
     if (member.shape->kind == Shape::Kind::Enum) {
         return EnumText(member.shape->type(), value.AsInteger());
+    }
+    if (IsUnsigned64(member)) {
+        return Base::FormatNumber(static_cast<std::uint64_t>(value.AsInteger()));
     }
     if (member.shape->kind == Shape::Kind::Float && member.shape->width == sizeof(float)) {
         return Base::FormatNumber(static_cast<float>(value.AsFloat()));

@@ -20,6 +20,10 @@ bool NamesSecret(std::string_view key) {
     return Base::Contains(lower, "token") || Base::Contains(lower, "password");
 }
 
+std::string LengthOnly(std::string_view text) {
+    return fmt::format("<{} bytes, not JSON>", text.size());
+}
+
 /// Tells whether it changed anything.
 bool Mask(Json& json) {
     bool changed = false;
@@ -37,11 +41,9 @@ bool Mask(Json& json) {
         }
     } else if (auto* text = json.if_string(); text && NamesSecret(*text)) {
         // SDKs like to send their payload as JSON inside a string.
-        std::optional<Json> inner = TryParse(*text);
-        changed = inner && Mask(*inner);
-        if (changed) {
-            *text = Base::WriteJson(*inner);
-        }
+        const std::string masked = MaskSecrets(*text);
+        changed = *text != masked;
+        *text = masked;
     }
     return changed;
 }
@@ -78,11 +80,14 @@ Json TextToJson(const Text& text) {
 
 std::string MaskSecrets(std::string_view text) {
     std::optional<Json> json = TryParse(text);
+    if (!json && Base::Contains(text, "{") && NamesSecret(text)) {
+        return LengthOnly(text);
+    }
     return json && Mask(*json) ? Base::WriteJson(*json) : std::string(text);
 }
 
 std::string ForLog(std::string_view message) {
-    return TryParse(message) ? MaskSecrets(message) : fmt::format("<{} bytes, not JSON>", message.size());
+    return TryParse(message) ? MaskSecrets(message) : LengthOnly(message);
 }
 
 }  // namespace Platform

@@ -22,7 +22,7 @@ namespace Platform {
 [[nodiscard]] Base::Json TextToJson(const Text& text);
 
 /// `text` with the value of every token and password, however deeply nested, replaced by "***". A text that holds none
-/// comes back unchanged, and so does one that is not JSON.
+/// comes back unchanged, and so does plain text. Of broken JSON that names one, only the length is left.
 [[nodiscard]] std::string MaskSecrets(std::string_view text);
 
 /// What the log may show of a message that should be JSON: the masked text, or just the length of a malformed one.

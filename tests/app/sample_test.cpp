@@ -123,6 +123,12 @@ TEST(Sample, StartsThroughTheJavaStandIns) {
     EXPECT_EQ(run.exitCode, 0) << run.errors;
 }
 
+TEST(Sample, AWrongClassPathIsNamedAndFailsTheRun) {
+    const ProcessResult run = Testing::SampleGame().Play("await Menu", {"--sdk", "absent.jar"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_THAT(run.errors, AllOf(HasSubstr("the SDKs in \"absent.jar\" did not start"), Not(HasSubstr("Menu"))));
+}
+
 TEST(OfflineGame, NeedsNothingButAFirstScript) {
     const Testing::TempFolder folder;
     folder.Write("game/Assets/_LuaBuild/Lua/startup.bytes", "print(FixedPoint.FP._1 / 4) Engine.Application.Quit()");

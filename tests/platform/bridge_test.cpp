@@ -162,6 +162,7 @@ TEST_F(Bridge, SecretsAreLeftOutOfTheLogByOperationNotByCallForm) {
         Answer(result, "s3cret");
     }
     Answer("LiveDetectResult", R"({"token":"s3cret"})");
+    Answer("InitResult", R"({"token":"s3cret)");
     for (const char* answer : {"Bind;s3cret", "updatePassword;s3cret", "s3cret"}) {
         Answer("onNativeCallback", answer);
     }

@@ -154,6 +154,7 @@ TEST_F(Callbacks, TokensReachTheHandlerButNotTheLog) {
              R"({"method":"login","data":{"uid":"7","token":"s3cret"}})",
              R"({"method":"login","data":[{"accessToken":{"value":"s3cret"}}]})",
              R"({"method":"login","data":"{\"token\":\"s3cret\"}"})",
+             R"({"method":"login","data":"{token=s3cret}"})",
          }) {
         Deliver("OrvexSdk", "OnOrvexCallback", message);
         EXPECT_THAT(Heard(), ElementsAre(std::string("login:") + message));

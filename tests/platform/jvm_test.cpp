@@ -239,8 +239,9 @@ TEST_F(Jvm, EveryRequestOfTheBridgeIsAnsweredOrRefused) {
             refused.insert(name);
         }
     }
-    EXPECT_THAT(refused, ElementsAre("CreateGridGamePanel", "GetAdInfoFromMarketService", "GetDeviceLevel",
-                                     "GetShareInfoFromMarketService", "IsEligibleForAgeFeatures", "SetDefaultShareInfo",
+    EXPECT_THAT(refused, ElementsAre("CreateGridGamePanel", "DestroyGridGamePanel", "GetAdInfoFromMarketService",
+                                     "GetDeviceLevel", "GetShareInfoFromMarketService", "HideGridGamePanel",
+                                     "IsEligibleForAgeFeatures", "SetDefaultShareInfo", "ShowGridGamePanel",
                                      "TxAdSDKReport", "setWxUserInfo"));
     EXPECT_THAT(log.Errors(), IsEmpty());
 }

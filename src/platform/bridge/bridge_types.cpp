@@ -58,6 +58,11 @@ void RegisterOperations(Base::TypeRegistry& types) {
             N::SetFirebaseCrashUserIdentifier, N::ReportFirebaseCrashException, N::ShowCollectUserInfo,
             N::ShowCollectThirdInfo, N::GetCustomKeyValue, N::GetDeviceLevel, N::CreateGridGamePanel, N::UpdatePassword,
             N::UnBind, N::GetStoreRegion, N::IsEligibleForAgeFeatures, N::CheckAgeRange);
+
+    // These reach an implementation through `NativeInterface` alone.
+    for (const auto& operation : {N::ShowGridGamePanel, N::HideGridGamePanel, N::DestroyGridGamePanel}) {
+        bridge.Static(operation.name, operation);
+    }
 }
 
 /// What an implementation has beyond the operations that it shares with `NativeInterface`.

@@ -69,11 +69,19 @@ private:
             m_machine = StartMachine(m_classPath);
         }
         if (!m_attached) {
-            const std::shared_ptr<Runtime> attached = AttachRuntime(m_machine);
-            attached->FindClass(kHostClass)->Call("createDesktopActivity");
-            m_attached = attached;
+            m_attached = Attach();
         }
         return *m_attached;
+    }
+
+    std::shared_ptr<Runtime> Attach() const {
+        try {
+            const std::shared_ptr<Runtime> attached = AttachRuntime(m_machine);
+            attached->FindClass(kHostClass)->Call("createDesktopActivity");
+            return attached;
+        } catch (const Error& failure) {
+            throw Error(fmt::format("the SDKs in \"{}\" did not start: {}", m_classPath, failure.what()));
+        }
     }
 
     std::mutex m_mutex;

@@ -99,7 +99,10 @@ void Launcher::_InitDebugInfoSettings() {
 
 void Launcher::Start() {
     Settings::Init();
-    PlatformManager::CreatePlatform();
+    if (!Base::Guarded(&PlatformManager::CreatePlatform)) {
+        OnLaunchFailed()();
+        return;
+    }
     PlatformManager::GameLogEventStart("10030001_1", "启动游戏");
     StampFirstStart();
     StartTask(RunLaunch());

@@ -12,6 +12,7 @@
 #include "script/host/lua_script_mgr.h"
 #include "script/preferences/c_game_setting.h"
 #include "script/script_hooks.h"
+#include "shell/assets/lua_asset_helper.h"
 #include "shell/launcher/launcher.h"
 
 namespace Gameplay {
@@ -148,6 +149,7 @@ void CGame::_LateTick(float deltaTime, float /*unscaledDeltaTime*/) {
         SfxMgr->Tick(deltaTime, WorldScale());
         AudioMgr->Tick(deltaTime);
         m_machine->LateUpdate(WorldScale() * deltaTime);
+        Torvik::Lua::LuaAssetHelper::Instance().LateTick(deltaTime);
     });
 }
 

@@ -1,0 +1,134 @@
+#include <gmock/gmock.h>
+
+#include "core/events/game_event_manager.h"
+#include "engine/graphics/screen.h"
+#include "media/effects/remains.h"
+#include "shell/game/c_game.h"
+#include "shell/running_game.h"
+
+namespace {
+
+using Gameplay::CGame;
+using testing::HasSubstr;
+
+class Game : public Testing::GameTest {
+protected:
+    /// Starts the game with a state under every name, each of which notes what it is told.
+    void StartWithStates() {
+        StartGame();
+        Run(R"(
+            notes = {}
+            function note(...)
+                local words = {...}
+                for i = 1, select("#", ...) do words[i] = tostring(words[i]) end
+                notes[#notes + 1] = table.concat(words, " ")
+            end
+            for name in ("LOGIN HOME CHARACTER BATTLE MAZE TRIAL SUMMON DUNGEONS WORLD"):gmatch("%S+") do
+                name = name == "WORLD" and name or name .. "_LOADING"
+                game.m_machine:AddState {
+                    Name = Gameplay.E_Game_State[name],
+                    Enter = function(_, parameter) note("enter", name, parameter) end,
+                    Exit = function(_, _, parameter) note("exit", parameter) end,
+                    Update = function(_, seconds) note("update", seconds); if onUpdate then onUpdate() end end,
+                    LateUpdate = function(_, seconds) note("late", seconds) end,
+                    FixedTick = function(_, step) note("fixed", step == Gameplay.GP_Consts.FIXED_LOGIC_INTERVAL) end,
+                }
+            end
+            game:GoToLogin()
+            notes = {})");
+    }
+
+    std::string TakeNotes() {
+        return Run<std::string>("local all = table.concat(notes, ', '); notes = {}; return all");
+    }
+};
+
+TEST_F(Game, TicksInOrderAndScalesOnlyWorldTime) {
+    StartWithStates();
+    Run(R"(
+        GameEventManager.Instance:RegisterSendHandlerEvent(function(name, values) note(name, values[1]) end)
+        Util.SetChatBadWordsFilter(true)
+        game.deltaTimeScale = 2)");
+    Frame();
+    EXPECT_EQ(TakeNotes(), "fixed true, update 0.5, C_UI_CHAT_DABWORDS_FILTER true, late 0.5");
+
+    CGame& game = *CGame::Instance();
+    game.battleTimeScaler->PushTask(0.5f, 1.0f, 10.0f, 1.0f);
+    game.battleTimeScaler->Update();
+    game.battleTimeScaler->Update();
+    EXPECT_EQ(Framework::Sfx::TotalTimeScaleSource()(), 1.5f);
+    EXPECT_EQ(game.GetFPBattleTimeScale(), FixedPoint::FP::FromFloat(0.75f));
+
+    game.paused = true;
+    Frame();
+    EXPECT_EQ(TakeNotes(), "fixed true, update 0, late 0");
+    EXPECT_EQ(game.GetBattleTimeScale(), 0.0f);
+    EXPECT_EQ(game.GetFPBattleTimeScale(), FixedPoint::FP::_0);
+}
+
+TEST_F(Game, EachJumpEntersItsStateWithItsParameters) {
+    StartWithStates();
+    const std::pair<const char*, const char*> jumps[] = {
+        {"Util.GoToLogin()", ""},
+        {"game:ChangeState('NOWHERE')", ""},
+        {"Util.GoToHome(1, 2)", "exit 2, enter HOME_LOADING 1"},
+        {"Util.GoToCharacter(1, 2)", "exit 2, enter CHARACTER_LOADING 1"},
+        {"Util.GoToBattle(1, 2)", "exit 2, enter BATTLE_LOADING 1"},
+        {"Util.GoToMaze(1)", "exit nil, enter MAZE_LOADING 1"},
+        {"game:GoToTrial(1, 2)", "exit 2, enter TRIAL_LOADING 1"},
+        {"game:GoToSummon(2)", "exit 2, enter SUMMON_LOADING nil"},
+        {"Util.GoToDungeons()", "exit nil, enter DUNGEONS_LOADING nil"},
+        {"Util.GoToNewWorld()", "exit nil, enter WORLD nil"},
+    };
+    for (const auto& [jump, notes] : jumps) {
+        Run(jump);
+        EXPECT_EQ(TakeNotes(), notes) << jump;
+    }
+}
+
+TEST_F(Game, AStateMayDisposeOfTheGameFromItsOwnUpdate) {
+    StartWithStates();
+    std::vector<std::string> steps;
+    host.luaState()->Globals()->Set(
+        "step", Base::ToValue(Base::Action<std::string>([&](std::string step) { steps.push_back(std::move(step)); })));
+    Run(R"(
+        function onUpdate() game:Dispose(); step("disposed " .. tostring(Gameplay.CGame.isValid)) end
+        function ExitGameState() step("exit"); game:Dispose(); error("the farewell fails") end)");
+    Frame();
+    Frame();
+
+    EXPECT_THAT(steps, testing::ElementsAre("disposed false", "exit"));
+    EXPECT_THAT(log.Errors(), testing::ElementsAre(HasSubstr("the farewell fails")));
+    EXPECT_EQ(CGame::Instance(), nullptr);
+    EXPECT_FALSE(host.IsValid());
+    EXPECT_TRUE(launcher->onTick.Empty());
+}
+
+TEST_F(Game, MeasuresTheScreenAndKeepsTheUiCamera) {
+    Engine::Screen::SetResolution(1024, 768);
+    const auto camera = Engine::Create<Engine::SceneObject>("UICamera_Front")->AddComponent<Engine::Camera>();
+    StartGame();
+    Frame();
+
+    const CGame& game = *CGame::Instance();
+    EXPECT_EQ(game.resolutionScale, 1.875f);
+    EXPECT_EQ(game.resolutionRatio, 1.0f);
+    EXPECT_EQ(game.uiCamera_front, camera);
+    EXPECT_EQ(camera->Owner()->GetScene(), Engine::Scene::Persistent());
+    EXPECT_EQ(Eval("select(2, Util.WorldPosToScreenPos(game.uiCamera_front, {0, 0, 5})).x"), "960");
+    EXPECT_THAT(Eval("game:Init()"), HasSubstr("already"));
+}
+
+TEST_F(Game, SceneNamesComeFromTheTableOnceItIsSound) {
+    Run(R"(
+        rows = {{templateID = 1, battleScene = "Harbour"}, {templateID = 1}, {templateID = 3, battleScene = "Inn"}}
+        g_game = {datapool = {global_scene_list = function() return rows end}})");
+    EXPECT_THAT(Eval("Gameplay.GP_Consts.Get_SCENE_NAME(1)"), HasSubstr("twice"));
+
+    Run("rows[2] = {templateID = 2, battleScene = ''}");
+    EXPECT_EQ(Eval("Gameplay.GP_Consts.TABLE_SCENE_NAME"), "Inn");
+    EXPECT_EQ(Eval("Gameplay.GP_Consts.CHARACTER_SCENE_NAME"), "interface01_character");
+    EXPECT_EQ(Eval("Gameplay.GP_Consts.Get_SCENE_NAME(99)"), "nil");
+}
+
+}  // namespace

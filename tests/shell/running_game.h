@@ -1,0 +1,72 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "binding/binding_types.h"
+#include "core/core_types.h"
+#include "engine/engine_types.h"
+#include "engine/loop/application.h"
+#include "engine/loop/frame_loop.h"
+#include "fixedpoint/fixedpoint_types.h"
+#include "media/media_types.h"
+#include "rendering/rendering_types.h"
+#include "resources/resources_types.h"
+#include "script/host/lua_script_mgr.h"
+#include "script/script_types.h"
+#include "shell/launcher/game_root.h"
+#include "shell/shell_types.h"
+#include "support/log_capture.h"
+#include "support/test_host.h"
+
+namespace Testing {
+
+/// The script host and a launcher that never launches: the test raises its frame events.
+/// Scripts see `Util`, and `game` once it has been started.
+class GameTest : public testing::Test {
+protected:
+    GameTest() {
+        for (const auto registerTypes :
+             {Engine::RegisterEngineTypes, FixedPoint::RegisterFixedPointTypes, Binding::RegisterBindingTypes,
+              Framework::RegisterCoreTypes, Ilvo::RegisterResourcesTypes, RegisterScriptTypes,
+              Framework::RegisterMediaTypes, Torvik::Graphics::RegisterRenderingTypes, RegisterShellTypes}) {
+            registerTypes(Base::Types());
+        }
+        launcher = Engine::Create<Engine::SceneObject>("GameRoot")->AddComponent<GameRoot>();
+        launcher->SetEnabled(false);
+        host.Init();
+        host.luaState()->BindTypes();
+        Run("Util = Torvik.Lua.Util");
+    }
+
+    ~GameTest() override { Engine::Application::Shutdown(); }
+
+    void StartGame() {
+        Run("Gameplay.CGame.CreateInstance(); game = Gameplay.CGame.Instance; game:Init()");
+        log.Clear();
+    }
+
+    void Frame(float seconds = 0.25f) {
+        launcher->onFixedTick(launcher->fixedDeltaTime(), launcher->fixedFpDeltaTime());
+        launcher->onTick(seconds, seconds);
+        launcher->onLateTick(seconds, seconds);
+        Engine::StepFrame(seconds);
+    }
+
+    /// The script's first result. A failed `assert` is thrown, and so fails the test.
+    template <class Result = void>
+    Result Run(std::string_view script) {
+        return host.luaState()->Load(script, "test")->Call<Result>();
+    }
+
+    /// The expression's value as text, or else its error.
+    std::string Eval(const std::string& expression) {
+        return Run<std::string>("return tostring((select(2, pcall(function() return " + expression + " end))))");
+    }
+
+    TestHost& device = TestHost::Install();
+    LogCapture log;
+    Torvik::Lua::LuaScriptMgr& host = Torvik::Lua::LuaScriptMgr::Instance();
+    Engine::Handle<Ilvo::Launcher> launcher;
+};
+
+}  // namespace Testing

@@ -4,8 +4,10 @@
 --   open(page)       builds it inside `page`, which is theme.page in size; may return a function that tidies up
 --   seeThrough       true to have no backdrop, so that cameras show
 return {
+    "panels",
     "duel",
     "character",
+    "chat",
     "scenes",
     "touches",
     "sound",

@@ -1,18 +1,29 @@
 #include <gmock/gmock.h>
 
+#include "base/digest.h"
 #include "core/events/game_event_manager.h"
 #include "engine/graphics/screen.h"
 #include "media/effects/remains.h"
 #include "shell/game/c_game.h"
 #include "shell/running_game.h"
+#include "support/wait.h"
 
 namespace {
 
 using Gameplay::CGame;
 using testing::HasSubstr;
 
+/// A WAV file: 8,000 samples a second, of eight bits, on one channel.
+std::string SecondOfSilence() {
+    const auto header =
+        Base::FromHex("52494646641f000057415645666d74201000000001000100401f0000401f00000100080064617461401f0000");
+    return *header + std::string(8000, '\x80');
+}
+
 class Game : public Testing::GameTest {
 protected:
+    Game() : GameTest(Files{{"hum.wav", SecondOfSilence()}}) {}
+
     /// Starts the game with a state under every name, each of which notes what it is told.
     void StartWithStates() {
         StartGame();
@@ -102,6 +113,22 @@ TEST_F(Game, AStateMayDisposeOfTheGameFromItsOwnUpdate) {
     EXPECT_EQ(CGame::Instance(), nullptr);
     EXPECT_FALSE(host.IsValid());
     EXPECT_TRUE(launcher->onTick.Empty());
+}
+
+TEST_F(Game, SoundsGoOnWhileItIsPausedAndStopWithTheMaze) {
+    StartGame();
+    Run(R"(
+        function hum(tag) return Util.PlaySound("hum.wav", "Effect", tag, true) end
+        function plays(id) return game.AudioMgr:GetSound(id) ~= nil end
+        replaced, latest, other, once = hum "wind", hum "wind", hum(), Util.PlaySound("hum.wav", "UI")
+        assert(replaced ~= -1 and game.AudioMgr:GetSound("wind").ID == latest and plays(once))
+        game.paused = true)");
+    ASSERT_TRUE(Testing::WaitUntil([&] {
+        Frame();
+        return Eval("plays(once)") == "false";
+    }));
+    Run("assert(plays(latest) and plays(other)); Util.DisposeMaze(); assert(not plays(other))");
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
 TEST_F(Game, MeasuresTheScreenAndKeepsTheUiCamera) {

@@ -2,20 +2,28 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "binding/binding_types.h"
 #include "core/core_types.h"
+#include "engine/assets/packer.h"
 #include "engine/engine_types.h"
+#include "engine/host/desktop_host.h"
 #include "engine/loop/application.h"
 #include "engine/loop/frame_loop.h"
+#include "engine/scene/scene_object.h"
 #include "fixedpoint/fixedpoint_types.h"
+#include "media/audio/audio_manager.h"
 #include "media/media_types.h"
 #include "rendering/rendering_types.h"
+#include "resources/manager/resource_manager.h"
 #include "resources/resources_types.h"
 #include "script/host/lua_script_mgr.h"
 #include "script/script_types.h"
 #include "shell/launcher/game_root.h"
 #include "shell/shell_types.h"
 #include "support/log_capture.h"
+#include "support/temp_folder.h"
 #include "support/test_host.h"
 
 namespace Testing {
@@ -24,13 +32,17 @@ namespace Testing {
 /// Scripts see `Util`, and `game` once it has been started.
 class GameTest : public testing::Test {
 protected:
-    GameTest() {
+    using Files = std::map<std::string, std::string>;
+
+    /// The files, and a mixer, are packed as the device's application.
+    explicit GameTest(const Files& files = {}) {
         for (const auto registerTypes :
              {Engine::RegisterEngineTypes, FixedPoint::RegisterFixedPointTypes, Binding::RegisterBindingTypes,
               Framework::RegisterCoreTypes, Ilvo::RegisterResourcesTypes, RegisterScriptTypes,
               Framework::RegisterMediaTypes, Torvik::Graphics::RegisterRenderingTypes, RegisterShellTypes}) {
             registerTypes(Base::Types());
         }
+        Install(files);
         launcher = Engine::Create<Engine::SceneObject>("GameRoot")->AddComponent<GameRoot>();
         launcher->SetEnabled(false);
         host.Init();
@@ -67,6 +79,19 @@ protected:
     LogCapture log;
     Torvik::Lua::LuaScriptMgr& host = Torvik::Lua::LuaScriptMgr::Instance();
     Engine::Handle<Ilvo::Launcher> launcher;
+
+private:
+    void Install(const Files& files) {
+        const TempFolder source;
+        for (const auto& [path, content] : files) {
+            source.Write(path, content);
+        }
+        source.Write(Framework::Audio::AudioManager::kMixerPath, R"({"groups": [{"name": "Master", "groups": [
+            {"name": "BGM"}, {"name": "Effect"}, {"name": "UI"}, {"name": "Environmental"}, {"name": "Voice"}]}]})");
+        const Engine::PackResult packed = Engine::Pack(source.Path(), device.folders.data);
+        device.folders = Engine::FoldersOfApp(packed.appFolder, device.folders.persistent);
+        Ilvo::ResourceManager::Instance().InitInEditorMode();
+    }
 };
 
 }  // namespace Testing

@@ -1,12 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "engine/assets/packer.h"
 #include "engine/graphics/image.h"
-#include "engine/host/desktop_host.h"
 #include "resources/file_system/file_system.h"
 #include "resources/requests/asset_manager.h"
 #include "shell/running_game.h"
-#include "support/temp_folder.h"
 #include "support/wait.h"
 
 namespace {
@@ -14,21 +11,15 @@ namespace {
 using Framework::FileSys::CFileSystem;
 using testing::HasSubstr;
 
-/// The package has the sprites "UI/a.png" and "UI/b.png", and the templates "UI/1.prefab" to "UI/3.prefab".
 class ScriptAssets : public Testing::GameTest {
 protected:
-    ScriptAssets() {
-        const Testing::TempFolder source;
-        for (const char* file : {"UI/a.png", "UI/b.png"}) {
-            source.Write(file, Engine::Image(2, 2).EncodePng());
-        }
-        for (const char* file : {"UI/1.prefab", "UI/2.prefab", "UI/3.prefab"}) {
-            source.Write(file, "{}");
-        }
-        source.Write("UI/broken.prefab", "{");
-        const Engine::PackResult packed = Engine::Pack(source.Path(), device.folders.data);
-        device.folders = Engine::FoldersOfApp(packed.appFolder, device.folders.persistent);
-
+    ScriptAssets()
+        : GameTest({{"UI/a.png", Engine::Image(2, 2).EncodePng()},
+                    {"UI/b.png", Engine::Image(2, 2).EncodePng()},
+                    {"UI/1.prefab", "{}"},
+                    {"UI/2.prefab", "{}"},
+                    {"UI/3.prefab", "{}"},
+                    {"UI/broken.prefab", R"({"components": [{"class": "Unknown"}]})"}}) {
         StartGame();
         Framework::FileSys::FileSystem::CHECK_VERSION = false;
         Finish(CFileSystem::PreUpdate({}));

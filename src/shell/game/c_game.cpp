@@ -54,11 +54,11 @@ void CGame::Init() {
         uiCamera_front = camera->GetComponent<Engine::Camera>();
     }
     KeepAcrossScenes("EventSystem");
-    s_isValid = true;
 
     SfxMgr = Base::Share(&Framework::Sfx::SfxManager::Instance());
     AudioMgr = Base::Share(&Framework::Audio::AudioManager::Instance());
     LuaMgr = Base::Share(&LuaScriptMgr::Instance());
+    s_isValid = true;
     battleTimeScaler = std::make_shared<Battle::BattleTimeScaler>();
     Torvik::Lua::ScriptHooks::Get().gameFrameTime = &LastFrameTime;
     Framework::Sfx::TotalTimeScaleSource() = {this, &CGame::totalTimeScaleWithPaused};
@@ -168,7 +168,7 @@ void CGame::ChangeState(std::string_view state, Parameter enterParam, Parameter 
 
 void CGame::DisposeMaze() {
     Base::Require(SfxMgr, "the game's effect manager").StopAllSfx();
-    AudioMgr->StopAllSounds();
+    Base::Require(AudioMgr, "the game's audio manager").StopAllSounds();
 }
 
 float CGame::GetBattleTimeScale() const {

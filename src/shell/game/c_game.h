@@ -40,7 +40,7 @@ public:
     /// True from `Init` to `Dispose`.
     [[nodiscard]] static bool isValid() noexcept { return s_isValid; }
 
-    /// Once. Throws while there is no launcher, whose frame events the game runs on.
+    /// Once. Throws without a launcher, whose frame events the game runs on, and without the audio manager's mixer.
     void Init();
     /// Calls the scripts' `ExitGameState`, and ends the effects, the sound, the scripts and the network sessions.
     /// Called from inside one of the game's ticks, it does so when that tick is over.

@@ -30,7 +30,8 @@ def png(depth_at):
             coverage = min(max(depth_at(x, y) * SIZE / 3 + 0.5, 0), 1)
             pixels += bytes([255, round(255 * coverage)])
     grey_and_alpha = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 4, 0, 0, 0)
-    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", grey_and_alpha) + chunk(b"IDAT", zlib.compress(pixels)) + chunk(b"IEND", b"")
+    chunks = chunk(b"IHDR", grey_and_alpha) + chunk(b"IDAT", zlib.compress(pixels)) + chunk(b"IEND", b"")
+    return b"\x89PNG\r\n\x1a\n" + chunks
 
 
 folder = pathlib.Path(sys.argv[1])

@@ -47,7 +47,8 @@ local function open(page)
             if not Engine.Object.IsAlive(stage) then return close() end
             panel.transform:SetParent(stage.transform, false)
             panel:SetActive(true)
-            assets:SetImageSprite(Util.Get(panel, Engine.Ui.Image, "Emblem"), "Assets/InBundle/Emblems/" .. name .. ".png")
+            local emblem = Util.Get(panel, Engine.Ui.Image, "Emblem")
+            assets:SetImageSprite(emblem, ("Assets/InBundle/Emblems/%s.png"):format(name))
         end)
         log(name .. (request and " was loaded from its bundle." or " came out of the pool."))
     end
@@ -66,4 +67,4 @@ local function open(page)
     end
 end
 
-return {title = "Assets and panels", summary = "Templates and sprites from bundles, and a pool of closed panels.", open = open}
+return {title = "Assets and panels", summary = "Templates and sprites from bundles, and a panel pool.", open = open}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <atomic>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,8 +31,8 @@ public:
     /// True unless `NotReachable` has been stored.
     [[nodiscard]] static bool isNetworkReachable();
     static void UpdateReachability();
-    /// As of the last tick.
-    static inline bool IsCarrierDataNetwork = false;
+    /// As of the last tick. Any thread.
+    static inline std::atomic<bool> IsCarrierDataNetwork = false;
 
     /// Every address of a host, in the resolver's order. Blocks, and throws if the name is unknown.
     [[nodiscard]] static std::vector<std::string> Resolve(const std::string& host);

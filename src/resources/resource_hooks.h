@@ -38,6 +38,10 @@ struct ResourceHooks {
     /// What the scripts' table "UISound" holds under a key; nothing while there is no such table or entry.
     Base::Delegate<std::optional<std::string>(Text)> findScriptSound;
 
+    /// Whether the device is on a carrier's network. The exception: background downloads ask on their own threads, so
+    /// this is set before any of them starts.
+    Base::Delegate<bool()> isCarrierDataNetwork;
+
     [[nodiscard]] static ResourceHooks& Get() {
         static auto& hooks = *new ResourceHooks;
         return hooks;

@@ -14,6 +14,8 @@ void RegisterResourcesTypes(Base::TypeRegistry& types) {
     RegisterVersionTypes(types);
     RegisterFileSystemTypes(types);
     RegisterRequestTypes(types);
+    RegisterBackgroundTypes(types);
+    RegisterExpansionTypes(types);
 }
 
 }  // namespace Ilvo

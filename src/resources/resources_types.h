@@ -18,5 +18,7 @@ void RegisterPathTypes(Base::TypeRegistry& types);
 void RegisterVersionTypes(Base::TypeRegistry& types);
 void RegisterFileSystemTypes(Base::TypeRegistry& types);
 void RegisterRequestTypes(Base::TypeRegistry& types);
+void RegisterBackgroundTypes(Base::TypeRegistry& types);
+void RegisterExpansionTypes(Base::TypeRegistry& types);
 
 }  // namespace Ilvo

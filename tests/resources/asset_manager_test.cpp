@@ -1,5 +1,6 @@
 #include "engine/scene/scene_object.h"
 #include "file_system_fixture.h"
+#include "support/lua_fixture.h"
 
 namespace Framework::Asset {
 namespace {
@@ -139,6 +140,21 @@ TEST_F(Requests, UnknownPathsCallBackWithNothingAndADisposedManagerStartsAfresh)
     EXPECT_NE(Assets().LoadBundle("left.b"), old);
     Assets().UnloadBundle("left.b");
     EXPECT_THAT(Bundle::All(), testing::ElementsAre(old->bundle()));
+}
+
+TEST_F(Requests, ScriptsUpdateAndLoad) {
+    Lua lua;
+    lua.Set("runner", Ilvo::Runtime::Instance());
+    lua.Run(R"(
+        local files = Framework.FileSys
+        assert(files.FileSystem.REMOTE_RES_NO == 0 and files.FileSystem.BUILD_NO_NAME == "BuildNo.txt")
+        local found, info = files.CFileSystem.TryGetAssetFileInfo("Top/Story.txt")
+        assert(found and info.belongBundle.name == "top.b" and #info.belongBundle.dependencies == 2)
+        runner:StartTask(files.CFileSystem.DoUpdate(function(phase) lastPhase = phase end, error))
+        Framework.Asset.AssetManager.Instance:LoadAssetAsync("Top/Story.txt", Engine.TextAsset, function(request)
+            story = request.asset.text
+        end))");
+    EXPECT_TRUE(StepUntil([&] { return lua.Run<bool>("return story == 'story' and lastPhase == 3"); }));
 }
 
 }  // namespace

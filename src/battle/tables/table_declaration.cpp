@@ -6,7 +6,7 @@
 #include "base/text.h"
 #include "battle/report.h"
 #include "core/xml/xml_helper.h"
-#include "resources/manager/resource_manager.h"
+#include "resources/file_system/c_file_system.h"
 #include "resources/paths/asset_path_helper.h"
 
 namespace Gameplay::Battle::CC {
@@ -38,7 +38,7 @@ using TableCache = Cache<std::deque<std::shared_ptr<CPropertyTable>>>;
 /// Nothing when there is no such asset.
 std::optional<std::string> FindFile(const std::string& declName) {
     std::string path = CAssetPathHelper::GetDeclarationXmlFilePath(declName);
-    const bool exists = Ilvo::ResourceManager::Instance().GetResourceFileMetaByAsset(path) != nullptr;
+    const bool exists = Framework::FileSys::CFileSystem::AssetExists(path);
     return exists ? std::optional(std::move(path)) : std::nullopt;
 }
 

@@ -45,6 +45,7 @@ struct HostFolders {
     std::string persistent;  ///< Writable, and kept from run to run.
     std::string packaged;    ///< Read-only: the content that ships with the application.
     std::string data;        ///< Read-only: the application itself.
+    std::string external;    ///< The storage that applications share; empty while none is mounted.
 };
 
 struct DeviceFacts {

@@ -23,6 +23,7 @@ struct FileSession final : Base::Object {
     [[nodiscard]] std::string targetPath() const;
     /// The received share of the file, from 0 to 1.
     [[nodiscard]] float Progress() const noexcept;
+    [[nodiscard]] std::string ErrorText() const { return error.value_or("unknown error."); }
 
     std::string name;
     /// Tried in order.

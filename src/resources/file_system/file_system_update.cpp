@@ -413,7 +413,7 @@ Engine::Task FileSystem::DoFileSessions(Sessions sessions, ProgressCallback onPr
         co_await std::move(fetching);
         if (!download->done() || !Install(*session)) {
             CLogger::LogError("failed download: " + session->name);
-            *errors += fmt::format("{}:{}\n", session->name, session->error.value_or("unknown error."));
+            *errors += fmt::format("{}:{}\n", session->name, session->ErrorText());
             co_return;
         }
         entry->locate = FileLocate::Local;

@@ -4,12 +4,15 @@
 #include "base/ordered_map.h"
 #include "base/text.h"
 #include "engine/assets/bundle.h"
-#include "engine/host/host.h"
-#include "resources/loading/resource_bundle.h"
+#include "resources/file_system/file_system.h"
+#include "resources/requests/asset_manager.h"
 #include "script/loader/script_loader.h"
 
 namespace Torvik::Lua::ScriptBundles {
 namespace {
+
+using Framework::Asset::AssetManager;
+using Framework::Asset::BundleRequestPtr;
 
 constexpr const char* kBundleNames[] = {"bundles_b_binder.engine3d", "bundles_b_lua.engine3d"};
 
@@ -19,7 +22,7 @@ struct AssetBundleInfo {
 };
 
 struct Opened {
-    std::vector<Ilvo::ResourcePtr> bundles;
+    std::vector<BundleRequestPtr> bundles;
     Base::StringMap<AssetBundleInfo> pathAssetMap;
 };
 
@@ -29,7 +32,7 @@ Opened& Current() {
 }
 
 std::string KeyOfAsset(std::string_view assetName) {
-    const std::string root = Engine::CurrentHost().Folders().persistent + "/";
+    const std::string root = Framework::FileSys::FileSystem::LOCAL_ROOT();
     return Base::ToLower(Base::ReplaceAll(Base::ReplaceAll(assetName, "assets/_luabuild/", root), ".bytes", ".lua"));
 }
 
@@ -48,11 +51,11 @@ void Open() {
         return;
     }
     for (const char* name : kBundleNames) {
-        const Ilvo::ResourcePtr loaded = Ilvo::ResourceBundle::Load(name, Base::TypeOf<Engine::Bundle>(), {});
+        const BundleRequestPtr loaded = AssetManager::Instance().LoadBundle(name);
         if (loaded) {
             Current().bundles.push_back(loaded);
         }
-        const auto bundle = loaded ? loaded->As<Engine::Bundle>() : nullptr;
+        const auto bundle = loaded ? loaded->bundle() : nullptr;
         if (!bundle) {
             Close();
             throw std::runtime_error(fmt::format("The script bundle \"{}\" cannot be loaded", name));
@@ -62,8 +65,8 @@ void Open() {
 }
 
 void Close() {
-    for (const Ilvo::ResourcePtr& bundle : std::exchange(Current(), {}).bundles) {
-        bundle->Release();
+    for (const BundleRequestPtr& bundle : std::exchange(Current(), {}).bundles) {
+        AssetManager::Instance().Factory().FreeBundleRequest(bundle);
     }
 }
 

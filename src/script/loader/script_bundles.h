@@ -7,8 +7,8 @@
 /// persistent folder: the asset "Assets/_LuaBuild/Lua/a.bytes" is the file "Lua/a.lua" there. Main thread only.
 namespace Torvik::Lua::ScriptBundles {
 
-/// Loads both, unless they are open. Throws if one is missing. A script that is in both is logged, and the first
-/// counts.
+/// Loads both through the asset manager, unless they are open. Throws if one is missing, and before the file system's
+/// update. A script that is in both is logged, and the first counts.
 void Open();
 /// Lets them go, with all that was loaded from them.
 void Close();

@@ -3,6 +3,7 @@
 #include "engine/assets/bundle.h"
 #include "engine/host/preferences.h"
 #include "engine/loop/frame_loop.h"
+#include "resources/file_system/c_file_system.h"
 #include "resources/manager/resource_manager.h"
 #include "script/loader/host_script_loader.h"
 #include "script/loader/lua_loader.h"
@@ -19,6 +20,13 @@ using Torvik::Lua::LuaLoader;
 using Torvik::Lua::LuaScriptMgr;
 
 using ScriptFiles = Testing::ScriptTest<Testing::ScriptHost>;
+
+void ReadCatalogue() {
+    Engine::Task update = Framework::FileSys::CFileSystem::PreUpdate(nullptr);
+    while (!update.Advance()) {
+        Engine::StepFrame(0);
+    }
+}
 
 const std::map<std::string, std::string> kGame = {
     {"pack.json", R"({"bundles": [
@@ -156,6 +164,8 @@ TEST_F(ScriptFiles, BundleModeShowsTheScriptBundlesInThePersistentFolder) {
     EXPECT_TRUE(Engine::Bundle::All().empty());
 
     LuaScriptMgr::UseBundle = true;
+    EXPECT_ANY_THROW(LuaScriptMgr::BundleInit());
+    ReadCatalogue();
     LuaScriptMgr::BundleInit();
     EXPECT_EQ(loader->ReadFile("binding_start"), "binderStarted = true");
     EXPECT_EQ(loader->ReadFile("NETWORK/msg/Login.lua"), "return 'login'");
@@ -163,7 +173,6 @@ TEST_F(ScriptFiles, BundleModeShowsTheScriptBundlesInThePersistentFolder) {
     EXPECT_EQ(loader->ReadFile("binding_start"), "overridden");
 
     LuaScriptMgr::BundleRelease();
-    LetUnloadsFinish();
     EXPECT_EQ(loader->ReadFile("Network/Msg/login"), std::nullopt);
     EXPECT_TRUE(Engine::Bundle::All().empty());
 }

@@ -1,0 +1,148 @@
+#include "resources/background/file_downloader.h"
+
+#include <fmt/format.h>
+
+#include "base/files.h"
+#include "engine/host/host.h"
+#include "resources/http/wait_for_job_async.h"
+
+namespace Torvik::NetworkDownloader {
+namespace {
+
+using Base::HttpError;
+
+constexpr double kSecondsBeforeStart = 0.2;
+
+/// Holds reading down to a number of bytes per second.
+class Throttle {
+public:
+    /// Waits out the time that `bytes` may take. A limit that is not positive limits nothing.
+    void Pace(std::size_t bytes, int limit, const std::stop_token& stop) {
+        Engine::Host& host = Engine::CurrentHost();
+        const double early = limit > 0 ? m_lastRead + static_cast<double>(bytes) / limit - host.Now() : 0;
+        if (early > 0) {
+            host.Sleep(early, stop);
+        }
+        m_lastRead = host.Now();
+    }
+
+private:
+    double m_lastRead = Engine::CurrentHost().Now();
+};
+
+[[noreturn]] void ThrowIncomplete() {
+    throw HttpError(HttpError::Kind::Network, "date transfer not completed");
+}
+
+std::string_view ReadBlock(DownloadData& data) {
+    try {
+        return data.Read(FileDownloader::downloadBlockSize);
+    } catch (const HttpError& failure) {
+        if (failure.kind == HttpError::Kind::Network) {
+            ThrowIncomplete();
+        }
+        throw;
+    }
+}
+
+std::string DefaultDestination(std::string_view url) {
+    const std::string name = Base::FileName(url.substr(0, url.find_first_of("?#")));
+    if (name.empty()) {
+        throw std::invalid_argument(fmt::format("\"{}\" does not end in a file name", url));
+    }
+    return Base::JoinContained(Engine::CurrentHost().Folders().persistent, name);
+}
+
+}  // namespace
+
+DownloadEventArgs::DownloadEventArgs(std::int64_t totalFileSize, std::int64_t currentFileSize)
+    : TotalFileSize(totalFileSize), CurrentFileSize(currentFileSize) {
+    if (totalFileSize != 0) {
+        PercentDone = static_cast<int>(static_cast<double>(currentFileSize) * 100 / static_cast<double>(totalFileSize));
+    }
+}
+
+bool FileDownloader::IsFileInProgress(const std::string& path) {
+    return Base::FileExists(MakeFingerPrintFilePath(path));
+}
+
+void FileDownloader::Download(const std::string& url, const std::string& destination, bool auto_speedlimit,
+                              const std::stop_token& stop) {
+    m_canceled = false;
+    Engine::CurrentHost().Sleep(kSecondsBeforeStart, stop);
+    try {
+        DownloadData data = DownloadData::Create(url, destination, proxy, stop);
+        if (Transfer(data, auto_speedlimit ? kAutoSpeedLimit : 0, stop)) {
+            RaiseProgressChanged(data.FileSize(), data.FileSize());
+            data.CleanOnFinish();
+            DownloadComplete(*this);
+        }
+    } catch (const HttpError& failure) {
+        if (failure.kind == HttpError::Kind::BadRequest) {
+            std::throw_with_nested(std::invalid_argument(fmt::format(
+                "Could not parse the URL \"{}\" - it's either malformed or is an unknown protocol.", url)));
+        }
+        if (failure.kind != HttpError::Kind::Stopped) {
+            throw;
+        }
+    }
+}
+
+bool FileDownloader::Transfer(DownloadData& data, int speedLimit, const std::stop_token& stop) {
+    Throttle throttle;
+    int limit = SpeedLimit;
+    std::int64_t current = data.StartPoint();
+    for (std::string_view block = ReadBlock(data); !block.empty(); block = ReadBlock(data)) {
+        throttle.Pace(block.size(), limit, stop);
+        if (m_canceled || stop.stop_requested()) {
+            return false;
+        }
+        data.Append(block);
+        current += std::ssize(block);
+        if (data.IsProgressKnown()) {
+            RaiseProgressChanged(current, data.FileSize());
+        }
+        SpeedLimit = limit = speedLimit;
+        if (m_canceled) {
+            return false;
+        }
+    }
+    if (current < data.FileSize()) {
+        ThrowIncomplete();
+    }
+    return true;
+}
+
+void FileDownloader::Download(const std::optional<Urls>& urls, const std::string& destination,
+                              const std::stop_token& stop) {
+    if (!urls || urls->empty()) {
+        throw std::invalid_argument(urls ? "Url list empty." : "Url list not specified.");
+    }
+    for (const std::string& url : *urls) {
+        try {
+            Download(url, destination, true, stop);
+            return;
+        } catch (const std::exception&) {
+            if (&url == &urls->back()) {
+                throw;
+            }
+        }
+    }
+}
+
+void FileDownloader::AsyncDownload(const std::string& url, const std::string& destination) {
+    AsyncDownload(Urls{url}, destination);
+}
+
+void FileDownloader::AsyncDownload(const Urls& urls, const std::string& destination) {
+    const std::string path = destination.empty() && !urls.empty() ? DefaultDestination(urls.front()) : destination;
+    // The job goes on without this object.
+    const Ilvo::WaitForJobAsync job(
+        [self = Base::Share(this), urls, path](std::stop_token stop) { self->Download(urls, path, stop); });
+}
+
+void FileDownloader::RaiseProgressChanged(std::int64_t current, std::int64_t target) {
+    ProgressChanged(*this, DownloadEventArgs(target, current));
+}
+
+}  // namespace Torvik::NetworkDownloader

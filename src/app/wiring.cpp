@@ -6,6 +6,7 @@
 #include "engine/engine_types.h"
 #include "fixedpoint/fixedpoint_types.h"
 #include "media/media_types.h"
+#include "network/network_manager.h"
 #include "network/network_types.h"
 #include "platform/facade/log_statistics.h"
 #include "platform/facade/platform_manager.h"
@@ -100,6 +101,11 @@ void ConnectScripts() {
     ResourceHooks::Get().findScriptSound = &FindScriptSound;
 }
 
+void ConnectNetwork() {
+    using Torvik::Network::NetworkManager;
+    ResourceHooks::Get().isCarrierDataNetwork = [] { return NetworkManager::IsCarrierDataNetwork.load(); };
+}
+
 }  // namespace
 
 void WireModules() {
@@ -107,6 +113,7 @@ void WireModules() {
     ConnectAnalytics();
     ConnectVersionRecords();
     ConnectScripts();
+    ConnectNetwork();
 }
 
 }  // namespace App

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <optional>
 #include <atomic>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>

@@ -60,7 +60,8 @@ TEST_F(Background, APartialFileIsContinuedOnlyWhileItIsTheSameFile) {
     FileDownloader downloader;
     for (const auto& [second, appended, range] : cases) {
         server.Serve("pack", {.body = body, .cutAfter = 500});
-        EXPECT_THAT([&] { downloader.Download(url, file); }, ThrowsMessage<Base::HttpError>("date transfer not completed"));
+        EXPECT_THAT([&] { downloader.Download(url, file); },
+                    ThrowsMessage<Base::HttpError>("date transfer not completed"));
         Base::AppendBytes(file, appended);
 
         server.Serve("pack", second);
@@ -87,10 +88,12 @@ TEST_F(Background, ARestartedDownloadIsStillMarkedPartialAndTheCapHolds) {
 
 TEST_F(Background, WebPagesAndBadAddressesAreRefusedBeforeAnythingIsWritten) {
     server.Serve("page", {.body = "<html>", .headers = {{"Content-Type", "text/html; charset=utf-8"}}});
-    const std::pair<std::string, const char*> cases[] = {
-        {server.Url("page"), "a web page was returned"}, {server.Url("missing"), "404"}, {"file:///a", "Could not parse"}};
+    const std::pair<std::string, const char*> cases[] = {{server.Url("page"), "a web page was returned"},
+                                                         {server.Url("missing"), "404"},
+                                                         {"file:///a", "Could not parse"}};
     for (const auto& bad : cases) {
-        EXPECT_THAT([&] { FileDownloader().Download(bad.first, file); }, ThrowsMessage<std::exception>(HasSubstr(bad.second)));
+        EXPECT_THAT([&] { FileDownloader().Download(bad.first, file); },
+                    ThrowsMessage<std::exception>(HasSubstr(bad.second)));
     }
     EXPECT_THAT(Base::ListFiles(Local("")), IsEmpty());
 }
@@ -219,7 +222,8 @@ TEST_F(Packs, AKilledDownloadResumesAndTheScriptsHearOfIt) {
         return lua.Run<bool>("return heard ~= nil");
     }));
     EXPECT_EQ(lua.Run<std::string>("return heard"), "C_EXPANSION_PACK_DOWNLOADED_CALLBACK packs/voice true 0");
-    lua.Run(R"(assert(packs.GetDownloadingProgress("packs/voice") == 1 and packs.System:IsPackInstalled("packs/voice", true)))");
+    lua.Run(
+        R"(assert(packs.GetDownloadingProgress("packs/voice") == 1 and packs.System:IsPackInstalled("packs/voice", true)))");
     EXPECT_THAT(nginx.AccessLog(), testing::Contains(testing::Field(&AccessLogEntry::range, range)));
     EXPECT_THAT(Base::ListFiles(Local("")), ElementsAre("packs/voice"));
 }
@@ -241,8 +245,9 @@ TEST_F(Packs, FailuresAreReportedOnceTheRetriesAreSpent) {
         EXPECT_TRUE(system->StartDownload(name, name == "quiet", false, true));
     }
     ASSERT_TRUE(StepUntil([&] { return failures.size() >= 3 && server.Requests("quiet").size() == 6; }));
-    EXPECT_THAT(failures, testing::UnorderedElementsAre(Pair("gone", Code::NetworkError), Pair("wrong", Code::Md5Dismatch),
-                                                        Pair("../out", Code::IOError)));
+    EXPECT_THAT(failures,
+                testing::UnorderedElementsAre(Pair("gone", Code::NetworkError), Pair("wrong", Code::Md5Dismatch),
+                                              Pair("../out", Code::IOError)));
     EXPECT_THAT(server.Requests("gone"), SizeIs(4));
 }
 

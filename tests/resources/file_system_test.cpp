@@ -121,7 +121,7 @@ TEST_F(FileUpdate, ABadBodyKeepsTheInstalledVersionUntilAGoodOneReplacesIt) {
         {{.body = std::string(body.size(), '<')}, "unknown error."},
         {{.body = body, .cutAfter = 10}, ""},
         {{.status = 500}, "500"},
-        {{.stallBeforeHead = true}, "timeout"},
+        {{.body = body, .stallBeforeHead = true}, "timeout"},
     };
     for (const auto& [reply, error] : cases) {
         server.Serve(name, reply);
@@ -129,10 +129,10 @@ TEST_F(FileUpdate, ABadBodyKeepsTheInstalledVersionUntilAGoodOneReplacesIt) {
         EXPECT_EQ(StoryOffline(), "second");
         EXPECT_EQ(BuildNo(), "2");
     }
-    server.Resume();
-    ASSERT_TRUE(WaitUntil([&] { return server.Stalled() == 0; }));
 
+    server.GoDown();
     server.Serve(name, {.body = body});
+    server.ComeBack();
     EXPECT_THAT(Update(), IsEmpty());
     EXPECT_EQ(Read("Top/a.txt") + BuildNo(), "third3");
     EXPECT_FALSE(Base::FileExists(Local(Stored("top.engine3d"))));
@@ -154,8 +154,7 @@ TEST_F(FileUpdate, AFailedCopyAndAnInterruptionAreErrors) {
     FileSystem::needInterruptDownload = true;
     EXPECT_THAT(Update(), ElementsAre(Pair(0, "top.engine3d:Interrupted\n")));
     EXPECT_EQ(CFileSystem::GetNeedDownloadFileCount(), 2);
-    EXPECT_EQ(CFileSystem::GetNeedDownloadBytes(),
-              second.Get("top.engine3d").size + second.Get("extra.engine3d").size);
+    EXPECT_EQ(CFileSystem::GetNeedDownloadBytes(), second.Get("top.engine3d").size + second.Get("extra.engine3d").size);
     FileSystem::needInterruptDownload = false;
 
     Base::WriteBytes(Local(Stored("top.engine3d") + "/in the way"), "");
@@ -196,9 +195,12 @@ TEST_F(TaskDownloads, ALeftoverIsContinuedOrReplaced) {
         const char* ranges;
         bool done;
     } cases[] = {
-        {"abcdef", "abcdef", false, "", true},         {"abcdef", "abc", false, "bytes=3-", true},
-        {"abcdef", "abc", true, "bytes=3-", true},     {"abcdef", "xyz", false, "bytes=3-bytes=0-", true},
-        {"abcdef", "uvwxyz", false, "bytes=0-", true}, {"abcdef", "abcdefg", false, "", false},
+        {"abcdef", "abcdef", false, "", true},
+        {"abcdef", "abc", false, "bytes=3-", true},
+        {"abcdef", "abc", true, "bytes=3-", true},
+        {"abcdef", "xyz", false, "bytes=3-bytes=0-", true},
+        {"abcdef", "uvwxyz", false, "bytes=0-", true},
+        {"abcdef", "abcdefg", false, "", false},
         {"", "", false, "", true},
     };
     for (const auto& [body, leftover, ignoreRange, ranges, done] : cases) {
@@ -224,9 +226,11 @@ TEST_F(TaskDownloads, ALeftoverIsContinuedOrReplaced) {
 TEST_F(TaskDownloads, EachAddressGetsThreeTriesAndTheSimpleDownloaderOne) {
     server.Serve("good", {.body = "abc"});
     const std::string md5 = FileHelper::CalcMd5("abc");
-    const auto session = std::make_shared<FileSession>(0, std::vector{server.Url("bad"), server.Url("good")}, "a.b", 3, md5);
+    const auto session =
+        std::make_shared<FileSession>(0, std::vector{server.Url("bad"), server.Url("good")}, "a.b", 3, md5);
     int successes = 0;
-    Finish(std::make_shared<HttpDownLoad>()->Start(session, nullptr, [&](FileSession&) { ++successes; }, nullptr));
+    Finish(std::make_shared<HttpDownLoad>()->Start(
+        session, nullptr, [&](FileSession&) { ++successes; }, nullptr));
     EXPECT_EQ(successes, 1);
     EXPECT_THAT(server.Requests("bad"), SizeIs(3));
 

@@ -59,9 +59,10 @@ void RegisterBackgroundTypes(Base::TypeRegistry& types) {
         .Static("MakeFingerPrintFilePath", &FileDownloader::MakeFingerPrintFilePath)
         .Static("IsFileInProgress", &FileDownloader::IsFileInProgress)
         .Property("Proxy", &FileDownloader::proxy)
-        .Method("Download", [](FileDownloader& self, Text url, Text path, bool limit) { self.Download(url, path, limit); },
-                {true})
-        .Method("Download", [](FileDownloader& self, std::optional<Urls> urls, Text path) { self.Download(urls, path); })
+        .Method("Download",
+                [](FileDownloader& self, Text url, Text path, bool limit) { self.Download(url, path, limit); }, {true})
+        .Method("Download",
+                [](FileDownloader& self, std::optional<Urls> urls, Text path) { self.Download(urls, path); })
         .Method("AsyncDownload", Base::Select<void(Text, Text)>(&FileDownloader::AsyncDownload))
         .Method("AsyncDownload", Base::Select<void(const Urls&, Text)>(&FileDownloader::AsyncDownload), {""})
         .Method("Cancel", &FileDownloader::Cancel);

@@ -80,7 +80,8 @@ public:
     bool GetTaskErrorInfo(const std::string& md5, DownloadTaskErrorInfo& errorInfo) const;
     [[nodiscard]] std::vector<DownloadTaskInfo> Tasks() const;
 
-    /// On the worker thread, for a task that has finished or failed. A handler may call the manager, but not destroy it.
+    /// On the worker thread, for a task that has finished or failed. A handler may call the manager, but not destroy
+    /// it.
     Base::Event<DownloadManager&, const TaskEndArgs&> TaskEndEvent;
 
 private:

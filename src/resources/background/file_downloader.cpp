@@ -79,8 +79,8 @@ void FileDownloader::Download(const std::string& url, const std::string& destina
         }
     } catch (const HttpError& failure) {
         if (failure.kind == HttpError::Kind::BadRequest) {
-            std::throw_with_nested(std::invalid_argument(fmt::format(
-                "Could not parse the URL \"{}\" - it's either malformed or is an unknown protocol.", url)));
+            std::throw_with_nested(std::invalid_argument(
+                fmt::format("Could not parse the URL \"{}\" - it's either malformed or is an unknown protocol.", url)));
         }
         if (failure.kind != HttpError::Kind::Stopped) {
             throw;

@@ -98,7 +98,8 @@ public:
     [[nodiscard]] static double GetDownloadingProgress(const std::string& packName);
 
 private:
-    static void OnDownloadedCallback(ExpansionPackSystem& sender, const ExpansionPackSystem::DownloadEndEventArgs& args);
+    static void OnDownloadedCallback(ExpansionPackSystem& sender,
+                                     const ExpansionPackSystem::DownloadEndEventArgs& args);
 };
 
 }  // namespace Framework::FileSys

@@ -64,6 +64,18 @@ const Value* DefaultFor(const Overload& overload, std::size_t index) {
                                 argument.TypeName()));
 }
 
+/// A list of shared objects refuses nil among them, as a parameter for one of them does.
+void CheckItems(const Shape& shape, std::size_t index, const Value& argument) {
+    if (shape.element->kind != Shape::Kind::Object || shape.element->nullable || shape.Fit(argument) == kNot ||
+        argument.IsNil()) {
+        return;
+    }
+    if (const auto items = argument.AsList(); std::ranges::any_of(*items, &Value::IsNil)) {
+        throw CastError(fmt::format("argument {}: expected a list of {}, got one with nil in it", index + 1,
+                                    shape.element->Describe()));
+    }
+}
+
 /// There is an argument for every parameter.
 void InvokeComplete(const Overload& overload, void* self, std::span<const Value> arguments, Results& results) {
     const std::size_t count = overload.parameters.size();
@@ -72,6 +84,9 @@ void InvokeComplete(const Overload& overload, void* self, std::span<const Value>
         const Value& argument = arguments[i];
         if (shape.kind == Shape::Kind::Object && (argument.IsNil() ? !shape.nullable : !argument.GetObject())) {
             ThrowBadArgument(overload, i, argument);
+        }
+        if (shape.kind == Shape::Kind::List) {
+            CheckItems(shape, i, argument);
         }
     }
     try {

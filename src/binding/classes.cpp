@@ -17,6 +17,8 @@ using Base::MethodInfo;
 using Base::TypeInfo;
 using Base::Value;
 
+constexpr std::string_view kConstructor = "New";
+
 /// Its address marks our userdata, and is the key of the type in a class table's metatable.
 char kTag = 0;
 
@@ -282,6 +284,15 @@ void BuildInstanceMetatable(lua_State* lua, const TypeInfo& type, const Value& s
 
 // Class tables
 
+/// A base's constructor would make the wrong class, so it alone is not inherited.
+const MethodInfo& ConstructorOf(const TypeInfo& type) {
+    const auto constructor = type.statics.find(kConstructor);
+    if (constructor == type.statics.end()) {
+        throw std::invalid_argument("scripts cannot construct this class");
+    }
+    return constructor->second;
+}
+
 int ResolveStatic(lua_State* lua) {
     const auto& type = Upvalue<TypeInfo>(lua);
     const std::string_view name = MemberName(lua);
@@ -289,7 +300,8 @@ int ResolveStatic(lua_State* lua) {
         if (const FieldInfo* field = type.FindField(name); field && field->isStatic) {
             return PushField(lua, *field);
         }
-        const MethodInfo* method = type.FindStatic(name);
+        const MethodInfo* method =
+            name == kConstructor && type.enumerators.empty() ? &ConstructorOf(type) : type.FindStatic(name);
         const auto enumerator =
             std::ranges::find(type.enumerators, name, [](const auto& entry) { return entry.first; });
         if (method || (method = type.FindMethod(name))) {
@@ -316,16 +328,12 @@ int AssignStatic(lua_State* lua) {
     });
 }
 
-/// `Class(...)` is `Class.New(...)`, which is not inherited.
+/// `Class(...)` is `Class.New(...)`.
 int Construct(lua_State* lua) {
     const auto& type = Upvalue<TypeInfo>(lua);
-    return Border(lua, type.name, "New", [&] {
-        const auto constructor = type.statics.find("New");
-        if (constructor == type.statics.end()) {
-            throw std::invalid_argument("scripts cannot construct this class");
-        }
+    return Border(lua, type.name, kConstructor, [&] {
         lua_remove(lua, 1);
-        return Invoke(lua, constructor->second);
+        return Invoke(lua, ConstructorOf(type));
     });
 }
 

@@ -1,5 +1,7 @@
 #include "binding/lua_reference.h"
 
+#include <algorithm>
+
 #include "binding/machine.h"
 #include "binding/stack.h"
 
@@ -18,6 +20,24 @@ int GetEntry(lua_State* lua) {
 int SetEntry(lua_State* lua) {
     lua_settable(lua, 1);
     return 0;
+}
+
+/// Flags and plain numbers allocate nothing, so they go without the price of a protected call.
+void PushAll(const Machine::Visit& visit, std::span<const Value> values) {
+    const auto push = [&](lua_State* lua) {
+        for (const Value& value : values) {
+            Push(lua, value);
+        }
+    };
+    const auto isPlain = [](const Value& value) {
+        return value.GetKind() == Value::Kind::Integer ? std::in_range<std::int32_t>(value.AsInteger())
+                                                       : value.GetKind() < Value::Kind::Text;
+    };
+    if (values.size() < LUA_MINSTACK / 2 && std::ranges::all_of(values, isPlain)) {
+        push(visit.lua);
+    } else {
+        visit.Protect(push);
+    }
 }
 
 }  // namespace
@@ -45,9 +65,7 @@ void Pinned::PushOnto(lua_State* lua) const {
 void LuaFunction::Invoke(std::span<const Value> arguments, Base::Results& results) const {
     const Machine::Visit visit(*m_machine);
     lua_rawgeti(visit.lua, LUA_REGISTRYINDEX, m_reference);
-    for (const Value& argument : arguments) {
-        Push(visit.lua, argument);
-    }
+    PushAll(visit, arguments);
     for (int left = visit.Call(static_cast<int>(arguments.size())); left > 0; --left) {
         results.Add(Read(visit.lua, -left));
     }
@@ -61,7 +79,7 @@ Value LuaTable::Get(const Value& key) const {
     }
     lua_pushcfunction(visit.lua, &GetEntry);
     PushOnto(visit.lua);
-    Push(visit.lua, key);
+    PushAll(visit, {&key, 1});
     visit.Call(2);
     return Read(visit.lua, -1);
 }
@@ -70,15 +88,15 @@ void LuaTable::Set(const Value& key, const Value& value) {
     const Machine::Visit visit(*m_machine);
     lua_pushcfunction(visit.lua, &SetEntry);
     PushOnto(visit.lua);
-    Push(visit.lua, key);
-    Push(visit.lua, value);
+    PushAll(visit, {&key, 1});
+    PushAll(visit, {&value, 1});
     visit.Call(3);
 }
 
 Value LuaTable::RawGet(const Value& key) const {
     const Machine::Visit visit(*m_machine);
     PushOnto(visit.lua);
-    Push(visit.lua, key);
+    PushAll(visit, {&key, 1});
     lua_rawget(visit.lua, -2);
     return Read(visit.lua, -1);
 }

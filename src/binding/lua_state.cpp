@@ -60,9 +60,11 @@ std::shared_ptr<LuaFunction> LuaState::Load(std::string_view source, std::string
     // Lua's own reader skips the mark in front of source text, but not in front of byte code.
     source = Base::StripBom(source);
     const Machine::Visit visit(*m_machine);
-    if (luaL_loadbuffer(visit.lua, source.data(), source.size(), fmt::format("@{}", name).c_str()) != LUA_OK) {
-        throw Base::ScriptError(lua_tostring(visit.lua, -1));
-    }
+    visit.Protect([&](lua_State* lua) {
+        if (luaL_loadbuffer(lua, source.data(), source.size(), fmt::format("@{}", name).c_str()) != LUA_OK) {
+            throw Base::ScriptError(lua_tostring(lua, -1));
+        }
+    });
     return std::make_shared<LuaFunction>(visit.lua, -1);
 }
 
@@ -86,7 +88,7 @@ std::shared_ptr<LuaTable> LuaState::Globals() {
 
 std::shared_ptr<LuaTable> LuaState::NewTable() {
     const Machine::Visit visit(*m_machine);
-    lua_newtable(visit.lua);
+    visit.Protect([](lua_State* lua) { lua_newtable(lua); });
     return std::make_shared<LuaTable>(visit.lua, -1);
 }
 
@@ -108,28 +110,7 @@ std::size_t LuaState::BytesInUse() const {
 }
 
 void LuaState::Protect(const std::function<void(lua_State*)>& action) {
-    struct Job {
-        const std::function<void(lua_State*)>& action;
-        std::exception_ptr failure;
-    } job{action, nullptr};
-
-    const lua_CFunction run = [](lua_State* lua) {
-        auto& running = *static_cast<Job*>(lua_touserdata(lua, 1));
-        lua_settop(lua, 0);
-        try {
-            running.action(lua);
-        } catch (const std::exception&) {
-            running.failure = std::current_exception();
-        }
-        return 0;
-    };
-    const Machine::Visit visit(*m_machine);
-    lua_pushcfunction(visit.lua, run);
-    lua_pushlightuserdata(visit.lua, &job);
-    visit.Call(1);
-    if (job.failure) {
-        std::rethrow_exception(job.failure);
-    }
+    Machine::Visit(*m_machine).Protect(action);
 }
 
 }  // namespace Binding

@@ -144,4 +144,28 @@ int Machine::Visit::Call(int arguments) const {
     return lua_gettop(lua) - below;
 }
 
+void Machine::Visit::Protect(const std::function<void(lua_State*)>& action) const {
+    struct Job {
+        const std::function<void(lua_State*)>& action;
+        std::exception_ptr failure;
+    } job{action, nullptr};
+
+    const lua_CFunction run = [](lua_State* inner) {
+        auto& running = *static_cast<Job*>(lua_touserdata(inner, 1));
+        lua_settop(inner, 0);
+        try {
+            running.action(inner);
+        } catch (const std::exception&) {
+            running.failure = std::current_exception();
+        }
+        return lua_gettop(inner);
+    };
+    lua_pushcfunction(lua, run);
+    lua_pushlightuserdata(lua, &job);
+    Call(1);
+    if (job.failure) {
+        std::rethrow_exception(job.failure);
+    }
+}
+
 }  // namespace Binding

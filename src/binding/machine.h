@@ -3,6 +3,7 @@
 #include <lua.hpp>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -37,6 +38,9 @@ public:
         /// Calls the function that lies below `arguments` values, leaves all its results and tells how many there are.
         /// Throws `ScriptError`.
         int Call(int arguments) const;
+        /// Runs `action` on an empty stack, as a protected call, and leaves what it has pushed. Whatever allocates
+        /// needs this: the collector may run a script's finaliser, whose error would otherwise end the process.
+        void Protect(const std::function<void(lua_State*)>& action) const;
 
         lua_State* const lua;
 

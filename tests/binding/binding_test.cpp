@@ -49,9 +49,11 @@ struct Animal : Base::Object {
     Base::Event<int> onFed;
 };
 
-struct Dog final : Animal {
+struct Dog : Animal {
     std::string Speak() const override { return "woof"; }
 };
+
+struct Puppy final : Dog {};
 
 void RegisterFarm(Base::TypeRegistry& types) {
     types.Enum<Mood>("Farm.Animal.Mood", {{"Calm", Mood::Calm}, {"Angry", Mood::Angry}});
@@ -75,8 +77,10 @@ void RegisterFarm(Base::TypeRegistry& types) {
         .Method("Fail", &Animal::Fail)
         .Method("Feed", [](Animal& self, int amount) { self.onFed(amount); })
         .Static("Same", [](std::shared_ptr<Animal> animal) { return animal; })
+        .Static("Count", [](const std::vector<std::shared_ptr<Animal>>& herd) { return herd.size(); })
         .Static("Doubler", [] { return Base::Delegate<int(int)>([](int x) { return 2 * x; }); });
     types.Class<Dog, Animal>("Farm.Dog").Constructor<>();
+    types.Class<Puppy, Dog>("Farm.Puppy");
 }
 
 class LuaBinding : public testing::Test {
@@ -134,6 +138,8 @@ TEST_F(LuaBinding, MisuseIsAnErrorThatNamesThePlace) {
         {"local x = dog.tail", "Farm.Dog: no member 'tail'"},
         {"dog.mood = 9", "Farm.Animal.Mood has no member '9'"},
         {"Farm.Animal()", "Farm.Animal.New: scripts cannot construct"},
+        {"Farm.Puppy.New()", "Farm.Puppy.New: scripts cannot construct"},
+        {"Farm.Animal.Count({dog, nil, dog})", "argument 1: expected a list of Farm.Animal, got one with nil"},
         {"local x = gone.name", "Engine.Object.name: expected Engine.Object, got a destroyed object"},
         {"Engine.SceneObject().transform:SetParent(under)",
          "SetParent: argument 1: expected Engine.Transform, got a d"},
@@ -153,6 +159,43 @@ TEST_F(LuaBinding, ErrorsCrossBothWaysAndRunDestructors) {
 
     lua.state->CollectGarbage();
     EXPECT_EQ(Animal::alive, 0);
+}
+
+TEST_F(LuaBinding, FinaliserThatFailsIsAScriptErrorWhereverTheCollectorRunsIt) {
+    const auto globals = lua.state->Globals();
+    const auto nothing = lua.Run<std::shared_ptr<LuaFunction>>("return function() end");
+    const std::function<void(int)> allocators[] = {
+        [&](int i) { nothing->Call(std::to_string(i)); },
+        [&](int i) { std::ignore = globals->Get(std::to_string(i)); },
+        [&](int) { std::ignore = lua.state->NewTable(); },
+        [&](int) { std::ignore = lua.state->Load("return", "empty"); },
+    };
+    for (const auto& allocate : allocators) {
+        lua.Run("collectgarbage() getmetatable(newproxy(true)).__gc = function() error('last words') end");
+        const auto churn = [&] {
+            for (int i = 0; i < 1'000'000; ++i) {
+                allocate(i);
+            }
+        };
+        EXPECT_THAT(churn, testing::ThrowsMessage<Base::ScriptError>(HasSubstr("last words")));
+    }
+}
+
+TEST_F(LuaBinding, HierarchyGrowsNoDeeperThanItCanBeWalked) {
+    lua.Run("leaf = Engine.SceneObject(); root = leaf");
+    EXPECT_THAT(lua.ErrorOf(R"(for _ = 1, 1e6 do
+            local above = Engine.SceneObject()
+            root.transform.parent = above.transform
+            root = above
+        end)"),
+                HasSubstr("deeper than 500 levels"));
+    EXPECT_THAT(lua.ErrorOf("leaf:Clone(leaf.transform)"), HasSubstr("deeper than 500 levels"));
+    lua.Run(R"(
+        root.transform.position = {1, 2, 3}
+        assert(leaf.transform.position.y == 2)
+        assert(#root:Clone():GetComponents("Engine.Transform", "AllChildren") == 500)
+        root:DestroyNow()
+    )");
 }
 
 TEST_F(LuaBinding, FunctionsListenAndUnlistenAlsoFromCoroutines) {

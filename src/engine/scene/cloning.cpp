@@ -49,7 +49,7 @@ public:
         for (const EngineObject* original : m_blank) {
             const Value from = Value::Of(original->Id());
             Value to = Value::Of(CopyOf(original)->Id());
-            for (const Base::FieldInfo* field : from.GetType()->AllFields()) {
+            for (const Base::FieldInfo* field : Base::Types().Of(*original).AllFields()) {
                 if (field->isStored) {
                     Base::Guarded([&] { field->Set(to, Remap(field->Get(from))); });
                 }
@@ -104,18 +104,20 @@ Handle<SceneObject> CloneDormant(const SceneObject& original) {
 }
 
 Handle<SceneObject> Clone(const SceneObject& original, Handle<Transform> parent, bool keepWorldPlacement) {
-    if (parent && parent->Owner()->IsDying()) {
-        throw std::logic_error("the clone's parent is being destroyed");
-    }
     const Handle<SceneObject> copy = CloneDormant(original);
     if (keepWorldPlacement || !parent) {
         const Transform& from = *original.GetTransform();
         copy->GetTransform()->SetLocalPlacement(from.Position(), from.Rotation(), from.WorldScale());
     }
-    if (parent) {
-        copy->GetTransform()->SetParent(parent, keepWorldPlacement);
-    } else {
+    if (!parent) {
         copy->MoveToScene(*Scene::Active());
+        return copy;
+    }
+    try {
+        copy->GetTransform()->SetParent(parent, keepWorldPlacement);
+    } catch (const std::exception&) {
+        DestroyNow(copy);
+        throw;
     }
     return copy;
 }
@@ -128,6 +130,10 @@ Handle<EngineObject> CloneAny(const EngineObject& original) {
     if (const auto* component = dynamic_cast<const Component*>(&original)) {
         const Handle<SceneObject> object = CloneWith(cloner, *component->Owner());
         const Handle<EngineObject> copy = cloner.CopyOf(component);
+        if (!copy) {
+            DestroyNow(object);
+            throw std::invalid_argument(Base::Types().Of(original).name + " cannot be created by name");
+        }
         object->MoveToScene(*Scene::Active());
         return copy;
     }

@@ -12,6 +12,26 @@
 namespace Engine {
 namespace {
 
+/// Walks of the hierarchy recurse, so its depth must be one that the stack can take.
+constexpr int kMostLevels = 500;
+
+/// Both count the transform itself.
+int LevelsAbove(const Transform* transform) {
+    int levels = 0;
+    for (; transform; transform = transform->Parent().Get()) {
+        ++levels;
+    }
+    return levels;
+}
+
+int LevelsBelow(const Transform& transform) {
+    int levels = 0;
+    for (const Transform* child : transform.Children()) {
+        levels = std::max(levels, LevelsBelow(*child));
+    }
+    return levels + 1;
+}
+
 /// 1 / x for each axis, and 0 where x is.
 Vector3 Reciprocal(Vector3 scale) {
     const auto invert = [](float x) { return x == 0.0f ? 0.0f : 1.0f / x; };
@@ -36,8 +56,13 @@ void Transform::SetParent(Handle<Transform> handle, bool keepWorldPlacement) {
     if (parent && parent->IsInside(*this)) {
         throw std::invalid_argument(fmt::format("'{}' cannot be put inside itself", Name()));
     }
-    if (m_owner->IsDying() || (parent && parent->m_owner->IsDying())) {
+    // A callback of an object that is being destroyed may have destroyed the scene around it.
+    Scene* scene = (parent ? parent : this)->m_owner->m_scene;
+    if (m_owner->IsDying() || (parent && parent->m_owner->IsDying()) || (scene && !scene->IsAlive())) {
         throw std::logic_error(fmt::format("'{}' or its new parent is being destroyed", Name()));
+    }
+    if (parent && LevelsAbove(parent) + LevelsBelow(*this) > kMostLevels) {
+        throw std::length_error(fmt::format("'{}' would make a hierarchy deeper than {} levels", Name(), kMostLevels));
     }
 
     if (keepWorldPlacement) {
@@ -46,7 +71,7 @@ void Transform::SetParent(Handle<Transform> handle, bool keepWorldPlacement) {
         const Vector3 scale = parent ? WorldScale() * Reciprocal(parent->WorldScale()) : WorldScale();
         SetLocalPlacement(position, Normalized(rotation), scale);
     }
-    m_owner->Relink(parent, parent ? parent->m_owner->m_scene : m_owner->m_scene);
+    m_owner->Relink(parent, scene);
 }
 
 Handle<Transform> Transform::Child(int index) const {

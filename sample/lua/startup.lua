@@ -9,11 +9,13 @@ g_game = {datapool = {actor = function(id) return actors[id] end, actor_all = al
 Gameplay.CGame.CreateInstance()
 Gameplay.CGame.Instance:Init()
 
--- Take the loading screen down, but leave it alive: its dialog still serves Ilvo.Launcher.Instance:MessageBox.
-local loading = GameUpdater.instance
-loading:EnableRoot(false)
-loading:StopVideo()
-loading.panel_loading:SetActive(false)
-loading.panel_update:SetActive(false)
+require("catalogue").update(function()
+    -- Take the loading screen down, but leave it alive: its dialog still serves Ilvo.Launcher.Instance:MessageBox.
+    local loading = GameUpdater.instance
+    loading:EnableRoot(false)
+    loading:StopVideo()
+    loading.panel_loading:SetActive(false)
+    loading.panel_update:SetActive(false)
 
-require("menu").show(require "screens")
+    require("menu").show(require "screens")
+end)

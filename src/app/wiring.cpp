@@ -2,6 +2,7 @@
 
 #include "battle/battle_types.h"
 #include "binding/binding_types.h"
+#include "binding/lua_state.h"
 #include "core/core_types.h"
 #include "engine/engine_types.h"
 #include "fixedpoint/fixedpoint_types.h"
@@ -14,7 +15,6 @@
 #include "rendering/rendering_types.h"
 #include "resources/resource_hooks.h"
 #include "resources/resources_types.h"
-#include "script/host/lua_script_mgr.h"
 #include "script/script_hooks.h"
 #include "script/script_types.h"
 #include "shell/launcher/launcher.h"
@@ -28,7 +28,6 @@ using Ilvo::Launcher;
 using Ilvo::ResourceHooks;
 using Platform::LogStatistics;
 using Platform::PlatformManager;
-using Torvik::Lua::LuaScriptMgr;
 using Torvik::Lua::ScriptHooks;
 using Text = const std::string&;
 
@@ -56,6 +55,8 @@ void ConnectAnalytics() {
     resources.gameLogEvent += [](Text id, Text key, Text classifiedId, Text classifiedName, Text actId, Text actName) {
         PlatformManager::GameLogEvent(id, key, classifiedId, classifiedName, actId, actName);
     };
+    resources.reportJson += &PlatformManager::GA_ReportJson;
+    resources.reportJson3 += &PlatformManager::GA_ReportJson3;
     // Only the boot scene has the activity timer, and a tool may do without that scene.
     resources.statisticsBegin += [](Text id, Text name) {
         if (LogStatistics::Instance) {
@@ -86,19 +87,14 @@ void BindLua(Binding::LuaState& lua) {
     }
 }
 
-std::optional<std::string> FindScriptSound(Text key) {
-    const auto sounds = LuaScriptMgr::IsValid() ? LuaScriptMgr::GetMainState()->GetTable("UISound") : nullptr;
-    return sounds ? Base::FromValue<std::optional<std::string>>(sounds->Get(key)) : std::nullopt;
-}
-
-void ConnectScripts() {
-    ScriptHooks::Get().bindLua += &BindLua;
-    ScriptHooks::Get().startProgress += [](float progress) {
+void ConnectLoadingScreen() {
+    const auto showProgress = [](float progress) {
         if (GameUpdater::instance) {
             GameUpdater::instance->FakeProgress(progress, progress, 0.0f);
         }
     };
-    ResourceHooks::Get().findScriptSound = &FindScriptSound;
+    ScriptHooks::Get().startProgress += showProgress;
+    ResourceHooks::Get().validationProgress += showProgress;
 }
 
 void ConnectNetwork() {
@@ -112,8 +108,9 @@ void WireModules() {
     RegisterTypes(Base::Types());
     ConnectAnalytics();
     ConnectVersionRecords();
-    ConnectScripts();
     ConnectNetwork();
+    ConnectLoadingScreen();
+    ScriptHooks::Get().bindLua += &BindLua;
 }
 
 }  // namespace App

@@ -86,10 +86,11 @@ TEST_F(PublishedSample, InstallsThenStartsFromTheDeviceThenFetchesOnlyWhatChange
     EXPECT_THAT(Requested(), ElementsAre("/version"));
 
     Edit("Assets/InBundle/Data/Declaration/Fighter.xml", "40 + level *", "200 - level * 3 *");
-    const std::string changed = Publish(2).Get("b_battle.engine3d").StoredPath();
+    const Engine::PackedBundle changed = Publish(2).Get("b_battle.engine3d");
     Testing::ChildProcess third = Start(fmt::format("{}await-text Result \"Archer wins\"", kDuel));
     ASSERT_EQ(third.Wait(), 0) << third.Errors();
-    EXPECT_THAT(Requested(), ElementsAre("/version", "/network/1.0.2.cmp", "/network/" + changed));
+    EXPECT_THAT(Requested(), ElementsAre("/version", "/network/1.0.2.cmp", "/network/" + changed.StoredPath(),
+                                         "/network/FilesMD5_0_2.txt", "/network/" + changed.CatalogueName().value()));
 }
 
 TEST(Sample, SettingsWrittenByOneProcessAreReadByTheNextAndDamagedOnesGiveDefaults) {

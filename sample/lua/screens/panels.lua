@@ -1,25 +1,8 @@
 -- Panels are templates in a bundle. A closed one waits in a pool, so opening it again costs no load and no clone.
 local kit = require "ui.kit"
 local assets, Util = Torvik.Lua.LuaAssetHelper.Instance, Torvik.Lua.Util
-local FileSys = Framework.FileSys
 
 local NAMES = {"Quest", "Mail", "Shop"}
-
---- The helper knows no asset until the file system has read its catalogue. Ours is the package's: nothing is fetched.
-local function whenCatalogueIsRead(runner, action)
-    FileSys.FileSystem.CHECK_VERSION = false
-    local steps, running = {FileSys.CFileSystem.PreUpdate(Util.LogError), FileSys.CFileSystem.DoUpdate()}
-    local function advance()
-        if running and not running.isDone then return end
-        if #steps > 0 then
-            running = runner:StartTask(table.remove(steps, 1))
-        else
-            Frame.onUpdate:Remove(advance)
-            action()
-        end
-    end
-    Frame.onUpdate:Add(advance)
-end
 
 local function open(page)
     local card = kit.card(page, "Controls", {0, 0, 548, 496})
@@ -53,13 +36,10 @@ local function open(page)
         log(name .. (request and " was loaded from its bundle." or " came out of the pool."))
     end
 
-    whenCatalogueIsRead(Ilvo.Launcher.Instance, function()
-        if not Engine.Object.IsAlive(card) then return end
-        for index, name in ipairs(NAMES) do
-            kit.button(card, name, {32 + (index - 1) * 168, 120, 148, 56}, name, function() show(name) end)
-        end
-        show(NAMES[1])
-    end)
+    for index, name in ipairs(NAMES) do
+        kit.button(card, name, {32 + (index - 1) * 168, 120, 148, 56}, name, function() show(name) end)
+    end
+    show(NAMES[1])
 
     return function()
         close()

@@ -6,6 +6,7 @@
 #include "platform/facade/log_statistics.h"
 #include "platform/facade/platform_manager.h"
 #include "resources/manager/resource_manager.h"
+#include "script/data/gp_consts.h"
 #include "script/host/lua_script_mgr.h"
 #include "shell/hot_code/hot_runtime.h"
 #include "shell/launcher/byte_text.h"
@@ -90,11 +91,11 @@ void GameRoot::OnCreate() {
 }
 
 float GameRoot::fixedDeltaTime() const {
-    return 50.0f;
+    return Gameplay::GP_Consts::FIXED_LOGIC_INTERVAL_32;
 }
 
 FixedPoint::FP GameRoot::fixedFpDeltaTime() const {
-    return FixedPoint::FP::_0_05;
+    return Gameplay::GP_Consts::FIXED_LOGIC_INTERVAL;
 }
 
 Engine::Vector2 GameRoot::GetCurrResolution() const {

@@ -6,6 +6,7 @@
 #include "platform/facade/log_statistics.h"
 #include "platform/facade/platform_manager.h"
 #include "platform/sdk_json.h"
+#include "resources/file_system/file_system.h"
 #include "resources/http/http_client.h"
 #include "resources/manager/resource_manager.h"
 #include "shell/launcher/game_root.h"
@@ -14,11 +15,11 @@
 namespace {
 
 using Engine::Task;
+using Framework::FileSys::FileHelper;
+using Framework::FileSys::FileSystem;
 using Ilvo::Settings;
 using Platform::LogStatistics;
 using Platform::PlatformManager;
-
-constexpr const char* kVersionServiceFile = "RES::Config/update_platform_cn";
 
 bool HasScheme(std::string_view address) {
     const std::size_t colon = address.find("://");
@@ -60,7 +61,7 @@ std::string VersionServiceUrl(const std::string& installed, GameRoot::OldNewType
         throw Base::FormatError(fmt::format("The installed version \"{}\" is not three numbers", installed));
     }
     std::string error;
-    const std::string pattern = Framework::FileSys::FileHelper::ReadAllText(kVersionServiceFile, error);
+    const std::string pattern = FileHelper::ReadAllText(FileSystem::UPDATE_CONFIG_PLATFORM_TYPE_FILEPATH, error);
     if (!error.empty()) {
         throw std::runtime_error("The version service's address is unknown: " + error);
     }

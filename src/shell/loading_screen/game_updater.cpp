@@ -1,12 +1,15 @@
 #include "shell/loading_screen/game_updater.h"
 
 #include "core/settings/settings.h"
+#include "engine/audio/sound_source.h"
+#include "media/display/login_video.h"
 #include "platform/facade/platform_manager.h"
 #include "resources/manager/resource_validator.h"
 #include "script/preferences/c_game_setting.h"
 
 namespace {
 
+using Gameplay::CGameSetting;
 using Ilvo::Settings;
 using Platform::PlatformManager;
 
@@ -50,6 +53,9 @@ void GameUpdater::Start() {
     for (const Node object : {logo_ilvo, logo1_ilvo, logo2_ilvo}) {
         Show(object, !Settings::kIsCN && !Settings::kIsVN_Partner);
     }
+    if (bgm) {
+        bgm->volume = CGameSetting::JustSeekBGMVolumeFromIniFile() * CGameSetting::Volume_BGM_Fix;
+    }
     versionTxt->SetText("");
 }
 
@@ -87,6 +93,17 @@ void GameUpdater::End() {
 void GameUpdater::PlayLoadingVideo(const Base::Action<>&) {
     PlatformManager::GameLogEventStart("10030001_2", "播放启动背景视频");
     Show(panel_start);
+}
+
+void GameUpdater::PlayVideo(Base::Action<> onPrepare) {
+    login_video->Play([screen = Engine::Handle<GameUpdater>(this), onPrepare = std::move(onPrepare)] {
+        Hide(screen->panel_start);
+        screen->HideProgressPanels();
+        Show(screen->logo);
+        if (onPrepare) {
+            onPrepare();
+        }
+    });
 }
 
 void GameUpdater::StopVideo() {

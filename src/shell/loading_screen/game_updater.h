@@ -10,11 +10,16 @@
 #include "engine/ui/widgets/text.h"
 #include "shell/loading_screen/language_file.h"
 
+namespace Engine {
+class SoundSource;
+}
+class LoginVideo;
+
 /// The loading screen: the panels and the dialog of the launch, and its texts. It survives scene loads; once the game
 /// root is done with it, it is the scripts' to drive or to hide. Main thread only.
 ///
-/// The scene fills the fields. An object that is only ever shown or hidden may be left out; using a missing text, bar
-/// or button throws.
+/// The scene fills the fields. The music, and an object that is only ever shown or hidden, may be left out; using a
+/// missing text, bar or button throws.
 class GameUpdater final : public Engine::Component {
 public:
     using Node = Engine::Handle<Engine::SceneObject>;
@@ -26,6 +31,8 @@ public:
     static inline Engine::Handle<GameUpdater> instance;
 
     Engine::Handle<Engine::Ui::Canvas> canvas;
+    Engine::Handle<Engine::SoundSource> bgm;
+    Engine::Handle<LoginVideo> login_video;
     Node logo, img_diban, mask, cnRoot;
     Text txt_debug, text_cn, versionTxt;
     Node logo_ilvo, logo1_ilvo, logo2_ilvo, logo_cn, logo1_cn, logo2_cn;
@@ -56,6 +63,8 @@ public:
     void End();
     /// Only shows the start panel, and never calls back.
     void PlayLoadingVideo(const Base::Action<>& onPrepare = {});
+    /// Starts the login clip. Once that is prepared, the logo replaces the panels, and it calls back.
+    void PlayVideo(Base::Action<> onPrepare = {});
     void StopVideo();
     /// The background, the version and the edition's notice. The logo goes with them, but does not come back.
     void EnableRoot(bool enable);

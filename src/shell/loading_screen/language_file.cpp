@@ -6,6 +6,7 @@
 #include "core/files/file_helper.h"
 #include "core/xml/xml_element.h"
 #include "engine/host/host.h"
+#include "resources/file_system/file_system.h"
 #include "script/preferences/c_game_setting.h"
 
 namespace LanguageFile {
@@ -13,6 +14,7 @@ namespace {
 
 using Engine::Language;
 using Framework::XmlElement;
+using Framework::FileSys::FileSystem;
 
 constexpr std::string_view kEnglish = "en_us";
 constexpr std::pair<Language, std::string_view> kTags[] = {
@@ -31,11 +33,7 @@ constexpr std::pair<Language, std::string_view> kTags[] = {
     {Language::ChineseTraditional, "zh_tw"},
 };
 
-constexpr const char* kInstalledFile = "RES::Config/update_language";
-
-std::string Persistent(std::string_view name) {
-    return Base::JoinPath(Engine::CurrentHost().Folders().persistent, name);
-}
+constexpr const char* kInstalledFile = FileSystem::UPDATE_LANGUAGE_FILEPATH;
 
 std::optional<std::string> Read(const std::string& path) {
     std::string error;
@@ -77,7 +75,7 @@ Texts ReadTexts(const std::string& path, std::string_view tag) {
 }
 
 std::string ChosenTag() {
-    return Read(Persistent("update_language_select.txt"))
+    return Read(FileSystem::UPDATE_LANGUAGE_SELECT())
         .value_or(std::string(TagOf(Gameplay::CGameSetting::CurLanguage())));
 }
 
@@ -90,7 +88,7 @@ std::string_view TagOf(int language) {
 
 Texts Load() {
     try {
-        const std::string downloaded = Persistent("update_language.xml");
+        const std::string downloaded = FileSystem::UPDATE_LANGUAGE_FILEPATH_OVERRIDE();
         return ReadTexts(Base::FileExists(downloaded) ? downloaded : kInstalledFile, ChosenTag());
     } catch (const std::exception& failure) {
         Base::LogWarning("The loading screen falls back to English: {}", failure.what());

@@ -1,6 +1,7 @@
 #include "shell/loading_screen/loading_screen_types.h"
 
 #include "base/type_registry.h"
+#include "engine/audio/sound_source.h"
 #include "shell/loading_screen/entry_update_scene_util.h"
 #include "shell/loading_screen/game_updater.h"
 #include "shell/loading_screen/loading_video.h"
@@ -13,6 +14,8 @@ void RegisterDecoration(Base::TypeBuilder<GameUpdater> screen) {
     screen.Field("canvas", &GameUpdater::canvas)
         .Field("txt_debug", &GameUpdater::txt_debug)
         .Field("logo", &GameUpdater::logo)
+        .Field("bgm", &GameUpdater::bgm)
+        .Field("login_video", &GameUpdater::login_video)
         .Field("img_diban", &GameUpdater::img_diban)
         .Field("mask", &GameUpdater::mask)
         .Field("cnRoot", &GameUpdater::cnRoot)
@@ -73,6 +76,7 @@ void RegisterLoadingScreenTypes(Base::TypeRegistry& types) {
         .Method("Begin", &GameUpdater::Begin)
         .Method("End", &GameUpdater::End)
         .Method("PlayLoadingVideo", &GameUpdater::PlayLoadingVideo)
+        .Method("PlayVideo", &GameUpdater::PlayVideo)
         .Method("StopVideo", &GameUpdater::StopVideo)
         .Method("EnableRoot", &GameUpdater::EnableRoot)
         .Method("ShowDialogOk", &GameUpdater::ShowDialogOk)

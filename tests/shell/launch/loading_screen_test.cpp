@@ -1,5 +1,6 @@
 #include "../launch_fixture.h"
 #include "base/files.h"
+#include "engine/audio/sound_source.h"
 #include "shell/loading_screen/entry_update_scene_util.h"
 
 namespace {
@@ -85,6 +86,18 @@ TEST_F(LoadingScreen, AScriptMayOpenADialogFromTheCallbackOfTheLast) {
         launcher:LaunchError("LoginFailed", note "never")
         assert(table.concat(answers, " ") == "once twice" and not screen.dialogRoot.active)
     )");
+}
+
+TEST_F(LoadingScreen, TheLoginVideoReplacesThePanelsEvenIfThereIsNoClip) {
+    Boot();
+    AwaitStartup();
+    EXPECT_EQ(Screen().bgm->volume, 1.5f);
+    Screen().EnableRoot(false);
+    bool prepared = false;
+    Screen().PlayVideo([&] { prepared = true; });
+    StepUntil([&] { return prepared; });
+    EXPECT_TRUE(Screen().logo->IsActiveSelf());
+    EXPECT_FALSE(Screen().panel_start->IsActiveSelf() || Screen().panel_update->IsActiveSelf());
 }
 
 TEST_F(LoadingScreen, ItsOwnUpdateEndsAtThreeQuarters) {

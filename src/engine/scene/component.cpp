@@ -24,7 +24,10 @@ Handle<Transform> Component::GetTransform() const {
 
 void Component::SetEnabled(bool enabled) {
     m_enabled = enabled;
-    Synchronize();
+    // A transform never runs: nothing would take it off the frame's lists again.
+    if (GetTransform().Get() != this) {
+        Synchronize();
+    }
 }
 
 std::shared_ptr<TaskRun> Component::StartTask(Task task) {

@@ -132,6 +132,15 @@ TEST(Component, SteadyFrameAllocatesNothing) {
     EXPECT_EQ(allocations.Count(), 0U);
 }
 
+TEST(Transform, EnablingItLeavesNothingBehindToUpdate) {
+    const auto object = Make("a");
+    object->GetTransform()->SetEnabled(true);
+    EXPECT_FALSE(object->GetTransform()->IsRunning());
+    DestroyNow(object);
+    CollectDestroyed();
+    StepFrame(1);
+}
+
 TEST(Transform, ReparentingKeepsTheWorldOrTheLocalPlacement) {
     const auto parent = Make("parent")->GetTransform();
     parent->SetLocalPlacement({10, 0, 0}, FromEuler({0, 90, 0}), Vector3(2));

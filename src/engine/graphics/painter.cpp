@@ -132,7 +132,7 @@ bool Painter::Bind() const {
 }
 
 void Painter::DrawPass(const DrawCall& call, const Overrides& overrides, int pass) {
-    if (call.mesh->Data().subMeshes[call.subMesh].empty() || !Device::IsOpen()) {
+    if (call.mesh->Data().subMeshes.at(call.subMesh).empty() || !Device::IsOpen()) {
         return;
     }
     // Compiling may log, and whoever listens may draw or destroy: so it comes first.

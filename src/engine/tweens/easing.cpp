@@ -23,7 +23,10 @@ constexpr std::array<float (*)(float), 5> kCurves = {
 }  // namespace
 
 float Eased(Ease ease, float t) {
-    if (ease == Ease::Linear || t <= 0.0f || t >= 1.0f) {
+    if (!(t > 0.0f)) {
+        return 0.0f;
+    }
+    if (ease == Ease::Linear || t >= 1.0f) {
         return Clamp01(t);
     }
     const std::size_t index = static_cast<std::size_t>(ease) - 1;

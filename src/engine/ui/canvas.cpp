@@ -261,7 +261,7 @@ void Canvas::Merge() {
         const Paint paint = graphic.GetPaint();
         Matrix4 placement = toPixels * graphic.GetTransform()->LocalToWorld();
         const float density = std::max(glm::length(Vector3(placement[0])), glm::length(Vector3(placement[1])));
-        if (entry.alpha <= 0.0f || !(density > 1e-4f)) {
+        if (entry.alpha <= 0.0f || density <= 1e-4f || !std::isfinite(density)) {
             continue;
         }
         if (graphic.FitsPixels()) {

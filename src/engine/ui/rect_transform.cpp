@@ -8,8 +8,10 @@ namespace Engine {
 
 Vector2 RectTransform::AnchoredPosition() const {
     if (m_placed && Owner()) {
-        if (const Vector2 position = GetTransform()->LocalPosition(); position != *m_placed) {
-            return position - m_origin;
+        // A parent whose size is not a number for a moment must not cost its children their places.
+        const Vector2 position = GetTransform()->LocalPosition();
+        if (const Vector2 moved = position - m_origin; position != *m_placed && std::isfinite(moved.x + moved.y)) {
+            return moved;
         }
     }
     return m_anchoredPosition;

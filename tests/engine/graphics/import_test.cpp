@@ -1,3 +1,5 @@
+#include <stb/stb_image_write.h>
+
 #include "base/files.h"
 #include "base/text.h"
 #include "engine/assets/built_in.h"
@@ -121,6 +123,20 @@ TEST_F(Importing, ATemplateBringsItsMaterialsShadersMeshesAndSprites) {
     EXPECT_EQ(copy->GetFloat("_Cutoff"), 0.5f);
     EXPECT_EQ(copy->GetTexture("_MainTex"), BuiltIn::Load<Texture>("colors"));
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+TEST_F(Importing, AJpegLoadsUprightAndOpaque) {
+    const std::uint8_t whiteOverBlack[] = {255, 0};
+    std::string jpeg;
+    const auto append = [](void* to, void* data, int size) {
+        static_cast<std::string*>(to)->append(static_cast<const char*>(data), size);
+    };
+    stbi_write_jpg_to_func(append, &jpeg, 1, 2, 1, whiteOverBlack, 100);
+    Write("photo.jpg", jpeg);
+
+    const auto texture = BuiltIn::Load<Texture>("photo");
+    EXPECT_THAT(texture->Pixel(0, 1), IsColor(kWhite));
+    EXPECT_THAT(texture->Pixel(0, 0), IsColor(kBlack));
 }
 
 TEST_F(Importing, ACorruptFileIsOneLoggedFailure) {

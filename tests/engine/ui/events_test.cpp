@@ -177,6 +177,32 @@ TEST_F(Events, AnInputFieldEditsByCharacterAndEndsOnce) {
     EXPECT_THAT(Heard(), ElementsAre("end xyb 好"));
 }
 
+TEST_F(Events, AnInputFieldThatAHandlerClosesTakesNoMoreOfTheFramesKeys) {
+    const auto field = AddField();
+    field->onValueChanged += [field](const std::string&) { field->Owner()->SetActive(false); };
+    Tap({10, 10});
+    Input::InjectText("a");
+    Input::InjectText("b");
+    Settle();
+    EXPECT_THAT(Heard(), ElementsAre("end a"));
+    EXPECT_EQ(field->GetText(), "a");
+}
+
+TEST_F(Events, TheWheelBubblesOnceFromWhatIsUnderTheMouse) {
+    const auto list = Add<Image>({0, 0, 100, 100});
+    AddButton("Row", {0, 0, 100, 20}, list);
+    std::vector<Vector2> turns;
+    list->Owner()->AddComponent<EventRelay>()->Add(EventKind::Scroll, [&](Pointer& at) { turns.push_back(at.scroll); });
+    for (const Vector2 position : {Vector2(10, 10), Vector2(300, 300)}) {
+        Input::InjectMouseMove(position);
+        Input::InjectWheel({0, 1});
+        Input::InjectWheel({0, 2});
+        Settle();
+        Settle();
+    }
+    EXPECT_THAT(turns, ElementsAre(Vector2(0, 3)));
+}
+
 TEST_F(Events, AnInputFieldScrollsToItsCaretAndHidesASecret) {
     const auto field = AddField();
     Play("tap Field\ntype <b>一二三四五六");

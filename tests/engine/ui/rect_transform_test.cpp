@@ -25,6 +25,10 @@ TEST_F(RectTransforms, FollowTheScreenThroughStretchedAndPinnedParentsEvenWhileI
     Screen::SetResolution(1000, 600);
     EXPECT_EQ(panel->Size(), Vector2(480, 260));
     EXPECT_EQ(OnScreen(badge), std::pair(Vector2(890, 490), Vector2(970, 550)));
+
+    panel->SetSizeDelta({NAN, NAN});
+    panel->Stretch({10, 20});
+    EXPECT_EQ(OnScreen(badge), std::pair(Vector2(890, 490), Vector2(970, 550)));
 }
 
 TEST_F(RectTransforms, MovingTheTransformOrReparentingKeepsWhatWasAskedFor) {

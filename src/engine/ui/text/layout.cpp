@@ -14,6 +14,8 @@ constexpr float kSlack = 0.01f;
 constexpr float kLargestRaster = 256.0f;
 /// Below this size glyphs are placed to a third of a pixel, or the spacing would look uneven.
 constexpr float kSmallRaster = 40.0f;
+/// Beyond this many pixels a float has no room for those thirds, and no screen reaches so far.
+constexpr float kFarthestPen = 1 << 22;
 
 bool IsBlank(char32_t code) {
     return code <= U' ' || code == U'\u3000';
@@ -162,7 +164,7 @@ void AddGlyphs(MeshData& mesh, const TextLayout& layout, float density, const In
     const Vector2 offset = glm::round(ink.offset * density);
     for (const auto& [letter, pen, advance] : layout.letters) {
         const float pixels = *letter.size * density;
-        if (IsBlank(letter.code) || !(pixels >= 1.0f) || !std::isfinite(pen.x)) {
+        if (IsBlank(letter.code) || !(pixels >= 1.0f) || !(std::abs(pen.x * density) < kFarthestPen)) {
             continue;
         }
         const float steps = pixels < kSmallRaster ? 3.0f : 1.0f;

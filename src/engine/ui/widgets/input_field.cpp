@@ -77,6 +77,10 @@ void InputField::Receive(EventKind kind, Pointer& pointer) {
         }
     } else if (kind == EventKind::Typing && m_editing) {
         for (const Keystroke& stroke : Input::Keystrokes()) {
+            if (!m_editing) {
+                // A handler of the stroke before has ended the edit.
+                break;
+            }
             if (const Key* key = std::get_if<Key>(&stroke)) {
                 Press(*key);
             } else {

@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include "app/wiring.h"
+#include "base/files.h"
 #include "bench/harness.h"
 #include "binding/stack.h"
 #include "engine/assets/packer.h"
@@ -23,6 +24,8 @@ constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr int kFramesPerTurn = 1000;
 constexpr int kLongRun = 100'000;
 
+/// The game object does not start without it.
+constexpr const char* kMixer = "Assets/InBundle/AudioMixer/TorvikAudioMixer.mixer";
 constexpr const char* kStartup = R"(
     GameUpdater.instance.owner:SetActive(false)
     Gameplay.CGame.CreateInstance()
@@ -40,6 +43,7 @@ void RunFrames(int count) {
 
 void StartGame(const Testing::TempFolder& folder) {
     folder.Write("game/Assets/_LuaBuild/Lua/startup.bytes", kStartup);
+    folder.Write(Base::JoinPath("game", kMixer), Base::ReadBytes(Base::JoinPath(SAMPLE_FOLDER, kMixer)));
     const Engine::PackResult packed = Engine::Pack(folder / "game", folder / "out");
     Engine::SetHost(std::make_shared<Engine::DesktopHost>(Engine::FoldersOfApp(packed.appFolder, folder / "data")));
     App::WireModules();
@@ -48,7 +52,7 @@ void StartGame(const Testing::TempFolder& folder) {
         RunFrames(1);
         return LuaScriptMgr::IsValid();
     };
-    if (!Testing::WaitUntil(started)) {
+    if (!Testing::WaitUntil(started) || !LuaScriptMgr::GetMainState()->GetFunction("tick")) {
         throw std::runtime_error("the game does not start");
     }
 }

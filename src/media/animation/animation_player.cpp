@@ -124,7 +124,7 @@ bool AnimationPlayer::BeginQuest(const std::string& animPath, const std::string*
     return true;
 }
 
-void AnimationPlayer::Load(const std::string& path, Part part) {
+void AnimationPlayer::Load(std::string path, Part part) {
     const Ilvo::ResourcePtr resource = ResourceManager::Instance().Load(path, Base::TypeOf<MotionClip>());
     if (resource) {
         ++m_loadedCounter[resource];
@@ -132,7 +132,7 @@ void AnimationPlayer::Load(const std::string& path, Part part) {
     OnLoaded(part, resource ? resource->As<MotionClip>() : nullptr);
 }
 
-void AnimationPlayer::LoadAsync(const std::string& path, Part part) {
+void AnimationPlayer::LoadAsync(std::string path, Part part) {
     const auto onLoaded = [this, alive = weak_from_this(), quest = m_questNumber,
                            part](const Ilvo::ResourcePtr& resource) {
         if (const auto keptAlive = alive.lock(); keptAlive && quest == m_questNumber) {

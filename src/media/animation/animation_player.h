@@ -72,8 +72,9 @@ private:
     /// False if the request changes nothing.
     [[nodiscard]] bool BeginQuest(const std::string& animPath, const std::string* extAnimPath, float transitionTime,
                                   bool replaySelf, float startTime);
-    void Load(const std::string& path, Part part);
-    void LoadAsync(const std::string& path, Part part);
+    // The path is a copy: a failure is logged, and a log listener may change or dispose of the player.
+    void Load(std::string path, Part part);
+    void LoadAsync(std::string path, Part part);
     void OnLoaded(Part part, Clip clip);
     void Complete(ClipPair clips, bool hasExtra);
     void Finish();

@@ -19,6 +19,13 @@ void Aim(SfxPlayer& player, float TTL, const std::string& parentBone, const std:
     player.SetLocalPosition(position);
 }
 
+/// Ticks the player. False if that has failed, or if its effect is over.
+bool GoesOn(SfxPlayer& player, float deltaTime, float timeScale) {
+    bool usable = false;
+    Base::Guarded([&] { usable = player.LateTick(deltaTime, timeScale); });
+    return usable && !player.isExpire();
+}
+
 }  // namespace
 
 SfxManager::SfxManager() {
@@ -123,20 +130,22 @@ void SfxManager::AttachSfx(int ID, TransformHandle newParent, bool keepWorldPos,
 }
 
 void SfxManager::Tick(float deltaTime, float timeScale) {
-    // The list is borrowed, since a stop callback may tick again.
-    std::vector<Play> expired = std::move(m_expiredSfxIDLst);
-    expired.clear();
-    for (const std::shared_ptr<SfxPlayer>& player : m_live) {
-        bool goesOn = false;
-        Base::Guarded([&] { goesOn = player->LateTick(deltaTime, timeScale); });
-        if (!goesOn || player->isExpire()) {
-            expired.push_back({player->ID, m_sfxMap.at(player->ID).serial});
-        }
-    }
-    for (const Play play : expired) {
+    // Stop callbacks, and log listeners that hear of a failed tick, may call anything here. So the list is borrowed,
+    // starts out with every play, and keeps those that have expired.
+    std::vector<Play> plays = std::move(m_expiredSfxIDLst);
+    ListLivePlays(plays);
+    std::erase_if(plays, [&](Play play) { return IsLive(play) && GoesOn(*GetSfx(play.id), deltaTime, timeScale); });
+    for (const Play play : plays) {
         Stop(play);
     }
-    m_expiredSfxIDLst = std::move(expired);
+    m_expiredSfxIDLst = std::move(plays);
+}
+
+void SfxManager::ListLivePlays(std::vector<Play>& plays) const {
+    plays.clear();
+    for (const std::shared_ptr<SfxPlayer>& player : m_live) {
+        plays.push_back({player->ID, m_sfxMap.at(player->ID).serial});
+    }
 }
 
 bool SfxManager::IsLive(Play play) const {
@@ -181,9 +190,7 @@ void SfxManager::Recycle(Players::iterator live) {
 
 void SfxManager::StopLiveEffects() {
     std::vector<Play> plays;
-    for (const std::shared_ptr<SfxPlayer>& player : m_live) {
-        plays.push_back({player->ID, m_sfxMap.at(player->ID).serial});
-    }
+    ListLivePlays(plays);
     for (const Play play : plays) {
         Stop(play);
     }

@@ -83,6 +83,8 @@ private:
     void GoLive(Players& obtained);
     void TouchLru(const std::string& resPath);
 
+    /// Replaces what `plays` holds.
+    void ListLivePlays(std::vector<Play>& plays) const;
     [[nodiscard]] bool IsLive(Play play) const;
     void Stop(Play play);
     void StopLiveEffects();

@@ -115,7 +115,7 @@ void SfxPlayer::ApplyLayer() {
 }
 
 void SfxPlayer::SetEnabled(bool enabled) {
-    m_enabled = enabled;
+    const bool wasEnabled = std::exchange(m_enabled, enabled);
     if (!sfxObj) {
         return;
     }
@@ -123,7 +123,8 @@ void SfxPlayer::SetEnabled(bool enabled) {
         SyncTransform();
         m_restarting = true;
         m_headStart = 0.0f;
-    } else {
+    } else if (wasEnabled && sfxObj->IsActiveSelf()) {
+        // Parts of a hidden effect would come to life as they left it.
         HandOverRemains();
     }
     SetVisible(enabled);
@@ -260,7 +261,17 @@ void SfxPlayer::OnAssetLoaded(const Ilvo::ResourcePtr& request) {
         FailLoad(request->path(), request->error);
         return;
     }
-    sfxObj = Engine::Clone(*original);
+    const Handle<SceneObject> copy = Engine::Clone(*original);
+    // The copy's own components have run by now: they may have released this player, or destroyed the copy.
+    if (request != m_res) {
+        Engine::Destroy(copy);
+        return;
+    }
+    if (!copy) {
+        DropResource();
+        return;
+    }
+    sfxObj = copy;
     ApplyLayer();
     sfxObj->KeepAcrossScenes();
     sfxTrans = sfxObj->GetTransform();

@@ -45,6 +45,8 @@ void ScreenToucher::Update() {
     for (const Touch& touch : Engine::Input::Touches()) {
         switch (touch.phase) {
             case TouchPhase::Began:
+                // The finger's last touch may have ended while this component was disabled.
+                Forget(touch.finger);
                 break;
             case TouchPhase::Stationary:
                 Register(touch);

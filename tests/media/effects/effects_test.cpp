@@ -1,3 +1,4 @@
+#include "base/log.h"
 #include "engine/animation/animation_controller.h"
 #include "engine/graphics/stage.h"
 #include "engine/loop/frame_loop.h"
@@ -27,6 +28,7 @@ const std::string kBroken = "Assets/Sfx/broken.prefab";
 
 const Testing::Files kFiles = {
     {"Assets/Sfx/red.mat", R"({"shader": "Torvik/Particle", "values": {"_Color": "#f00", "_Softness": 0}})"},
+    {"Assets/Sfx/burn.chart", R"({"layers": [{"states": [{"name": "Burn"}]}]})"},
     {kBroken, R"({"components": [{"class": "Engine.ParticleEmitter", "rate": "plenty"}]})"},
     {kSpark, R"({"components": [
         {"class": "Engine.ParticleEmitter", "rate": 0, "bursts": [[0, 1]], "looping": false, "lifetime": 100,
@@ -38,7 +40,7 @@ const Testing::Files kFiles = {
             {"class": "Engine.ParticleEmitter"},
             {"class": "Engine.ParticleRenderer"},
             {"class": "Torvik.Graphics.MaterialCustomTimer"},
-            {"class": "Engine.AnimationController"},
+            {"class": "Engine.AnimationController", "chart": "burn.chart"},
             {"class": "ParticleRemainer", "particles": ["#Smoke", "#Ash"], "trails": ["#Tail"]}],
         "children": [
             {"name": "Tail", "components": [{"class": "Engine.Trail", "time": 2}]},
@@ -151,8 +153,13 @@ TEST_F(Effects, WhatHappenedDuringTheLoadReachesTheObject) {
     Engine::Layers::SetName(9, "Effects");
     const PlayerPtr player = Play(kComet);
     player->SetLayerName("Effects");
+    double animatedAtFirst = 0.0;
+    player->OnResReadyAction = [&](int) {
+        animatedAtFirst = PartOf<Engine::AnimationController>(player)->Progress().time;
+    };
     Sfx().Tick(0.6f, 0.5f);
     Loaded(player);
+    EXPECT_NEAR(animatedAtFirst, 0.3, 1e-4);
     EXPECT_EQ(PartOf<Engine::AnimationController>(player)->speed, 0.5f);
     EXPECT_EQ(PartOf<Torvik::Graphics::MaterialCustomTimer>(player)->Speed(), 0.5f);
     EXPECT_EQ(PartOf<Engine::Trail>(player, "Tail")->time, 4.0f);
@@ -164,14 +171,15 @@ TEST_F(Effects, WhatHappenedDuringTheLoadReachesTheObject) {
 }
 
 TEST_F(Effects, OneStoppedDuringItsLoadStaysHiddenAndOneReleasedMakesNoObject) {
-    const PlayerPtr released = Play(kComet);
-    const PlayerPtr cached = Play(kSpark);
+    const PlayerPtr released = Play(kSpark);
+    const PlayerPtr cached = Play(kComet);
     Sfx().StopAllSfx();
-    Sfx().ReleaseCache(kComet);
+    Sfx().ReleaseCache(kSpark);
     EXPECT_FALSE(Loaded(cached)->sfxObj->IsActiveSelf());
+    EXPECT_THAT(SceneObject::FindComponents(Base::TypeOf<ParticleEmitter>()), testing::IsEmpty());
     Testing::Step(3);
     EXPECT_FALSE(released->sfxObj);
-    EXPECT_EQ(References(kComet), 0);
+    EXPECT_EQ(References(kSpark), 0);
 }
 
 TEST_F(Effects, AFailedLoadOrALostObjectEndsTheEffectUncached) {
@@ -213,6 +221,19 @@ TEST_F(Effects, StopCallbacksMayStopAndReplay) {
     Sfx().Dispose();
     Testing::Step(3);
     EXPECT_FALSE(object || SceneObject::Find("SfxManager") || SceneObject::Find("spark(Clone)"));
+    EXPECT_EQ(References(kSpark), 0);
+}
+
+TEST_F(Effects, ALogListenerMayFreeEverythingInTheMiddleOfATick) {
+    const PlayerPtr failing = Loaded(Play(kSpark));
+    Loaded(Play(kSpark));
+    failing->SetSpeed(std::numeric_limits<float>::infinity());
+    Base::MainThreadLog() += [](const std::string&, const std::string&, Base::LogKind) {
+        Sfx().StopAllSfx();
+        Sfx().ReleaseAllCache();
+    };
+    Sfx().Tick(0.1f, 1.0f);
+    Base::MainThreadLog().Clear();
     EXPECT_EQ(References(kSpark), 0);
 }
 

@@ -34,7 +34,7 @@ struct Touches : ScreenTest {
             for _, class in ipairs({Engine.RectTransform, Engine.Ui.Panel, Engine.Ui.Button}) do
                 button:AddComponent(class)
             end
-            New():AddComponent(Ex.ScreenToucher)
+            toucher = New():AddComponent(Ex.ScreenToucher)
             heard = {}
             for name in ("DOWN DOWN_IGNORE_UI MOVE UP UP_IGNORE_UI CLICK CLICK_IGNORE_UI"):gmatch("%S+") do
                 Framework.Noti.NotiCenter.AddStaticListener("SCREEN_TOUCH_" .. name, function(touch)
@@ -98,12 +98,19 @@ TEST_F(Touches, OtherFingersAndHasteKeepALiftFromBeingAClick) {
     EXPECT_EQ(Heard(), "UP_IGNORE_UI, UP");
 }
 
-TEST_F(Touches, ACancelledOneLeavesNothingBehind) {
+TEST_F(Touches, OneThatIsCancelledOrEndsUnseenLeavesNothingBehind) {
     Hold(0, {10, 10});
     Heard();
     Finger(0, Cancelled, {10, 10});
     Finger(0, Began, {300, 10});
     Finger(0, Moved, {301, 10});
+    EXPECT_EQ(Heard(), "DOWN_IGNORE_UI, DOWN, MOVE 0");
+
+    lua.Run("toucher.enabled = false");
+    Finger(0, Ended, {301, 10});
+    lua.Run("toucher.enabled = true");
+    Finger(0, Began, {10, 10});
+    Finger(0, Moved, {11, 10});
     EXPECT_EQ(Heard(), "DOWN_IGNORE_UI, DOWN, MOVE 0");
 }
 

@@ -252,6 +252,37 @@ TEST_F(Audio, AnEvictedClipPlaysOnAndDisposalGivesEverythingBack) {
     EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
+TEST_F(Audio, LoadsAndWalksOutliveTheirOwners) {
+    lua.Run(R"(local host = Engine.SceneObject('Players')
+               local function source() return host:AddComponent(Engine.SoundSource) end
+               Framework.Audio.AudioPlayer(source()):PushAnimQuestAsync(LOW, true, 1, 1, 0)
+               Framework.Audio.DoubleAudioPlayer(source(), source()):PushAudioQuestAsync(LOW, 0, true, 1, 1, 0)
+               local doomed = source()
+               bereft, kept = Framework.Audio.AudioPlayer(doomed), Framework.Audio.AudioPlayer(source())
+               bereft:PushAnimQuestAsync(LOW, true, 1, 1, 0)
+               kept:PushAnimQuestAsync(MID, true, 1, 1, 0)
+               doomed:Destroy()
+               collectgarbage()
+
+               audio:PlaySound(HIGH, 'UI', nil, true, 0.5)
+               audio:ReleaseRes(HIGH))");
+    Pass(0.5f);
+    EXPECT_THAT(Levels(), Are(0, 1, 0.5f));
+
+    lua.Run(R"(assert(not bereft:Tick(0.1))
+               kept:Dispose()
+               audio:PlaySound(LOW, 'UI', nil, false, 1, 1, 0.9).OnStopAction = function()
+                   audio:PlayBGM(MID)
+                   audio:Dispose()
+                   audio = nil
+                   collectgarbage()
+               end)");
+    Pass(0.5f);
+    EXPECT_THAT(Levels(), Are(0, 0, 0));
+    EXPECT_EQ(References("S/low.wav") + References("S/mid.ogg") + References("Other/high.wav"), 0);
+    EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
 TEST_F(Audio, AClickSoundsOnceAndReachesTheButtonAbove) {
     const auto parent = Engine::Create<Engine::SceneObject>("Button");
     const auto icon = Engine::Create<Engine::SceneObject>("Icon");

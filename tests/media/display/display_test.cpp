@@ -99,6 +99,19 @@ TEST_F(Display, ABadVideoIsLoggedAndItsWaiterIsCalled) {
     }
 }
 
+TEST_F(Display, AVideoThatBreaksHalfwayIsLoggedOnceAndStops) {
+    std::string film = Film("film.mp4");
+    // The pictures lie just before the index, so this spoils only the last of them.
+    constexpr std::size_t kSpoilt = 100;
+    film.replace(film.rfind("moov") - sizeof(std::uint32_t) - kSpoilt, kSpoilt, kSpoilt, '\xff');
+    lua.Set("movie", Create<Engine::Movie>(film));
+    lua.Run("video.loginSource, player.loop = movie, true; video:Play(note 'a')");
+    EXPECT_THAT(TopAfter(0.5f), IsColor(kRed));
+    TopAfter(3.0f);
+    lua.Run("assert(calls == 'a' and not player.isPlaying)");
+    EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("Cannot play the video")));
+}
+
 TEST_F(Display, TheServerTimeShowsOnlyWhenAskedTo) {
     const auto label = Create<SceneObject>()->AddComponent<ServerTimerDisplay>();
     label->Show(true, "8");

@@ -18,8 +18,11 @@ void LoadingVideo::OnEnable() {
 }
 
 void LoadingVideo::OnDisable() {
+    if (!video || !video->videoPlayer || !video->rawImage || !video->loadingSource) {
+        return;
+    }
     // The login clip takes over before the panel is hidden, and is left to play.
-    if (video && video->videoPlayer && video->rawImage && video->videoPlayer->GetMovie() == video->loadingSource) {
+    if (video->videoPlayer->GetMovie() == video->loadingSource) {
         video->Stop();
     }
 }

@@ -139,7 +139,7 @@ void SetChatBadWordsFilter(bool enabled);
 int PlaySound(Text path, Text group, const std::optional<std::string>& tag, bool looping, float volume, float speed,
               double startTime);
 void StopSound(int playerId);
-void StopSoundByTag(Text tag);
+void StopSoundByTag(const std::optional<std::string>& tag);
 void StopAllSounds();
 void PlayBGM(Text path, float transitionTime, float volume, float speed, double startTime);
 Engine::Handle<Engine::SoundClip> PlayBGMSync(Text path, float transitionTime, float volume, float speed,
@@ -171,7 +171,7 @@ void SetScreenSize(int quality);
 // Rendering switches
 
 /// Shows or hides the server-time label.
-void DrawOn(bool show, Text content);
+void DrawOn(bool show, const std::optional<std::string>& content);
 void SetAllPostEffectActive(bool active);
 void ObjectPostEffectActive(Engine::SceneObject& object, bool active);
 void SetPostProcessingActive(bool active);

@@ -99,8 +99,8 @@ void StopSound(int playerId) {
     AudioManager::Instance().StopSound(playerId, 0);
 }
 
-void StopSoundByTag(Text tag) {
-    AudioManager::Instance().StopSound(tag, 0);
+void StopSoundByTag(const std::optional<std::string>& tag) {
+    AudioManager::Instance().StopSound(tag.value_or(""), 0);
 }
 
 void StopAllSounds() {

@@ -64,7 +64,7 @@ float ScreenFitLerp(float offset, float referenceRatio) {
     return offset * ScreenFitFactor(GetResolutionFitRatio(), referenceRatio);
 }
 
-void DrawOn(bool show, Text content) {
+void DrawOn(bool show, const std::optional<std::string>& content) {
     static Engine::Handle<ServerTimerDisplay> display;
     if (!display) {
         const auto object = Engine::Create<Engine::SceneObject>("ServerTimeDisplay", Engine::Scene::Persistent());

@@ -131,6 +131,21 @@ TEST_F(Game, SoundsGoOnWhileItIsPausedAndStopWithTheMaze) {
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
+TEST_F(Game, TheFacadeStopsSoundsAndTakesNilForNoText) {
+    StartGame();
+    Run(R"(
+        local audio = game.AudioMgr
+        local tagged, plain = Util.PlaySound("hum.wav", "UI", "wind", true), Util.PlaySound("hum.wav", "UI", nil, true)
+        Util.StopSoundByTag(nil)
+        Util.StopSoundByTag("wind")
+        assert(audio:GetSound(plain) and not audio:GetSound(tagged))
+        Util.StopSound(plain)
+        assert(not audio:GetSound(plain) and Util.PlaySound("hum.wav", "Nowhere") == -1)
+        assert(Util.PlayBGMSync("hum.wav") and not Util.PlayBGMSync("hum.wav"))
+        Util.DrawOn(false, nil))");
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
 TEST_F(Game, MeasuresTheScreenAndKeepsTheUiCamera) {
     Engine::Screen::SetResolution(1024, 768);
     const auto camera = Engine::Create<Engine::SceneObject>("UICamera_Front")->AddComponent<Engine::Camera>();

@@ -142,6 +142,19 @@ TEST_F(Requests, UnknownPathsCallBackWithNothingAndADisposedManagerStartsAfresh)
     EXPECT_THAT(Bundle::All(), testing::ElementsAre(old->bundle()));
 }
 
+TEST_F(Requests, BuiltInResourcesLoadAndEditorAssetsDoNot) {
+    Base::WriteBytes(host.folders.data + "/Resources/note.txt", "built in");
+    const FileSys::AssetFileInfo note("note");
+    const Base::TypeInfo& text = Base::TypeOf<TextAsset>();
+    ResourceAssetRequestPool pool;
+    const AssetRequestPtr request = pool.GetRequest(note, text, true, false);
+    Finish(Await(request));
+    EXPECT_EQ(request->As<TextAsset>()->Text(), "built in");
+    EXPECT_EQ(pool.GetRequest(FileSys::AssetFileInfo("none"), text, false, false)->error(),
+              "Fail load resources at none !!!");
+    EXPECT_THAT(EditorAssetRequestPool().GetRequest(note, text, true, false)->error(), StartsWith("Not in Editor"));
+}
+
 TEST_F(Requests, ScriptsUpdateAndLoad) {
     Lua lua;
     lua.Set("runner", Ilvo::Runtime::Instance());

@@ -98,6 +98,23 @@ TEST_F(Background, WebPagesAndBadAddressesAreRefusedBeforeAnythingIsWritten) {
     EXPECT_THAT(Base::ListFiles(Local("")), IsEmpty());
 }
 
+TEST_F(Background, AScriptDownloadsThroughAProxyWithAndWithoutWaiting) {
+    server.HandleOthers([&](const ServedRequest&) { return Reply{.body = body}; });
+    Lua lua;
+    lua.Set("proxy", server.Url());
+    lua.Set("file", file);
+    lua.Run(R"(
+        local downloader = Torvik.NetworkDownloader.FileDownloader()
+        downloader.Proxy = proxy
+        downloader:Download({"nowhere", "http://content.invalid/first"}, file)
+        downloader:AsyncDownload({"http://content.invalid/second?token=1"})
+        downloader.Proxy = proxy)");
+    EXPECT_EQ(Base::Md5HexOfFile(file), md5);
+    const std::string second = Local("second");
+    ASSERT_TRUE(WaitUntil([&] { return Base::FileExists(second) && !FileDownloader::IsFileInProgress(second); }));
+    EXPECT_EQ(Base::Md5HexOfFile(second), md5);
+}
+
 struct Queue : Background {
     Queue() {
         queue.TaskEndEvent += [this](DownloadManager&, const DownloadManager::TaskEndArgs& args) {
@@ -265,6 +282,7 @@ TEST_F(Obb, OnlyAVerifiedFileLandsAtTheMainPath) {
     const std::pair<std::string, const char*> cases[] = {
         {"", "remote_obb"},
         {"<html>", "remote_obb"},
+        {"<title>Sign in | Guest network</title>", "remote_obb"},
         {fmt::format("00|{}", body.size()), "downloading obb"},
         {fmt::format("/../../../00|{}", body.size()), "downloading obb"},
         {fmt::format("{}|{}|ignored", Base::ToUpper(md5), body.size()), ""},

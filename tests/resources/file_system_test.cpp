@@ -118,6 +118,7 @@ TEST_F(FileUpdate, ABadBodyKeepsTheInstalledVersionUntilAGoodOneReplacesIt) {
     const std::pair<Reply, const char*> cases[] = {
         {{.body = body + "more"}, "RemoteRequest(Step2) Failed: "},
         {{.body = body.substr(1)}, "unknown error."},
+        {{.ignoreRange = true}, "unknown error."},
         {{.body = std::string(body.size(), '<')}, "unknown error."},
         {{.body = body, .cutAfter = 10}, ""},
         {{.status = 500}, "500"},
@@ -183,6 +184,16 @@ TEST_F(FileUpdate, ForceClearEmptiesThePersistentFolderAndFollowsNoLink) {
     EXPECT_THAT(Base::ListFiles(Local("")), IsEmpty());
     EXPECT_TRUE(Base::FolderExists(Local("deep/down")));
     EXPECT_EQ(outside.Read("precious"), "kept");
+}
+
+TEST_F(FileUpdate, AChoiceFileSelectsTheEmptyFileSystemForGood) {
+    std::filesystem::current_path(workshop.Path());
+    workshop.Write("DI/FileSystem.txt", "Framework.FileSys.EmptyFileSystem");
+    EXPECT_THAT(Update(), IsEmpty());
+    Base::RemoveFile("DI/FileSystem.txt");
+    EXPECT_EQ(Read("Top/a.txt"), "unknown");
+    EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("Can't find the belong BundleInfo for : Top/a.txt")));
+    EXPECT_THAT(server.Requests(), IsEmpty());
 }
 
 using TaskDownloads = FileSystemTest;

@@ -58,7 +58,7 @@ void RegisterBackgroundTypes(Base::TypeRegistry& types) {
         .StaticField("SpeedLimit", &FileDownloader::SpeedLimit)
         .Static("MakeFingerPrintFilePath", &FileDownloader::MakeFingerPrintFilePath)
         .Static("IsFileInProgress", &FileDownloader::IsFileInProgress)
-        .Property("Proxy", &FileDownloader::proxy)
+        .Property("Proxy", &FileDownloader::GetProxy, &FileDownloader::SetProxy)
         .Method("Download",
                 [](FileDownloader& self, Text url, Text path, bool limit) { self.Download(url, path, limit); }, {true})
         .Method("Download",

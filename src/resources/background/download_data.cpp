@@ -40,6 +40,9 @@ Base::HttpStream SendMainRequest(const std::string& url, const Proxy& proxy, con
     try {
         return Base::HttpStream(GetRequest(url, proxy), stop);
     } catch (const HttpError& failure) {
+        if (failure.kind == HttpError::Kind::Stopped) {
+            throw;
+        }
         if (IsHttp(url) && failure.status == kNotFound) {
             ThrowWebPage(url);
         }

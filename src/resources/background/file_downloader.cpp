@@ -71,7 +71,7 @@ void FileDownloader::Download(const std::string& url, const std::string& destina
     m_canceled = false;
     Engine::CurrentHost().Sleep(kSecondsBeforeStart, stop);
     try {
-        DownloadData data = DownloadData::Create(url, destination, proxy, stop);
+        DownloadData data = DownloadData::Create(url, destination, GetProxy(), stop);
         if (Transfer(data, auto_speedlimit ? kAutoSpeedLimit : 0, stop)) {
             RaiseProgressChanged(data.FileSize(), data.FileSize());
             data.CleanOnFinish();
@@ -139,6 +139,16 @@ void FileDownloader::AsyncDownload(const Urls& urls, const std::string& destinat
     // The job goes on without this object.
     const Ilvo::WaitForJobAsync job(
         [self = Base::Share(this), urls, path](std::stop_token stop) { self->Download(urls, path, stop); });
+}
+
+Proxy FileDownloader::GetProxy() const {
+    const std::lock_guard lock(m_proxyLock);
+    return m_proxy;
+}
+
+void FileDownloader::SetProxy(Proxy proxy) {
+    const std::lock_guard lock(m_proxyLock);
+    m_proxy = std::move(proxy);
 }
 
 void FileDownloader::RaiseProgressChanged(std::int64_t current, std::int64_t target) {

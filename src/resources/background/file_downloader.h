@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <stop_token>
 #include <string>
 #include <vector>
@@ -53,8 +54,10 @@ public:
     /// Any thread. The running download stops after the block that it is reading.
     void Cancel() noexcept { m_canceled = true; }
 
-    /// Not to be changed during a download.
-    Proxy proxy;
+    /// Any thread. A running download keeps the one that it began with.
+    [[nodiscard]] Proxy GetProxy() const;
+    void SetProxy(Proxy proxy);
+
     /// After every block, if the size is known, and at the end.
     Base::Event<FileDownloader&, const DownloadEventArgs&> ProgressChanged;
     Base::Event<FileDownloader&> DownloadComplete;
@@ -65,6 +68,8 @@ private:
     void RaiseProgressChanged(std::int64_t current, std::int64_t target);
 
     std::atomic<bool> m_canceled = false;
+    mutable std::mutex m_proxyLock;
+    Proxy m_proxy;
 };
 
 }  // namespace Torvik::NetworkDownloader

@@ -114,12 +114,13 @@ Engine::Task ObbManager::PreUpdate(ErrorCallback onError) {
     if (fields.size() != 2) {
         CLogger::LogError(kRecordFormatError);
     }
-    if (fields.size() < 2) {
+    const auto length = fields.size() < 2 ? std::nullopt : Base::TryParse<std::int64_t>(fields[1]);
+    if (!length) {
         Fail(onError, kRecordStage, kRecordFormatError);
         co_return;
     }
     CDN_REMOTE_MD5 = fields[0];
-    CDN_REMOTE_FILELENGTH = Base::Parse<std::int64_t>(fields[1]);
+    CDN_REMOTE_FILELENGTH = *length;
     co_await NextFrame{};
 }
 

@@ -45,7 +45,7 @@ struct ObbManager {
     [[nodiscard]] static bool IsObbExist();
     static bool TryGetLocalObbPath(ObbHelper::Path& path);
 
-    /// Reads the record. The task throws for a length that is no number.
+    /// Reads the record. One without a length, such as an error page, is a "remote_obb" error.
     static Engine::Task PreUpdate(ErrorCallback onError);
     /// Downloads the file that the record describes. An older one is replaced only by one that has been verified.
     static Engine::Task DoUpdateOBB(Framework::FileSys::ProgressCallback onProgress, ErrorCallback onError);

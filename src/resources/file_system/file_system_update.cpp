@@ -74,14 +74,20 @@ void ReportInitStep(int step, double began) {
     CLogger::Log(event + " cost: " + seconds);
 }
 
-/// The folders stay. A link is deleted itself, and never followed.
-void DeleteFilesBelow(const std::string& folder) {
+/// Deletes every file of the persistent folder if it holds the marker. The folders stay, and no link is followed.
+void ClearIfForced() {
+    const std::filesystem::path marker = FileSystem::LOCAL_ROOT() + "forceclear";
+    if (!Base::FileExists(marker)) {
+        return;
+    }
     std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        if (entry.is_symlink() || !entry.is_directory()) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(FileSystem::LOCAL_ROOT())) {
+        if (entry.path() != marker && (entry.is_symlink() || !entry.is_directory())) {
             files.push_back(entry.path());
         }
     }
+    // Last, so that a clear that is cut short is done again: it may have left a catalogue without its files.
+    files.push_back(marker);
     for (const std::filesystem::path& file : files) {
         std::filesystem::remove(file);
     }
@@ -202,8 +208,8 @@ Engine::Task FileSystem::PreUpdate(ErrorCallback onError) {
     m_replacedFiles.clear();
     downloadSessions.clear();
     extractSessions.clear();
-    if (Base::FileExists(LOCAL_ROOT() + "forceclear")) {
-        DeleteFilesBelow(LOCAL_ROOT());
+    if (!Attempt(onError, UpdatePhase::kReadLocalMd5, ClearIfForced)) {
+        co_return;
     }
     co_await NextFrame{};
 

@@ -33,6 +33,10 @@ void LuaState::Close() {
     m_machine->Close();
 }
 
+void LuaState::WhenIdle(std::function<void()> action) {
+    m_machine->WhenIdle(std::move(action));
+}
+
 bool LuaState::IsClosed() const noexcept {
     return m_machine->IsClosed();
 }

@@ -31,6 +31,9 @@ public:
     /// the outermost call into it returns.
     void Close();
     [[nodiscard]] bool IsClosed() const noexcept;
+    /// Runs `action` at once or, if a script is running, when the outermost call into the state returns. What it throws
+    /// then is logged.
+    void WhenIdle(std::function<void()> action);
 
     /// Makes each registered type a global, by its dotted name. Call it again after registering more.
     void BindTypes();

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/errors.h"
+#include "base/log.h"
 #include "base/object.h"
 
 namespace Binding {
@@ -78,6 +79,23 @@ void Machine::Close() {
     }
 }
 
+void Machine::WhenIdle(std::function<void()> action) {
+    if (m_visits == 0) {
+        action();
+    } else {
+        m_whenIdle.push_back(std::move(action));
+    }
+}
+
+void Machine::OnIdle() {
+    for (const auto& action : std::exchange(m_whenIdle, {})) {
+        Base::Guarded(action);
+    }
+    if (m_closed) {
+        Close();
+    }
+}
+
 int Machine::Pin(lua_State* lua, int index) {
     ReleaseUnpinned(lua);
     lua_pushvalue(lua, index);
@@ -127,8 +145,8 @@ Machine::Visit::Visit(Machine& machine)
 
 Machine::Visit::~Visit() {
     lua_settop(lua, m_top);
-    if (--m_machine->m_visits == 0 && m_machine->m_closed) {
-        m_machine->Close();
+    if (--m_machine->m_visits == 0 && (m_machine->m_closed || !m_machine->m_whenIdle.empty())) {
+        m_machine->OnIdle();
     }
 }
 

@@ -27,8 +27,8 @@ public:
         kMakeIndex = -8,
     };
 
-    /// One visit to the state from C++. It leaves the stack as it found it, and the last one to end carries out a
-    /// `Close` that was asked for meanwhile. Throws on another thread than the main one, or once the state is closed.
+    /// One visit to the state from C++. It leaves the stack as it found it, and the last one to end carries out
+    /// what has waited for it. Throws on another thread than the main one, or once the state is closed.
     class Visit {
     public:
         explicit Visit(Machine& machine);
@@ -58,6 +58,7 @@ public:
     [[nodiscard]] lua_State* Raw() const;
     [[nodiscard]] bool IsClosed() const noexcept { return m_closed; }
     void Close();
+    void WhenIdle(std::function<void()> action);
 
     /// Pins the value at `index` of `lua`'s stack in the registry.
     [[nodiscard]] int Pin(lua_State* lua, int index);
@@ -67,11 +68,13 @@ public:
 private:
     static int OnError(lua_State* lua);
     void ReleaseUnpinned(lua_State* lua);
+    void OnIdle();
 
     lua_State* m_lua;
     int m_visits = 0;
     std::atomic<bool> m_closed = false;
     std::string m_traceback;
+    std::vector<std::function<void()>> m_whenIdle;
 
     std::mutex m_unpinnedMutex;
     std::vector<int> m_unpinned;

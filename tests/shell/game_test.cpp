@@ -115,6 +115,25 @@ TEST_F(Game, AStateMayDisposeOfTheGameFromItsOwnUpdate) {
     EXPECT_TRUE(launcher->onTick.Empty());
 }
 
+TEST_F(Game, AListenerOutsideTheTicksMayDropItselfAndDisposeOfTheGame) {
+    StartWithStates();
+    Run(R"(
+        function ExitGameState() Util.Log("exit after " .. table.concat(notes, ", ")) end
+        local function leave()
+            game.notiCenter:RemoveListener("leave", leave)
+            game:Dispose()
+            game:GoToHome(game.LuaBattleProxy.round)
+        end
+        BattleProxy = {round = 3}
+        game.notiCenter:AddListener("leave", leave))");
+    Run("Util.DispatchNotiCenterBool('leave', true); Util.DispatchNotiCenterBool('leave', true); note 'returned'");
+
+    EXPECT_EQ(log.Count("exit after exit nil, enter HOME_LOADING 3, returned"), 1);
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+    EXPECT_EQ(CGame::Instance(), nullptr);
+    EXPECT_FALSE(host.IsValid());
+}
+
 TEST_F(Game, SoundsGoOnWhileItIsPausedAndStopWithTheMaze) {
     StartGame();
     Run(R"(

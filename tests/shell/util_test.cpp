@@ -33,7 +33,7 @@ TEST_F(Facade, ConvertsAndFormats) {
         {"GetPropertyFormat(3, 2)", "3.0"},
         {"GetPropertyFormat(125, 3)", "12%"},
         {"GetPropertyFormat(125, 4)", "12.5%"},
-        {"GetPropertyFormat(1.5, 9)", "1.5"},
+        {"GetPropertyFormat(0.1 + 0.2, 9)", "0.3"},
         {"StageIDStringToNBGKey('10203')", "2-3"},
         {"StageIDStringToNBGKey('0203')", "0203"},
         {"StageIDStringToNBGKey('1x203')", "1x203"},
@@ -49,6 +49,7 @@ TEST_F(Facade, ConvertsAndFormats) {
         {"WorldPosToScreenPos(nil, {1, 2, 3})", "false"},
         {"DataPath", device.folders.persistent + "/torvikscripts/"},
         {"CallMethodLazy('math', 'max', 3, 8)[1]", "8"},
+        {"LoadSrite('nothing')", "nil"},
         {"CallFunctionLazy('nothing.there')", "nil"},
     };
     for (const auto& [call, result] : cases) {
@@ -89,6 +90,7 @@ TEST_F(Facade, FindsAndChangesTheHierarchy) {
         assert(not Util.Peer(root, "Root") and not Util.Get(root, Text, "Missing") and not Util.Add(nil, Text))
 
         first, label = Util.Add(title, Text), Util.Add(title.transform, Text)
+        Util.Add(root, Engine.Component)
         Util.SetTextColor(body.transform, "1;2;3")
         assert(not pcall(Util.SetTextColor, title, "255;0"))
         Util.TweenAnchorPosX(label.rectTransform, 100, 0.5, function() arrived = true end))");
@@ -103,6 +105,35 @@ TEST_F(Facade, FindsAndChangesTheHierarchy) {
     Run("assert(arrived); Util.ClearChild(root.transform)");
     Frame();
     EXPECT_EQ(Eval("root.transform.childCount"), "0");
+}
+
+TEST_F(Facade, SwitchesWhatIsDrawn) {
+    Run(R"(
+        local root, hidden = Engine.SceneObject(), Engine.SceneObject()
+        hidden.transform:SetParent(root.transform)
+        local label, trail = hidden:AddComponent(Engine.Ui.Text), root:AddComponent(Engine.Trail)
+        local hiddenTrail = hidden:AddComponent(Engine.Trail)
+        hidden:SetActive(false)
+        Util.SetChildsColor(root, Engine.Color(0, 1, 0, 1))
+        assert(label.color == Engine.Color(0, 1, 0, 1))
+
+        Util.SetParticleLayer(root, 4)
+        assert(trail.sortingOrder == 0)
+        root:AddComponent(Engine.ParticleEmitter)
+        Util.SetParticleLayer(root, 4)
+        assert(trail.sortingOrder == 4 and hiddenTrail.sortingOrder == 0)
+
+        root:AddComponent(Engine.Camera)
+        local layer = root:AddComponent(Engine.PostEffects)
+        Util.ObjectPostEffectActive(root, false)
+        assert(not layer.enabled)
+        Util.SetAllPostEffectActive(true)
+        assert(layer.enabled)
+
+        Util.DrawOn(true, "12:00")
+        Util.DrawOn(false, "12:01")
+        local clock = Engine.SceneObject.Find("ServerTimeDisplay"):GetComponent(ServerTimerDisplay)
+        assert(clock.content == "12:01" and not clock.enabled))");
 }
 
 TEST_F(Facade, AWrittenTextureReplacesALongerFile) {

@@ -96,6 +96,14 @@ void CGame::Dispose() {
     _ClearLifetimeCallback();
     s_isValid = false;
     if (!m_ticking) {
+        TearDownWhenIdle();
+    }
+}
+
+void CGame::TearDownWhenIdle() {
+    if (LuaScriptMgr::IsValid()) {
+        LuaScriptMgr::GetMainState()->WhenIdle(Base::Action<>(this, &CGame::TearDown));
+    } else {
         TearDown();
     }
 }
@@ -130,7 +138,7 @@ void CGame::RunTick(Steps steps) {
     Base::Guarded(steps);
     m_ticking = false;
     if (m_disposed) {
-        TearDown();
+        TearDownWhenIdle();
     }
 }
 

@@ -43,7 +43,7 @@ public:
     /// Once. Throws without a launcher, whose frame events the game runs on, and without the audio manager's mixer.
     void Init();
     /// Calls the scripts' `ExitGameState`, and ends the effects, the sound, the scripts and the network sessions.
-    /// Called from inside one of the game's ticks, it does so when that tick is over.
+    /// Called from a script or from inside one of the game's ticks, it does so once those have returned.
     void Dispose() override;
 
     /// Does nothing for the current state, and for a name that no state has.
@@ -107,6 +107,7 @@ private:
     void _InitLifetimeCallback();
     void _ClearLifetimeCallback();
     void _UpdateResolution();
+    void TearDownWhenIdle();
     void TearDown();
 
     /// Runs a tick, and then a `Dispose` that was called during it.

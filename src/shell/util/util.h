@@ -92,7 +92,7 @@ template <class T>
     return Get(node, Base::TypeOf<T>(), path).template As<T>();
 }
 
-/// `color` is "red;green;blue", each from 0 to 255; anything else throws.
+/// `color` is "red;green;blue", on a scale of 0 to 255. Throws unless it is three integers.
 void SetTextColor(Node node, Text color);
 /// Of every graphic at and below the node, active or not.
 void SetChildsColor(Node node, Engine::Color color);

@@ -69,7 +69,10 @@ Handle<Component> Add(Node node, const Base::TypeInfo& type) {
     const auto replaced = object->GetComponents(type);
     const auto added = object->AddComponent(type);
     for (const auto component : replaced) {
-        Engine::Destroy(component);
+        // The transform would take the object with it.
+        if (!component.As<Engine::Transform>()) {
+            Engine::Destroy(component);
+        }
     }
     return added;
 }

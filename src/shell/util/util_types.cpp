@@ -5,7 +5,6 @@
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/texture.h"
 #include "engine/ui/canvas.h"
-#include "rendering/post/post_processing_volume_ctrl.h"
 #include "script/loader/lua_loader.h"
 #include "shell/util/util.h"
 
@@ -69,7 +68,7 @@ void RegisterScene(Builder& util) {
         .Static("SetCanvasShaderChannels", &SetCanvasShaderChannels)
         .Static("SetParticleLayer", &SetParticleLayer)
         .Static("LoadSrite", &LoadSrite)
-        .Static("TweenAnchorPosX", &TweenAnchorPosX)
+        .Static("TweenAnchorPosX", &TweenAnchorPosX, {nullptr})
         .Static("ScreenPointToRay", &ScreenPointToRay)
         .Static("WorldPosToScreenPos", &WorldPosToScreenPos)
         .Static("AdjustPosInRect", &AdjustPosInRect);
@@ -144,12 +143,6 @@ void RegisterUtilTypes(Base::TypeRegistry& types) {
     RegisterGame(util);
     RegisterSound(util);
     RegisterScreen(util);
-
-    types.Class<PostProcessingVolumeCtrl>("PostProcessingVolumeCtrl")
-        .StaticField("EnableMotionBlur", &PostProcessingVolumeCtrl::EnableMotionBlur)
-        .StaticField("EnableBloom", &PostProcessingVolumeCtrl::EnableBloom)
-        .StaticField("EnableAO", &PostProcessingVolumeCtrl::EnableAO)
-        .StaticField("EnableDof", &PostProcessingVolumeCtrl::EnableDof);
 }
 
 }  // namespace Torvik::Lua

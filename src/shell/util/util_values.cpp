@@ -32,9 +32,10 @@ Value Rounded(const Value& value) {
     return number.GetKind() == Value::Kind::Float ? Value(std::nearbyint(number.AsFloat())) : number;
 }
 
-/// Adding zero turns a negative zero into a plain one.
+/// Fifteen digits, so that players never see the rounding error of a sum. Adding zero turns a negative zero into a
+/// plain one.
 std::string Plain(double number) {
-    return Base::FormatNumber(number + 0.0);
+    return fmt::format("{:.15g}", number + 0.0);
 }
 
 }  // namespace

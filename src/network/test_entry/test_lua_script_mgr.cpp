@@ -55,6 +55,7 @@ bool TestLuaScriptMgr::Init() {
     m_loader = std::make_shared<Lua::LuaLoader>();
     m_lua = std::make_shared<Binding::LuaState>();
     Lua::OpenNativeModules(*m_lua);
+    Lua::OpenCJson(*m_lua);
     Bind();
     State()->Globals()->Set("Tasks", Base::ToValue(m_taskHost));
     InitStart();
@@ -72,7 +73,7 @@ void TestLuaScriptMgr::Bind() {
 
 void TestLuaScriptMgr::InitStart() {
     InitLuaPath();
-    Lua::InstallModuleLoader(*State());
+    Lua::InitLoader(*State());
     State()->Start();
     Start();
     StartLooper();

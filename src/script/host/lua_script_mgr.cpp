@@ -140,7 +140,7 @@ Engine::Task LuaScriptMgr::CoInitStart() {
     InitLuaPath();
     co_await Engine::NextFrame{};
     co_await Engine::NextFrame{};
-    InstallModuleLoader(*State());
+    InitLoader(*State());
     co_await Engine::NextFrame{};
     State()->Start();
     co_await Engine::NextFrame{};
@@ -180,6 +180,7 @@ void LuaScriptMgr::OpenLibs() {
     if (GameLuaConfig::openZbsDebugger) {
         OpenZbsDebugger("localhost");
     }
+    OpenCJson(*State());
 }
 
 void LuaScriptMgr::OpenZbsDebugger(const std::string& address) {
@@ -227,7 +228,7 @@ std::optional<std::string> LuaScriptMgr::LoadLuaFromBundle(const std::string& fi
 
 void LuaScriptMgr::ReadyState() {
     InitLuaPath();
-    InstallModuleLoader(*State());
+    InitLoader(*State());
     State()->Start();
 }
 

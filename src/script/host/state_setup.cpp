@@ -9,9 +9,13 @@
 namespace Torvik::Lua {
 namespace {
 
-constexpr std::string_view kNativeModules[] = {
-    "pb", "lpeg", "bit", "socket.core", "libluabitwise", "libluabpack", "liblualongnumber", "cjson", "cjson.safe",
-};
+void Open(Binding::LuaState& state, std::initializer_list<std::string_view> nativeModules) {
+    state.Protect([&](lua_State* lua) {
+        for (const std::string_view module : nativeModules) {
+            Binding::OpenNativeModule(lua, module);
+        }
+    });
+}
 
 /// Under a key of the registry, the environment belongs to its state and needs no reference to be released.
 constexpr const char* kEnvironmentKey = "torvik.loaderEnv";
@@ -55,14 +59,14 @@ int SetLoaderEnv(lua_State* lua) {
 }  // namespace
 
 void OpenNativeModules(Binding::LuaState& state) {
-    state.Protect([](lua_State* lua) {
-        for (const std::string_view module : kNativeModules) {
-            Binding::OpenNativeModule(lua, module);
-        }
-    });
+    Open(state, {"pb", "lpeg", "bit", "socket.core", "libluabitwise", "libluabpack", "liblualongnumber"});
 }
 
-void InstallModuleLoader(Binding::LuaState& state) {
+void OpenCJson(Binding::LuaState& state) {
+    Open(state, {"cjson", "cjson.safe"});
+}
+
+void InitLoader(Binding::LuaState& state) {
     state.Protect([](lua_State* lua) {
         constexpr int kPlace = 2;
         lua_getglobal(lua, "package");

@@ -25,7 +25,7 @@ std::string Utf16LittleEndian(std::string_view text) {
 
 }  // namespace
 
-std::string TransPersistentPath(const std::string& path) {
+std::string Util::TransPersistentPath(const std::string& path) {
     if (LuaScriptMgr::UseBundle || !(Base::Contains(path, "Battle") || Base::Contains(path, "Merchants"))) {
         return path;
     }
@@ -59,7 +59,7 @@ std::optional<std::string> LuaLoader::_FindFile(const std::string& fileName) con
         return fileName.ends_with(".lua") ? fileName : fileName + ".lua";
     }
     for (const std::string& candidate : Candidates(fileName)) {
-        if (std::string path = TransPersistentPath(candidate); Base::FileExists(path)) {
+        if (std::string path = Util::TransPersistentPath(candidate); Base::FileExists(path)) {
             return path;
         }
     }

@@ -6,10 +6,13 @@
 #include "binding/script_file_loader.h"
 
 namespace Torvik::Lua {
+namespace Util {
 
 /// Where the device keeps a script whose path mentions "Battle" or "Merchants": under the path's digest, in the
 /// persistent folder's "mise". Any other path, and every path in bundle mode, comes back unchanged.
 [[nodiscard]] std::string TransPersistentPath(const std::string& path);
+
+}  // namespace Util
 
 /// Reads scripts whose search roots are real folders, without the catalogue. In bundle mode it reads the persistent
 /// folder's "debug" and then the script bundles instead.

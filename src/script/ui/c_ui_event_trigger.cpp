@@ -15,6 +15,10 @@ bool CUIEventTrigger::Accepts(EventKind kind) const {
 
 void CUIEventTrigger::Receive(EventKind kind, Engine::Ui::Pointer& pointer) {
     if (kind == EventKind::Down) {
+        // The last press may have ended earlier in this very frame.
+        if (m_press && !m_press->isPressedDown) {
+            ReportRelease();
+        }
         // A second finger joins the press that is under way.
         if (!m_press) {
             m_press = Press{};

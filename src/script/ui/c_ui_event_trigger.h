@@ -2,7 +2,8 @@
 
 #include "engine/ui/events.h"
 
-/// Tells a click from a long press, and passes drags on. It reports in its update, and counts scaled time.
+/// Tells a click from a long press, and passes drags on. It counts scaled time, and reports a release in its next
+/// update or at the next press, whichever comes first.
 class CUIEventTrigger final : public Engine::Component, public Engine::Ui::Listener {
 public:
     using Target = Engine::Handle<Engine::SceneObject>;

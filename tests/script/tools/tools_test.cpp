@@ -227,6 +227,12 @@ TEST_F(ScriptTools, PatchFieldsKeepTheirObjectAndLeaveNothingToTheNext) {
         assert(PatchField.GetField(hero, "mood") == "glad" and PatchField.GetField(hero, "age") == nil)
         PatchField.ReleaseField(hero, "mood")
         assert(PatchField.GetField(hero, "mood") == nil)
+
+        PatchField.SetField(hero, "mood", "gone")
+        hero:DestroyNow()
+        assert(PatchField.GetField(hero, "mood") == "gone")
+        PatchField.ReleaseField(hero)
+        assert(PatchField.GetField(hero, "mood") == nil)
     )");
 }
 

@@ -129,10 +129,11 @@ TEST_F(UiBindings, TheTriggerTellsClicksFromLongPressesAndLosesNone) {
     Engine::Time::SetScale(0);
     EXPECT_EQ(Press(5), "click");
     const auto pointer = std::make_shared<Engine::Ui::Pointer>();
-    Send(m_widget, EventKind::Down, *pointer);
-    Send(m_widget, EventKind::Up, *pointer);
+    for (const EventKind kind : {EventKind::Down, EventKind::Up, EventKind::Down, EventKind::Up}) {
+        Send(m_widget, kind, *pointer);
+    }
     Engine::StepFrame(kFrame);
-    EXPECT_EQ(TakeCalls(), "click");
+    EXPECT_EQ(TakeCalls(), "click click");
 }
 
 }  // namespace

@@ -146,6 +146,10 @@ Task GameRoot::_RequestCdnUrl() {
 
 void GameRoot::OnHostList(Text message) {
     Base::LogInfo("remote_res_cdn: {}", message);
+    // The record's path is gone once it has hosts, so a second answer in the same frame has nothing to prefix.
+    if (m_hostsAccepted) {
+        return;
+    }
     try {
         const std::string hosts = Platform::TextMember(Base::ParseJson(message, "the host list"), "data");
         m_remoteInfo->cdns = PrefixHosts(Base::Split(hosts, ",", Base::EmptyPieces::Drop), m_remoteInfo->cdns);
@@ -156,5 +160,9 @@ void GameRoot::OnHostList(Text message) {
         return;
     }
     m_hostsAccepted = true;
+    // An SDK may try again by itself, while the dialog about its last answer is still up.
+    if (m_updater->dialogRoot && m_updater->dialogRoot->IsActiveSelf()) {
+        m_updater->CloseDialog();
+    }
     PlatformManager::GameLogEventStart("10030001_12", "从SDK获取CDN地址成功", {"result", message});
 }

@@ -84,6 +84,21 @@ TEST_F(Launch, EachBadAnswerWaitsForThePlayerAndIsAskedForAgain) {
     EXPECT_EQ(std::ranges::count(sdk.events, "10030001_13"), 2);
 }
 
+TEST_F(Launch, AnUnaskedHostListClosesTheDialogAndLaterOnesChangeNothing) {
+    ScriptedSdk& sdk = UseSdk();
+    const std::string first = fmt::format("http://127.0.0.1:{}", server.Port());
+    const std::string good = fmt::format(R"("data":"{},https://spare.invalid")", first);
+    sdk.answers["getcdn"] = {R"("data":"")", good, good, R"("data":"")"};
+    Boot();
+    AwaitDialog();
+    for (int answers = 0; answers < 3; ++answers) {
+        sdk.GetCDNPath();
+    }
+    AwaitStartup();
+    EXPECT_FALSE(Screen().dialogRoot->IsActiveSelf());
+    EXPECT_THAT(Root().remoteInfo()->cdns, ElementsAre(first + "/network", "https://spare.invalid/network"));
+}
+
 TEST_F(Launch, AMissingManifestAndThenAFailedDownloadAreRetriedOnConfirmation) {
     const auto refused = std::make_shared<std::atomic<const char*>>("3.7.20");
     server.HandleOthers([refused, root = folder / "out"](const Testing::ServedRequest& request) {

@@ -7,9 +7,9 @@ namespace {
 TEST(Sample, PanelsComeBackFromThePoolAndTheChatReachesTheGameServer) {
     const Testing::ProcessResult run = Testing::SampleGame().Play(R"(
         tap Menu/panels
-        await Stage/Quest(Clone)
+        await Stage/Quest(Copy)
         tap Controls/Mail
-        await Stage/Mail(Clone)
+        await Stage/Mail(Copy)
         tap Controls/Quest
         await-text Controls/Log "Quest came out of the pool"
         tap Back

@@ -47,9 +47,9 @@ TEST_F(SampleStage, ScenesAreShownInTurn) {
 TEST_F(SampleStage, EffectsMoveWithTheGameAndFreezeWithIt) {
     Play(R"(
         tap Menu/effects
-        await fire(Clone)
-        await comet(Clone)
-        await firework(Clone)
+        await fire(Copy)
+        await comet(Copy)
+        await firework(Copy)
         wait 1
         screenshot moving.png
         frames 3
@@ -60,7 +60,7 @@ TEST_F(SampleStage, EffectsMoveWithTheGameAndFreezeWithIt) {
         frames 5
         screenshot still.png
         tap Back
-        await-gone fire(Clone))");
+        await-gone fire(Copy))");
     EXPECT_NE(Warmth("moving.png"), Warmth("paused.png"));
     EXPECT_EQ(Warmth("paused.png"), Warmth("still.png"));
 }

@@ -73,7 +73,7 @@ TEST_F(Caches, DuplicatedRowsHoldTheirOwnReferencesAndLeaveNoneBehind) {
     EXPECT_EQ(References(Icon(1)), 2);
     EXPECT_EQ(References(kChest), 3);
     EXPECT_EQ(hidden->GetTransform()->Find("__loaded_prefab__")->ChildCount(), 1);
-    EXPECT_FALSE(SceneObject::Find("/Chest(Clone)")) << "the copy of the instance has gone";
+    EXPECT_FALSE(SceneObject::Find("/Chest(Copy)")) << "the copy of the instance has gone";
 
     Engine::DestroyNow(row);
     Step(3);
@@ -141,7 +141,7 @@ TEST_F(Caches, AnItemThatItsOwnInstanceGivesBackLeavesNothingInThePool) {
     item = ResourceCache::defaultCache().LoadAsync(kChest, objectType, [](auto, auto&) { ADD_FAILURE(); });
     Step(2);
     EXPECT_FALSE(item);
-    EXPECT_FALSE(SceneObject::Find("/Chest(Clone)"));
+    EXPECT_FALSE(SceneObject::Find("/Chest(Copy)"));
     EXPECT_FALSE(ResourceCache::defaultCache().Load("Unknown.prefab", objectType)->prefabInstance);
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 using Base::Value;
 
-constexpr const char* kCloneSuffix = "(Clone)";
+constexpr const char* kCloneSuffix = "(Copy)";
 
 class Cloner {
 public:

@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-/// Copies an object, live or a template, with all that is below it. The copy is named with "(Clone)" appended, and goes
+/// Copies an object, live or a template, with all that is below it. The copy is named with "(Copy)" appended, and goes
 /// under `parent` or else into the active scene. Components receive their registered stored fields, with references
 /// into the original turned to the copy, before any of them is created. A component whose class cannot be created by
 /// name is left out.

@@ -154,9 +154,9 @@ TEST_F(Assets, ATemplateRefersToItsOwnObjectsAndToOtherAssets) {
     EXPECT_EQ(copy->GetTransform()->Position(), Vector3(1, 2, 3));
     EXPECT_TRUE(chests[0]->created);
     EXPECT_FALSE(chests[1]->created);
-    EXPECT_EQ(chests[0]->lid->Path(), "Room(Clone)/Left/Lid");
+    EXPECT_EQ(chests[0]->lid->Path(), "Room(Copy)/Left/Lid");
     EXPECT_EQ(chests[1]->lid, chests[0]->lid);
-    EXPECT_EQ(chests[2]->lid->Path(), "Room(Clone)/Right/Lid");
+    EXPECT_EQ(chests[2]->lid->Path(), "Room(Copy)/Right/Lid");
     EXPECT_EQ(chests[0]->twin, chests[2]);
     EXPECT_EQ(chests[2]->twin, chests[1]);
     EXPECT_EQ(chests[0]->spawn, copy);

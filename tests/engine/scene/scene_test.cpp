@@ -184,7 +184,7 @@ TEST(Clone, InnerReferencesAreRemappedBeforeCreation) {
 
     const auto copy = Clone(*original);
 
-    EXPECT_EQ(copy->Name(), "original(Clone)");
+    EXPECT_EQ(copy->Name(), "original(Copy)");
     EXPECT_EQ(copy->GetComponent<Linker>()->firstTargetAtCreation, copy->GetTransform()->Find("inner"));
     EXPECT_EQ(copy->GetComponent<Linker>()->links.at(1).target, outside);
 }

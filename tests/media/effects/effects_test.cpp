@@ -220,7 +220,7 @@ TEST_F(Effects, StopCallbacksMayStopAndReplay) {
     first->OnStopAction = [&](int) { Play(kSpark); };
     Sfx().Dispose();
     Testing::Step(3);
-    EXPECT_FALSE(object || SceneObject::Find("SfxManager") || SceneObject::Find("spark(Clone)"));
+    EXPECT_FALSE(object || SceneObject::Find("SfxManager") || SceneObject::Find("spark(Copy)"));
     EXPECT_EQ(References(kSpark), 0);
 }
 

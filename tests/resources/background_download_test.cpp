@@ -197,10 +197,9 @@ TEST_F(Queue, ACarrierNetworkPausesQuietTasksOnly) {
 using Packs = Background;
 
 /// The client that the next test kills.
-TEST_F(Packs, DISABLED_Client) {
-    host.folders.persistent = std::getenv("DEVICE");
+void DownloadUntilKilled(const std::string& url, const std::string& md5) {
     const auto system = std::make_shared<ExpansionPackSystem>();
-    system->SetPackInfoDict({{"voice", {"voice", std::getenv("URL"), md5}}});
+    system->SetPackInfoDict({{"voice", {"voice", url, md5}}});
     system->Init();
     system->AddAllTaskToDownloadManager();
     system->StartDownload("voice", false, false, false);
@@ -208,12 +207,17 @@ TEST_F(Packs, DISABLED_Client) {
 }
 
 TEST_F(Packs, AKilledDownloadResumesAndTheScriptsHearOfIt) {
+    // The test starts itself again to be that client.
+    if (const char* url = std::getenv("PACK_URL")) {
+        host.folders.persistent = std::getenv("PACK_DEVICE");
+        return DownloadUntilKilled(url, md5);
+    }
     workshop.Write("pack", body);
     const Nginx nginx(workshop.Path(), "location /slow { limit_rate 4k; rewrite ^ /pack break; }");
     {
-        ChildProcess client({std::filesystem::read_symlink("/proc/self/exe"), "--gtest_also_run_disabled_tests",
-                             "--gtest_filter=Packs.DISABLED_Client"},
-                            {.environment = {"DEVICE=" + host.folders.persistent, "URL=" + nginx.Url("slow")}});
+        ChildProcess client(
+            {std::filesystem::read_symlink("/proc/self/exe"), "--gtest_filter=Packs.AKilledDownload*"},
+            {.environment = {"PACK_DEVICE=" + host.folders.persistent, "PACK_URL=" + nginx.Url("slow")}});
         const std::string partial = Local("Temp/" + md5);
         ASSERT_TRUE(WaitUntil([&] { return Base::FileExists(partial) && std::filesystem::file_size(partial) > 0; }));
         client.Kill();

@@ -34,6 +34,22 @@ constexpr std::string_view kPrelude = R"(
     return setmetatable({}, {__mode = "v"}), {}, {}, makeInt64, isInt64, makeIndex
 )";
 
+struct Job {
+    const std::function<void(lua_State*)>& action;
+    std::exception_ptr failure;
+};
+
+int RunJob(lua_State* lua) {
+    auto& job = *static_cast<Job*>(lua_touserdata(lua, 1));
+    lua_settop(lua, 0);
+    try {
+        job.action(lua);
+    } catch (const std::exception&) {
+        job.failure = std::current_exception();
+    }
+    return lua_gettop(lua);
+}
+
 }  // namespace
 
 Machine::Machine() : m_lua(luaL_newstate()) {
@@ -46,7 +62,8 @@ Machine::Machine() : m_lua(luaL_newstate()) {
     lua_pushcfunction(m_lua, &OnError);
     luaL_loadbuffer(m_lua, kPrelude.data(), kPrelude.size(), "=binding");
     lua_call(m_lua, 0, LUA_MULTRET);
-    for (int fixture = kMakeIndex; fixture <= kSelf; ++fixture) {
+    lua_pushcfunction(m_lua, &RunJob);
+    for (int fixture = kRunJob; fixture <= kSelf; ++fixture) {
         lua_rawseti(m_lua, LUA_REGISTRYINDEX, fixture);
     }
 }
@@ -163,22 +180,9 @@ int Machine::Visit::Call(int arguments) const {
 }
 
 void Machine::Visit::Protect(const std::function<void(lua_State*)>& action) const {
-    struct Job {
-        const std::function<void(lua_State*)>& action;
-        std::exception_ptr failure;
-    } job{action, nullptr};
-
-    const lua_CFunction run = [](lua_State* inner) {
-        auto& running = *static_cast<Job*>(lua_touserdata(inner, 1));
-        lua_settop(inner, 0);
-        try {
-            running.action(inner);
-        } catch (const std::exception&) {
-            running.failure = std::current_exception();
-        }
-        return lua_gettop(inner);
-    };
-    lua_pushcfunction(lua, run);
+    Job job{action, nullptr};
+    // Not a new closure: making one could run the collector before the call is protected.
+    PushFixture(lua, kRunJob);
     lua_pushlightuserdata(lua, &job);
     Call(1);
     if (job.failure) {

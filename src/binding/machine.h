@@ -25,6 +25,7 @@ public:
         kMakeInt64 = -6,
         kIsInt64 = -7,
         kMakeIndex = -8,
+        kRunJob = -9,
     };
 
     /// One visit to the state from C++. It leaves the stack as it found it, and the last one to end carries out
@@ -39,7 +40,7 @@ public:
         /// Throws `ScriptError`.
         int Call(int arguments) const;
         /// Runs `action` on an empty stack, as a protected call, and leaves what it has pushed. Whatever allocates
-        /// needs this: the collector may run a script's finaliser, whose error would otherwise end the process.
+        /// needs this: the collector may run a script's finaliser, whose error needs a call to come out of.
         void Protect(const std::function<void(lua_State*)>& action) const;
 
         lua_State* const lua;

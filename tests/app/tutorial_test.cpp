@@ -100,14 +100,20 @@ TEST_F(Tutorial, ARoundReachesTheGameServerAndKeepsTheBestScore) {
     EXPECT_THAT(Engine::Preferences::GetText("name"), MatchesRegex("Player [0-9]+"));
 }
 
-TEST(TutorialGuide, ItsLuaBlocksInOrderAreTheWholeScript) {
+/// The blocks of code in the guide that are fenced as `language`, joined by empty lines.
+std::string GuideBlocks(std::string_view language) {
     const std::string guide = Base::ReadText(DOCS_FOLDER "/writing-a-game.md");
+    const std::regex fenced(fmt::format("```{}\n([\\s\\S]*?)```", language));
     std::string blocks;
-    static const std::regex kLuaBlock("```lua\n([\\s\\S]*?)```");
-    for (std::sregex_iterator block(guide.begin(), guide.end(), kLuaBlock), end; block != end; ++block) {
+    for (std::sregex_iterator block(guide.begin(), guide.end(), fenced), end; block != end; ++block) {
         blocks += (blocks.empty() ? "" : "\n") + (*block)[1].str();
     }
-    EXPECT_EQ(blocks, Base::ReadText(DOCS_FOLDER "/tutorial/lua/startup.lua"));
+    return blocks;
+}
+
+TEST(TutorialGuide, ShowsTheWholeGameInOrderAndNothingElse) {
+    EXPECT_EQ(GuideBlocks("lua"), Base::ReadText(DOCS_FOLDER "/tutorial/lua/startup.lua"));
+    EXPECT_EQ(GuideBlocks("json"), Base::ReadText(DOCS_FOLDER "/tutorial/pack.json"));
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <regex>
 
+#include "app/wiring.h"
 #include "base/files.h"
 #include "base/text.h"
+#include "base/type_registry.h"
 #include "engine/assets/packer.h"
 #include "engine/graphics/image.h"
 #include "engine/host/preferences.h"
@@ -114,6 +116,20 @@ std::string GuideBlocks(std::string_view language) {
 TEST(TutorialGuide, ShowsTheWholeGameInOrderAndNothingElse) {
     EXPECT_EQ(GuideBlocks("lua"), Base::ReadText(DOCS_FOLDER "/tutorial/lua/startup.lua"));
     EXPECT_EQ(GuideBlocks("json"), Base::ReadText(DOCS_FOLDER "/tutorial/pack.json"));
+}
+
+TEST(TutorialGuide, LinksEachClassThatItNamesToTheReference) {
+    Testing::TestHost::Install();
+    App::WireModules();
+    const std::string guide = Base::ReadText(DOCS_FOLDER "/writing-a-game.md");
+    static const std::regex kLink(R"(\[`([\w.]+)`\]\(lua-reference\.md#([\w.]+)\))");
+    std::vector<std::string> linked;
+    for (std::sregex_iterator link(guide.begin(), guide.end(), kLink), end; link != end; ++link) {
+        EXPECT_EQ((*link)[1], (*link)[2]);
+        EXPECT_NE(Base::Types().Find((*link)[2].str()), nullptr) << (*link)[2];
+        linked.push_back((*link)[2]);
+    }
+    EXPECT_THAT(linked, Contains("Engine.SoundClip"));
 }
 
 }  // namespace

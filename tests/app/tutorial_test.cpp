@@ -49,6 +49,7 @@ std::vector<std::string> ErrorsButHotCode(const Testing::ProcessResult& run) {
     return errors;
 }
 
+/// The star's gold: nothing else on the screen is that colour while a round runs.
 int StarPixels(const std::string& png) {
     const Engine::Image image = Engine::Image::Decode(png);
     int count = 0;
@@ -64,7 +65,8 @@ int StarPixels(const std::string& png) {
 TEST_F(Tutorial, ARoundReachesTheGameServerAndKeepsTheBestScore) {
     Testing::ChildProcess server({"/usr/bin/python3", SAMPLE_FOLDER "/servers/game_server.py"});
     const std::string port = server.ReadLine();
-    // The game reads the server's address from its preferences, which it keeps in its data folder.
+    // The game reads the server's address from its preferences. This process keeps the preferences file that it
+    // opened last, so it writes one elsewhere for the game, and opens the game's only once the game is over.
     host.folders.persistent = folder / "seed";
     Engine::Preferences::SetText("server", "127.0.0.1:" + port);
     std::filesystem::copy(folder / "seed", folder / "data");

@@ -2,8 +2,10 @@
 local kit, theme = require "ui.kit", require "ui.theme"
 local color, area, gap = theme.color, theme.page, theme.gap
 
-local COLUMNS = 3
+-- More screens make more columns, not shorter cards, whose summaries would have room for one line only.
+local COLUMNS, MOST_ROWS = 3, 3
 local TALLEST_CARD = 168
+local SMALLEST_TEXT = 12
 
 local menu = {}
 local root, backdrop, home
@@ -40,20 +42,39 @@ local function addCard(name, box)
     local card = kit.card(home, name, box)
     local width = box[3] - 2 * gap
     kit.panel(card, "Mark", {gap, 26, 6, 26}, {radius = 3, color = color.accent, bottomColor = color.accentDeep})
-    kit.text(card, "Title", {gap + 18, 20, width - 18, 36}, screen.title, "heading")
-    kit.text(card, "Summary", {gap, 68, width, box[4] - 76}, screen.summary, "caption",
-        {align = "TopLeft", lineSpacing = 1.15, bestFitMinSize = 12})
+    local title = kit.text(card, "Title", {gap + 18, 20, width - 18, 36}, screen.title, "heading")
+    local summary = kit.text(card, "Summary", {gap, 68, width, box[4] - 76}, screen.summary, "caption",
+        {align = "TopLeft", lineSpacing = 1.15})
     card.owner:AddComponent(Engine.Ui.Button).onClick:Add(function() open(name, screen) end)
+    return title, summary
+end
+
+-- Each label's own best fit would leave a long summary smaller than its neighbours. All of them take the largest size
+-- at which every one fits its card.
+local function fitAlike(labels, height)
+    local size = labels[1].fontSize
+    for _, label in ipairs(labels) do
+        label.fontSize = size
+        while size > SMALLEST_TEXT and label.preferredHeight > height do
+            size = size - 1
+            label.fontSize = size
+        end
+    end
+    for _, label in ipairs(labels) do label.fontSize = size end
 end
 
 local function addCards(names)
-    local rows = math.ceil(#names / COLUMNS)
-    local width = (area.width + gap) / COLUMNS - gap
+    local columns = math.max(COLUMNS, math.ceil(#names / MOST_ROWS))
+    local rows = math.ceil(#names / columns)
+    local width = (area.width + gap) / columns - gap
     local height = math.min(TALLEST_CARD, (area.height + gap) / rows - gap)
+    local titles, summaries = {}, {}
     for index, name in ipairs(names) do
-        local column, row = (index - 1) % COLUMNS, math.floor((index - 1) / COLUMNS)
-        addCard(name, {area.x + column * (width + gap), area.y + row * (height + gap), width, height})
+        local column, row = (index - 1) % columns, math.floor((index - 1) / columns)
+        titles[index], summaries[index] = addCard(name, {area.x + column * (width + gap), area.y + row * (height + gap), width, height})
     end
+    fitAlike(titles, 36)
+    fitAlike(summaries, height - 76)
 end
 
 local function addFooter()

@@ -2,7 +2,7 @@
 """Publishes the sample, serves it on loopback, and runs the client against that. scripts/run calls this.
 
 There are three servers: the version service, the content network and the game server. Options that are not listed
-here go to "torvik run", whose exit code is this program's.
+here go to "torvik run", whose exit code is this program's. A server that does not start ends it with code 1.
 """
 
 import argparse
@@ -26,6 +26,12 @@ SAMPLE = pathlib.Path(__file__).resolve().parent.parent
 # Six seconds at the launch's frame rate.
 FRAMES_WITHOUT_DISPLAY = 180
 PR_SET_PDEATHSIG = 1
+# The interpreter that scripts/setup installs the game server's packages for, whichever python3 runs this.
+SERVER_PYTHON = "/usr/bin/python3"
+
+
+class ServerDidNotStart(Exception):
+    pass
 
 
 class ContentHandler(http.server.SimpleHTTPRequestHandler):
@@ -100,14 +106,35 @@ def child(command, **options):
             process.terminate()
 
 
+def copy_lines(source, destination):
+    for line in source:
+        destination.write(line)
+        destination.flush()
+
+
+def start_game_server(running):
+    """Gives the game server's port, once it is listening."""
+    command = [SERVER_PYTHON, SAMPLE / "servers/game_server.py"]
+    try:
+        game = running.enter_context(child(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True))
+    except OSError as failure:
+        raise ServerDidNotStart(f"the game server did not start: {failure}") from None
+    port = game.stdout.readline().strip()
+    if not port.isdigit():
+        game.kill()
+        reason = (port + "\n" + game.stderr.read()).strip() or f"it ended with code {game.wait()}"
+        raise ServerDidNotStart(f"the game server ({SERVER_PYTHON}) did not start:\n{reason}")
+    threading.Thread(target=copy_lines, args=[game.stderr, sys.stderr], daemon=True).start()
+    return int(port)
+
+
 def play(build, work, arguments, with_sdk):
     version = publish(build, work)
     with contextlib.ExitStack() as running:
         serve_content = functools.partial(ContentHandler, directory=work)
         content = running.enter_context(http.server.ThreadingHTTPServer((HOST, 0), serve_content))
         versions = running.enter_context(http.server.ThreadingHTTPServer((HOST, 0), VersionHandler))
-        game = running.enter_context(child([sys.executable, SAMPLE / "servers/game_server.py"], stdout=subprocess.PIPE))
-        versions.record = version_record(version, int(game.stdout.readline()))
+        versions.record = version_record(version, start_game_server(running))
 
         config = work / "app/Resources/Config"
         (config / "update_platform_cn.txt").write_text(address_of(versions) + "/version/{1}/{0}/{2}")
@@ -125,11 +152,29 @@ def play(build, work, arguments, with_sdk):
     return code if code >= 0 else 128 - code
 
 
+def torvik_run_help(build):
+    """What "torvik run" itself takes, as the binary says, so that the list is never stale."""
+    try:
+        answer = subprocess.run([build / "bin/torvik", "run", "--help"], capture_output=True, text=True)
+    except OSError:
+        return "(build the client to list the options of torvik run)"
+    lines = answer.stdout.splitlines()
+    start = next((index for index, line in enumerate(lines) if line.strip().startswith("Options")), len(lines))
+    return "\n".join(line for line in lines[start + 1 :] if "--help" not in line)
+
+
 def main():
-    parser = argparse.ArgumentParser(prog="scripts/run", description=__doc__, allow_abbrev=False)
-    parser.add_argument("--build", type=pathlib.Path, required=True, help=argparse.SUPPRESS)
+    parser = argparse.ArgumentParser(prog="scripts/run", description=__doc__, allow_abbrev=False, add_help=False,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("-h", "--help", action="store_true", help="show this and the options of torvik run")
+    parser.add_argument("--build", type=pathlib.Path, default=SAMPLE.parent / "build/release", metavar="DIR",
+                        help="the build whose client and sample content to use (build/release; scripts/run gives its own)")
     parser.add_argument("--sdk", nargs="?", const="", metavar="CLASSPATH", help="with Java SDKs: the stand-ins by default")
     options, arguments = parser.parse_known_args()
+    if options.help:
+        parser.epilog = "options of torvik run, passed on as they are:\n" + torvik_run_help(options.build)
+        parser.print_help()
+        return 0
     if options.sdk is not None:
         arguments += ["--sdk", options.sdk or options.build / "sample/sample-sdk.jar"]
 
@@ -154,5 +199,8 @@ def main():
 if __name__ == "__main__":
     try:
         sys.exit(main())
+    except ServerDidNotStart as failure:
+        print(f"scripts/run: {failure}", file=sys.stderr)
+        sys.exit(1)
     except subprocess.CalledProcessError as failure:
         sys.exit(failure.returncode)

@@ -19,7 +19,45 @@ TEST(Sample, PanelsComeBackFromThePoolAndTheChatReachesTheGameServer) {
         type "Hello 你好"
         tap Send
         await-text Room/Log "Hello 你好"
+        type "Still here"
+        tap Send
+        await-text Room/Log "Still here"
         tap Back)");
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_THAT(Testing::LoggedErrors(run), testing::IsEmpty());
+}
+
+TEST(Sample, TheTouchesScreenCountsOnlyTouchesThatBeganInIt) {
+    const Testing::ProcessResult run = Testing::SampleGame().Play(R"(
+        tap Menu/touches
+        frames 5
+        tap 200 130
+        await-text Counts/DOWN_IGNORE_UI/Count 1
+        await-text Counts/UP_IGNORE_UI/Count 1
+        await-text Counts/CLICK/Count 1
+        tap Back)");
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+}
+
+TEST(Sample, ATenthScreenLeavesEveryCardsSummaryAtOneSizeThatFits) {
+    const Testing::SampleGame game;
+    game.folder.Write("data/data/lua/screens.lua", R"(
+        return {"panels", "duel", "character", "chat", "scenes", "touches", "sound", "effects", "settings", "hello"})");
+    // The new screen reports on the others, whose menu is hidden while it is open.
+    game.folder.Write("data/data/lua/screens.hello.lua", R"(
+        local kit = require "ui.kit"
+        local function open(page)
+            local home, sizes, report = Engine.SceneObject.Find("Sample").transform:Find("Menu"), {}, "alike"
+            for _, name in ipairs(require "screens") do
+                local summary = home:Find(name .. "/Summary"):GetComponent(Engine.Ui.Text)
+                sizes[#sizes + 1] = summary.fontSize
+                local fits = summary.preferredHeight <= summary.rectTransform.sizeDelta.y
+                if summary.fontSize ~= sizes[1] or not fits then report = "differ" end
+            end
+            kit.text(page, "Report", {0, 0, 1000, 40}, report .. " " .. table.concat(sizes, " "))
+        end
+        return {title = "Hello", summary = "A button and a label.", open = open})");
+    const Testing::ProcessResult run = game.Play("tap Menu/hello\nawait-text Report alike");
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_THAT(Testing::LoggedErrors(run), testing::IsEmpty());
 }

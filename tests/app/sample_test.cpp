@@ -93,6 +93,18 @@ TEST_F(PublishedSample, InstallsThenStartsFromTheDeviceThenFetchesOnlyWhatChange
                                          "/network/FilesMD5_0_2.txt", "/network/" + changed.CatalogueName().value()));
 }
 
+TEST_F(PublishedSample, StartsWithItsScriptsFromTheTwoScriptBundlesOnly) {
+    const Engine::PackResult published = Publish(1);
+    for (const char* bundle : {"bundles_b_lua.engine3d", "bundles_b_binder.engine3d"}) {
+        EXPECT_NO_THROW(std::ignore = published.Get(bundle)) << bundle;
+    }
+    std::filesystem::remove_all(folder / "source/lua");
+    std::filesystem::remove_all(folder / "source/binder");
+    Testing::ChildProcess run = Start(fmt::format("{}await-text Result \"Knight wins\"", kDuel));
+    ASSERT_EQ(run.Wait(), 0) << run.Errors();
+    EXPECT_FALSE(Base::FolderExists(folder / "device/data/data/lua"));
+}
+
 TEST(Sample, SettingsWrittenByOneProcessAreReadByTheNextAndDamagedOnesGiveDefaults) {
     const Testing::SampleGame game;
     const ProcessResult first = game.Play("tap Menu/settings\ntap Music/Slider\ntap Motto\ntype Onward\ntap Back");
@@ -128,6 +140,17 @@ TEST(Sample, AWrongClassPathIsNamedAndFailsTheRun) {
     const ProcessResult run = Testing::SampleGame().Play("await Menu", {"--sdk", "absent.jar"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_THAT(run.errors, AllOf(HasSubstr("the SDKs in \"absent.jar\" did not start"), Not(HasSubstr("Menu"))));
+}
+
+TEST(Sample, AServerThatDoesNotStartIsNamedWithItsReasonAndFailsTheRun) {
+    const Testing::TempFolder folder;
+    std::filesystem::copy(SAMPLE_FOLDER, folder / "sample", std::filesystem::copy_options::recursive);
+    folder.Write("sample/servers/game_server.py", "import sys\nsys.exit('No module named thrift')\n");
+    const ProcessResult run = Testing::RunProcess(
+        {folder / "sample/servers/play.py", "--build", BUILD_FOLDER, "--headless", "--frames", "1"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_THAT(run.errors, AllOf(HasSubstr("the game server"), HasSubstr("did not start"),
+                                  HasSubstr("No module named thrift"), Not(HasSubstr("Traceback"))));
 }
 
 TEST(OfflineGame, NeedsNothingButAFirstScript) {

@@ -20,9 +20,12 @@ local function open(page)
         if session.IsConnected or session.IsConnecting then session:Disconnect() end
     end
     local function say()
-        if line.text == "" or not session.IsConnected then return end
-        session.LuaThriftSender:Send(Msg.Id.CHAT, thrift.encode(Msg.Chat, {text = line.text}))
-        line.text = ""
+        if line.text ~= "" and session.IsConnected then
+            session.LuaThriftSender:Send(Msg.Id.CHAT, thrift.encode(Msg.Chat, {text = line.text}))
+            line.text = ""
+        end
+        -- Tapping Send took the focus: give it back, so that the next line can be typed at once.
+        Engine.Ui.Events.focused = line.owner
     end
 
     session.OnConnected:Add(function()

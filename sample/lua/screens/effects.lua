@@ -14,6 +14,12 @@ local function open(page)
     local eye, carrier = Engine.SceneObject("Eye"), Engine.SceneObject("Carrier")
     eye.transform.position, eye.transform.eulerAngles = {0, 3, -7.5}, {14, 0, 0}
     eye:AddComponent(Engine.Camera).backgroundColor = theme.color.night
+    -- On a screen narrower than 16:9 the UI shrinks to fit its width. The rig's mount steps back along the view, so
+    -- that the fireworks, 8.5 ahead, shrink alike: at a square screen by 16/9 - 1 of that.
+    eye:AddComponent(Engine.CameraRig)
+    eye:AddComponent(Engine.CameraMount)
+    local fit = eye:AddComponent(Framework.Utils.EngineEx.VirtualCameraScreenFit)
+    fit.fit_position_11, fit.fit_fov_11 = {0, 4.6, -13.92}, 60
 
     local status = kit.text(page, "Status", {0, 436, 560, 60}, "", "caption")
     local clock, fireworks, players, seen = 0, 0, 0, {}

@@ -11,13 +11,15 @@ local function open(page)
     local place = kit.text(pad, "Place", {0, 244, 736, 28}, "", "caption", {align = "Center"})
     kit.button(pad, "Blocker", {228, 408, 280, 56}, "A button blocks them", function() end)
 
-    local card, listeners = kit.card(page, "Counts", {760, 0, 360, 496}), {}
+    -- The menu's tap that opened this screen ends in this very frame, and is no touch of this screen's.
+    local card, listeners, openedIn = kit.card(page, "Counts", {760, 0, 360, 496}), {}, Engine.Time.frameCount
     kit.text(card, "Title", {32, 24, 296, 40}, "Heard so far", "heading")
     for index, name in ipairs(NAMES) do
         local row, count = kit.node(card, name, {32, 32 + index * 56, 296, 40}), 0
         kit.text(row, "Name", nil, name)
         local label = kit.text(row, "Count", nil, "0", "heading", {align = "Right", color = color.good})
         listeners["SCREEN_TOUCH_" .. name] = function(touch)
+            if Engine.Time.frameCount == openedIn then return end
             count = count + 1
             label.text = tostring(count)
             place.text = ("Finger %d at %d, %d"):format(touch.data1, touch.data2.x, touch.data2.y)

@@ -83,7 +83,8 @@ bool FileDownloader::Transfer(DownloadData& data, int speedLimit, const std::sto
             },
         .sink =
             [&](std::string_view block) {
-                if (m_canceled || stop.stop_requested()) {
+                // A cancelled block is dropped. A stop keeps what has arrived, for the next try.
+                if (m_canceled) {
                     return false;
                 }
                 data.Append(block);

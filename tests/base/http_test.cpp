@@ -1,4 +1,5 @@
 #include "base/http.h"
+#include "base/http_transfer.h"
 
 #include <gmock/gmock.h>
 
@@ -97,6 +98,42 @@ TEST(Http, AStopRequestOrTheSinkEndsAStalledTransfer) {
         ASSERT_TRUE(Testing::WaitUntil([&] { return server.Stalled() == 1; }));
     }
     EXPECT_FALSE(Fetch({.url = server.Url("stalls")}, {}, nullptr, [](std::string_view) { return false; }));
+}
+
+TEST(Http, ATransferFillsEachBlockAndHandsOverWhatACutBodyBrought) {
+    HttpServer server;
+    const std::string body(10'000, 'x');
+    std::array<char, 4096> buffer{};
+    const auto blocksOf = [&](Testing::Reply reply, bool refuseSecond) {
+        server.Serve("file", std::move(reply));
+        HttpStream stream({.url = server.Url("file")});
+        std::vector<std::size_t> blocks;
+        std::size_t arrived = 0;
+        const TransferSteps steps{.onBytes = [&](std::size_t bytes) { arrived += bytes; },
+                                  .sink =
+                                      [&](std::string_view block) {
+                                          blocks.push_back(block.size());
+                                          return !refuseSecond || blocks.size() < 2;
+                                      }};
+        const Transferred moved = Transfer(stream, buffer, steps, {});
+        EXPECT_EQ(moved.complete, !refuseSecond);
+        EXPECT_EQ(moved.bytes, refuseSecond ? 4096 : std::ssize(body));
+        EXPECT_GE(arrived, static_cast<std::size_t>(moved.bytes));
+        return blocks;
+    };
+    EXPECT_THAT(blocksOf({.body = body}, false), testing::ElementsAre(4096, 4096, 1808));
+    EXPECT_THAT(blocksOf({.body = body}, true), testing::ElementsAre(4096, 4096));
+
+    server.Serve("file", {.body = body, .cutAfter = 5000});
+    HttpStream stream({.url = server.Url("file")});
+    std::string kept;
+    const auto keep = [&](std::string_view block) {
+        kept += block;
+        return true;
+    };
+    EXPECT_THAT([&] { Transfer(stream, buffer, {.sink = keep}, {}); },
+                testing::Throws<HttpError>(testing::Field(&HttpError::kind, Kind::Network)));
+    EXPECT_EQ(kept, body.substr(0, 5000));
 }
 
 TEST(Http, ReusesAConnectionOnlyWhenAsked) {

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "base/digest.h"
+#include "base/file_writer.h"
 #include "base/files.h"
 #include "base/text.h"
 #include "engine/assets/built_in.h"
@@ -66,8 +67,8 @@ void CopyPlainFile(const std::string& source, const std::string& destination) {
         std::filesystem::copy_file(source, partial, std::filesystem::copy_options::overwrite_existing);
         // The source may be one of the package's read-only files.
         std::filesystem::permissions(partial, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
-        std::filesystem::rename(partial, destination);
-    } catch (const std::filesystem::filesystem_error&) {
+        Base::ReplaceFile(partial, destination);
+    } catch (const std::runtime_error&) {
         Base::RemoveFile(partial);
         throw;
     }

@@ -110,8 +110,9 @@ void DownloadData::Restart(const FingerPrint& print) {
     m_start = 0;
 }
 
-std::string_view DownloadData::Read(std::size_t maxBytes) {
-    return m_response ? m_response->Read(maxBytes) : std::string_view();
+Base::Transferred DownloadData::Transfer(std::span<char> buffer, const Base::TransferSteps& steps,
+                                         const std::stop_token& stop) {
+    return m_response ? Base::Transfer(*m_response, buffer, steps, stop) : Base::Transferred{.complete = true};
 }
 
 void DownloadData::Append(std::string_view bytes) const {

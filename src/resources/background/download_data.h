@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <stop_token>
 #include <string>
 #include <string_view>
 
 #include "base/http.h"
+#include "base/http_transfer.h"
 
 namespace Torvik::NetworkDownloader {
 
@@ -38,8 +40,8 @@ public:
     [[nodiscard]] std::int64_t StartPoint() const noexcept { return m_start; }
     [[nodiscard]] bool IsProgressKnown() const noexcept { return m_size >= 0; }
 
-    /// The next piece of the body, valid until the next call; empty at the end. Throws `Base::HttpError`.
-    [[nodiscard]] std::string_view Read(std::size_t maxBytes);
+    /// Moves what the destination lacks through `steps`; there may be nothing left. Throws `Base::HttpError`.
+    Base::Transferred Transfer(std::span<char> buffer, const Base::TransferSteps& steps, const std::stop_token& stop);
     /// The bytes are in the destination when this returns, so a killed process loses none.
     void Append(std::string_view bytes) const;
     void Close() noexcept { m_response.reset(); }

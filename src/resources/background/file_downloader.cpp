@@ -2,7 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
+
 #include "base/files.h"
+#include "base/http_transfer.h"
 #include "engine/host/host.h"
 #include "resources/http/wait_for_job_async.h"
 
@@ -13,36 +17,8 @@ using Base::HttpError;
 
 constexpr double kSecondsBeforeStart = 0.2;
 
-/// Holds reading down to a number of bytes per second.
-class Throttle {
-public:
-    /// Waits out the time that `bytes` may take. A limit that is not positive limits nothing.
-    void Pace(std::size_t bytes, int limit, const std::stop_token& stop) {
-        Engine::Host& host = Engine::CurrentHost();
-        const double early = limit > 0 ? m_lastRead + static_cast<double>(bytes) / limit - host.Now() : 0;
-        if (early > 0) {
-            host.Sleep(early, stop);
-        }
-        m_lastRead = host.Now();
-    }
-
-private:
-    double m_lastRead = Engine::CurrentHost().Now();
-};
-
 [[noreturn]] void ThrowIncomplete() {
     throw HttpError(HttpError::Kind::Network, "date transfer not completed");
-}
-
-std::string_view ReadBlock(DownloadData& data) {
-    try {
-        return data.Read(FileDownloader::downloadBlockSize);
-    } catch (const HttpError& failure) {
-        if (failure.kind == HttpError::Kind::Network) {
-            ThrowIncomplete();
-        }
-        throw;
-    }
 }
 
 std::string DefaultDestination(std::string_view url) {
@@ -54,6 +30,10 @@ std::string DefaultDestination(std::string_view url) {
 }
 
 }  // namespace
+
+double CappedReadPause(std::size_t bytes, int limit, double sinceLastRead) {
+    return limit > 0 ? std::max(static_cast<double>(bytes) / limit - sinceLastRead, 0.0) : 0.0;
+}
 
 DownloadEventArgs::DownloadEventArgs(std::int64_t totalFileSize, std::int64_t currentFileSize)
     : TotalFileSize(totalFileSize), CurrentFileSize(currentFileSize) {
@@ -89,23 +69,43 @@ void FileDownloader::Download(const std::string& url, const std::string& destina
 }
 
 bool FileDownloader::Transfer(DownloadData& data, int speedLimit, const std::stop_token& stop) {
-    Throttle throttle;
+    Engine::Host& host = Engine::CurrentHost();
+    double lastRead = host.Now();
     int limit = SpeedLimit;
     std::int64_t current = data.StartPoint();
-    for (std::string_view block = ReadBlock(data); !block.empty(); block = ReadBlock(data)) {
-        throttle.Pace(block.size(), limit, stop);
-        if (m_canceled || stop.stop_requested()) {
+    const Base::TransferSteps steps{
+        .pace =
+            [&](std::size_t bytes) {
+                if (const double pause = CappedReadPause(bytes, limit, host.Now() - lastRead); pause > 0) {
+                    host.Sleep(pause, stop);
+                }
+                lastRead = host.Now();
+            },
+        .sink =
+            [&](std::string_view block) {
+                // A cancelled block is dropped. A stop keeps what has arrived, for the next try.
+                if (m_canceled) {
+                    return false;
+                }
+                data.Append(block);
+                current += std::ssize(block);
+                if (data.IsProgressKnown()) {
+                    RaiseProgressChanged(current, data.FileSize());
+                }
+                SpeedLimit = limit = speedLimit;
+                return !m_canceled;
+            },
+    };
+    std::array<char, downloadBlockSize> block{};
+    try {
+        if (!data.Transfer(block, steps, stop).complete) {
             return false;
         }
-        data.Append(block);
-        current += std::ssize(block);
-        if (data.IsProgressKnown()) {
-            RaiseProgressChanged(current, data.FileSize());
+    } catch (const HttpError& failure) {
+        if (failure.kind == HttpError::Kind::Network) {
+            ThrowIncomplete();
         }
-        SpeedLimit = limit = speedLimit;
-        if (m_canceled) {
-            return false;
-        }
+        throw;
     }
     if (current < data.FileSize()) {
         ThrowIncomplete();

@@ -12,6 +12,10 @@
 
 namespace Torvik::NetworkDownloader {
 
+/// The seconds to wait before taking `bytes`, `sinceLastRead` seconds after the last block was taken, to hold reading
+/// to `limit` bytes per second. A limit that is not positive limits nothing.
+[[nodiscard]] double CappedReadPause(std::size_t bytes, int limit, double sinceLastRead);
+
 struct DownloadEventArgs {
     DownloadEventArgs(std::int64_t totalFileSize, std::int64_t currentFileSize);
     explicit DownloadEventArgs(std::string state) : DownloadState(std::move(state)) {}

@@ -8,6 +8,7 @@
 #include "base/file_writer.h"
 #include "base/files.h"
 #include "base/http.h"
+#include "base/http_transfer.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "core/dispatch/synchronization_context.h"
@@ -153,23 +154,25 @@ std::string DownloadJob::Receive(Base::HttpStream& response, std::span<char> buf
     Base::FileWriter file(pathTemp());
     Base::Md5 md5;
     m_task->m_downloadBytes = 0;
-
-    // The network delivers small pieces. They count as progress at once, and are stored a buffer at a time.
-    std::size_t filled = 0;
-    for (bool more = true; more;) {
-        const std::string_view piece = response.Read(buffer.size() - filled);
-        more = !piece.empty();
-        filled += piece.copy(buffer.data() + filled, piece.size());
-        m_task->m_downloadBytes += std::ssize(piece);
-        throttle.Count(std::ssize(piece));
-        if (filled == buffer.size() || (!more && filled > 0)) {
-            const std::string_view bytes(buffer.data(), std::exchange(filled, 0));
-            md5.Add(bytes);
-            file.Write(bytes);
-            Pause(m_task->limitSpeed ? throttle.PauseMilliseconds() : kDownloadSleepUnlimit, stop);
-            throttle._AdjustDownloadSpeed();
-        }
-    }
+    const Base::TransferSteps steps{
+        .onBytes =
+            [&](std::size_t bytes) {
+                m_task->m_downloadBytes += static_cast<std::int64_t>(bytes);
+                throttle.Count(static_cast<std::int64_t>(bytes));
+            },
+        .pace =
+            [&](std::size_t) {
+                Pause(m_task->limitSpeed ? throttle.PauseMilliseconds() : kDownloadSleepUnlimit, stop);
+                throttle._AdjustDownloadSpeed();
+            },
+        .sink =
+            [&](std::string_view block) {
+                md5.Add(block);
+                file.Write(block);
+                return true;
+            },
+    };
+    Base::Transfer(response, buffer, steps, stop);
     // A file that is present counts as good ever after, so it must be on the disk before it gets its name.
     file.Sync();
     return Base::ToHex(md5.Finish());

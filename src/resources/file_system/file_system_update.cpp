@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <set>
 
+#include "base/file_writer.h"
 #include "base/files.h"
 #include "base/log.h"
 #include "base/text.h"
@@ -155,7 +156,7 @@ bool MigrateFile(BundleFileInfo& entry) {
     if (!Base::FileExists(destination) && Base::FileExists(source)) {
         const std::string cached = FileHelper::ReadFileMd5Cache(source);
         if ((cached.empty() ? FileHelper::CalcFileMd5(source) : cached) == entry.md5) {
-            std::filesystem::rename(source, destination);
+            Base::ReplaceFile(source, destination);
         }
     }
     FileHelper::RawDeleteFileMd5Cache(source);

@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "base/log.h"
+
 /// What the program can be told to do. Each gives the exit code, or throws.
 namespace App {
 
@@ -30,6 +32,7 @@ struct RunOptions {
     std::optional<std::int64_t> frames;
     /// A script of input to replay; empty for none.
     std::string input;
+    Base::LogLevel logLevel = Base::LogLevel::Info;
 };
 
 /// Loads the application's boot scene and runs frames until it quits, the frames are up, or a signal ends it.

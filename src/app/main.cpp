@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <map>
+
 #include "app/commands.h"
 
 namespace {
@@ -24,6 +26,13 @@ void AddRun(CLI::App& program, App::RunOptions& options) {
     run.add_flag("--headless", options.headless, "Open no window and play no sound");
     run.add_option("--size", options.size, "The screen's width and height")->delimiter('x')->type_name("WxH");
     run.add_option("--screenshot", options.screenshot, "Save the last frame as a PNG")->type_name("FILE");
+    const std::map<std::string, Base::LogLevel> levels{{"error", Base::LogLevel::Error},
+                                                       {"warning", Base::LogLevel::Warning},
+                                                       {"info", Base::LogLevel::Info},
+                                                       {"debug", Base::LogLevel::Debug}};
+    run.add_option("--log-level", options.logLevel, "What the log shows: error, warning, info (the default) or debug")
+        ->transform(CLI::CheckedTransformer(levels).description(""))
+        ->type_name("LEVEL");
     run.add_option("--frames", options.frames, "Stop after this many frames")
         ->check(CLI::Range(0, std::numeric_limits<int>::max()).description(""))
         ->type_name("N");

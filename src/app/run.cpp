@@ -72,6 +72,7 @@ bool Play(const RunOptions& options) {
 }  // namespace
 
 int Run(const RunOptions& options) {
+    Base::SetLogLevel(options.logLevel);
     InstallHost(options);
     WireModules();
     if (!options.sdk.empty()) {

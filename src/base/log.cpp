@@ -1,5 +1,6 @@
 #include "base/log.h"
 
+#include <atomic>
 #include <cstdio>
 
 #include "base/errors.h"
@@ -9,7 +10,27 @@ namespace {
 
 constexpr std::string_view kKindNames[] = {"error", "assert", "warning", "info", "exception"};
 
-void Write(LogKind kind, std::string_view message, std::string_view stackTrace) {
+std::atomic<LogLevel>& Level() {
+    static std::atomic<LogLevel> level = LogLevel::Info;
+    return level;
+}
+
+/// The least level that writes an entry of that kind out.
+LogLevel LevelOf(LogKind kind) {
+    switch (kind) {
+        case LogKind::Warning:
+            return LogLevel::Warning;
+        case LogKind::Info:
+            return LogLevel::Info;
+        default:
+            return LogLevel::Error;
+    }
+}
+
+void Write(LogKind kind, std::string_view message, std::string_view stackTrace, LogLevel least) {
+    if (Level().load(std::memory_order_relaxed) < least) {
+        return;
+    }
     const std::string entry = fmt::format("[{}] {}\n{}{}", kKindNames[static_cast<int>(kind)], message, stackTrace,
                                           stackTrace.empty() ? "" : "\n");
     std::fwrite(entry.data(), 1, entry.size(), stderr);
@@ -28,8 +49,10 @@ LogStream& ThreadedLog() {
     return stream;
 }
 
-void Log(LogKind kind, std::string_view message, std::string_view stackTrace) noexcept {
-    Write(kind, message, stackTrace);
+namespace {
+
+void Emit(LogKind kind, std::string_view message, std::string_view stackTrace, LogLevel least) noexcept {
+    Write(kind, message, stackTrace, least);
 
     thread_local bool raising = false;
     if (std::exchange(raising, true)) {
@@ -42,6 +65,24 @@ void Log(LogKind kind, std::string_view message, std::string_view stackTrace) no
         Guarded([&] { MainThreadLog()(text, trace, kind); });
     }
     raising = false;
+}
+
+}  // namespace
+
+void SetLogLevel(LogLevel level) noexcept {
+    Level() = level;
+}
+
+LogLevel CurrentLogLevel() noexcept {
+    return Level();
+}
+
+void Log(LogKind kind, std::string_view message, std::string_view stackTrace) noexcept {
+    Emit(kind, message, stackTrace, LevelOf(kind));
+}
+
+void LogDebug(std::string_view message) noexcept {
+    Emit(LogKind::Info, message, {}, LogLevel::Debug);
 }
 
 void LogException(const std::exception& failure) noexcept {

@@ -21,14 +21,30 @@ LogStream& MainThreadLog();
 /// Raised for every entry, on the thread that wrote it.
 LogStream& ThreadedLog();
 
-/// Writes to standard error and raises the streams. Any thread; never throws. What a handler of the streams logs is
-/// written but not raised again.
+/// How much of the log reaches standard error. Each level shows what the ones before it show, and the streams get
+/// every entry whatever the level.
+enum class LogLevel { Error, Warning, Info, Debug };
+
+/// Info unless set. Any thread.
+void SetLogLevel(LogLevel level) noexcept;
+[[nodiscard]] LogLevel CurrentLogLevel() noexcept;
+
+/// Writes to standard error, if the level shows the kind, and raises the streams. Any thread; never throws. What a
+/// handler of the streams logs is written but not raised again.
 void Log(LogKind kind, std::string_view message, std::string_view stackTrace = {}) noexcept;
 void LogException(const std::exception& failure) noexcept;
+/// An entry of kind info that only the level `Debug` writes out: what helps whoever looks into a fault, and nobody
+/// else.
+void LogDebug(std::string_view message) noexcept;
 
 template <class... Args>
 void LogInfo(fmt::format_string<Args...> format, Args&&... args) {
     Log(LogKind::Info, fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <class... Args>
+void LogDebug(fmt::format_string<Args...> format, Args&&... args) {
+    LogDebug(std::string_view(fmt::format(format, std::forward<Args>(args)...)));
 }
 
 template <class... Args>

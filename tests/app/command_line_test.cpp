@@ -74,4 +74,34 @@ TEST_F(CommandLine, BadInputIsOneLineThatNamesTheCulpritAndAFailingExitCode) {
     }
 }
 
+TEST_F(CommandLine, AFailingFirstScriptEndsTheRunWithItsFileAndLineWhateverTheLevel) {
+    folder.Write("game/app.json", R"({"version": "1.0.0"})");
+    folder.Write("game/pack.json", R"({"ship": true, "bundles": [{"name": "b_lua.engine3d",
+        "assets": [{"from": "lua", "to": "Assets/_LuaBuild/Lua", "extension": ".bytes"}]}]})");
+    folder.Write(
+        "game/Resources/Config/app_environment.json",
+        R"({"use_gm_version": false, "enable_update": false, "create_platform": false, "enable_lua_encrypt": false})");
+    folder.Write("game/lua/startup.lua", "local settings = {}\nsettings.window.width = 3\n");
+    ASSERT_EQ(Torvik({"pack", "game", "out"}).exitCode, 0);
+
+    const std::vector<std::string> run{"run", "out/app", "--headless", "--frames", "60", "--data", "data"};
+    for (const char* level : {"info", "error"}) {
+        std::vector<std::string> command = run;
+        command.insert(command.end(), {"--log-level", level});
+        const Testing::ProcessResult failed = Torvik(command);
+        EXPECT_EQ(failed.exitCode, 1) << level;
+        EXPECT_THAT(failed.errors,
+                    testing::StartsWith("[error] The game did not start: startup.lua:2: attempt to index "
+                                        "field 'window' (a nil value)\nstack traceback:\n\tstartup.lua:2: in main "
+                                        "chunk"))
+            << level;
+    }
+    // The analytics, and the lack of hot-update code, are only for whoever asks.
+    std::vector<std::string> command = run;
+    command.insert(command.end(), {"--log-level", "debug"});
+    const Testing::ProcessResult told = Torvik(command);
+    EXPECT_THAT(told.errors, testing::AllOf(HasSubstr("role-act"), HasSubstr("no hot-update code runs")));
+    EXPECT_THAT(Torvik({"run", "out/app", "--log-level", "loud"}).errors, HasSubstr("--log-level"));
+}
+
 }  // namespace

@@ -42,6 +42,12 @@ TEST_F(Analytics, AnErrorIsCutInUtf16UnitsAndHashed) {
                     escaped, Base::ToUpper(Base::Md5Hex(detail)), escaped.substr(0, 60 * 6))));
 }
 
+TEST_F(Analytics, AnErrorIsNeverCutInsideACharacter) {
+    // 59 units, and then a character of two.
+    PlatformManager::GameLogEventError(std::string(59, 'x') + "😀 and more");
+    EXPECT_THAT(java.TakeCalls(), ElementsAre(HasSubstr(fmt::format("-{}\"", std::string(59, 'x')))));
+}
+
 TEST_F(Analytics, AnErrorIsSentAtMostTwiceAmongTheLastTen) {
     std::string sent;
     for (const char error : std::string("aabacdefghaija")) {

@@ -95,6 +95,8 @@ TEST_F(Bridge, BuildersHoldToTheKindOfTheirRecord) {
          }) {
         EXPECT_THAT(lua.ErrorOf(misuse), HasSubstr("is null")) << misuse;
     }
+    EXPECT_THAT(lua.ErrorOf("SDK.YiDunEventBuilder.New():SetType('other')"),
+                AllOf(HasSubstr("\"other\""), HasSubstr("\"face\", \"captcha\" or \"login\"")));
     EXPECT_THAT(lua.ErrorOf("SDK.ReportEventBuilder.New():addReportEvent('k', ''):addReportEvent('k', '')"),
                 HasSubstr("already"));
     EXPECT_THAT(lua.ErrorOf("SDK.AndroidInterface.New():RequestUserRiskRank()"), HasSubstr("not implemented"));

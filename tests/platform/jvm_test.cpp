@@ -6,6 +6,7 @@
 
 #include "base/files.h"
 #include "base/text.h"
+#include "platform/adapter/base_layer_link.h"
 #include "platform/bridge/native_interface.h"
 #include "platform/java/jni_runtime.h"
 #include "platform_fixture.h"
@@ -121,6 +122,15 @@ TEST_F(Jvm, LoginPaymentAndCertificationComeBackToLuaWithNoSecretInTheLog) {
                               "invokeWithCallback: login: LoginResult", "CallJavaHalcyraLoginCallBack()"}));
     EXPECT_EQ(log.Count("session-") + log.Count("s3cret"), 0);
     EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+TEST_F(Jvm, TheBaseLayerGivesTheGameItsCodeAsANumberWhateverTheSdkGave) {
+    StartSdk();
+    for (const char* answer : {R"({"code":"0"})", R"({"code":"7","data":1})", R"({"code":0})"}) {
+        keshbasesdk::KeshHalcyraSDK::getInstance().CallJavaInitCallBack(answer);
+    }
+    EXPECT_THAT(AwaitHeard(3), ElementsAre(R"(game:{"method":"init","code":1})", R"(game:{"method":"init","code":7,"data":1})",
+                                           R"(game:{"method":"init","code":1})"));
 }
 
 TEST_F(Jvm, TheAnalyticsOfAStartArriveByteForByte) {

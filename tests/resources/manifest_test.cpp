@@ -140,6 +140,14 @@ TEST(VersionRecord, TheFileSystemKeepsOnlyNetworkBasesAndWhatItReadBeforeAFailur
     EXPECT_EQ(Version::CHANEL_NO(), 4);
 }
 
+TEST(VersionRecord, AnUnreadableNumberNamesItsKeyAndValue) {
+    Ilvo::RemoteInfo info;
+    Ilvo::LaunchVersionFields fields;
+    EXPECT_THAT([&] { ReadRemoteInfo(R"({"app":"1","cha":"x","res":"2","cdn_url":["/n"]})", info, fields); },
+                testing::ThrowsMessage<Base::FormatError>(
+                    testing::AllOf(testing::HasSubstr("\"cha\""), testing::HasSubstr("\"x\""))));
+}
+
 TEST(VersionRecord, TheLauncherPicksItsLoginServerByTheState) {
     RemoteInfo info;
     LaunchVersionFields fields;

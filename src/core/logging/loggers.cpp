@@ -40,9 +40,9 @@ std::string Fill(std::string_view format, Arguments arguments) {
     return Base::FormatList(format, converted);
 }
 
-std::string DescribeAssert(std::string_view format, std::optional<Arguments> parameters) {
+std::string DescribeAssert(std::string_view format, std::optional<Arguments> parameters, const std::string& trace) {
     if (format.empty()) {
-        return "Assert failed!  no assert detail, stacktrace is :" + CurrentStackTrace();
+        return "Assert failed!  no assert detail, stacktrace is :" + trace;
     }
     try {
         return "Assert failed! " + (parameters ? Fill(format, *parameters) : std::string(format));
@@ -81,8 +81,17 @@ void EngineLogger::LogException(const std::exception& failure, Context context) 
 }
 
 void EngineLogger::Assert(bool condition, std::string_view format, std::optional<Arguments> parameters) {
-    if (!condition && s_Logger()) {
-        Log(e_LogLevel::Error, nullptr, DescribeAssert(format, parameters));
+    if (condition || !s_Logger()) {
+        return;
+    }
+    // Where a script has asserted, its traceback says where; native frames would only show the binding.
+    const std::function<std::string()>& script = ScriptTracebackSource();
+    const std::string scriptTrace = script ? script() : std::string();
+    if (format.empty()) {
+        const std::string trace = scriptTrace.empty() ? CurrentStackTrace() : scriptTrace;
+        Base::Log(Base::LogKind::Error, DescribeAssert(format, parameters, trace));
+    } else {
+        Base::Log(Base::LogKind::Error, DescribeAssert(format, parameters, {}), scriptTrace);
     }
 }
 

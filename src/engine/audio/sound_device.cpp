@@ -36,7 +36,13 @@ class Context final : public Base::Object {
 public:
     explicit Context(Output output) {
         if (output == Output::Speakers && !Attach(alcOpenDevice(nullptr), nullptr)) {
-            Base::LogWarning("There is no sound device; the game runs in silence");
+            // The device opens again after the last sound has gone, and the player needs to hear of its lack once.
+            static bool told = false;
+            if (!std::exchange(told, true)) {
+                Base::LogWarning("There is no sound device; the game runs in silence");
+            } else {
+                Base::LogDebug("There is still no sound device");
+            }
         }
         if (!m_context) {
             OpenOffline();

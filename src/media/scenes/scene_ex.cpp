@@ -32,6 +32,12 @@ Caches& TheCaches() {
     return caches;
 }
 
+/// From `Initialize` to `Release`.
+bool& Listening() {
+    static bool listening = false;
+    return listening;
+}
+
 /// The flag that the root has once its scene is shown.
 bool ShownState(const SceneEx::SceneStates& states, const SceneObject& root) {
     const auto found = states.objStates.find(root.InstanceId());
@@ -119,16 +125,26 @@ void SceneEx::Initialize() {
     SceneLoader::OnLoaded() += &OnSceneLoaded;
     SceneLoader::OnUnloaded() += &OnSceneUnloaded;
     SceneLoader::OnActiveChanged() += &OnActiveSceneChanged;
+    Listening() = true;
 }
 
 void SceneEx::Release() {
     ClearAllCache();
     Unsubscribe();
+    Listening() = false;
 }
 
 void SceneEx::SetActive(Handle<Scene> scene, bool active) {
     if (!scene) {
         return;
+    }
+    // A scene comes in hidden, and only what was seen at its loading can show it as it was made.
+    if (active && !Listening()) {
+        throw std::logic_error(fmt::format(
+            "The scene \"{}\" cannot be shown as it was made: nothing saw it load. The game object does that from its "
+            "Init (Gameplay.CGame.CreateInstance(), then Gameplay.CGame.Instance:Init()); a game without one calls "
+            "Framework.SceneMgr.SceneEx.Initialize() before it loads a scene",
+            scene->Name()));
     }
     const auto states = GetSceneStates(*scene);
     for (const Handle<SceneObject> root : scene->Roots()) {

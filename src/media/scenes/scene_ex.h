@@ -33,7 +33,8 @@ public:
     static void Initialize();
     static void Release();
 
-    /// Hiding deactivates every root. Showing gives each the flag that it was loaded with, and leaves later ones alone.
+    /// Hiding deactivates every root. Showing gives each the flag that it was loaded with, and leaves later ones alone;
+    /// it throws outside `Initialize` and `Release`, when no scene's flags are known.
     static void SetActive(Engine::Handle<Engine::Scene> scene, bool active);
     /// Made empty when it is first asked for.
     [[nodiscard]] static std::shared_ptr<SceneStates> GetSceneStates(Engine::Scene& scene);

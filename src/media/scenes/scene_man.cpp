@@ -190,7 +190,7 @@ bool SceneMan::SetCurActiveScene(const std::string& sceneName) {
     for (const auto& [name, node] : NodeTable(TheBook().SceneLoadedDict)) {
         node->SetActive(name == _curActiveSceneName);
     }
-    CLogger::Log("SetCurActiveScene " + sceneName);
+    Base::LogDebug("SetCurActiveScene {}", sceneName);
     return true;
 }
 

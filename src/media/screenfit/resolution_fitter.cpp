@@ -1,6 +1,6 @@
 #include "media/screenfit/resolution_fitter.h"
 
-#include "core/logging/c_logger.h"
+#include "base/log.h"
 #include "engine/graphics/screen.h"
 
 namespace Framework::Utils::EngineEx {
@@ -51,7 +51,7 @@ float ScreenRatio() {
 void ResolutionFitter::Init() {
     m_fit_ratio = ScreenRatio();
     m_fitType = ClassifyRatio(m_fit_ratio);
-    Log::CLogger::Log(fmt::format("ResolutionFitType: {}", ClassOf(m_fit_ratio).name));
+    Base::LogDebug("ResolutionFitType: {}", ClassOf(m_fit_ratio).name);
     const bool narrow = m_fitType < ResolutionFitType::Approach_16_9;
     UI::resolutionType = narrow ? UI::e_Type_Resolution::Pad : UI::e_Type_Resolution::Reguler;
 }

@@ -16,7 +16,7 @@ KeshHalcyraEngineSupportAndroid& KeshHalcyraEngineSupportAndroid::getInstance() 
 }
 
 KeshHalcyraEngineSupportAndroid::KeshHalcyraEngineSupportAndroid() {
-    Base::LogInfo("KeshHalcyraEngineSupportAndroid ()");
+    Base::LogDebug("KeshHalcyraEngineSupportAndroid ()");
     if (const auto baseLayer = Java::FindClass(kBaseLayerClass)) {
         mHalcyraPluginClass = baseLayer->Call("getInstance").AsObject();
     }
@@ -24,12 +24,12 @@ KeshHalcyraEngineSupportAndroid::KeshHalcyraEngineSupportAndroid() {
 }
 
 void KeshHalcyraEngineSupportAndroid::CallJavaInitCallBack(const Text& text) {
-    Base::LogInfo("KeshHalcyraEngineSupportAndroid CallJavaInitCallBack()");
+    Base::LogDebug("KeshHalcyraEngineSupportAndroid CallJavaInitCallBack()");
     Send("HalcyraInitCallBack", text);
 }
 
 void KeshHalcyraEngineSupportAndroid::Answer(std::string_view method, const Java::Value& argument) const {
-    Base::LogInfo("CallJava{}()", method);
+    Base::LogDebug("CallJava{}()", method);
     Send(method, argument);
 }
 
@@ -49,7 +49,7 @@ KeshHalcyraSDK::KeshHalcyraSDK() {
 }
 
 KeshHalcyraEngineSupportAndroid& KeshHalcyraSDK::Announce(std::string_view operation) {
-    Base::LogInfo("demo {} Android ", operation);
+    Base::LogDebug("demo {} Android ", operation);
     return Support::getInstance();
 }
 

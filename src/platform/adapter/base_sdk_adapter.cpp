@@ -20,7 +20,7 @@ using Platform::TextForm;
 using Platform::TextMember;
 
 void Announce(std::string_view operation) {
-    Base::LogInfo("KeshBaseCallHalcyraSDK {} ", operation);
+    Base::LogDebug("KeshBaseCallHalcyraSDK {} ", operation);
 }
 
 void SendToGame(const Base::JsonObject& callback) {
@@ -47,7 +47,7 @@ void OnCertificationChanged(const Text& notice) {
 }
 
 void OnInitialised(const Text& resp) {
-    Base::LogInfo("KeshBaseCallHalcyraSDK InitHalcyraSDK resp:{}", Platform::ForLog(OrEmpty(resp)));
+    Base::LogDebug("KeshBaseCallHalcyraSDK InitHalcyraSDK resp:{}", Platform::ForLog(OrEmpty(resp)));
     KeshHalcyraSDK::getInstance().CallJavaInitCallBack(resp);
     if (TextForm(Platform::Member(ParseAnswer(resp), "code")) == "0" && NativeInterface::IsCertificationEnable()) {
         NativeInterface::SetCertificationListener(&OnCertificationChanged);
@@ -149,7 +149,7 @@ Adapter& Adapter::getInstance() {
 }
 
 void Adapter::OnKeshHalcyraSDKCallback(const std::string& jsonstr) {
-    Base::LogInfo("KeshBaseCallHalcyraSDK OnKeshHalcyraSDKCallback callback: {}", Platform::ForLog(jsonstr));
+    Base::LogDebug("KeshBaseCallHalcyraSDK OnKeshHalcyraSDKCallback callback: {}", Platform::ForLog(jsonstr));
     const Json command = Base::ParseJson(jsonstr, "base SDK command");
     if (Platform::Member(command, "funName").is_null()) {
         return;
@@ -218,11 +218,11 @@ void Adapter::RegisterAiHelpEvent() {
 
 void Adapter::SetPushResultHandler() {
     const auto onReceive = [](const Text& push) {
-        Base::LogInfo("onReceive: {}", Platform::MaskSecrets(OrEmpty(push)));
+        Base::LogDebug("onReceive: {}", Platform::MaskSecrets(OrEmpty(push)));
         SendNotice(PushReceiveFunName, push);
     };
     const auto onClick = [](const Text& push) {
-        Base::LogInfo("onClicked: {}", Platform::MaskSecrets(OrEmpty(push)));
+        Base::LogDebug("onClicked: {}", Platform::MaskSecrets(OrEmpty(push)));
         SendNotice(PushClickFunName, push);
     };
     NativeInterface::SetPushResultHandler(onReceive, onClick);

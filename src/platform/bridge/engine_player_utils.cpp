@@ -27,7 +27,7 @@ Java::Value Invoke(std::string_view form, std::string_view sdkType, std::initial
         }
         values.emplace_back(argument.text);
     }
-    Base::Log(Base::LogKind::Info, line);
+    Base::LogDebug(line);
     return BridgeClass().Call(sdkType, values);
 }
 
@@ -89,12 +89,12 @@ Text Utils::invokeWithTwoReturn(Name sdkType, Arg argsOne, Arg argsTwo) {
 }
 
 void Utils::invokeWithJavaObject(Name sdkType, std::shared_ptr<Java::Proxy> callback) {
-    Base::LogInfo("invokeWithJavaObject: {}", sdkType);
+    Base::LogDebug("invokeWithJavaObject: {}", sdkType);
     BridgeClass().Call(sdkType, {std::move(callback)});
 }
 
 void Utils::invokeWithJavaObject(Name sdkType, Arg args, std::shared_ptr<Java::Proxy> callback) {
-    Base::LogInfo("invokeWithParamsAndJavaObject: {}", sdkType);
+    Base::LogDebug("invokeWithParamsAndJavaObject: {}", sdkType);
     BridgeClass().Call(sdkType, {args.text, std::move(callback)});
 }
 

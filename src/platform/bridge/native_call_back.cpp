@@ -121,8 +121,8 @@ void NativeCallBack::Enqueue(Base::Action<> action) {
 
 void NativeCallBack::Receive(const Result& result, const Text& text) {
     const bool shown = result.secrecy == Result::kOpen;
-    Base::LogInfo("{}------>in! result={}", result.loggedName,
-                  shown ? Platform::MaskSecrets(Platform::OrEmpty(text)) : "");
+    Base::LogDebug("{}------>in! result={}", result.loggedName,
+                   shown ? Platform::MaskSecrets(Platform::OrEmpty(text)) : "");
     if (const TextCallback& callback = SlotOf(result.name)) {
         callback(text);
     }
@@ -139,8 +139,8 @@ void NativeCallBack::onNativeCallback(const std::string& result) {
     auto& actionMap = TheWaiting().actionMap;
     const auto entry = actionMap.contains(method) ? actionMap.at(method) : nullptr;
     const bool shown = std::ranges::count(kOpenOneShots, method) > 0;
-    Base::LogInfo("onNativeCallback------>in! result={}, method={}, contains={}",
-                  shown ? method + ';' + Platform::MaskSecrets(data) : "", method, entry ? "True" : "False");
+    Base::LogDebug("onNativeCallback------>in! result={}, method={}, contains={}",
+                   shown ? method + ';' + Platform::MaskSecrets(data) : "", method, entry ? "True" : "False");
     if (entry && *entry) {
         (*entry)(data);
     }

@@ -29,7 +29,7 @@ void AnswerOnMainThread(const std::shared_ptr<Java::Object>& sdk, const char* me
 EngineCallback::EngineCallback() : Proxy(Interface("LocalDeliverListener")) {}
 
 void EngineCallback::notifyDeliver(const Text& param, const Base::Nullable<Java::Object>& callback) {
-    Base::LogInfo("Event received: {}", Platform::MaskSecrets(Platform::OrEmpty(param)));
+    Base::LogDebug("Event received: {}", Platform::MaskSecrets(Platform::OrEmpty(param)));
     const auto confirm = [callback] { AnswerOnMainThread(callback, "onConfirm", {}); };
     const auto cancel = [callback](const Text& code, const Text& errorInfo) {
         AnswerOnMainThread(callback, "onCancel", {code, errorInfo});
@@ -50,7 +50,7 @@ AIHelpCallback::AIHelpCallback(EventCallback callback)
     : Proxy(Interface("RegisterAiHelpAsyncEventListener")), onAsyncEventReceivedCallback(std::move(callback)) {}
 
 void AIHelpCallback::onEvent(const Text& jsonData, const Base::Nullable<Java::Object>& acknowledgement) {
-    Base::LogInfo("AIHelp event received: {}", Platform::MaskSecrets(Platform::OrEmpty(jsonData)));
+    Base::LogDebug("AIHelp event received: {}", Platform::MaskSecrets(Platform::OrEmpty(jsonData)));
     CallOnMainThread(onAsyncEventReceivedCallback, jsonData, acknowledgement);
 }
 

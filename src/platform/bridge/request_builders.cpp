@@ -65,6 +65,10 @@ BindEventBuilder& BindEventBuilder::SetLoginType(const Text& type) {
 YiDunEventBuilder& YiDunEventBuilder::SetType(const Text& type) {
     if (auto special = MakeKind(kYiDunKinds, Base::Require(type, "the type"))) {
         m_record = std::move(special);
+    } else if (!m_record) {
+        throw Base::NullError(fmt::format(
+            "the record is null: the type {:?} makes none; the first type must be \"face\", \"captcha\" or \"login\"",
+            *type));
     }
     return Set(&YiDunEvent::type, type);
 }

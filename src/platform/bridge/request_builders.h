@@ -70,7 +70,8 @@ public:
 
     YiDunEventBuilder() : RequestBuilder(nullptr) {}
 
-    /// "face", "captcha" and "login" start a new record; any other text only renames the present one. Null throws.
+    /// "face", "captcha" and "login" start a new record; any other text only renames the present one, and throws if
+    /// there is none yet. Null throws.
     YiDunEventBuilder& SetType(const Text& type);
 
     auto& SetFaceTrackId(Text text) { return Set(&YiDunFaceDetect::faceTrackId, std::move(text)); }

@@ -31,9 +31,14 @@ void Send(const Text& id, const Text& key, const Text& subject, RoleActionRecord
     PlatformManager::LogEvent(id, key, record.ToJson());
 }
 
-/// The analytics service counts in UTF-16 units.
+/// The analytics service counts in UTF-16 units. A character that would be cut in two is left out whole.
 std::string FirstUnits(std::string_view text, std::size_t count) {
-    return Base::FromUtf16(Base::ToUtf16(text).substr(0, count));
+    std::u16string units = Base::ToUtf16(text);
+    if (units.size() > count) {
+        const bool splitsAPair = count > 0 && units[count - 1] >= 0xD800 && units[count - 1] <= 0xDBFF;
+        units.resize(splitsAPair ? count - 1 : count);
+    }
+    return Base::FromUtf16(units);
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ Language PlatformManager::ChangeLanguageToSDK(Engine::Language language) {
 
 void PlatformManager::Log(std::string_view logInfo) {
     if (enableLog) {
-        Base::LogInfo("{}{}", kLogPrefix, logInfo);
+        Base::LogDebug("{}{}", kLogPrefix, logInfo);
     }
 }
 

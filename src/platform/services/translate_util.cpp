@@ -106,7 +106,7 @@ std::string TranslateUtil::GetLocalLang() {
 
 void TranslateUtil::OnTranslateCallback(const std::string& ret) {
     if (const std::shared_ptr<TranslateInfo> info = std::exchange(Current, nullptr)) {
-        Base::LogInfo("=====>>  ret : {}", ret);
+        Base::LogDebug("=====>>  ret : {}", ret);
         info->translateText = ret;
         GameEventManager::Instance().SendEvent("GOOGLE_TRANSLATE_TEXT", {info->id, ret});
     }
@@ -130,11 +130,11 @@ Engine::Task TranslateUtil::Translate(std::shared_ptr<TranslateInfo> info) {
     const std::shared_ptr<Engine::WebRequest> request = SendRequest(*info);
     co_await request;
     if (const std::optional<std::string> error = request->Error()) {
-        Base::LogInfo("======  webRequest :{}", *error);
+        Base::LogDebug("======  webRequest :{}", *error);
         co_return;
     }
     const std::string text = JoinSegments(request->Text());
-    Base::LogInfo("=====>> Translate OK");
+    Base::LogDebug("=====>> Translate OK");
     if (Current == info) {
         OnTranslateCallback(text);
     }

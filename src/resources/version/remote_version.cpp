@@ -19,7 +19,14 @@ public:
     [[nodiscard]] bool Has(std::string_view key) const { return m_json.get_object().contains(key); }
     [[nodiscard]] bool Flag(std::string_view key) const { return Expect(At(key).if_bool(), key, "a boolean"); }
     [[nodiscard]] std::string Text(std::string_view key) const { return TextOf(At(key), key); }
-    [[nodiscard]] int VersionNumber(std::string_view key) const { return Base::Parse<int>(Text(key)); }
+    [[nodiscard]] int VersionNumber(std::string_view key) const {
+        const std::string text = Text(key);
+        if (const auto number = Base::TryParse<int>(text)) {
+            return *number;
+        }
+        throw Base::FormatError(
+            fmt::format("The version record's \"{}\" must hold a whole number, not {:?}", key, text));
+    }
 
     template <class T = int>
     [[nodiscard]] T Integer(std::string_view key) const {

@@ -1,10 +1,13 @@
 #include "script/host/lua_script_mgr.h"
 
+#include <lua.hpp>
+
 #include <filesystem>
 
 #include "base/files.h"
 #include "base/log.h"
 #include "binding/modules/native_modules.h"
+#include "core/logging/stack_trace.h"
 #include "core/settings/settings.h"
 #include "engine/loop/application.h"
 #include "engine/loop/time.h"
@@ -42,6 +45,26 @@ std::shared_ptr<LuaScriptMgr>& Slot() {
 /// The analytics know these steps by names that end in a zero-width space.
 void ReportFunnelStep(const std::string& id, const std::string& name) {
     ScriptHooks::Get().gameLogEventStart(id, name + "\u200B");
+}
+
+/// From the innermost frame of a script, where native code has been called from one; empty where none is running.
+std::string RunningScriptTraceback() {
+    if (!Base::IsMainThread() || !LuaScriptMgr::IsValid()) {
+        return {};
+    }
+    std::string traceback;
+    LuaScriptMgr::GetMainState()->Protect([&](lua_State* lua) {
+        lua_Debug frame{};
+        for (int level = 0; lua_getstack(lua, level, &frame) != 0; ++level) {
+            lua_getinfo(lua, "l", &frame);
+            if (frame.currentline > 0) {
+                luaL_traceback(lua, lua, nullptr, level);
+                traceback = lua_tostring(lua, -1);
+                return;
+            }
+        }
+    });
+    return traceback;
 }
 
 float ProgressAfterMainStep(int step) {
@@ -100,6 +123,7 @@ Engine::SceneObject& LuaScriptMgr::RootObject() {
 
 void LuaScriptMgr::Init() {
     ReportFunnelStep("10030001_10_15", "LuaScriptMgr.Init Start");
+    Framework::Log::ScriptTracebackSource() = &RunningScriptTraceback;
     NewState();
     ReportFunnelStep("10030001_10_16", "LuaScriptMgr.Bind Start");
     Bind();

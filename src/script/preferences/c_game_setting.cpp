@@ -114,7 +114,7 @@ std::string& CGameSetting::IniFilePath() {
 bool CGameSetting::LoadSettingData() {
     const auto fields = ReadFields();
     if (!fields) {
-        Base::LogInfo("Creating default settings.ini.");
+        Base::LogDebug("Creating default settings.ini.");
         SetDefaultSettings();
         SaveSettingData();
         ApplySettings();

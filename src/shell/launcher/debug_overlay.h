@@ -13,6 +13,8 @@ public:
     /// For a screen of that size; it does not follow later changes.
     void LayOut(Engine::Vector2 screen);
     void AddError(std::string_view text) { m_errorMessage += text; }
+    /// The errors that the box shows, until the player clears them.
+    [[nodiscard]] const std::string& errorMessage() const noexcept { return m_errorMessage; }
     /// Once a frame, in the immediate-mode GUI pass.
     void Draw();
 

@@ -52,20 +52,24 @@ std::vector<Handle<TextAsset>> ReadHotCodeBundle() {
 }
 
 void RunHotCode() {
+    if (!Ilvo::ResourceManager::Instance().GetResourceFileMetaByAsset(kHotCodeBundle)) {
+        Base::LogDebug("The content has no {}: no hot-update code runs", kHotCodeBundle);
+        return;
+    }
     const std::vector<Handle<TextAsset>> files = ReadHotCodeBundle();
     for (const Handle<TextAsset> file : files) {
         if (!file->Name().starts_with(kAssemblyPrefix)) {
             const HotCode::MetadataResult result = HotCode::LoadMetadata(file->Name(), file->Bytes());
-            Base::LogInfo("Supplementary metadata {}: mode SuperSet, result {}", file->Name(),
-                          static_cast<int>(result));
+            Base::LogDebug("Supplementary metadata {}: mode SuperSet, result {}", file->Name(),
+                           static_cast<int>(result));
         }
     }
     std::optional<HotCode::Assembly> last;
     for (const Handle<TextAsset> file : files) {
         if (file->Name().starts_with(kAssemblyPrefix)) {
-            Base::LogInfo("Loading the assembly {}", file->Name());
+            Base::LogDebug("Loading the assembly {}", file->Name());
             last.emplace(file->Name(), file->Bytes());
-            Base::LogInfo("Loaded the assembly {}", file->Name());
+            Base::LogDebug("Loaded the assembly {}", file->Name());
         }
     }
     PlatformManager::GameLogEventStart("10030001_10_14", "HotfixEntry.Start");
@@ -124,7 +128,7 @@ void GameRoot::LoadHotCode() {
 }
 
 void GameRoot::LoadCsHotfix(Text patchPath) {
-    Base::LogInfo("Hot patch {}: start", patchPath);
+    Base::LogDebug("Hot patch {}: start", patchPath);
     if (const auto patch = Ilvo::ResourceManager::Instance().LoadAsset<TextAsset>(patchPath)) {
         HotCode::ApplyPatch(patch->Name(), patch->Bytes());
         if (LuaScriptMgr::IsValid()) {
@@ -132,7 +136,7 @@ void GameRoot::LoadCsHotfix(Text patchPath) {
         }
         Base::LogInfo("Hot patch {}: applied", patchPath);
     }
-    Base::LogInfo("Hot patch {}: end", patchPath);
+    Base::LogDebug("Hot patch {}: end", patchPath);
 }
 
 Base::Action<> GameRoot::CloseDialogThen(Base::Action<> action) const {

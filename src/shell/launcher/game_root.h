@@ -57,10 +57,11 @@ private:
     [[nodiscard]] Base::Action<> CloseDialogThen(Base::Action<> action) const;
 
     Engine::Task StartSdk();
-    void OnUserAgree(Text message) { m_agreeOk = AcceptSdkStart(message); }
-    void OnSdkInit(Text message) { m_initOk = AcceptSdkStart(message); }
-    /// If the message tells of a failure, offers to start the SDK again.
-    bool AcceptSdkStart(Text message);
+    void OnUserAgree(Text message) { m_agreeOk = AcceptSdkStart("userAgree", message); }
+    void OnSdkInit(Text message) { m_initOk = AcceptSdkStart("init", message); }
+    /// If the message tells of a failure, offers to start the SDK again. One that cannot be read is logged with the
+    /// callback's name and the value that was wrong, and ends the launch as well.
+    bool AcceptSdkStart(std::string_view callback, Text message);
 
     Engine::Task LogInEarly();
     void OnLogin(Text message);

@@ -93,7 +93,7 @@ Task GameRoot::_RequestRemoteVersion() {
     }
 
     const std::string url = VersionServiceUrl(installed, GetVersionCache());
-    Base::LogInfo("remote_res_url: {}", url);
+    Base::LogDebug("remote_res_url: {}", url);
     LogStatistics::Instance->Begin("10031000_3", "请求资源服");
     m_versionAccepted = false;
     while (!m_versionAccepted) {
@@ -145,7 +145,7 @@ Task GameRoot::_RequestCdnUrl() {
 }
 
 void GameRoot::OnHostList(Text message) {
-    Base::LogInfo("remote_res_cdn: {}", message);
+    Base::LogDebug("remote_res_cdn: {}", message);
     // The record's path is gone once it has hosts, so a second answer in the same frame has nothing to prefix.
     if (m_hostsAccepted) {
         return;

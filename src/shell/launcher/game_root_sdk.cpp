@@ -24,8 +24,14 @@ Value ReadMessage(const std::string& message) {
     return Base::JsonToValue(Base::ParseJson(message, "the SDK's callback"));
 }
 
-int CodeOf(const Value& message) {
-    return Base::FromValue<int>(Base::Member(message, "code"));
+/// Throws a `Base::FormatError` that names the callback and shows the value, unless "code" is a whole number.
+int CodeOf(const Value& message, std::string_view callback) {
+    const Value code = Base::Member(message, "code");
+    if (const auto number = code.GetInteger(); number && std::in_range<int>(*number)) {
+        return static_cast<int>(*number);
+    }
+    throw Base::FormatError(fmt::format("the SDK's callback \"{}\" has \"code\": {}, where a whole number belongs",
+                                        callback, code.IsNil() ? "nothing" : Base::WriteJson(Base::ValueToJson(code))));
 }
 
 std::shared_ptr<GameRoot::SDKUserInfo> ReadAccount(const Value& data) {
@@ -87,12 +93,18 @@ Task GameRoot::StartSdk() {
     PlatformManager::GameLogEventStart("10030001_5", "初始化SDK成功");
 }
 
-bool GameRoot::AcceptSdkStart(Text message) {
-    const bool succeeded = CodeOf(ReadMessage(message)) == kSuccess;
-    if (!succeeded) {
-        LaunchError(EErrorCode::NetworkInvalid, &StartSdkAgain);
+bool GameRoot::AcceptSdkStart(std::string_view callback, Text message) {
+    try {
+        if (CodeOf(ReadMessage(message), callback) == kSuccess) {
+            return true;
+        }
+    } catch (const std::exception& failure) {
+        // Asking again would only bring the same answer: a game that nobody can see quits here.
+        Base::LogError("The SDK cannot start: {}", failure.what());
+        OnLaunchFailed()();
     }
-    return succeeded;
+    LaunchError(EErrorCode::NetworkInvalid, &StartSdkAgain);
+    return false;
 }
 
 Task GameRoot::LogInEarly() {
@@ -111,8 +123,18 @@ Task GameRoot::LogInEarly() {
 }
 
 void GameRoot::OnLogin(Text message) {
-    const Value answer = ReadMessage(message);
-    if (const int code = CodeOf(answer); code != kSuccess) {
+    Value answer;
+    int code = 0;
+    try {
+        answer = ReadMessage(message);
+        code = CodeOf(answer, "login");
+    } catch (const std::exception& failure) {
+        Base::LogError("The SDK cannot log in: {}", failure.what());
+        OnLaunchFailed()();
+        LaunchError(EErrorCode::NetworkInvalid, [](bool) { PlatformManager::Login(); });
+        return;
+    }
+    if (code != kSuccess) {
         PlatformManager::GameLogEventStart("10030001_18", "登录SDK失败", {"code", std::to_string(code)});
         StartTask(RetryLogin());
         return;

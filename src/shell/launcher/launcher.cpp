@@ -1,5 +1,6 @@
 #include "shell/launcher/launcher.h"
 
+#include "base/errors.h"
 #include "core/dispatch/synchronization_context.h"
 #include "core/settings/settings.h"
 #include "engine/assets/unused_assets.h"
@@ -112,9 +113,21 @@ Engine::Task Launcher::RunLaunch() {
     try {
         co_await LaunchGame();
     } catch (const std::exception& failure) {
-        Base::LogException(failure);
-        OnLaunchFailed()();
+        ReportLaunchFailure(failure);
     }
+}
+
+void Launcher::ReportLaunchFailure(const std::exception& failure) {
+    const auto* scriptError = dynamic_cast<const Base::ScriptError*>(&failure);
+    const std::string message = fmt::format("The game did not start: {}", failure.what());
+    const std::string traceback(scriptError ? scriptError->Traceback() : std::string_view());
+    Base::Log(Base::LogKind::Error, message, traceback);
+    // The overlay has it already if it shows every error.
+    if (!Settings::kDebugDisplayInfo) {
+        m_overlay.AddError(message + "\n" + traceback);
+    }
+    m_launchFailed = true;
+    OnLaunchFailed()();
 }
 
 void Launcher::Update() {
@@ -130,7 +143,7 @@ void Launcher::LateUpdate() {
 }
 
 void Launcher::OnGui() {
-    if (Settings::kDebugDisplayInfo) {
+    if (Settings::kDebugDisplayInfo || m_launchFailed) {
         m_overlay.Draw();
     }
 }

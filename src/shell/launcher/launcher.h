@@ -62,7 +62,9 @@ public:
 
     /// The launcher created last; null once the application quits.
     [[nodiscard]] static Engine::Handle<Launcher> Instance();
-    /// The launch, or the first script, has thrown: the game will not start. The failure itself goes to the log.
+    /// The launch, or the first script, has thrown: the game will not start. The failure itself, with the script's
+    /// traceback where a script failed, goes to the log and to the debug overlay, which then shows whatever the
+    /// developer flag says.
     [[nodiscard]] static Base::Event<>& OnLaunchFailed();
 
     /// With the scaled and the unscaled frame time. Work that other threads have posted is done before `onTick`.
@@ -97,6 +99,9 @@ public:
     void UnlistenFocus(const Base::Action<bool>& handler) { onFocus -= handler; }
 
     void BindLua(Binding::LuaState& lua) { onBindLua(lua); }
+
+    /// What the debug overlay shows.
+    [[nodiscard]] const DebugOverlay& overlay() const noexcept { return m_overlay; }
 
     /// Null until the launch asks for it.
     [[nodiscard]] const std::shared_ptr<RemoteInfo>& remoteInfo() const noexcept { return m_remoteInfo; }
@@ -175,11 +180,13 @@ private:
 
     void _InitDebugInfoSettings();
     Engine::Task RunLaunch();
+    void ReportLaunchFailure(const std::exception& failure);
     void StartManifestUpdate(Base::Action<bool> finish);
     void ReportValidation(int checked, int total);
     Engine::Task FollowDownload(std::shared_ptr<ResourceDownloadTask> downloading);
 
     DebugOverlay m_overlay;
+    bool m_launchFailed = false;
 };
 
 }  // namespace Ilvo

@@ -80,7 +80,7 @@ bool IsWifi() {
 
 std::string GetIP() {
     std::string address = NetworkManager::GetIP();
-    Base::LogInfo("**** Try Get IP:{0}", address);
+    Base::LogDebug("**** Try Get IP:{0}", address);
     return address;
 }
 

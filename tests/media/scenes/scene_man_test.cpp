@@ -185,6 +185,14 @@ TEST_F(Scenes, AnUnknownIdIsRefused) {
     EXPECT_EQ(log.Count("There is no scene with the id 7"), 3);
 }
 
+TEST_F(Scenes, OneCannotBeShownUnlessItsLoadingWasSeenAndTheErrorSaysWhatToCall) {
+    lua.Run("Framework.SceneMgr.SceneEx.Release(); scenes:LoadSceneSync('Desert', true)");
+    EXPECT_THAT(log.Errors(),
+                ElementsAre(testing::AllOf(testing::HasSubstr("\"Desert\""),
+                                           testing::HasSubstr("Gameplay.CGame.Instance:Init()"),
+                                           testing::HasSubstr("Framework.SceneMgr.SceneEx.Initialize()"))));
+}
+
 TEST_F(Scenes, TheDevelopersToolLoadsOneForEachKey) {
     lua.Run("tool = Engine.SceneObject.New():AddComponent(Framework.Test.SceneManTest)");
     Engine::Input::InjectKey(Engine::Key::E, true);

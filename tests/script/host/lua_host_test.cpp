@@ -1,3 +1,4 @@
+#include "core/logging/c_logger.h"
 #include "core/settings/settings.h"
 #include "engine/loop/frame_loop.h"
 #include "engine/scene/scene_object.h"
@@ -164,6 +165,38 @@ TEST_F(LuaHost, TheDebuggersAddressIsDataAndNeverCode) {
     GameLuaConfig::debuggerFolder = debugger.Path();
     host.OpenZbsDebugger(address);
     EXPECT_EQ(Run<std::string>("assert(hacked == nil) return require 'attach'"), address);
+}
+
+}  // namespace
+
+namespace {
+
+using Started = Testing::ScriptTest<>;
+
+TEST_F(Started, AnAssertFromAScriptLogsItsTracebackAndOneFromNativeCodeItsOwnFrames) {
+    Ilvo::Settings::kBattleLogger = true;
+    const Testing::LogCapture log;
+    Run(R"(
+        local function check(hp)
+            Framework.Log.CLogger.Assert(hp > 0, "hp {0}", hp)
+            Framework.Log.CLogger.Assert(hp > 0)
+        end
+        check(0)
+    )");
+    Framework::Log::CLogger::Assert(false);
+
+    const std::vector<std::string> errors = log.Errors();
+    ASSERT_EQ(errors.size(), 3U);
+    for (const std::string& fromScript : {errors[0], errors[1]}) {
+        EXPECT_THAT(fromScript, testing::AllOf(HasSubstr("stack traceback:"), HasSubstr("in function 'check'"),
+                                               HasSubstr("test:6: in main chunk")));
+        EXPECT_THAT(fromScript, testing::Not(HasSubstr("_ZN")));
+    }
+    EXPECT_THAT(errors[0], testing::StartsWith("Assert failed! hp 0\n"));
+    EXPECT_THAT(errors[2], testing::StartsWith("Assert failed!  no assert detail, stacktrace is :"));
+    EXPECT_THAT(errors[2], testing::Not(HasSubstr("stack traceback:")));
+    EXPECT_THAT(errors[2], testing::Not(HasSubstr("Framework::Log::")));
+    EXPECT_THAT(errors[2], testing::Not(HasSubstr("_ZN")));
 }
 
 }  // namespace

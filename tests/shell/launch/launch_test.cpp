@@ -203,3 +203,36 @@ TEST_F(Launch, ABrokenAssemblyIsLoggedAndTheScriptsStillStart) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Launch, AFailingFirstScriptEndsTheLaunchWithItsTracebackInTheLogAndOnTheOverlay) {
+    AddAsset("Assets/_LuaBuild/Lua/startup.bytes", "local settings = {}\nsettings.window.width = 3\n");
+    bool failed = false;
+    Ilvo::Launcher::OnLaunchFailed() += [&] { failed = true; };
+    Boot();
+    StepUntil([&] { return failed; });
+
+    EXPECT_THAT(log.Errors(), Contains(AllOf(StartsWith("The game did not start: startup.lua:2:"),
+                                             HasSubstr("stack traceback:"), HasSubstr("in main chunk"))));
+    EXPECT_FALSE(Ilvo::Settings::kDebugDisplayInfo);
+    EXPECT_THAT(Root().overlay().errorMessage(),
+                AllOf(HasSubstr("startup.lua:2: attempt to index field 'window'"), HasSubstr("stack traceback:")));
+}
+
+TEST_F(Launch, AnSdkCallbackWithAWrongValueNamesItAndEndsTheLaunchWithTheErrorDialog) {
+    ScriptedSdk& sdk = UseSdk();
+    sdk.answers["init"] = {R"("code":"0")"};
+    bool failed = false;
+    Ilvo::Launcher::OnLaunchFailed() += [&] { failed = true; };
+    Boot();
+
+    EXPECT_THAT(AwaitDialog(), HasSubstr("cannot be reached"));
+    EXPECT_TRUE(failed);
+    EXPECT_THAT(log.Errors(), Contains(AllOf(HasSubstr("\"init\""), HasSubstr("\"code\": \"0\""))));
+    sdk.answers["init"] = {R"("code":1)"};
+    Screen().dialogBtnOk->Click();
+    AwaitStartup();
+}
+
+}  // namespace

@@ -5,6 +5,8 @@ import java.io.IOException;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.nio.file.StandardOpenOption;
+import java.util.regex.Matcher;
+import java.util.regex.Pattern;
 import torvik.engine.DesktopActivity;
 
 /**
@@ -14,6 +16,9 @@ import torvik.engine.DesktopActivity;
  * file that gets a line for each analytics event, with its id, key and content between tabs.
  */
 public final class SampleActivity implements DesktopActivity {
+    /** An answer's code, which the publisher SDK may give as a number or as the text of one. */
+    private static final Pattern CODE = Pattern.compile("^\\{\"code\":(\"?)(-?\\d{1,9})\\1");
+
     private final KeshBase_HalcyraPay_Engine baseLayer = KeshBase_HalcyraPay_Engine.getInstance();
     private String objectName;
     private String methodName;
@@ -127,9 +132,17 @@ public final class SampleActivity implements DesktopActivity {
         Sdk.post(objectName, methodName, Sdk.json("{'method':'" + method + "'," + members + "}", texts));
     }
 
-    /** The publisher SDK's answers start with their code, where 0 is success; the game takes 1 for that. */
+    /**
+     * The publisher SDK's answers start with their code, where 0 is success; the game takes 1 for that, and always as a
+     * number.
+     */
     private void passOn(String method, String answer) {
-        String members = answer.substring(1).replaceFirst("^\"code\":0", "\"code\":1");
+        String members = answer.substring(1);
+        Matcher code = CODE.matcher(answer);
+        if (code.find()) {
+            int value = Integer.parseInt(code.group(2));
+            members = "\"code\":" + (value == 0 ? 1 : value) + answer.substring(code.end());
+        }
         Sdk.post(objectName, methodName, Sdk.json("{'method':%s,", method) + members);
     }
 }

@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "media/animation/animation_player_types.h"
+#include "media/screenfit/screen_types.h"
 #include "rendering/rendering_types.h"
 #include "support/child_process.h"
 #include "support/log_capture.h"
@@ -17,7 +18,8 @@ TEST(Character, CrossFadesUnderAnAdditiveLayerAndIsTintedAndRestoredToTheSamePix
     std::filesystem::copy(SAMPLE_FOLDER "/Assets/Character", folder);
     Testing::LogCapture log;
     Testing::TestScreen screen(320, 180);
-    Testing::Lua lua{&Framework::Animation::RegisterAnimationPlayerTypes, &RegisterRenderingTypes};
+    Testing::Lua lua{&Framework::Animation::RegisterAnimationPlayerTypes,
+                     &Framework::Utils::EngineEx::RegisterScreenTypes, &RegisterRenderingTypes};
     const auto after = [&](std::string_view script) {
         lua.Run(script);
         return screen.Frame().EncodePng();

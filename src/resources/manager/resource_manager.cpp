@@ -60,6 +60,7 @@ void ResourceManager::Release() {
     m_defaultLoader = nullptr;
     m_defaultLoaderAsync = nullptr;
     m_catalogue = Catalogue();
+    ResourceManifest::_ReleaseAll();
     static_cast<LoadBudget&>(*this) = LoadBudget();
     m_remoteVersionApp = -1;
     m_remoteVersionChannel = -1;

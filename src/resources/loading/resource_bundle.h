@@ -79,6 +79,7 @@ private:
 
     /// The attempt at this bundle's own file has ended, with or without a bundle.
     [[nodiscard]] bool IsFileSettled() const { return m_bundle || m_fileFailed; }
+    /// 1 once the file is settled, opened or given up: a failed handle would otherwise never reach 1.
     [[nodiscard]] float FileProgress() const;
     void LoadFileNow();
     /// Takes the load of the file one step on; true once it is settled.

@@ -33,6 +33,9 @@ using ValidationProgress = Base::Action<int, int>;
 /// manager itself is the budget of the resource tick. The application's shutdown releases everything, so that the next
 /// `Init` starts as in a new process.
 class ResourceManager final : public Singleton<ResourceManager>, public LoadBudget {
+    /// Made before the public members below that refer to it.
+    Catalogue m_catalogue;
+
 public:
     /// Ticks the manager once a frame.
     class Updater final : public SingletonBehaviour<Updater> {
@@ -168,8 +171,6 @@ private:
     [[nodiscard]] std::string LocalManifestPath() const;
     [[nodiscard]] std::string RemoteManifestPath() const;
 
-    /// First, since `cdns` and `onDownloadResource` refer to it.
-    Catalogue m_catalogue;
     bool m_initialised = false;
     int m_remoteVersionApp = -1;
     int m_remoteVersionChannel = -1;

@@ -11,7 +11,8 @@ class SceneObject;
 
 namespace Ilvo {
 
-/// Where the modules above this one plug in. All are raised on the main thread, and none needs a subscriber.
+/// Where the modules above this one plug in. All are raised on the main thread, and none needs a subscriber. The
+/// application's shutdown empties them all, so that the wiring of the next start is the only one.
 struct ResourceHooks {
     using Text = const std::string&;
 
@@ -42,10 +43,7 @@ struct ResourceHooks {
     /// this is set before any of them starts.
     Base::Delegate<bool()> isCarrierDataNetwork;
 
-    [[nodiscard]] static ResourceHooks& Get() {
-        static auto& hooks = *new ResourceHooks;
-        return hooks;
-    }
+    [[nodiscard]] static ResourceHooks& Get();
 };
 
 }  // namespace Ilvo

@@ -13,6 +13,7 @@ using namespace Testing;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::Pair;
 using testing::SizeIs;
 
@@ -36,7 +37,7 @@ TEST(Catalogue, KeepsWhatIsSoundAndMergesByMd5) {
     EXPECT_EQ(package.resourceInvalids().at(0)->md5, "3");
     EXPECT_FALSE(package.copyFileBundleNameList());
     EXPECT_EQ(package.SerializeToString(), R"(#FILE_LIST_START
-{"name":"a.b","md5":"1","size":0,"dependencies":["c.d"],"assets":["x"]}
+{"name":"a.b","md5":"1","size":0,"dependencies":null,"assets":null}
 {"name":"c.d","md5":"4","size":0,"dependencies":null,"assets":null}
 #FILE_LIST_END
 )");
@@ -108,6 +109,23 @@ TEST_F(FileUpdate, MigratesDownloadsExtractsAndLoads) {
     EXPECT_THAT(nginx.AccessLog(), SizeIs(2));
     EXPECT_EQ(Read("Top/a.txt"), "second");
     EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+TEST_F(FileUpdate, AMigrationKeepsOnlyWhatItFoundInTheOldPlace) {
+    const std::string extra = Published(Stored("extra.engine3d"));
+    const std::string md5 = FileHelper::CalcMd5(extra);
+    Base::WriteBytes(Local("BuildNo.txt"), "1");
+    Base::WriteBytes(Local("extra.engine3d"), extra);
+    Base::WriteBytes(Local("old_gone_" + md5 + ".engine3d"), extra);
+    Base::WriteBytes(Local("FilesMD5.txt"),
+                     fmt::format("extra.engine3d|{0}|{1}\nold/gone.engine3d|{0}|{1}\n", md5, extra.size()));
+    Errors errors;
+    Finish(CFileSystem::PreUpdate([&](int phase, const std::string& message) { errors.emplace_back(phase, message); }));
+    EXPECT_THAT(errors, IsEmpty());
+    const std::string migrated = Base::ReadText(Local("FilesMD5_0_1.txt"));
+    EXPECT_THAT(migrated, HasSubstr(R"("name":"extra.engine3d")"));
+    EXPECT_THAT(migrated, Not(HasSubstr("gone"))) << "its old file was missing";
+    EXPECT_FALSE(Base::FileExists(Local("FilesMD5.txt")));
 }
 
 TEST_F(FileUpdate, ABadBodyKeepsTheInstalledVersionUntilAGoodOneReplacesIt) {

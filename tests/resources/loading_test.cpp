@@ -3,6 +3,7 @@
 #include "core/settings/settings.h"
 #include "engine/assets/bundle.h"
 #include "engine/assets/text_asset.h"
+#include "engine/loop/application.h"
 #include "engine/scene/scene_object.h"
 #include "resources/download/download_manager.h"
 #include "resources/loading/bundle_order_log.h"
@@ -148,6 +149,45 @@ TEST_F(Loading, OfflineABlockingLoadFailsAndABackgroundOneKeepsTrying) {
     EXPECT_THAT(announced, ElementsAre("remote"));
     note->Release();
     note->Release();
+    ExpectAllUnloaded();
+}
+
+TEST_F(Loading, ARestartInOneProcessLeavesNothingBehind) {
+    const ResourcePtr before = Manager().Load(kStory, TypeOf<TextAsset>());
+    Manager().LoadAsync(kChest, TypeOf<SceneObject>());
+    Manager().onDownloadResource = [](const ResourceFileMetaPtr&) { ADD_FAILURE() << "a callback of the last run"; };
+    Manager().ms_maxUpdateTimeSlice = 1.0f;
+    Engine::Application::Shutdown();
+    EXPECT_EQ(Manager().ms_maxUpdateTimeSlice, 0.05f);
+    EXPECT_EQ(Manager().GetResourceFileMetaByAsset(kStory), nullptr);
+
+    Manager().ms_enableUpdateTimeSlice = false;
+    content = Publish(2, {{"pack.json", R"({"bundles": [{"name": "items", "assets": ["Items"]},
+                                                    {"name": "remote", "assets": ["Remote"], "ship": false}]})"},
+                          {kStory, "second story"},
+                          {"Remote/Far.txt", "far"}});
+    server.ServeFolder(content.networkFolder);
+    ASSERT_TRUE(UpdateManifest(2, {fmt::format("http://127.0.0.1:{}", server.Port())}));
+    const ResourcePtr after = Manager().Load(kStory, TypeOf<TextAsset>());
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after->count, 1);
+    EXPECT_EQ(after->As<TextAsset>()->Text(), "second story");
+    const ResourcePtr far = Manager().LoadAsync("Remote/Far.txt", TypeOf<TextAsset>());
+    ASSERT_TRUE(Await(far));
+    EXPECT_EQ(far->As<TextAsset>()->Text(), "far");
+    EXPECT_EQ(Manager().TryLoad(kChest, TypeOf<SceneObject>()), nullptr) << "the second version has no chest";
+    EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+TEST_F(Loading, ARegisteredBundleIsNotLookedUpAgain) {
+    const ResourcePtr items = Manager().Load("items", TypeOf<Bundle>());
+    const Catalogue withoutIt;
+    EXPECT_EQ(ResourceBundle::Load(withoutIt, "Items", TypeOf<Bundle>(), {}), items);
+    EXPECT_EQ(items->count, 2);
+    EXPECT_EQ(ResourceBundle::Load(withoutIt, "maps", TypeOf<Bundle>(), {}), nullptr);
+    EXPECT_THAT(log.Errors(), ElementsAre("can not load assetbundle:maps"));
+    items->Release();
+    items->Release();
     ExpectAllUnloaded();
 }
 

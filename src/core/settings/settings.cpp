@@ -7,9 +7,83 @@
 #include "base/log.h"
 #include "core/files/file_helper.h"
 #include "engine/host/host.h"
+#include "engine/loop/application.h"
 
 namespace Ilvo {
 namespace {
+
+// Every tunable, for the copy of the values that a run starts with.
+#define TORVIK_SETTINGS(FIELD)                \
+    FIELD(kResourceEditorUseAB)               \
+    FIELD(kResourceEditorUseLocalScript)      \
+    FIELD(kResourceEnableLuaEncrypt)          \
+    FIELD(kResourceEnableUpdate)              \
+    FIELD(kResourceLogAssetBundleOrder)       \
+    FIELD(kResourceUseGmVersion)              \
+    FIELD(kDebugDisplayInfo)                  \
+    FIELD(kDebugEnableConsole)                \
+    FIELD(kVersionMoneyType)                  \
+    FIELD(kVersionPaymentDirect)              \
+    FIELD(kCreatePlatformSdk)                 \
+    FIELD(kSendVerifyExtraFile)               \
+    FIELD(kUseNewOrOldCheck)                  \
+    FIELD(kIsCN)                              \
+    FIELD(kIsVN_Partner)                      \
+    FIELD(kLocalResourceVersionKey)           \
+    FIELD(kMediaContentHost)                  \
+    FIELD(kHttpClientTimeOut)                 \
+    FIELD(kHttpClientRetryTimes)              \
+    FIELD(kHttpConnectionLimit)               \
+    FIELD(kScriptEnableStandalone)            \
+    FIELD(kScriptEnableNet)                   \
+    FIELD(kDownloadTaskMax)                   \
+    FIELD(kDownloadTaskImmediateMax)          \
+    FIELD(kDownloadTimeOut)                   \
+    FIELD(kDownloadRetryTimes)                \
+    FIELD(kDownloadSpeedLimit)                \
+    FIELD(kDownloadSpeedCheckInterval)        \
+    FIELD(kAssetBundleMaxLoadConcurrency)     \
+    FIELD(kAssetBundleMaxLoadSize)            \
+    FIELD(kFileCacheSizeRatio)                \
+    FIELD(kDefaultResourcePoolCount)          \
+    FIELD(kDefaultResourcePoolExistTime)      \
+    FIELD(kCurrentLanguage)                   \
+    FIELD(kScripDebugNetEnableDefault)        \
+    FIELD(kScriptDebugNetURLDefault)          \
+    FIELD(kEditorLoadResAsyncDelayMinDefault) \
+    FIELD(kEditorLoadResAsyncDelayMaxDefault) \
+    FIELD(kAndroidLRUCount)                   \
+    FIELD(kIPhoneLRUCount)                    \
+    FIELD(kBattleLogger)
+
+template <class T>
+T ValueOf(const T& field) {
+    return field;
+}
+
+template <class T>
+T ValueOf(const std::atomic<T>& field) {
+    return field.load();
+}
+
+/// What the tunables hold before anything has changed them. The application's shutdown puts them back, so that the
+/// next start, in the same process, begins as a new process would.
+struct Initial {
+#define TORVIK_INITIAL(name) decltype(ValueOf(Settings::name)) name = ValueOf(Settings::name);
+    TORVIK_SETTINGS(TORVIK_INITIAL)
+#undef TORVIK_INITIAL
+
+    void Restore() const {
+#define TORVIK_RESTORE(name) Settings::name = name;
+        TORVIK_SETTINGS(TORVIK_RESTORE)
+#undef TORVIK_RESTORE
+    }
+};
+
+// Both are made before main, after the tunables, which the header defines ahead of this file's own variables.
+const Initial kInitial;
+const bool kRestoredAtShutdown = (
+    Engine::Application::OnShutDown() += [] { kInitial.Restore(); }, true);
 
 std::string BesideDataFolder(std::string_view file) {
     return fmt::format("{}/../{}", Engine::CurrentHost().Folders().data, file);

@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "core/pools/object_pool.h"
+#include "engine/loop/application.h"
 #include "engine/loop/time.h"
 #include "engine/scene/cloning.h"
 #include "engine/ui/rect_transform.h"
@@ -24,8 +25,12 @@ struct Registry {
     int lastItemId = 0;
 };
 
+/// Emptied by the application's shutdown, so that the next start numbers its caches and items from 1 again.
 Registry& All() {
-    static auto& registry = *new Registry;
+    static auto& registry = []() -> Registry& {
+        Engine::Application::OnShutDown() += [] { const Registry leaving = std::exchange(All(), Registry()); };
+        return *new Registry;
+    }();
     return registry;
 }
 
@@ -70,7 +75,10 @@ ResourceCache::ResourceCache() : m_id(++All().lastCacheId) {
 }
 
 ResourceCache::~ResourceCache() {
-    All().caches.erase(m_id);
+    // A cache that outlived a shutdown may have an id that a newer one has been given.
+    if (const auto found = All().caches.find(m_id); found != All().caches.end() && found->second == this) {
+        All().caches.erase(found);
+    }
 }
 
 ResourceCache& ResourceCache::defaultCache() {

@@ -8,6 +8,7 @@ namespace Ilvo {
 /// Passes the frames, the application's quit and its shortage of memory on to the reuse caches.
 class ResourceCacheUpdater final : public SingletonBehaviour<ResourceCacheUpdater> {
 public:
+    /// The application is quitting: from its quit until the updater of the next start is made.
     [[nodiscard]] static bool IsQuit() noexcept { return ms_isQuit; }
 
     Base::Event<> update;
@@ -15,7 +16,11 @@ public:
     Base::Event<> quit;
 
 private:
-    void OnCreate() override { Engine::Application::OnLowMemory() += {this, &ResourceCacheUpdater::OnLowMemory}; }
+    void OnCreate() override {
+        ms_isQuit = false;
+        Engine::Application::OnLowMemory() += {this, &ResourceCacheUpdater::OnLowMemory};
+    }
+    void OnDestroy() override { Engine::Application::OnLowMemory() -= {this, &ResourceCacheUpdater::OnLowMemory}; }
     void Update() override { update(); }
     void OnLowMemory() { lowMemory(); }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/settings/settings.h"
+#include "engine/loop/application.h"
 #include "resources/download/download_job.h"
 
 namespace Ilvo {
@@ -31,7 +32,11 @@ std::ptrdiff_t QueuePlace(const std::vector<DownloadTaskPtr>& queue, int priorit
 }  // namespace
 
 Base::Event<const DownloadTaskPtr&>& DownloadManager::errorCallback() {
-    static auto& event = *new Base::Event<const DownloadTaskPtr&>;
+    static auto& event = []() -> Base::Event<const DownloadTaskPtr&>& {
+        // Its handlers belong to the run that added them.
+        Engine::Application::OnShutDown() += [] { errorCallback().Clear(); };
+        return *new Base::Event<const DownloadTaskPtr&>;
+    }();
     return event;
 }
 

@@ -15,7 +15,8 @@ class IDownloadJob;
 /// at a time. Main thread only, which is also where every callback runs.
 class DownloadManager final : public SingletonBehaviour<DownloadManager> {
 public:
-    /// Raised after the finish callback of every task whose job fails; not for one that was stopped.
+    /// Raised after the finish callback of every task whose job fails; not for one that was stopped. The application's
+    /// shutdown removes its handlers.
     [[nodiscard]] static Base::Event<const DownloadTaskPtr&>& errorCallback();
     /// Of all downloads together, smoothed, in bytes per second.
     [[nodiscard]] static float speed();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/settings/settings.h"
+#include "engine/loop/application.h"
 #include "engine/loop/time.h"
 
 namespace Ilvo {
@@ -14,8 +15,20 @@ int NextThrottlePause(int current, float speed, float limit) {
 }
 
 DownloadThrottle& DownloadThrottle::Get() {
-    static auto& throttle = *new DownloadThrottle;
+    static auto& throttle = []() -> DownloadThrottle& {
+        // The next start measures afresh, on a clock that may have begun again.
+        Engine::Application::OnShutDown() += [] { Get().Reset(); };
+        return *new DownloadThrottle;
+    }();
     return throttle;
+}
+
+void DownloadThrottle::Reset() {
+    const std::lock_guard lock(m_checkMutex);
+    m_bytes = 0;
+    m_pause = kInitialPause;
+    m_speed = 0.0f;
+    m_checkTime = 0.0;
 }
 
 void DownloadThrottle::_AdjustDownloadSpeed() {

@@ -27,8 +27,12 @@ public:
     [[nodiscard]] int PauseMilliseconds() const noexcept { return m_pause; }
 
 private:
+    static constexpr int kInitialPause = 10;
+
+    void Reset();
+
     std::atomic<std::int64_t> m_bytes = 0;
-    std::atomic<int> m_pause = 10;
+    std::atomic<int> m_pause = kInitialPause;
     std::atomic<float> m_speed = 0.0f;
     std::mutex m_checkMutex;
     double m_checkTime = 0.0;

@@ -5,7 +5,6 @@
 #include "base/log.h"
 #include "engine/loop/time.h"
 #include "resources/download/download_manager.h"
-#include "resources/manager/resource_manager.h"
 
 namespace Ilvo {
 namespace {
@@ -22,15 +21,20 @@ float SmoothSpeed(float speed, std::int64_t sampleBytes) {
 
 }  // namespace
 
-DownloadRequest RequestFor(const ResourceFileMeta& resource) {
-    return {.urls = ResourceManager::Instance().GetUrls(resource.remotePath()),
+DownloadRequest RequestFor(const Catalogue& catalogue, const ResourceFileMeta& resource) {
+    return {.urls = catalogue.GetUrls(resource.remotePath()),
             .path = resource.localPath(),
             .md5 = resource.md5,
             .expectSize = resource.size};
 }
 
-ResourceDownloadTask::ResourceDownloadTask(bool limitSpeed, bool pauseOnError, bool immediate, int count)
-    : pauseOnError(pauseOnError), limitSpeed(limitSpeed), m_concurrency(count), m_immediate(immediate) {}
+ResourceDownloadTask::ResourceDownloadTask(const Catalogue& catalogue, bool limitSpeed, bool pauseOnError,
+                                           bool immediate, int count)
+    : pauseOnError(pauseOnError),
+      limitSpeed(limitSpeed),
+      m_catalogue(catalogue),
+      m_concurrency(count),
+      m_immediate(immediate) {}
 
 void ResourceDownloadTask::AddResourceFile(const ResourceFileMetaPtr& resource, std::optional<int> priority) {
     if (!Base::Require(resource, "the resource file").isValid()) {
@@ -104,7 +108,7 @@ void ResourceDownloadTask::_UpdateTaskQueue() {
 }
 
 void ResourceDownloadTask::_DownloadResourceImpl(DownloadInfo item) {
-    DownloadRequest request = RequestFor(*item.m_resource);
+    DownloadRequest request = RequestFor(m_catalogue, *item.m_resource);
     request.finishCallback = {Base::Share(this), &ResourceDownloadTask::_OnTaskFinished};
     request.progressCallback = {Base::Share(this), &ResourceDownloadTask::_OnTaskUpdated};
     request.priority = item.m_priority;
@@ -195,13 +199,12 @@ void ResourceDownloadTask::RestartSpeedSample() {
 }
 
 void AssetDownloadTask::AddAsset(const std::string& asset) {
-    ResourceManager& manager = ResourceManager::Instance();
-    const ResourceFileMetaPtr resource = manager.GetResourceFileMetaByAsset(asset);
+    const ResourceFileMetaPtr resource = m_catalogue.GetResourceFileMetaByAsset(asset);
     if (!resource || resource->isValid() || !m_resources.insert(resource).second) {
         return;
     }
     for (const std::string& name : resource->depends) {
-        if (const ResourceFileMetaPtr dependency = manager.GetResourceFileMetaByAsset(name)) {
+        if (const ResourceFileMetaPtr dependency = m_catalogue.GetResourceFileMetaByAsset(name)) {
             m_resources.insert(dependency);
         }
     }

@@ -9,6 +9,7 @@
 
 #include "base/ordered_map.h"
 #include "resources/download/download_task.h"
+#include "resources/manifest/catalogue.h"
 #include "resources/manifest/resource_file_meta.h"
 
 namespace Ilvo {
@@ -20,7 +21,10 @@ public:
     /// The seconds that one sample of the speed covers.
     static constexpr float kCalcTimeInterval = 0.5f;
 
-    /// An `immediate` batch does not wait in the download manager's queue. `count` items download at once.
+    /// An `immediate` batch does not wait in the download manager's queue. `count` items download at once. The files'
+    /// addresses come from `catalogue`, which outlives the batch.
+    ResourceDownloadTask(const Catalogue& catalogue, bool limitSpeed, bool pauseOnError, bool immediate, int count = 2);
+    /// A batch of the game's catalogue, the resource manager's, as scripts make one.
     ResourceDownloadTask(bool limitSpeed, bool pauseOnError, bool immediate, int count = 2);
 
     /// True when every item is present; false on a failure, after which both events have lost their handlers.
@@ -78,6 +82,10 @@ private:
     void _UpdateSpeed();
     void RestartSpeedSample();
 
+protected:
+    const Catalogue& m_catalogue;
+
+private:
     int m_concurrency;
     bool m_immediate;
     bool m_pause = false;
@@ -120,7 +128,8 @@ using ResourceDownloadTaskPtr = std::shared_ptr<ResourceDownloadTask>;
 /// As good as endless, for a file that the game cannot do without.
 inline constexpr int kEndlessRetries = 999999;
 
-/// The request for a bundle file from the content network, with nothing set but what the entry says.
-[[nodiscard]] DownloadRequest RequestFor(const ResourceFileMeta& resource);
+/// The request for a bundle file from the content network, with nothing set but what the entry and the catalogue's
+/// bases say.
+[[nodiscard]] DownloadRequest RequestFor(const Catalogue& catalogue, const ResourceFileMeta& resource);
 
 }  // namespace Ilvo

@@ -2,9 +2,22 @@
 
 #include "base/files.h"
 #include "core/settings/choice_file.h"
+#include "engine/loop/application.h"
 #include "resources/file_system/file_system.h"
 
 namespace Framework::FileSys {
+namespace {
+
+/// Chosen once in each run: the application's shutdown forgets it.
+std::shared_ptr<IFileSystem>& Chosen() {
+    static auto& chosen = []() -> std::shared_ptr<IFileSystem>& {
+        Engine::Application::OnShutDown() += [] { Chosen().reset(); };
+        return *new std::shared_ptr<IFileSystem>;
+    }();
+    return chosen;
+}
+
+}  // namespace
 
 Engine::Task EmptyFileSystem::PreUpdate(ErrorCallback) {
     co_await Engine::NextFrame{};
@@ -29,9 +42,11 @@ bool EmptyFileSystem::TryGetBundleFileInfo(const std::string&, BundleFileInfoPtr
 }
 
 IFileSystem& CFileSystem::GetInstance() {
-    static const std::shared_ptr<IFileSystem> _sys = Base::FileExists(std::string(DI_FILE))
-                                                         ? CreateChosen<IFileSystem>(std::string(DI_FILE), DEFAULT)
-                                                         : std::make_shared<FileSystem>();
+    std::shared_ptr<IFileSystem>& _sys = Chosen();
+    if (!_sys) {
+        _sys = Base::FileExists(std::string(DI_FILE)) ? CreateChosen<IFileSystem>(std::string(DI_FILE), DEFAULT)
+                                                      : std::make_shared<FileSystem>();
+    }
     return *_sys;
 }
 

@@ -156,12 +156,9 @@ void FileManifest::Merge(const FileManifest& other) {
             m_resourceInvalids.push_back(std::exchange(ours, theirs));
             continue;
         }
-        if (theirs->dependencies) {
-            ours->dependencies = theirs->dependencies;
-        }
-        if (theirs->assets) {
-            ours->assets = theirs->assets;
-        }
+        // Theirs are the newer lists, also where they have none.
+        ours->dependencies = theirs->dependencies;
+        ours->assets = theirs->assets;
     }
     m_copyFileBundleNameList = other.m_copyFileBundleNameList;
 }

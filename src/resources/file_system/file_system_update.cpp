@@ -148,12 +148,16 @@ ManifestPtr ReadLocalManifest(bool& isLegacy) {
     return manifest;
 }
 
-/// Gives a file of the old layout its stored name. False if it is missing or damaged.
+/// Gives a file of the old layout its stored name. False if it is missing or damaged: a stored copy without its old
+/// file is not kept either.
 bool MigrateFile(BundleFileInfo& entry) {
     const std::string source = Base::JoinContained(FileSystem::LOCAL_ROOT(), entry.name);
     entry.name = Base::ReplaceAll(entry.name, "/", "_");
     const std::string destination = entry.targetPath();
-    if (!Base::FileExists(destination) && Base::FileExists(source)) {
+    if (!Base::FileExists(source)) {
+        return false;
+    }
+    if (!Base::FileExists(destination)) {
         const std::string cached = FileHelper::ReadFileMd5Cache(source);
         if ((cached.empty() ? FileHelper::CalcFileMd5(source) : cached) == entry.md5) {
             Base::ReplaceFile(source, destination);

@@ -22,6 +22,11 @@ void BundleOrderLog::WriteAll() {
     Base::Guarded([] { DirectRequests().Write(); });
 }
 
+void BundleOrderLog::_ReleaseAll() {
+    Loads().m_names.reset();
+    DirectRequests().m_names.reset();
+}
+
 void BundleOrderLog::Note(const std::string& bundleName) {
     if (!Settings::kResourceLogAssetBundleOrder) {
         return;

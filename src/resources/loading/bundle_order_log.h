@@ -17,6 +17,8 @@ public:
     [[nodiscard]] static BundleOrderLog& DirectRequests();
     /// Writes the file of each log that has been used. For the launcher's quit event.
     static void WriteAll();
+    /// Forgets what both have noted, so that their next use reads the files again. For a release of all resources.
+    static void _ReleaseAll();
 
     /// Does nothing unless `Settings::kResourceLogAssetBundleOrder` is set.
     void Note(const std::string& bundleName);

@@ -5,8 +5,8 @@
 #include "base/log.h"
 #include "core/logging/c_logger.h"
 #include "core/pools/fast_array.h"
+#include "engine/loop/time.h"
 #include "engine/scene/scene.h"
-#include "resources/manager/resource_manager.h"
 
 namespace Ilvo {
 namespace {
@@ -27,9 +27,9 @@ TickLists& Lists() {
 
 /// From the last to the first: runs `advance`, and if that says so, takes the handle off the list and runs `leave`.
 /// False if the time slice ran out. Both may load and release, and so change the list.
-bool Walk(ResourceList& list, auto advance, auto leave) {
+bool Walk(const LoadBudget& budget, ResourceList& list, auto advance, auto leave) {
     for (int i = list.Length() - 1; i >= 0; i = std::min(i, list.Length()) - 1) {
-        if (ResourceManager::Instance().busy()) {
+        if (budget.busy()) {
             return false;
         }
         const ResourcePtr resource = list[i];
@@ -45,7 +45,15 @@ bool Walk(ResourceList& list, auto advance, auto leave) {
 
 }  // namespace
 
-void Resource::TickFrame() {
+void LoadBudget::BeginTick() {
+    ms_realtimeSinceUpdateStartup = Engine::Time::Real();
+}
+
+bool LoadBudget::busy() const {
+    return ms_enableUpdateTimeSlice && Engine::Time::Real() - ms_realtimeSinceUpdateStartup >= ms_maxUpdateTimeSlice;
+}
+
+void Resource::TickFrame(const LoadBudget& budget) {
     // A handle that was loaded and released during a tick can be unloaded before its turn on a list has come.
     const auto isSettled = [](const Resource& resource) { return resource.isDone() || resource.isUnloaded(); };
     const auto advanceLoad = [&](Resource& resource) {
@@ -61,10 +69,15 @@ void Resource::TickFrame() {
         resource._OnUpdateUnloading();
         return resource.isUnloaded();
     };
-    if (Walk(Lists().loading, advanceLoad, std::mem_fn(&Resource::_OnComplete)) &&
-        Walk(Lists().unused, isSettled, unloadIfUnused)) {
-        Walk(Lists().unloading, advanceUnload, std::mem_fn(&Resource::_OnUnloaded));
+    if (Walk(budget, Lists().loading, advanceLoad, std::mem_fn(&Resource::_OnComplete)) &&
+        Walk(budget, Lists().unused, isSettled, unloadIfUnused)) {
+        Walk(budget, Lists().unloading, advanceUnload, std::mem_fn(&Resource::_OnUnloaded));
     }
+}
+
+void Resource::_ReleaseAll() {
+    // Out of the lists first: a handle's destructor may let go of others.
+    const TickLists leaving = std::exchange(Lists(), TickLists());
 }
 
 Engine::Handle<Engine::Scene> Resource::scene() const {

@@ -10,6 +10,7 @@
 #include "base/event.h"
 #include "base/type_info.h"
 #include "engine/scene/engine_object.h"
+#include "resources/loading/load_budget.h"
 #include "resources/manifest/resource_file_meta.h"
 
 namespace Engine {
@@ -45,8 +46,10 @@ public:
     template <class Function>
     using ByType = std::unordered_map<const Base::TypeInfo*, Function>;
 
-    /// Advances what is loading, unused and unloading, until the manager's time slice is used up.
-    static void TickFrame();
+    /// Advances what is loading, unused and unloading, until the budget's time slice is used up.
+    static void TickFrame(const LoadBudget& budget);
+    /// Lets go of every handle that waits to be completed, unloaded or advanced, for a release of all resources.
+    static void _ReleaseAll();
 
     int count = 0;
     EResourceState status = EResourceState::Invalid;

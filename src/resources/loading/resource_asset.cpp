@@ -1,27 +1,45 @@
 #include "resources/loading/resource_asset.h"
 
+#include <fmt/format.h>
+
+#include "base/text.h"
+#include "core/logging/c_logger.h"
 #include "engine/assets/bundle.h"
-#include "resources/manager/resource_manager.h"
+#include "resources/loading/resource_bundle.h"
+#include "resources/loading/resource_moniter.h"
 
 namespace Ilvo {
 
-void ResourceAsset::RegisterDefault(ResourceLoader& loader, ResourceLoaderAsync& loaderAsync) {
-    loader = &Load;
-    loaderAsync = &LoadAsync;
+Base::StringMap<std::shared_ptr<ResourceAsset>>& ResourceAsset::ms_resources =
+    *new Base::StringMap<std::shared_ptr<ResourceAsset>>;
+
+void ResourceAsset::RegisterDefault(ResourceLoader& loader, ResourceLoaderAsync& loaderAsync,
+                                    const Catalogue& catalogue) {
+    loader = [&catalogue](const std::string& path, const Base::TypeInfo& type, Arguments args) {
+        return Load(catalogue, path, type, args);
+    };
+    loaderAsync = [&catalogue](const std::string& path, const Base::TypeInfo& type, ResourceCallback completed,
+                               Arguments args) { return LoadAsync(catalogue, path, type, std::move(completed), args); };
 }
 
-ResourcePtr ResourceAsset::Load(const std::string& path, const Base::TypeInfo& type, Arguments) {
-    return _LoadInternal(path, type, false, nullptr);
+ResourcePtr ResourceAsset::Load(const Catalogue& catalogue, const std::string& path, const Base::TypeInfo& type,
+                                Arguments) {
+    return _LoadInternal(catalogue, path, type, false, nullptr);
 }
 
-ResourcePtr ResourceAsset::LoadAsync(const std::string& path, const Base::TypeInfo& type, ResourceCallback completed,
-                                     Arguments) {
-    return _LoadInternal(path, type, true, std::move(completed));
+ResourcePtr ResourceAsset::LoadAsync(const Catalogue& catalogue, const std::string& path, const Base::TypeInfo& type,
+                                     ResourceCallback completed, Arguments) {
+    return _LoadInternal(catalogue, path, type, true, std::move(completed));
 }
 
-ResourcePtr ResourceAsset::_LoadInternal(const std::string& path, const Base::TypeInfo& type, bool async,
-                                         ResourceCallback completed) {
-    const auto asset = HandleOf(path, type, [] { return std::make_shared<ResourceAsset>(); });
+void ResourceAsset::_ReleaseAll() {
+    // Out of the map first: a handle's destructor may let go of others.
+    const auto leaving = std::exchange(ms_resources, {});
+}
+
+ResourcePtr ResourceAsset::_LoadInternal(const Catalogue& catalogue, const std::string& path,
+                                         const Base::TypeInfo& type, bool async, ResourceCallback completed) {
+    const auto asset = HandleOf(catalogue, path, type, [] { return std::make_shared<ResourceAsset>(); });
     if (asset) {
         asset->AddCallback(std::move(completed));
         asset->_Load(async);
@@ -29,20 +47,20 @@ ResourcePtr ResourceAsset::_LoadInternal(const std::string& path, const Base::Ty
     return asset;
 }
 
-std::shared_ptr<ResourceAsset> ResourceAsset::HandleOf(const std::string& path, const Base::TypeInfo& type,
+std::shared_ptr<ResourceAsset> ResourceAsset::HandleOf(const Catalogue& catalogue, const std::string& path,
+                                                       const Base::TypeInfo& type,
                                                        std::shared_ptr<ResourceAsset> (*make)()) {
-    static auto& handles = *new Base::StringMap<std::shared_ptr<ResourceAsset>>;
-    ResourceManager& manager = ResourceManager::Instance();
-    const ResourceFileMetaPtr entry = manager.GetResourceFileMetaByAsset(path);
+    const ResourceFileMetaPtr entry = catalogue.GetResourceFileMetaByAsset(path);
     if (!entry) {
         return nullptr;
     }
-    std::shared_ptr<ResourceAsset>& handle = handles[path];
+    std::shared_ptr<ResourceAsset>& handle = ms_resources[path];
     if (!handle) {
         handle = make();
         handle->name = path;
-        handle->SetPath(manager.GetAssetPath(path));
+        handle->SetPath(catalogue.GetAssetPath(path));
         handle->type = &type;
+        handle->m_catalogue = &catalogue;
         handle->m_ownerMeta = entry;
     }
     return handle;
@@ -87,10 +105,20 @@ void ResourceAsset::_OnUnloaded() {
 }
 
 void ResourceAsset::HoldOwner(bool async) {
-    ResourceManager& manager = ResourceManager::Instance();
+    // The bundle's name, as the manager would be asked for it.
+    const std::string name = Base::ToLower(m_ownerMeta->name);
     const Base::TypeInfo& bundleType = Base::TypeOf<Engine::Bundle>();
-    const ResourcePtr loaded =
-        async ? manager.LoadAsync(m_ownerMeta->name, bundleType) : manager.Load(m_ownerMeta->name, bundleType);
+    ResourcePtr loaded;
+    if (async) {
+        loaded = ResourceBundle::LoadAsync(*m_catalogue, name, bundleType, nullptr, {});
+        ResourceMoniter::AddResourceTask(loaded);
+    } else {
+        loaded = ResourceBundle::Load(*m_catalogue, name, bundleType, {});
+    }
+    if (!loaded) {
+        Framework::Log::CLogger::LogError(
+            fmt::format("ResourceManager.{} load failed:{}", async ? "LoadAsync" : "Load", m_ownerMeta->name));
+    }
     if (const ResourcePtr held = std::exchange(m_owner, loaded)) {
         held->Release();
     }

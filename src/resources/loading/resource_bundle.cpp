@@ -10,20 +10,14 @@
 #include "engine/assets/bundle.h"
 #include "engine/host/host.h"
 #include "resources/download/download_manager.h"
+#include "resources/download/resource_download_task.h"
 #include "resources/loading/bundle_order_log.h"
 #include "resources/loading/resource_moniter.h"
-#include "resources/manager/resource_manager.h"
 
 namespace Ilvo {
 namespace {
 
 using Framework::Log::CLogger;
-
-/// The place of the handle with that name, which is empty until one is made.
-std::shared_ptr<ResourceBundle>& Registered(std::string_view name) {
-    static auto& bundles = *new Base::StringMap<std::shared_ptr<ResourceBundle>>;
-    return bundles[Base::ToLower(name)];
-}
 
 /// Drives the download manager until the task ends. Gives up once it has failed the usual number of passes, or has
 /// been kept in the queue for as long as one try may stall.
@@ -41,23 +35,32 @@ void BlockUntilDone(const DownloadTask& task) {
 
 }  // namespace
 
+Base::StringMap<ResourceBundle::Ptr>& ResourceBundle::ms_bundles = *new Base::StringMap<Ptr>;
+
 void ResourceBundle::Register(ByType<ResourceCreator>& /*creators*/, ByType<ResourceLoader>& loaders,
-                              ByType<ResourceLoaderAsync>& loadersAsync) {
-    loaders[&Base::TypeOf<Engine::Bundle>()] = &Load;
-    loadersAsync[&Base::TypeOf<Engine::Bundle>()] = &LoadAsync;
+                              ByType<ResourceLoaderAsync>& loadersAsync, const Catalogue& catalogue) {
+    const Base::TypeInfo* bundleType = &Base::TypeOf<Engine::Bundle>();
+    loaders[bundleType] = [&catalogue](const std::string& path, const Base::TypeInfo& type, Arguments args) {
+        return Load(catalogue, path, type, args);
+    };
+    loadersAsync[bundleType] = [&catalogue](const std::string& path, const Base::TypeInfo& type,
+                                            ResourceCallback completed, Arguments args) {
+        return LoadAsync(catalogue, path, type, std::move(completed), args);
+    };
 }
 
-ResourcePtr ResourceBundle::Load(const std::string& path, const Base::TypeInfo&, Arguments) {
-    return LoadDirectly(path, false, nullptr);
+ResourcePtr ResourceBundle::Load(const Catalogue& catalogue, const std::string& path, const Base::TypeInfo&,
+                                 Arguments) {
+    return LoadDirectly(catalogue, path, false, nullptr);
 }
 
-ResourcePtr ResourceBundle::LoadAsync(const std::string& path, const Base::TypeInfo&, ResourceCallback completed,
-                                      Arguments) {
-    return LoadDirectly(path, true, std::move(completed));
+ResourcePtr ResourceBundle::LoadAsync(const Catalogue& catalogue, const std::string& path, const Base::TypeInfo&,
+                                      ResourceCallback completed, Arguments) {
+    return LoadDirectly(catalogue, path, true, std::move(completed));
 }
 
 ResourcePtr ResourceBundle::Create(const std::string& path, const Base::TypeInfo&, Arguments) {
-    Ptr& bundle = Registered(path);
+    Ptr& bundle = ms_bundles[Base::ToLower(path)];
     if (!bundle) {
         bundle = std::make_shared<ResourceBundle>();
         bundle->name = path;
@@ -66,21 +69,31 @@ ResourcePtr ResourceBundle::Create(const std::string& path, const Base::TypeInfo
     return bundle;
 }
 
-ResourcePtr ResourceBundle::LoadDirectly(const std::string& path, bool async, ResourceCallback completed) {
-    BundleOrderLog::DirectRequests().Note(Base::FileName(path));
-    return _LoadInternal(path, async, std::move(completed), true);
+void ResourceBundle::_ReleaseAll() {
+    // Out of the map first: a handle's destructor may let go of others.
+    const auto leaving = std::exchange(ms_bundles, {});
 }
 
-ResourceBundle::Ptr ResourceBundle::_LoadInternal(const std::string& name, bool async, ResourceCallback completed,
-                                                  bool loadDep) {
+ResourcePtr ResourceBundle::LoadDirectly(const Catalogue& catalogue, const std::string& path, bool async,
+                                         ResourceCallback completed) {
+    BundleOrderLog::DirectRequests().Note(Base::FileName(path));
+    return _LoadInternal(catalogue, path, async, std::move(completed), true);
+}
+
+ResourceBundle::Ptr ResourceBundle::_LoadInternal(const Catalogue& catalogue, const std::string& name, bool async,
+                                                  ResourceCallback completed, bool loadDep) {
     const std::string fileName = Base::FileName(name);
-    const ResourceFileMetaPtr entry = ResourceManager::Instance().GetResourceFileMetaByAsset(fileName);
-    if (!entry) {
-        CLogger::LogError("can not load assetbundle:" + fileName);
-        return nullptr;
-    }
-    const auto bundle = std::static_pointer_cast<ResourceBundle>(Create(fileName, Base::TypeOf<Engine::Bundle>(), {}));
-    if (!bundle->m_meta) {
+    const auto known = ms_bundles.find(Base::ToLower(fileName));
+    Ptr bundle = known != ms_bundles.end() && known->second->m_meta ? known->second : nullptr;
+    if (!bundle) {
+        // Only a new name is looked up: a registered handle keeps its entry, even once a merge has dropped it.
+        const ResourceFileMetaPtr entry = catalogue.GetResourceFileMetaByAsset(fileName);
+        if (!entry) {
+            CLogger::LogError("can not load assetbundle:" + fileName);
+            return nullptr;
+        }
+        bundle = std::static_pointer_cast<ResourceBundle>(Create(fileName, Base::TypeOf<Engine::Bundle>(), {}));
+        bundle->m_catalogue = &catalogue;
         bundle->m_meta = entry;
         BundleOrderLog::Loads().Note(fileName);
     }
@@ -103,7 +116,7 @@ void ResourceBundle::_LoadDeps(bool async) {
     // After a failure the dependencies are loaded anew, so that those which failed try again.
     std::vector<Ptr> dependencies;
     for (const std::string& dependencyName : std::vector(m_meta->depends)) {
-        if (const Ptr dependency = _LoadInternal(dependencyName, async, nullptr, false)) {
+        if (const Ptr dependency = _LoadInternal(*m_catalogue, dependencyName, async, nullptr, false)) {
             ++dependency->m_depRefCount;
             dependencies.push_back(dependency);
         }
@@ -155,7 +168,7 @@ void ResourceBundle::_OnLoad() {
 void ResourceBundle::_OnLoadAsync() {
     m_fileFailed = false;
     if (m_meta->state == EResourceFileState::Network && !m_downloading) {
-        if (const auto& onDownload = ResourceManager::Instance().onDownloadResource) {
+        if (const auto& onDownload = m_catalogue->onDownloadResource) {
             Base::Guarded([&] { onDownload(m_meta); });
         }
         _DownloadImpl();
@@ -250,7 +263,7 @@ void ResourceBundle::SettleFile(Engine::Handle<Engine::Bundle> bundle) {
 }
 
 void ResourceBundle::_DownloadImpl() {
-    DownloadRequest request = RequestFor(*m_meta);
+    DownloadRequest request = RequestFor(*m_catalogue, *m_meta);
     request.finishCallback = {this, &ResourceBundle::_FinishDownloadAssetBudnle};
     request.retry = kEndlessRetries;
     request.limitSpeed = false;

@@ -3,8 +3,10 @@
 #include <optional>
 #include <vector>
 
+#include "base/ordered_map.h"
 #include "resources/download/download_task.h"
 #include "resources/loading/resource.h"
+#include "resources/manifest/catalogue.h"
 
 namespace Engine {
 class Bundle;
@@ -18,17 +20,25 @@ namespace Ilvo {
 ///
 /// A file that is not on the device is fetched first. An asynchronous load waits for it as long as it takes. A
 /// synchronous one blocks for `Settings::kDownloadRetryTimes` passes over the addresses, and then fails.
+///
+/// A handle finds its entry, its dependencies and its file's addresses in the catalogue that it was first loaded
+/// through, and tells `onDownloadResource` of that catalogue before it fetches its file in the background.
 class ResourceBundle final : public Resource {
 public:
+    /// Registers loaders bound to `catalogue`, which outlives them.
     static void Register(ByType<ResourceCreator>& creators, ByType<ResourceLoader>& loaders,
-                         ByType<ResourceLoaderAsync>& loadersAsync);
+                         ByType<ResourceLoaderAsync>& loadersAsync, const Catalogue& catalogue);
 
-    // Only the file name of `path` counts, in any case. Null, with a logged error, if the catalogue does not have it.
-    static ResourcePtr Load(const std::string& path, const Base::TypeInfo& type, Arguments args);
-    static ResourcePtr LoadAsync(const std::string& path, const Base::TypeInfo& type, ResourceCallback completed,
-                                 Arguments args);
+    // Only the file name of `path` counts, in any case. A handle that is registered under that name is used as it is;
+    // otherwise the catalogue is asked, and if it does not have the name, that is logged and the result is null.
+    static ResourcePtr Load(const Catalogue& catalogue, const std::string& path, const Base::TypeInfo& type,
+                            Arguments args);
+    static ResourcePtr LoadAsync(const Catalogue& catalogue, const std::string& path, const Base::TypeInfo& type,
+                                 ResourceCallback completed, Arguments args);
     /// The handle under that name, made if need be, without loading it.
     static ResourcePtr Create(const std::string& path, const Base::TypeInfo& type, Arguments args);
+    /// Forgets every handle, for a release of all resources.
+    static void _ReleaseAll();
 
     /// Every dependency holds its bundle.
     bool depBundlesLoaded = false;
@@ -46,8 +56,13 @@ public:
 private:
     using Ptr = std::shared_ptr<ResourceBundle>;
 
-    static Ptr _LoadInternal(const std::string& name, bool async, ResourceCallback completed, bool loadDep);
-    static ResourcePtr LoadDirectly(const std::string& path, bool async, ResourceCallback completed);
+    /// The handles by lower-case file name. A handle stays for the life of the resources, unloaded or not.
+    static Base::StringMap<Ptr>& ms_bundles;
+
+    static Ptr _LoadInternal(const Catalogue& catalogue, const std::string& name, bool async,
+                             ResourceCallback completed, bool loadDep);
+    static ResourcePtr LoadDirectly(const Catalogue& catalogue, const std::string& path, bool async,
+                                    ResourceCallback completed);
 
     void _LoadDeps(bool async);
     void _UnloadDeps();
@@ -64,6 +79,7 @@ private:
 
     /// The attempt at this bundle's own file has ended, with or without a bundle.
     [[nodiscard]] bool IsFileSettled() const { return m_bundle || m_fileFailed; }
+    /// 1 once the file is settled, opened or given up: a failed handle would otherwise never reach 1.
     [[nodiscard]] float FileProgress() const;
     void LoadFileNow();
     /// Takes the load of the file one step on; true once it is settled.
@@ -74,6 +90,7 @@ private:
     void _DownloadAssetBundle();
     void _FinishDownloadAssetBudnle(const DownloadTaskPtr& task);
 
+    const Catalogue* m_catalogue = nullptr;
     ResourceFileMetaPtr m_meta;
     /// The same as `raw`, but kept when a dependency has failed: other bundles may need only this one.
     Engine::Handle<Engine::Bundle> m_bundle;

@@ -71,6 +71,10 @@ void ResourceMoniter::End() {
     }
 }
 
+void ResourceMoniter::_ReleaseAll() {
+    const Monitors leaving = std::exchange(All(), {});
+}
+
 Ptr ResourceMoniter::current() {
     return All().open.empty() ? nullptr : All().open.back();
 }

@@ -30,6 +30,8 @@ public:
     void End();
     /// The open monitor that was begun last, or null.
     [[nodiscard]] static Ptr current();
+    /// Forgets every monitor that is open or waits, without calling back. For a release of all resources.
+    static void _ReleaseAll();
 
     // Both report to the current monitor, if there is one.
     static void AddResourceTask(const ResourcePtr& resource);

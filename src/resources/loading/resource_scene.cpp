@@ -9,18 +9,25 @@
 namespace Ilvo {
 
 void ResourceScene::Register(ByType<ResourceCreator>& /*creators*/, ByType<ResourceLoader>& loaders,
-                             ByType<ResourceLoaderAsync>& loadersAsync) {
-    loaders[&Base::TypeOf<Engine::Scene>()] = &Load;
-    loadersAsync[&Base::TypeOf<Engine::Scene>()] = &LoadAsync;
+                             ByType<ResourceLoaderAsync>& loadersAsync, const Catalogue& catalogue) {
+    const Base::TypeInfo* sceneType = &Base::TypeOf<Engine::Scene>();
+    loaders[sceneType] = [&catalogue](const std::string& path, const Base::TypeInfo& type, Arguments args) {
+        return Load(catalogue, path, type, args);
+    };
+    loadersAsync[sceneType] = [&catalogue](const std::string& path, const Base::TypeInfo& type,
+                                           ResourceCallback completed, Arguments args) {
+        return LoadAsync(catalogue, path, type, std::move(completed), args);
+    };
 }
 
-ResourcePtr ResourceScene::Load(const std::string& path, const Base::TypeInfo& type, Arguments args) {
-    return _LoadInternal(path, type, false, nullptr, args);
+ResourcePtr ResourceScene::Load(const Catalogue& catalogue, const std::string& path, const Base::TypeInfo& type,
+                                Arguments args) {
+    return _LoadInternal(catalogue, path, type, false, nullptr, args);
 }
 
-ResourcePtr ResourceScene::LoadAsync(const std::string& path, const Base::TypeInfo& type, ResourceCallback completed,
-                                     Arguments args) {
-    return _LoadInternal(path, type, true, std::move(completed), args);
+ResourcePtr ResourceScene::LoadAsync(const Catalogue& catalogue, const std::string& path, const Base::TypeInfo& type,
+                                     ResourceCallback completed, Arguments args) {
+    return _LoadInternal(catalogue, path, type, true, std::move(completed), args);
 }
 
 SceneLoadParameters ResourceScene::CreateSceneParams(Arguments args) {
@@ -34,10 +41,11 @@ SceneLoadParameters ResourceScene::CreateSceneParams(Arguments args) {
     return parameters;
 }
 
-ResourcePtr ResourceScene::_LoadInternal(const std::string& path, const Base::TypeInfo& type, bool async,
-                                         ResourceCallback completed, Arguments args) {
-    const auto handle =
-        HandleOf(path, type, []() -> std::shared_ptr<ResourceAsset> { return std::make_shared<ResourceScene>(); });
+ResourcePtr ResourceScene::_LoadInternal(const Catalogue& catalogue, const std::string& path,
+                                         const Base::TypeInfo& type, bool async, ResourceCallback completed,
+                                         Arguments args) {
+    const auto handle = HandleOf(catalogue, path, type,
+                                 []() -> std::shared_ptr<ResourceAsset> { return std::make_shared<ResourceScene>(); });
     if (!handle) {
         return nullptr;
     }

@@ -15,13 +15,15 @@ struct SceneLoadParameters {
 /// `name` is its file name without the extension in lower case, and `path` the same in the catalogue's case.
 class ResourceScene final : public ResourceAsset {
 public:
+    /// Registers loaders bound to `catalogue`, which outlives them.
     static void Register(ByType<ResourceCreator>& creators, ByType<ResourceLoader>& loaders,
-                         ByType<ResourceLoaderAsync>& loadersAsync);
+                         ByType<ResourceLoaderAsync>& loadersAsync, const Catalogue& catalogue);
 
     // Both throw if the path has been loaded as an asset. A load during the unload starts when that has ended.
-    static ResourcePtr Load(const std::string& path, const Base::TypeInfo& type, Arguments args);
-    static ResourcePtr LoadAsync(const std::string& path, const Base::TypeInfo& type, ResourceCallback completed,
-                                 Arguments args);
+    static ResourcePtr Load(const Catalogue& catalogue, const std::string& path, const Base::TypeInfo& type,
+                            Arguments args);
+    static ResourcePtr LoadAsync(const Catalogue& catalogue, const std::string& path, const Base::TypeInfo& type,
+                                 ResourceCallback completed, Arguments args);
     /// The arguments, both optional, are the load mode and the physics mode.
     [[nodiscard]] static SceneLoadParameters CreateSceneParams(Arguments args);
 
@@ -32,8 +34,8 @@ public:
     [[nodiscard]] float progress() const override { return Progress(0.3f); }
 
 private:
-    static ResourcePtr _LoadInternal(const std::string& path, const Base::TypeInfo& type, bool async,
-                                     ResourceCallback completed, Arguments args);
+    static ResourcePtr _LoadInternal(const Catalogue& catalogue, const std::string& path, const Base::TypeInfo& type,
+                                     bool async, ResourceCallback completed, Arguments args);
 
     [[nodiscard]] std::shared_ptr<Engine::LoadOperation> BeginRead() const override;
     void _Finish(std::string errorCode) override;

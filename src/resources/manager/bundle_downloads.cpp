@@ -58,8 +58,9 @@ ResourceFileMetas WithDependencies(const ResourceManifest& manifest, const Resou
     return chosen;
 }
 
-ResourceDownloadTaskPtr StartBatch(const ResourceFileMetas& metas, bool limitSpeed, bool pauseOnError, bool immediate) {
-    const auto batch = std::make_shared<ResourceDownloadTask>(limitSpeed, pauseOnError, immediate);
+ResourceDownloadTaskPtr StartBatch(const Catalogue& catalogue, const ResourceFileMetas& metas, bool limitSpeed,
+                                   bool pauseOnError, bool immediate) {
+    const auto batch = std::make_shared<ResourceDownloadTask>(catalogue, limitSpeed, pauseOnError, immediate);
     batch->AddResourceFiles(metas);
     batch->Start();
     return batch;
@@ -67,10 +68,14 @@ ResourceDownloadTaskPtr StartBatch(const ResourceFileMetas& metas, bool limitSpe
 
 }  // namespace
 
+// Scripts make their batches without a catalogue: theirs is the game's.
+ResourceDownloadTask::ResourceDownloadTask(bool limitSpeed, bool pauseOnError, bool immediate, int count)
+    : ResourceDownloadTask(ResourceManager::Instance().catalogue(), limitSpeed, pauseOnError, immediate, count) {}
+
 ResourceDownloadTaskPtr ResourceManager::DownloadResourcesAll(bool limitSpeed, bool pauseOnError) {
-    const auto batch = std::make_shared<ResourceDownloadTask>(limitSpeed, pauseOnError, false);
-    batch->AddResourceFiles(MissingOf(*m_manifest, m_manifest->orders));
-    for (const auto& [name, meta] : m_manifest->resources()) {
+    const auto batch = std::make_shared<ResourceDownloadTask>(m_catalogue, limitSpeed, pauseOnError, false);
+    batch->AddResourceFiles(MissingOf(m_catalogue.Manifest(), m_catalogue.Manifest().orders));
+    for (const auto& [name, meta] : m_catalogue.Manifest().resources()) {
         if (meta->priority >= 0) {
             batch->AddResourceFile(meta, std::numeric_limits<int>::min());
         }
@@ -85,30 +90,32 @@ ResourceDownloadTaskPtr ResourceManager::DownloadResourcesAll(bool limitSpeed, b
 
 ResourceDownloadTaskPtr ResourceManager::DownloadResourcesByGroup(int group, bool limitSpeed, bool pauseOnError,
                                                                   bool immediate) {
-    ResourceFileMetas metas = m_manifest->GetResourceMetas(std::nullopt);
+    ResourceFileMetas metas = m_catalogue.Manifest().GetResourceMetas(std::nullopt);
     std::erase_if(metas, [group](const ResourceFileMetaPtr& meta) { return meta->group != group; });
     return DownloadResources(metas, limitSpeed, pauseOnError, immediate);
 }
 
 ResourceDownloadTaskPtr ResourceManager::DownloadResources(const ResourceFileMetas& metas, bool limitSpeed,
                                                            bool pauseOnError, bool immediate) {
-    return StartBatch(OnNetwork(metas), limitSpeed, pauseOnError, immediate);
+    return StartBatch(m_catalogue, OnNetwork(metas), limitSpeed, pauseOnError, immediate);
 }
 
 ResourceDownloadTaskPtr ResourceManager::DownloadResources(const std::vector<std::string>& files, bool limitSpeed,
                                                            bool pauseOnError, bool immediate) {
-    return StartBatch(MissingOf(*m_manifest, files), limitSpeed, pauseOnError, immediate);
+    return StartBatch(m_catalogue, MissingOf(m_catalogue.Manifest(), files), limitSpeed, pauseOnError, immediate);
 }
 
 ResourceDownloadTaskPtr ResourceManager::DownloadResourcesWithDeps(const ResourceFileMetas& files, bool limitSpeed,
                                                                    bool pauseOnError, bool immediate) {
-    return StartBatch(WithDependencies(*m_manifest, OnNetwork(files)), limitSpeed, pauseOnError, immediate);
+    return StartBatch(m_catalogue, WithDependencies(m_catalogue.Manifest(), OnNetwork(files)), limitSpeed, pauseOnError,
+                      immediate);
 }
 
 ResourceDownloadTaskPtr ResourceManager::DownloadResourcesWithDeps(const std::vector<std::string>& files,
                                                                    bool limitSpeed, bool pauseOnError, bool immediate) {
-    const ResourceFileMetas missing = MissingOf(*m_manifest, files);
-    return StartBatch(WithDependencies(*m_manifest, missing), limitSpeed, pauseOnError, immediate);
+    const ResourceFileMetas missing = MissingOf(m_catalogue.Manifest(), files);
+    return StartBatch(m_catalogue, WithDependencies(m_catalogue.Manifest(), missing), limitSpeed, pauseOnError,
+                      immediate);
 }
 
 }  // namespace Ilvo

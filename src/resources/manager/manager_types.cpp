@@ -114,8 +114,14 @@ void RegisterManagerTypes(Base::TypeRegistry& types) {
     auto manager = types.Class<Manager>("Ilvo.ResourceManager");
     manager.StaticProperty("Instance", &Manager::Instance)
         .StaticProperty("IsValid", &Manager::IsValid)
-        .Property("cdns", &Manager::cdns)
-        .Property("onDownloadResource", &Manager::onDownloadResource)
+        .Property(
+            "cdns", [](const Manager& manager) { return manager.cdns; },
+            [](Manager& manager, std::vector<std::string> cdns) { manager.cdns = std::move(cdns); })
+        .Property(
+            "onDownloadResource", [](const Manager& manager) { return manager.onDownloadResource; },
+            [](Manager& manager, Base::Action<const ResourceFileMetaPtr&> callback) {
+                manager.onDownloadResource = std::move(callback);
+            })
         .Property("ms_maxUpdateTimeSlice", &Manager::ms_maxUpdateTimeSlice)
         .Property("ms_enableUpdateTimeSlice", &Manager::ms_enableUpdateTimeSlice)
         .ReadOnly("busy", &Manager::busy)

@@ -155,7 +155,7 @@ private:
         if (local) {
             local->Megre(&remote);
         }
-        manager.m_manifest->Megre(local ? local.get() : &remote);
+        manager.m_catalogue.Manifest().Megre(local ? local.get() : &remote);
         StartValidation(progress, finish, mode);
     }
 
@@ -185,7 +185,7 @@ void ResourceManager::UpdateLocalManifestAsync(ValidationProgress progress, Base
 void ResourceManager::MergeLocalManifest() {
     if (const auto local = ResourceManifest::Load(LocalManifestPath(), false)) {
         kLocalManifestFound.Report();
-        m_manifest->Megre(local.get());
+        m_catalogue.Manifest().Megre(local.get());
     } else {
         kNoLocalManifest.Report();
         Engine::Preferences::SetText(Settings::kLocalResourceVersionKey, GetVersionInstall());

@@ -4,7 +4,8 @@
 #include "base/text.h"
 #include "core/logging/c_logger.h"
 #include "core/settings/settings.h"
-#include "engine/loop/time.h"
+#include "engine/loop/application.h"
+#include "resources/loading/bundle_order_log.h"
 #include "resources/loading/resource_asset.h"
 #include "resources/loading/resource_bundle.h"
 #include "resources/loading/resource_moniter.h"
@@ -27,18 +28,44 @@ const Loader& LoaderFor(const Base::TypeInfo& type, const Resource::ByType<Loade
 
 }  // namespace
 
+ResourceManager::ResourceManager() {
+    Engine::Application::OnShutDown() += {this, &ResourceManager::Release};
+}
+
 void ResourceManager::Init() {
     Updater::Instance().Init();
     if (std::exchange(m_initialised, true)) {
         return;
     }
     if (auto installed = ResourceManifest::Load(Base::JoinPath(Settings::kResourceInstallPath(), "manifest"), true)) {
-        m_manifest = std::move(installed);
+        m_catalogue.SetManifest(std::move(installed));
     }
-    ResourceAsset::Register(m_resourceCreator, m_resourceLoaders, m_resourceLoadersAsync);
-    ResourceScene::Register(m_resourceCreator, m_resourceLoaders, m_resourceLoadersAsync);
-    ResourceBundle::Register(m_resourceCreator, m_resourceLoaders, m_resourceLoadersAsync);
-    ResourceAsset::RegisterDefault(m_defaultLoader, m_defaultLoaderAsync);
+    ResourceAsset::Register(m_resourceCreator, m_resourceLoaders, m_resourceLoadersAsync, m_catalogue);
+    ResourceScene::Register(m_resourceCreator, m_resourceLoaders, m_resourceLoadersAsync, m_catalogue);
+    ResourceBundle::Register(m_resourceCreator, m_resourceLoaders, m_resourceLoadersAsync, m_catalogue);
+    ResourceAsset::RegisterDefault(m_defaultLoader, m_defaultLoaderAsync, m_catalogue);
+}
+
+void ResourceManager::Release() {
+    // The handles first, while the catalogue that they were loaded through still stands.
+    Resource::_ReleaseAll();
+    ResourceAsset::_ReleaseAll();
+    ResourceBundle::_ReleaseAll();
+    ResourceMoniter::_ReleaseAll();
+    BundleOrderLog::_ReleaseAll();
+    m_resources.clear();
+    m_resourceCreator.clear();
+    m_resourceLoaders.clear();
+    m_resourceLoadersAsync.clear();
+    m_defaultLoader = nullptr;
+    m_defaultLoaderAsync = nullptr;
+    m_catalogue = Catalogue();
+    ResourceManifest::_ReleaseAll();
+    static_cast<LoadBudget&>(*this) = LoadBudget();
+    m_remoteVersionApp = -1;
+    m_remoteVersionChannel = -1;
+    m_remoteVersionRes = -1;
+    m_initialised = false;
 }
 
 void ResourceManager::InitInEditorMode() {
@@ -47,12 +74,8 @@ void ResourceManager::InitInEditorMode() {
 }
 
 void ResourceManager::Update() {
-    ms_realtimeSinceUpdateStartup = Engine::Time::Real();
-    Resource::TickFrame();
-}
-
-bool ResourceManager::busy() const {
-    return ms_enableUpdateTimeSlice && Engine::Time::Real() - ms_realtimeSinceUpdateStartup >= ms_maxUpdateTimeSlice;
+    BeginTick();
+    Resource::TickFrame(*this);
 }
 
 ResourcePtr ResourceManager::TryLoad(const std::string& path, const Base::TypeInfo& type, Resource::Arguments args) {
@@ -99,63 +122,6 @@ void ResourceManager::UnloadAsset(const std::string& name) {
         found->second->Release();
     } else if (!key.empty() && !m_resources.empty()) {
         CLogger::LogError("ResourceManager.Unload:" + key + "     is not exist!");
-    }
-}
-
-ResourceFileMetaPtr ResourceManager::GetResourceFileMetaByAsset(const std::string& asset) {
-    const CatalogueItem* item = FindItem(asset);
-    return item ? item->bundle : nullptr;
-}
-
-bool ResourceManager::TryGetResourceFileMetaByAsset(const std::string& asset, ResourceFileMetaPtr& meta) {
-    meta = GetResourceFileMetaByAsset(asset);
-    return meta != nullptr;
-}
-
-std::string ResourceManager::GetAssetPath(const std::string& asset) {
-    const CatalogueItem* item = FindItem(asset);
-    return item ? item->path : Base::ToLower(asset);
-}
-
-ResourceFileMetaPtr ResourceManager::GetResourceFileMeta(const std::string& file) const {
-    if (ResourceFileMetaPtr meta; TryGetResourceFileMeta(file, meta)) {
-        return meta;
-    }
-    throw std::out_of_range(fmt::format("The manifest has no bundle {:?}", file));
-}
-
-bool ResourceManager::TryGetResourceFileMeta(const std::string& file, ResourceFileMetaPtr& meta) const {
-    const ResourceFileMetaPtr* found = m_manifest->resources().Find(file);
-    meta = found ? *found : nullptr;
-    return found != nullptr;
-}
-
-std::vector<std::string> ResourceManager::GetUrls(const std::string& name) const {
-    return AddressesOf(cdns, name);
-}
-
-const ResourceManager::CatalogueItem* ResourceManager::FindItem(const std::string& asset) {
-    if (!m_assetToResource) {
-        _InitResourceMap();
-    }
-    const auto found = m_assetToResource->find(Base::ToLower(asset));
-    return found != m_assetToResource->end() ? &found->second : nullptr;
-}
-
-void ResourceManager::_InitResourceMap() {
-    auto& items = m_assetToResource.emplace();
-    const auto add = [&](const std::string& path, const ResourceFileMetaPtr& bundle) {
-        const auto [item, added] = items.try_emplace(Base::ToLower(path), bundle, path);
-        if (!added) {
-            CLogger::LogError(fmt::format("The manifest lists {} in {} and again in {}; the first is used", path,
-                                          item->second.bundle->name, bundle->name));
-        }
-    };
-    for (const auto& [name, bundle] : m_manifest->resources()) {
-        add(name, bundle);
-        for (const std::string& asset : bundle->assets) {
-            add(asset, bundle);
-        }
     }
 }
 

@@ -9,7 +9,9 @@
 #include "core/singletons/runtime.h"
 #include "core/singletons/singleton.h"
 #include "resources/download/resource_download_task.h"
+#include "resources/loading/load_budget.h"
 #include "resources/loading/resource.h"
+#include "resources/manifest/catalogue.h"
 #include "resources/manifest/resource_manifest.h"
 
 namespace Ilvo {
@@ -26,7 +28,14 @@ using ValidationProgress = Base::Action<int, int>;
 ///
 /// Start-up is `Init`, a manifest update, and only then the first lookup of an asset: that lookup builds the asset maps
 /// from the manifest as it stands, and they are never built again.
-class ResourceManager final : public Singleton<ResourceManager> {
+///
+/// What the content is and where it lies is the manager's `Catalogue`, which the loaders are bound to at `Init`; the
+/// manager itself is the budget of the resource tick. The application's shutdown releases everything, so that the next
+/// `Init` starts as in a new process.
+class ResourceManager final : public Singleton<ResourceManager>, public LoadBudget {
+    /// Made before the public members below that refer to it.
+    Catalogue m_catalogue;
+
 public:
     /// Ticks the manager once a frame.
     class Updater final : public SingletonBehaviour<Updater> {
@@ -37,22 +46,22 @@ public:
         void Update() override { ResourceManager::Instance().Update(); }
     };
 
-    /// The content network's bases, as the last remote update was given them.
-    std::vector<std::string> cdns;
-    /// The seconds of each frame that loading and unloading may take, and whether that limit holds.
-    float ms_maxUpdateTimeSlice = 0.05f;
-    bool ms_enableUpdateTimeSlice = true;
-    /// Called just before an asynchronous load starts to fetch a bundle.
-    Base::Action<const ResourceFileMetaPtr&> onDownloadResource;
+    ResourceManager();
 
-    /// Reads the installed manifest and registers the loaders. A second call does nothing.
+    /// The content network's bases, as the last remote update was given them: the catalogue's.
+    std::vector<std::string>& cdns = m_catalogue.cdns;
+    /// Called just before an asynchronous load starts to fetch a bundle: the catalogue's.
+    Base::Action<const ResourceFileMetaPtr&>& onDownloadResource = m_catalogue.onDownloadResource;
+
+    /// Reads the installed manifest and registers the loaders. A second call does nothing until a release.
     void Init();
     /// `Init`, and then the local manifest without validation.
     void InitInEditorMode();
     void Update();
-    /// The time slice of this tick is used up.
-    [[nodiscard]] bool busy() const;
     void _Cleanup() {}
+    /// Lets go of every handle, the catalogue, the loaders and the versions, and puts the budget back; a callback
+    /// that a script set goes too. The application's shutdown calls it.
+    void Release();
 
     // Loading. `type` is `Engine::Bundle`, `Engine::Scene` or the class of an asset. Each load takes one reference. A
     // path that the catalogue does not know gives null, which the forms without "Try" also log.
@@ -80,17 +89,26 @@ public:
 
     // The catalogue.
 
-    [[nodiscard]] const ResourceManifest& Manifest() const noexcept { return *m_manifest; }
+    [[nodiscard]] const Catalogue& catalogue() const noexcept { return m_catalogue; }
+    [[nodiscard]] const ResourceManifest& Manifest() const noexcept { return m_catalogue.Manifest(); }
     /// The entry of the bundle that holds the asset, or that has that name; null if there is none.
-    [[nodiscard]] ResourceFileMetaPtr GetResourceFileMetaByAsset(const std::string& asset);
-    bool TryGetResourceFileMetaByAsset(const std::string& asset, ResourceFileMetaPtr& meta);
+    [[nodiscard]] ResourceFileMetaPtr GetResourceFileMetaByAsset(const std::string& asset) const {
+        return m_catalogue.GetResourceFileMetaByAsset(asset);
+    }
+    bool TryGetResourceFileMetaByAsset(const std::string& asset, ResourceFileMetaPtr& meta) const {
+        return m_catalogue.TryGetResourceFileMetaByAsset(asset, meta);
+    }
     /// The path as the catalogue spells it, or in lower case if it is unknown.
-    [[nodiscard]] std::string GetAssetPath(const std::string& asset);
+    [[nodiscard]] std::string GetAssetPath(const std::string& asset) const { return m_catalogue.GetAssetPath(asset); }
     /// By the bundle's exact name. Throws if there is none.
-    [[nodiscard]] ResourceFileMetaPtr GetResourceFileMeta(const std::string& file) const;
-    bool TryGetResourceFileMeta(const std::string& file, ResourceFileMetaPtr& meta) const;
+    [[nodiscard]] ResourceFileMetaPtr GetResourceFileMeta(const std::string& file) const {
+        return m_catalogue.GetResourceFileMeta(file);
+    }
+    bool TryGetResourceFileMeta(const std::string& file, ResourceFileMetaPtr& meta) const {
+        return m_catalogue.TryGetResourceFileMeta(file, meta);
+    }
     /// The file's address under each of `cdns`.
-    [[nodiscard]] std::vector<std::string> GetUrls(const std::string& name) const;
+    [[nodiscard]] std::vector<std::string> GetUrls(const std::string& name) const { return m_catalogue.GetUrls(name); }
 
     // The manifest update. Both forms merge into the working manifest, validate the files on a thread, record the
     // version and call `finish` once.
@@ -147,14 +165,7 @@ public:
 private:
     friend class ManifestUpdate;
 
-    struct CatalogueItem {
-        ResourceFileMetaPtr bundle;
-        std::string path;
-    };
-
     ResourcePtr Remember(const std::string& key, ResourcePtr resource);
-    [[nodiscard]] const CatalogueItem* FindItem(const std::string& asset);
-    void _InitResourceMap();
 
     void MergeLocalManifest();
     [[nodiscard]] std::string LocalManifestPath() const;
@@ -164,7 +175,6 @@ private:
     int m_remoteVersionApp = -1;
     int m_remoteVersionChannel = -1;
     int m_remoteVersionRes = -1;
-    std::shared_ptr<ResourceManifest> m_manifest = std::make_shared<ResourceManifest>();
 
     Resource::ByType<Resource::ResourceCreator> m_resourceCreator;
     Resource::ByType<Resource::ResourceLoader> m_resourceLoaders;
@@ -172,11 +182,8 @@ private:
     Resource::ResourceLoader m_defaultLoader;
     Resource::ResourceLoaderAsync m_defaultLoaderAsync;
 
-    // Both by lower-case path.
+    /// By lower-case path, the first handle that a load through the manager gave.
     Base::StringMap<ResourcePtr> m_resources;
-    std::optional<Base::StringMap<CatalogueItem>> m_assetToResource;
-
-    double ms_realtimeSinceUpdateStartup = 0.0;
 };
 
 }  // namespace Ilvo

@@ -41,6 +41,8 @@ public:
     [[nodiscard]] const Entries& resources() const noexcept { return m_resouces; }
     /// Every entry that any merge has dropped or replaced.
     [[nodiscard]] static const ResourceFileMetas& resourcesInvalid() { return Invalids(); }
+    /// Forgets them, for a release of all resources: the validation has dealt with their files.
+    static void _ReleaseAll() { Invalids().clear(); }
 
     /// The entries whose group has all the bits of one of `groups`, so that 0 selects every entry, as no set does.
     [[nodiscard]] ResourceFileMetas GetResourceMetas(const std::optional<std::set<int>>& groups) const;

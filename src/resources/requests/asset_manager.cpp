@@ -2,6 +2,7 @@
 
 #include "core/logging/c_logger.h"
 #include "core/notifications/noti_center.h"
+#include "engine/loop/application.h"
 #include "resources/file_system/c_file_system.h"
 
 namespace Framework::Asset {
@@ -109,6 +110,17 @@ BundleRequestPtr AssetManager::LoadBundleAsync(const std::string& bundlePath, Ca
 
 bool AssetManager::ContainsAssetRequest(const std::string& assetPath) const {
     return m_factory.ContainsAssetRequest(assetPath);
+}
+
+AssetManager::AssetManager() {
+    static const bool subscribed = (Engine::Application::OnShutDown() += &DisposeCurrent, true);
+    (void)subscribed;
+}
+
+void AssetManager::DisposeCurrent() {
+    if (const std::shared_ptr<AssetManager> current = Slot()) {
+        current->Dispose();
+    }
 }
 
 void AssetManager::Dispose() {

@@ -48,8 +48,12 @@ private:
 /// There is one request for each path: a second load gets the first's, even if that is not done yet. Each load takes a
 /// reference, which `UnloadAsset` or `UnloadBundle` gives back. A weak load takes none, so what nobody else holds is
 /// unloaded as soon as it has been loaded. A failed load holds nothing. An unknown path is logged, and gives null.
+///
+/// The application's shutdown disposes of it, so that the next start begins without requests.
 class AssetManager final : public Utils::NonEngine::Singleton<AssetManager> {
 public:
+    AssetManager();
+
     /// Called when the request finishes; at once if it has, or is null.
     using Callback = IAssetRequest::Callback;
 
@@ -80,6 +84,8 @@ public:
     [[nodiscard]] AssetRequestFactory& Factory() noexcept { return m_factory; }
 
 private:
+    static void DisposeCurrent();
+
     AssetRequestFactory m_factory;
 };
 

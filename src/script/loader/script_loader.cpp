@@ -36,7 +36,8 @@ bool ScriptLoader::TryLoadFromAssetbundle(std::string& filename, std::string& by
         return false;
     }
     if (!m_BundleMap.contains(meta)) {
-        const ResourcePtr loaded = ResourceBundle::Load(meta->name, Base::TypeOf<Engine::Bundle>(), {});
+        const ResourcePtr loaded =
+            ResourceBundle::Load(resources.catalogue(), meta->name, Base::TypeOf<Engine::Bundle>(), {});
         m_BundleMap[meta] = std::static_pointer_cast<ResourceBundle>(loaded);
     }
     const std::shared_ptr<ResourceBundle> bundle = m_BundleMap[meta];

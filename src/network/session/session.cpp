@@ -162,15 +162,13 @@ void Session::ProcessParseMessage() {
 }
 
 bool Session::ParseStep() {
-    Buffer::IBufferReadOperator& reader = m_receiveBuffer->BufferReadOperator();
     const int held = m_receiveBuffer->WrittenCount();
     switch (m_incoming.state) {
         case ReceiveReadState::Id:
+            // The id is there now, but nothing needs it before the rest of the header.
             if (held < MSG_ID_LENGTH) {
                 return false;
             }
-            reader.SetArea(m_receiveBuffer->WrittenPosition(), held);
-            m_incoming.id = reader.ReadInt();
             m_incoming.state = ReceiveReadState::BodyLength;
             [[fallthrough]];
         case ReceiveReadState::BodyLength:
@@ -181,7 +179,7 @@ bool Session::ParseStep() {
             m_incoming.state = ReceiveReadState::Body;
             [[fallthrough]];
         case ReceiveReadState::Body:
-            if (held < kHeaderLength + m_incoming.bodyLength) {
+            if (held < kHeaderLength + m_incoming.header.bodyLength) {
                 return false;
             }
             m_incoming.state = ReceiveReadState::Receiver;
@@ -194,31 +192,28 @@ bool Session::ParseStep() {
 }
 
 void Session::ParseHeader() {
-    Buffer::IBufferReadOperator& reader = m_receiveBuffer->BufferReadOperator();
-    reader.SetArea(m_receiveBuffer->WrittenPosition(), kHeaderLength);
-    reader.SeekDelta(MSG_ID_LENGTH + 1);
-    m_incoming.compressed = reader.ReadByte() == 1;
-    reader.SeekDelta(1);
-    if (const std::uint8_t receiveId = reader.ReadByte(); receiveId != 0) {
-        lastMsgReceiveId = receiveId;
+    const FrameHeader header =
+        FrameHeader::Read(m_receiveBuffer->BufferReadOperator(), m_receiveBuffer->WrittenPosition());
+    if (header.lastReceiveId != 0) {
+        lastMsgReceiveId = header.lastReceiveId;
     }
-    reader.SeekDelta(2);
-    const std::int32_t length = reader.ReadInt();
+    const std::int32_t length = header.bodyLength;
     if (length < 0 || std::int64_t{length} + kHeaderLength > std::numeric_limits<std::int32_t>::max()) {
-        throw std::out_of_range(fmt::format("message {} has an impossible body length of {}", m_incoming.id, length));
+        throw std::out_of_range(fmt::format("message {} has an impossible body length of {}", header.id, length));
     }
-    m_incoming.bodyLength = length;
+    m_incoming.header = header;
 }
 
 void Session::OfferFrame() {
+    const FrameHeader& header = m_incoming.header;
     Buffer::IBufferReadOperator& reader = m_receiveBuffer->BufferReadOperator();
-    reader.SetArea(m_receiveBuffer->WrittenPosition() + kHeaderLength, m_incoming.bodyLength);
+    reader.SetArea(m_receiveBuffer->WrittenPosition() + kHeaderLength, header.bodyLength);
     for (const auto& [type, receiver] : m_receivers) {
-        if (receiver->Receive(m_incoming.id, m_incoming.bodyLength, reader, m_incoming.compressed)) {
+        if (receiver->Receive(header.id, header.bodyLength, reader, header.IsCompressed())) {
             break;
         }
     }
-    m_receiveBuffer->IncreaseRead(kHeaderLength + m_incoming.bodyLength);
+    m_receiveBuffer->IncreaseRead(kHeaderLength + header.bodyLength);
     m_receiveBuffer->ClearRead();
 }
 

@@ -66,6 +66,11 @@ private:
 
 constinit std::optional<Engine::Reachability> storedReachability;
 
+std::vector<const void*>& Tickers() {
+    static std::vector<const void*> tickers;
+    return tickers;
+}
+
 [[noreturn]] void ThrowSocketError() {
     throw SocketErrorException({errno, std::generic_category()});
 }
@@ -104,6 +109,20 @@ void NetworkManager::Tick() {
 
 void NetworkManager::OnApplicationQuit() {
     SessionList::Get().ForEach(&Session::OnApplicationQuit);
+}
+
+void NetworkManager::AttachTicker(const void* ticker) {
+    if (std::ranges::find(Tickers(), ticker) == Tickers().end()) {
+        Tickers().push_back(ticker);
+    }
+}
+
+void NetworkManager::DetachTicker(const void* ticker) {
+    std::erase(Tickers(), ticker);
+}
+
+bool NetworkManager::HasTicker() {
+    return !Tickers().empty();
 }
 
 Engine::Reachability NetworkManager::Reachability() {

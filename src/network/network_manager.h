@@ -25,6 +25,12 @@ public:
     /// Closes the sockets at once, without raising any event.
     static void OnApplicationQuit();
 
+    /// What calls `Tick` once a frame says so from when it starts until it stops, so that a session that connects
+    /// with nothing to tick it can warn. `ticker` only tells the callers apart.
+    static void AttachTicker(const void* ticker);
+    static void DetachTicker(const void* ticker);
+    [[nodiscard]] static bool HasTicker();
+
     /// Only what the game has stored: the device is never asked. `NotReachable` until then.
     [[nodiscard]] static Engine::Reachability Reachability();
     static void SetReachability(Engine::Reachability reachability);

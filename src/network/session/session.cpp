@@ -34,6 +34,23 @@ auto& Add(auto& registry, const Base::TypeInfo& type, auto instance) {
     return *registry.emplace_back(&type, std::move(instance)).second;
 }
 
+std::int64_t AtLeastOne(std::string_view limit, std::int64_t value) {
+    if (value < 1) {
+        throw std::invalid_argument(fmt::format("{} must be at least 1, not {}", limit, value));
+    }
+    return value;
+}
+
+/// Listeners hear nothing unless something ticks the sessions, and a script that connects early cannot tell why.
+void WarnIfNothingTicks() {
+    static std::atomic<bool> warned = false;
+    if (!NetworkManager::HasTicker() && !warned.exchange(true)) {
+        Base::LogWarning(
+            "[Network] A session connects, but nothing ticks the network manager, so its listeners will hear no "
+            "message and no exception: call Gameplay.CGame.CreateInstance(), then Gameplay.CGame.Instance:Init()");
+    }
+}
+
 template <class T>
 std::shared_ptr<T> Create(const Base::TypeInfo& type) {
     if (!type.IsA(Base::TypeOf<T>())) {
@@ -85,6 +102,7 @@ void Session::Connect(const std::optional<std::string>& address, int port) {
     } else if (!IsDisconnected()) {
         _LogError("already connected!");
     } else {
+        WarnIfNothingTicks();
         RenewLink();
         m_state = State::Connecting;
         m_incoming = {};
@@ -141,7 +159,25 @@ Receiver& Session::_RegisterReceiver(const Base::TypeInfo& type, std::shared_ptr
     if (!IsDisconnected()) {
         throw SessionException("a receiver can be registered only while the session is disconnected");
     }
-    return Add(m_receivers, type, std::move(receiver));
+    Receiver& added = Add(m_receivers, type, std::move(receiver));
+    added.m_account = m_queueAccount;
+    return added;
+}
+
+std::int64_t Session::MaxQueuedBytes() const {
+    return m_queueAccount->maxBytes;
+}
+
+void Session::SetMaxQueuedBytes(std::int64_t bytes) {
+    m_queueAccount->maxBytes = AtLeastOne("MaxQueuedBytes", bytes);
+}
+
+std::int64_t Session::MaxQueuedFrames() const {
+    return m_queueAccount->maxFrames;
+}
+
+void Session::SetMaxQueuedFrames(std::int64_t frames) {
+    m_queueAccount->maxFrames = AtLeastOne("MaxQueuedFrames", frames);
 }
 
 Sender& Session::GetSender(const Base::TypeInfo& type) const {

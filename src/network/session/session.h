@@ -97,6 +97,14 @@ public:
         return static_cast<T&>(GetReceiver(Base::TypeOf<T>()));
     }
 
+    /// What the receivers may hold, all together, for their listeners: the messages, and the bytes of their bodies as
+    /// inflated. What waits for the next tick counts too. A message that would pass either ends the receiving with a
+    /// `SessionException` that names the limit, raised as `OnException`; the messages held still come. At least 1.
+    [[nodiscard]] std::int64_t MaxQueuedBytes() const;
+    void SetMaxQueuedBytes(std::int64_t bytes);
+    [[nodiscard]] std::int64_t MaxQueuedFrames() const;
+    void SetMaxQueuedFrames(std::int64_t frames);
+
     /// The last byte 7 other than 0 that any session received. Every session echoes it.
     [[nodiscard]] static std::uint8_t GetLastMsgReceiveID();
 
@@ -185,6 +193,7 @@ private:
     Registry<Sender> m_senders;
     Registry<Receiver> m_receivers;
     IncomingFrame m_incoming;
+    const std::shared_ptr<QueueAccount> m_queueAccount = std::make_shared<QueueAccount>();
     std::mutex m_exceptionMutex;
     std::exception_ptr m_innerException;
 };

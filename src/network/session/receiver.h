@@ -21,6 +21,9 @@ class Session;
 
 /// What the receivers of one session hold for their listeners, against the session's limits. Shared by the session and
 /// its receivers, which may outlive it. Any thread.
+///
+/// Each side keeps a running total of its own, so that neither writes where the other does: the network thread counts
+/// what it queued, and the main thread what it handed on, once a delivery.
 class QueueAccount {
 public:
     /// Far beyond what a game lets wait, yet small beside a phone's memory.
@@ -30,16 +33,21 @@ public:
     /// The network thread's, one frame at a time. Counts one more message of `bytes`, or throws `SessionException`,
     /// naming the limit and `receiver`, if that would take the session past a limit.
     void Charge(std::int64_t bytes, const Base::Object& receiver);
-    /// The main thread's, for a message that is handed to the listeners.
-    void Refund(std::int64_t bytes);
+    /// The main thread's, for messages that went to the listeners.
+    void Refund(std::int64_t frames, std::int64_t bytes);
 
     /// Both at least 1.
     std::atomic<std::int64_t> maxBytes = kDefaultMaxBytes;
     std::atomic<std::int64_t> maxFrames = kDefaultMaxFrames;
 
 private:
-    std::atomic<std::int64_t> m_bytes = 0;
-    std::atomic<std::int64_t> m_frames = 0;
+    struct alignas(64) Totals {
+        std::atomic<std::int64_t> frames = 0;
+        std::atomic<std::int64_t> bytes = 0;
+    };
+
+    Totals m_charged;
+    Totals m_refunded;
 };
 
 /// Takes frames on the network thread and hands them on from the main one.
@@ -67,10 +75,10 @@ protected:
         }
         return bytes;
     }
-    /// A message that `Hold` counted has gone to the listeners.
-    void Release(std::int64_t bytes) {
-        if (m_account) {
-            m_account->Refund(bytes);
+    /// Messages that `Hold` counted have gone to the listeners.
+    void Release(std::int64_t frames, std::int64_t bytes) {
+        if (m_account && frames > 0) {
+            m_account->Refund(frames, bytes);
         }
     }
 
@@ -109,8 +117,9 @@ public:
 
     /// A listener that throws ends the delivery; the later messages stay queued.
     void Update() final {
+        Delivery delivery(*this);
         while (!m_listeners->empty()) {
-            const std::optional<Entry> entry = Dequeue();
+            const std::optional<Entry> entry = Dequeue(delivery);
             if (!entry) {
                 return;
             }
@@ -138,6 +147,17 @@ private:
         std::int64_t bytes;
     };
 
+    /// What one update has taken from the queue, released to the session's account at its end.
+    struct Delivery {
+        explicit Delivery(TypedReceiver& receiver) : receiver(receiver) {}
+        Delivery(const Delivery&) = delete;
+        ~Delivery() { receiver.Release(frames, bytes); }
+
+        TypedReceiver& receiver;
+        std::int64_t frames = 0;
+        std::int64_t bytes = 0;
+    };
+
     template <class Value>
     static std::int64_t TextBytes(const Value& value) {
         if constexpr (std::is_same_v<Value, std::string>) {
@@ -153,7 +173,7 @@ private:
         return *m_listeners;
     }
 
-    std::optional<Entry> Dequeue() {
+    std::optional<Entry> Dequeue(Delivery& delivery) {
         // Taking over the whole queue at once keeps the two threads from fighting for the lock over each message.
         if (m_due.empty()) {
             const std::lock_guard lock(m_queueLock);
@@ -163,7 +183,8 @@ private:
             return std::nullopt;
         }
         std::optional<Entry> entry = std::move(m_due.front().entry);
-        Release(m_due.front().bytes);
+        ++delivery.frames;
+        delivery.bytes += m_due.front().bytes;
         m_due.pop_front();
         return entry;
     }

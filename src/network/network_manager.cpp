@@ -5,6 +5,7 @@
 #include <netdb.h>
 #include <unistd.h>
 
+#include "base/log.h"
 #include "base/text.h"
 #include "network/session/exceptions.h"
 #include "network/session/session.h"
@@ -66,10 +67,16 @@ private:
 
 constinit std::optional<Engine::Reachability> storedReachability;
 
-std::vector<const void*>& Tickers() {
-    static std::vector<const void*> tickers;
-    return tickers;
-}
+struct Tickers {
+    static Tickers& Get() {
+        static Tickers tickers;
+        return tickers;
+    }
+
+    std::vector<const void*> attached;
+    /// Since the last of them went.
+    bool warned = false;
+};
 
 [[noreturn]] void ThrowSocketError() {
     throw SocketErrorException({errno, std::generic_category()});
@@ -112,17 +119,28 @@ void NetworkManager::OnApplicationQuit() {
 }
 
 void NetworkManager::AttachTicker(const void* ticker) {
-    if (std::ranges::find(Tickers(), ticker) == Tickers().end()) {
-        Tickers().push_back(ticker);
+    Tickers& tickers = Tickers::Get();
+    if (std::ranges::find(tickers.attached, ticker) == tickers.attached.end()) {
+        tickers.attached.push_back(ticker);
     }
+    tickers.warned = false;
 }
 
 void NetworkManager::DetachTicker(const void* ticker) {
-    std::erase(Tickers(), ticker);
+    std::erase(Tickers::Get().attached, ticker);
 }
 
 bool NetworkManager::HasTicker() {
-    return !Tickers().empty();
+    return !Tickers::Get().attached.empty();
+}
+
+void NetworkManager::WarnIfNothingTicks() {
+    // Listeners hear nothing unless something ticks the sessions, and a script that connects early cannot tell why.
+    if (Tickers& tickers = Tickers::Get(); tickers.attached.empty() && !std::exchange(tickers.warned, true)) {
+        Base::LogWarning(
+            "[Network] A session connects, but nothing ticks the network manager, so its listeners will hear no "
+            "message and no exception: call Gameplay.CGame.CreateInstance(), then Gameplay.CGame.Instance:Init()");
+    }
 }
 
 Engine::Reachability NetworkManager::Reachability() {

@@ -25,8 +25,8 @@ public:
     /// Closes the sockets at once, without raising any event.
     static void OnApplicationQuit();
 
-    /// What calls `Tick` once a frame says so from when it starts until it stops, so that a session that connects
-    /// with nothing to tick it can warn. `ticker` only tells the callers apart.
+    /// What calls `Tick` once a frame says so from when it starts until it stops, so that the first session that
+    /// connects with nothing to tick it warns, once until something ticks again. `ticker` only tells them apart.
     static void AttachTicker(const void* ticker);
     static void DetachTicker(const void* ticker);
     [[nodiscard]] static bool HasTicker();
@@ -51,6 +51,7 @@ private:
     friend Session;
 
     static void RegisterSession(Session& session);
+    static void WarnIfNothingTicks();
     /// Any thread.
     static void UnregisterSession(const Session& session);
 

@@ -190,6 +190,10 @@ TEST(NetworkManager, SessionsMayComeAndGoDuringATick) {
 
 TEST(NetworkManager, AScriptThatConnectsWithNothingTickingIsWarnedOnceWhatToCall) {
     const LoopbackPort refusing;
+    // A game that came and went, as before a restart.
+    const int game = 0;
+    NetworkManager::AttachTicker(&game);
+    NetworkManager::DetachTicker(&game);
     const LogCapture log;
     NetworkLua lua;
     lua.Set("port", refusing.Number());

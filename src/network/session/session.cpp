@@ -41,16 +41,6 @@ std::int64_t AtLeastOne(std::string_view limit, std::int64_t value) {
     return value;
 }
 
-/// Listeners hear nothing unless something ticks the sessions, and a script that connects early cannot tell why.
-void WarnIfNothingTicks() {
-    static std::atomic<bool> warned = false;
-    if (!NetworkManager::HasTicker() && !warned.exchange(true)) {
-        Base::LogWarning(
-            "[Network] A session connects, but nothing ticks the network manager, so its listeners will hear no "
-            "message and no exception: call Gameplay.CGame.CreateInstance(), then Gameplay.CGame.Instance:Init()");
-    }
-}
-
 template <class T>
 std::shared_ptr<T> Create(const Base::TypeInfo& type) {
     if (!type.IsA(Base::TypeOf<T>())) {
@@ -102,7 +92,7 @@ void Session::Connect(const std::optional<std::string>& address, int port) {
     } else if (!IsDisconnected()) {
         _LogError("already connected!");
     } else {
-        WarnIfNothingTicks();
+        NetworkManager::WarnIfNothingTicks();
         RenewLink();
         m_state = State::Connecting;
         m_incoming = {};

@@ -44,12 +44,15 @@ void ReceiveWithSession(int port) {
         benchmark::DoNotOptimize(body.data());
         ++received;
     });
+    // This loop is what ticks the session.
+    NetworkManager::AttachTicker(&received);
     session->Connect("127.0.0.1", port);
     while (received < kFrames) {
         SynchronizationContext::Instance().Update();
         NetworkManager::Tick();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    NetworkManager::DetachTicker(&received);
 }
 
 /// With the same system buffer as a session's.

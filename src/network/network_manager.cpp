@@ -5,6 +5,7 @@
 #include <netdb.h>
 #include <unistd.h>
 
+#include "base/log.h"
 #include "base/text.h"
 #include "network/session/exceptions.h"
 #include "network/session/session.h"
@@ -66,6 +67,17 @@ private:
 
 constinit std::optional<Engine::Reachability> storedReachability;
 
+struct Tickers {
+    static Tickers& Get() {
+        static Tickers tickers;
+        return tickers;
+    }
+
+    std::vector<const void*> attached;
+    /// Since the last of them went.
+    bool warned = false;
+};
+
 [[noreturn]] void ThrowSocketError() {
     throw SocketErrorException({errno, std::generic_category()});
 }
@@ -104,6 +116,31 @@ void NetworkManager::Tick() {
 
 void NetworkManager::OnApplicationQuit() {
     SessionList::Get().ForEach(&Session::OnApplicationQuit);
+}
+
+void NetworkManager::AttachTicker(const void* ticker) {
+    Tickers& tickers = Tickers::Get();
+    if (std::ranges::find(tickers.attached, ticker) == tickers.attached.end()) {
+        tickers.attached.push_back(ticker);
+    }
+    tickers.warned = false;
+}
+
+void NetworkManager::DetachTicker(const void* ticker) {
+    std::erase(Tickers::Get().attached, ticker);
+}
+
+bool NetworkManager::HasTicker() {
+    return !Tickers::Get().attached.empty();
+}
+
+void NetworkManager::WarnIfNothingTicks() {
+    // Listeners hear nothing unless something ticks the sessions, and a script that connects early cannot tell why.
+    if (Tickers& tickers = Tickers::Get(); tickers.attached.empty() && !std::exchange(tickers.warned, true)) {
+        Base::LogWarning(
+            "[Network] A session connects, but nothing ticks the network manager, so its listeners will hear no "
+            "message and no exception: call Gameplay.CGame.CreateInstance(), then Gameplay.CGame.Instance:Init()");
+    }
 }
 
 Engine::Reachability NetworkManager::Reachability() {

@@ -25,6 +25,12 @@ public:
     /// Closes the sockets at once, without raising any event.
     static void OnApplicationQuit();
 
+    /// What calls `Tick` once a frame says so from when it starts until it stops, so that the first session that
+    /// connects with nothing to tick it warns, once until something ticks again. `ticker` only tells them apart.
+    static void AttachTicker(const void* ticker);
+    static void DetachTicker(const void* ticker);
+    [[nodiscard]] static bool HasTicker();
+
     /// Only what the game has stored: the device is never asked. `NotReachable` until then.
     [[nodiscard]] static Engine::Reachability Reachability();
     static void SetReachability(Engine::Reachability reachability);
@@ -45,6 +51,7 @@ private:
     friend Session;
 
     static void RegisterSession(Session& session);
+    static void WarnIfNothingTicks();
     /// Any thread.
     static void UnregisterSession(const Session& session);
 

@@ -112,6 +112,8 @@ void RegisterSession(TypeRegistry& types) {
         .ReadOnly("IsConnected", &Session::IsConnected)
         .ReadOnly("IsConnecting", &Session::IsConnecting)
         .ReadOnly("IsDisconnected", &Session::IsDisconnected)
+        .Property("MaxQueuedBytes", &Session::MaxQueuedBytes, &Session::SetMaxQueuedBytes)
+        .Property("MaxQueuedFrames", &Session::MaxQueuedFrames, &Session::SetMaxQueuedFrames)
         .Method("Connect", &Session::Connect)
         .Method("Disconnect", &Session::Disconnect)
         .Method("Update", &Session::Update)

@@ -5,6 +5,7 @@
 #include "network/session/exceptions.h"
 #include "support/allocation_counter.h"
 #include "support/log_capture.h"
+#include "support/loopback_port.h"
 
 namespace {
 
@@ -185,6 +186,26 @@ TEST(NetworkManager, SessionsMayComeAndGoDuringATick) {
     NetworkManager::Tick();
     NetworkManager::Tick();
     EXPECT_EQ(order, "abdede");
+}
+
+TEST(NetworkManager, AScriptThatConnectsWithNothingTickingIsWarnedOnceWhatToCall) {
+    const LoopbackPort refusing;
+    // A game that came and went, as before a restart.
+    const int game = 0;
+    NetworkManager::AttachTicker(&game);
+    NetworkManager::DetachTicker(&game);
+    const LogCapture log;
+    NetworkLua lua;
+    lua.Set("port", refusing.Number());
+    lua.Run(R"(
+        for _ = 1, 2 do
+            local session = Net.TorvikSession()
+            session:Connect("127.0.0.1", port)
+            session:Disconnect()
+        end
+    )");
+    EXPECT_EQ(log.Count("nothing ticks the network manager"), 1);
+    EXPECT_EQ(log.Count("call Gameplay.CGame.CreateInstance(), then Gameplay.CGame.Instance:Init()"), 1);
 }
 
 TEST(NetworkManager, ScriptsSetReachabilityAndLookUpAddresses) {

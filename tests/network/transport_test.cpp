@@ -228,6 +228,42 @@ TEST_P(Stream, AFrameLongerThanTheRingEndsInTheErrorEvent) {
     }
 }
 
+TEST_P(Stream, AFloodThatNobodyTakesEndsTheReceivingAtTheSessionsLimitAndLosesNoMessage) {
+    const GameServer server;
+    std::string flood;
+    for (int id = 0; id < 9000; ++id) {
+        flood += Frame(id, std::string(100, 'x'));
+    }
+    NetworkLua lua;
+    lua.Set("port", server.port);
+    lua.Set("web", GetParam());
+    lua.Set("flood", flood);
+    lua.Run(R"(
+        for _, case in ipairs {{"MaxQueuedFrames", 500, 500}, {"MaxQueuedBytes", 50050, 500}} do
+            local limit, value, held = unpack(case)
+            local session, failure = web and Net.TorvikWebSession() or Net.TorvikSession()
+            assert(session.MaxQueuedFrames == 100000 and session.MaxQueuedBytes == 64 * 1024 * 1024)
+            session[limit] = value
+            session.OnException:Add(function(text) failure = failure or text end)
+            session:Connect("127.0.0.1", port)
+            wait(function() return session.IsConnected end)
+            session.LuaThriftSender:Send(Msg.Id.REPLAY, flood)
+            wait(function() return failure end)
+            assert(failure:find("LuaThriftReceiver cannot queue another message of 100 bytes", 1, true), failure)
+            assert(failure:find(limit .. " is " .. value, 1, true), failure)
+
+            local ids = {}
+            session.LuaThriftReceiver:Listen(function(id) ids[#ids + 1] = id end)
+            wait(function() return #ids >= held end)
+            assert(#ids == held, #ids)
+            for i, id in ipairs(ids) do assert(id == i - 1) end
+            if not session.IsDisconnected then session:Disconnect() end
+            wait(function() return session.IsDisconnected end)
+        end
+        assert(not pcall(function() Net.TorvikSession().MaxQueuedFrames = 0 end))
+    )");
+}
+
 TEST(ThriftMessages, GeneratedObjectsGoBothWays) {
     NetworkLua lua;
     RegisterMessageTypes();

@@ -4,8 +4,11 @@
 #include "core/events/game_event_manager.h"
 #include "engine/graphics/screen.h"
 #include "media/effects/remains.h"
+#include "network/messages/message_sessions.h"
+#include "network/network_types.h"
 #include "shell/game/c_game.h"
 #include "shell/running_game.h"
+#include "support/loopback_port.h"
 #include "support/wait.h"
 
 namespace {
@@ -132,6 +135,28 @@ TEST_F(Game, AListenerOutsideTheTicksMayDropItselfAndDisposeOfTheGame) {
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
     EXPECT_EQ(CGame::Instance(), nullptr);
     EXPECT_FALSE(host.IsValid());
+}
+
+TEST_F(Game, TicksTheSessionsThatScriptsConnectAndOnlyWithoutItAreTheyWarned) {
+    Torvik::Network::RegisterNetworkTypes(Base::Types());
+    host.luaState()->BindTypes();
+    const Testing::LoopbackPort refusing;
+    host.luaState()->Globals()->Set("port", Base::ToValue(refusing.Number()));
+    StartGame();
+    Run(R"(
+        session = Torvik.Network.TorvikSession()
+        session.OnException:Add(function(text) failure = text end)
+        session:Connect("127.0.0.1", port))");
+    EXPECT_TRUE(Testing::WaitUntil([&] {
+        Frame();
+        return Run<bool>("return failure ~= nil");
+    }));
+    EXPECT_EQ(log.Count("nothing ticks the network manager"), 0);
+
+    // The game's release takes the script host with it.
+    Run("session:Disconnect(); game:Dispose()");
+    std::make_shared<Torvik::Network::TorvikSession>()->Connect("127.0.0.1", refusing.Number());
+    EXPECT_EQ(log.Count("nothing ticks the network manager"), 1);
 }
 
 TEST_F(Game, SoundsGoOnWhileItIsPausedAndStopWithTheMaze) {

@@ -1,17 +1,54 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include "base/delegate.h"
 #include "network/buffer/buffer.h"
 
 namespace Torvik::Network {
+
+class Session;
+
+/// What the receivers of one session hold for their listeners, against the session's limits. Shared by the session and
+/// its receivers, which may outlive it. Any thread.
+///
+/// Each side keeps a running total of its own, so that neither writes where the other does: the network thread counts
+/// what it queued, and the main thread what it handed on, once a delivery.
+class QueueAccount {
+public:
+    /// Far beyond what a game lets wait, yet small beside a phone's memory.
+    static constexpr std::int64_t kDefaultMaxBytes = std::int64_t{64} << 20;
+    static constexpr std::int64_t kDefaultMaxFrames = 100'000;
+
+    /// The network thread's, one frame at a time. Counts one more message of `bytes`, or throws `SessionException`,
+    /// naming the limit and `receiver`, if that would take the session past a limit.
+    void Charge(std::int64_t bytes, const Base::Object& receiver);
+    /// The main thread's, for messages that went to the listeners.
+    void Refund(std::int64_t frames, std::int64_t bytes);
+
+    /// Both at least 1.
+    std::atomic<std::int64_t> maxBytes = kDefaultMaxBytes;
+    std::atomic<std::int64_t> maxFrames = kDefaultMaxFrames;
+
+private:
+    struct alignas(64) Totals {
+        std::atomic<std::int64_t> frames = 0;
+        std::atomic<std::int64_t> bytes = 0;
+    };
+
+    Totals m_charged;
+    Totals m_refunded;
+};
 
 /// Takes frames on the network thread and hands them on from the main one.
 class Receiver : public Base::Object {
@@ -21,15 +58,41 @@ public:
 
     /// Tells whether it took the frame.
     bool Receive(std::int32_t id, int length, Buffer::IBufferReader& body, bool compressed) {
+        m_offeredLength = length;
         return OnReceive(id, length, body, compressed);
     }
 
 protected:
     /// Must not read from a frame that it declines. What it throws ends the session's receiving.
     virtual bool OnReceive(std::int32_t id, int length, Buffer::IBufferReader& body, bool compressed) = 0;
+
+    /// Counts a message that waits for the listeners against its session's limits, and throws if it would pass one.
+    /// A message counts the bytes of its texts, or of its frame's body if that is more. Gives what it counted.
+    std::int64_t Hold(std::int64_t textBytes) {
+        const std::int64_t bytes = std::max<std::int64_t>(textBytes, m_offeredLength);
+        if (m_account) {
+            m_account->Charge(bytes, *this);
+        }
+        return bytes;
+    }
+    /// Messages that `Hold` counted have gone to the listeners.
+    void Release(std::int64_t frames, std::int64_t bytes) {
+        if (m_account && frames > 0) {
+            m_account->Refund(frames, bytes);
+        }
+    }
+
+private:
+    friend Session;
+
+    /// Null outside a session.
+    std::shared_ptr<QueueAccount> m_account;
+    /// The body length of the frame being offered. The network thread's.
+    int m_offeredLength = 0;
 };
 
-/// A receiver that turns each frame into these values. They wait, however many, until there is a listener.
+/// A receiver that turns each frame into these values. They wait until there is a listener, as many as the session's
+/// limits allow.
 template <class... Values>
 class TypedReceiver : public Receiver {
 public:
@@ -54,8 +117,9 @@ public:
 
     /// A listener that throws ends the delivery; the later messages stay queued.
     void Update() final {
+        Delivery delivery(*this);
         while (!m_listeners->empty()) {
-            const std::optional<Entry> entry = Dequeue();
+            const std::optional<Entry> entry = Dequeue(delivery);
             if (!entry) {
                 return;
             }
@@ -67,14 +131,41 @@ public:
     }
 
 protected:
+    /// Throws, and queues nothing, if the message would take the session past its limits.
     void Enqueue(Values... values) {
+        const std::int64_t bytes = Hold((std::int64_t{0} + ... + TextBytes(values)));
         const std::lock_guard lock(m_queueLock);
-        m_queue.emplace_back(std::move(values)...);
+        m_queue.push_back({Entry(std::move(values)...), bytes});
     }
 
 private:
     using Entry = std::tuple<Values...>;
     using Listeners = std::vector<Listener>;
+
+    struct Held {
+        Entry entry;
+        std::int64_t bytes;
+    };
+
+    /// What one update has taken from the queue, released to the session's account at its end.
+    struct Delivery {
+        explicit Delivery(TypedReceiver& receiver) : receiver(receiver) {}
+        Delivery(const Delivery&) = delete;
+        ~Delivery() { receiver.Release(frames, bytes); }
+
+        TypedReceiver& receiver;
+        std::int64_t frames = 0;
+        std::int64_t bytes = 0;
+    };
+
+    template <class Value>
+    static std::int64_t TextBytes(const Value& value) {
+        if constexpr (std::is_same_v<Value, std::string>) {
+            return static_cast<std::int64_t>(value.size());
+        } else {
+            return 0;
+        }
+    }
 
     /// A copy, since a delivery may be walking the list.
     Listeners& EditListeners() {
@@ -82,7 +173,7 @@ private:
         return *m_listeners;
     }
 
-    std::optional<Entry> Dequeue() {
+    std::optional<Entry> Dequeue(Delivery& delivery) {
         // Taking over the whole queue at once keeps the two threads from fighting for the lock over each message.
         if (m_due.empty()) {
             const std::lock_guard lock(m_queueLock);
@@ -91,16 +182,18 @@ private:
         if (m_due.empty()) {
             return std::nullopt;
         }
-        std::optional<Entry> entry = std::move(m_due.front());
+        std::optional<Entry> entry = std::move(m_due.front().entry);
+        ++delivery.frames;
+        delivery.bytes += m_due.front().bytes;
         m_due.pop_front();
         return entry;
     }
 
     std::shared_ptr<Listeners> m_listeners = std::make_shared<Listeners>();
     /// The main thread's share of the queue: older than all of `m_queue`.
-    std::deque<Entry> m_due;
+    std::deque<Held> m_due;
     std::mutex m_queueLock;
-    std::deque<Entry> m_queue;
+    std::deque<Held> m_queue;
 };
 
 }  // namespace Torvik::Network

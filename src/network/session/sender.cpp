@@ -5,14 +5,6 @@
 #include "network/session/session.h"
 
 namespace Torvik::Network {
-namespace {
-
-void WriteReserved(Buffer::IBufferWriteOperator& writer, int count) {
-    writer.WriteBlank(count);
-    writer.SeekDelta(count);
-}
-
-}  // namespace
 
 void Sender::WriteAndSend(std::int32_t id) {
     if (!m_session || !m_session->IsConnected()) {
@@ -37,31 +29,19 @@ int Sender::WriteFrame(std::int32_t id) {
     Buffer::IBufferWriteOperator& writer = ring.BufferWriteOperator();
     const int start = ring.UnwrittenPosition();
     const int room = ring.UnwrittenCount();
-    if (room < Session::kHeaderLength) {
+    if (room < FrameHeader::kLength) {
         throw Buffer::BufferOutOfRangeException();
     }
 
-    writer.SetArea(start, room);
-    writer.Write(id);
-    if (m_customDataProcessor) {
-        writer.SetArea(start + Session::MSG_ID_LENGTH, Session::MSG_BODYLENGTH_LENGTH - Session::MSG_ID_LENGTH);
-        m_customDataProcessor(writer);
-    } else {
-        WriteReserved(writer, 3);
-        writer.Write(Session::GetLastMsgReceiveID());
-        WriteReserved(writer, 2);
-    }
-
-    writer.SetArea(start + Session::kHeaderLength, room - Session::kHeaderLength);
+    // The body first, since the header holds its length. Nothing is sent before the ring commits the whole frame.
+    writer.SetArea(start + FrameHeader::kLength, room - FrameHeader::kLength);
     const std::int32_t bodyLength = OnWriteBody(writer);
-    if (bodyLength < 0 || bodyLength > room - Session::kHeaderLength) {
+    if (bodyLength < 0 || bodyLength > room - FrameHeader::kLength) {
         throw InvalidBodyException();
     }
-
-    writer.SetArea(start, room);
-    writer.SeekDelta(Session::MSG_BODYLENGTH_LENGTH);
-    writer.Write(bodyLength);
-    return Session::kHeaderLength + bodyLength;
+    const FrameHeader header{.id = id, .lastReceiveId = Session::GetLastMsgReceiveID(), .bodyLength = bodyLength};
+    header.Write(writer, start, m_customDataProcessor);
+    return FrameHeader::kLength + bodyLength;
 }
 
 }  // namespace Torvik::Network

@@ -4,6 +4,7 @@
 
 #include "base/delegate.h"
 #include "network/buffer/buffer.h"
+#include "network/session/frame_header.h"
 
 namespace Torvik::Network {
 
@@ -12,7 +13,7 @@ class Session;
 /// Writes frames straight into a session's send ring. Main thread only.
 class Sender : public Base::Object {
 public:
-    using HeaderWriter = Base::Action<Buffer::IBufferWriteOperator&>;
+    using HeaderWriter = FrameHeader::CustomWriter;
 
     /// `writer` fills bytes 4 to 9 of every header from now on. Those that it leaves alone are not cleared.
     void ProcessCustomData(HeaderWriter writer) { m_customDataProcessor = std::move(writer); }

@@ -34,6 +34,13 @@ auto& Add(auto& registry, const Base::TypeInfo& type, auto instance) {
     return *registry.emplace_back(&type, std::move(instance)).second;
 }
 
+std::int64_t AtLeastOne(std::string_view limit, std::int64_t value) {
+    if (value < 1) {
+        throw std::invalid_argument(fmt::format("{} must be at least 1, not {}", limit, value));
+    }
+    return value;
+}
+
 template <class T>
 std::shared_ptr<T> Create(const Base::TypeInfo& type) {
     if (!type.IsA(Base::TypeOf<T>())) {
@@ -85,6 +92,7 @@ void Session::Connect(const std::optional<std::string>& address, int port) {
     } else if (!IsDisconnected()) {
         _LogError("already connected!");
     } else {
+        NetworkManager::WarnIfNothingTicks();
         RenewLink();
         m_state = State::Connecting;
         m_incoming = {};
@@ -141,7 +149,25 @@ Receiver& Session::_RegisterReceiver(const Base::TypeInfo& type, std::shared_ptr
     if (!IsDisconnected()) {
         throw SessionException("a receiver can be registered only while the session is disconnected");
     }
-    return Add(m_receivers, type, std::move(receiver));
+    Receiver& added = Add(m_receivers, type, std::move(receiver));
+    added.m_account = m_queueAccount;
+    return added;
+}
+
+std::int64_t Session::MaxQueuedBytes() const {
+    return m_queueAccount->maxBytes;
+}
+
+void Session::SetMaxQueuedBytes(std::int64_t bytes) {
+    m_queueAccount->maxBytes = AtLeastOne("MaxQueuedBytes", bytes);
+}
+
+std::int64_t Session::MaxQueuedFrames() const {
+    return m_queueAccount->maxFrames;
+}
+
+void Session::SetMaxQueuedFrames(std::int64_t frames) {
+    m_queueAccount->maxFrames = AtLeastOne("MaxQueuedFrames", frames);
 }
 
 Sender& Session::GetSender(const Base::TypeInfo& type) const {
@@ -162,15 +188,13 @@ void Session::ProcessParseMessage() {
 }
 
 bool Session::ParseStep() {
-    Buffer::IBufferReadOperator& reader = m_receiveBuffer->BufferReadOperator();
     const int held = m_receiveBuffer->WrittenCount();
     switch (m_incoming.state) {
         case ReceiveReadState::Id:
+            // The id is there now, but nothing needs it before the rest of the header.
             if (held < MSG_ID_LENGTH) {
                 return false;
             }
-            reader.SetArea(m_receiveBuffer->WrittenPosition(), held);
-            m_incoming.id = reader.ReadInt();
             m_incoming.state = ReceiveReadState::BodyLength;
             [[fallthrough]];
         case ReceiveReadState::BodyLength:
@@ -181,7 +205,7 @@ bool Session::ParseStep() {
             m_incoming.state = ReceiveReadState::Body;
             [[fallthrough]];
         case ReceiveReadState::Body:
-            if (held < kHeaderLength + m_incoming.bodyLength) {
+            if (held < kHeaderLength + m_incoming.header.bodyLength) {
                 return false;
             }
             m_incoming.state = ReceiveReadState::Receiver;
@@ -194,31 +218,28 @@ bool Session::ParseStep() {
 }
 
 void Session::ParseHeader() {
-    Buffer::IBufferReadOperator& reader = m_receiveBuffer->BufferReadOperator();
-    reader.SetArea(m_receiveBuffer->WrittenPosition(), kHeaderLength);
-    reader.SeekDelta(MSG_ID_LENGTH + 1);
-    m_incoming.compressed = reader.ReadByte() == 1;
-    reader.SeekDelta(1);
-    if (const std::uint8_t receiveId = reader.ReadByte(); receiveId != 0) {
-        lastMsgReceiveId = receiveId;
+    const FrameHeader header =
+        FrameHeader::Read(m_receiveBuffer->BufferReadOperator(), m_receiveBuffer->WrittenPosition());
+    if (header.lastReceiveId != 0) {
+        lastMsgReceiveId = header.lastReceiveId;
     }
-    reader.SeekDelta(2);
-    const std::int32_t length = reader.ReadInt();
+    const std::int32_t length = header.bodyLength;
     if (length < 0 || std::int64_t{length} + kHeaderLength > std::numeric_limits<std::int32_t>::max()) {
-        throw std::out_of_range(fmt::format("message {} has an impossible body length of {}", m_incoming.id, length));
+        throw std::out_of_range(fmt::format("message {} has an impossible body length of {}", header.id, length));
     }
-    m_incoming.bodyLength = length;
+    m_incoming.header = header;
 }
 
 void Session::OfferFrame() {
+    const FrameHeader& header = m_incoming.header;
     Buffer::IBufferReadOperator& reader = m_receiveBuffer->BufferReadOperator();
-    reader.SetArea(m_receiveBuffer->WrittenPosition() + kHeaderLength, m_incoming.bodyLength);
+    reader.SetArea(m_receiveBuffer->WrittenPosition() + kHeaderLength, header.bodyLength);
     for (const auto& [type, receiver] : m_receivers) {
-        if (receiver->Receive(m_incoming.id, m_incoming.bodyLength, reader, m_incoming.compressed)) {
+        if (receiver->Receive(header.id, header.bodyLength, reader, header.IsCompressed())) {
             break;
         }
     }
-    m_receiveBuffer->IncreaseRead(kHeaderLength + m_incoming.bodyLength);
+    m_receiveBuffer->IncreaseRead(kHeaderLength + header.bodyLength);
     m_receiveBuffer->ClearRead();
 }
 

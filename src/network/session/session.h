@@ -10,6 +10,7 @@
 
 #include "base/event.h"
 #include "base/type_info.h"
+#include "network/session/frame_header.h"
 #include "network/session/receiver.h"
 #include "network/session/sender.h"
 #include "network/session/session_buffers.h"
@@ -34,20 +35,18 @@ public:
     Base::Event<> OnDisconnected;
 };
 
-/// What all transports share: the state, the two rings, and the parser that cuts the incoming bytes into frames.
-///
-///     byte   0-3   4   5            6   7                  8-9   10-13         14...
-///            id    0   compressed   0   last received id   0     body length   body
+/// What all transports share: the state, the two rings, and the parser that cuts the incoming bytes into frames, each a
+/// `FrameHeader` and a body.
 ///
 /// A session must be owned by a shared pointer. It may be dropped at any time, which ends its connection silently.
 class Session : public Base::Object, public ISession {
 public:
     enum class State { Connecting, Connected, Disconnecting, Disconnected };
 
-    static constexpr int MSG_ID_LENGTH = 4;
+    static constexpr int MSG_ID_LENGTH = FrameHeader::kIdLength;
     /// Where the length lies in the header.
-    static constexpr int MSG_BODYLENGTH_LENGTH = 10;
-    static constexpr int kHeaderLength = 14;
+    static constexpr int MSG_BODYLENGTH_LENGTH = FrameHeader::kBodyLengthOffset;
+    static constexpr int kHeaderLength = FrameHeader::kLength;
     static constexpr int DEFAULT_SENDBUFFER_SIZE = 1048576;
     static constexpr int DEFAULT_RECVBUFFER_SIZE = 1048576;
 
@@ -97,6 +96,14 @@ public:
     [[nodiscard]] T& GetReceiver() const {
         return static_cast<T&>(GetReceiver(Base::TypeOf<T>()));
     }
+
+    /// What the receivers may hold, all together, for their listeners: the messages, and the bytes of their bodies as
+    /// inflated. What waits for the next tick counts too. A message that would pass either ends the receiving with a
+    /// `SessionException` that names the limit, raised as `OnException`; the messages held still come. At least 1.
+    [[nodiscard]] std::int64_t MaxQueuedBytes() const;
+    void SetMaxQueuedBytes(std::int64_t bytes);
+    [[nodiscard]] std::int64_t MaxQueuedFrames() const;
+    void SetMaxQueuedFrames(std::int64_t frames);
 
     /// The last byte 7 other than 0 that any session received. Every session echoes it.
     [[nodiscard]] static std::uint8_t GetLastMsgReceiveID();
@@ -169,9 +176,7 @@ private:
     /// The frame being parsed. Like the receive ring, it is the network thread's while the link holds.
     struct IncomingFrame {
         ReceiveReadState state = ReceiveReadState::Id;
-        std::int32_t id = 0;
-        std::int32_t bodyLength = 0;
-        bool compressed = false;
+        FrameHeader header;
     };
 
     template <class T>
@@ -188,6 +193,7 @@ private:
     Registry<Sender> m_senders;
     Registry<Receiver> m_receivers;
     IncomingFrame m_incoming;
+    const std::shared_ptr<QueueAccount> m_queueAccount = std::make_shared<QueueAccount>();
     std::mutex m_exceptionMutex;
     std::exception_ptr m_innerException;
 };

@@ -6,6 +6,14 @@
 
 namespace Torvik::Network::Test {
 
+void NetEntry::OnEnable() {
+    NetworkManager::AttachTicker(this);
+}
+
+void NetEntry::OnDisable() {
+    NetworkManager::DetachTicker(this);
+}
+
 void NetEntry::Start() {
     httpManager = &HttpManager::Instance();
     if (sessionType == SessionType::LUA) {

@@ -19,6 +19,8 @@ public:
     SessionType sessionType = SessionType::NATIVE;
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
     void Update() override;
     void LateUpdate() override;

@@ -79,9 +79,11 @@ void CGame::_InitLifetimeCallback() {
     launcher->onTick += {this, &CGame::_Tick};
     launcher->onLateTick += {this, &CGame::_LateTick};
     launcher->onFixedTick += {this, &CGame::_FixedTick};
+    NetworkManager::AttachTicker(this);
 }
 
 void CGame::_ClearLifetimeCallback() {
+    NetworkManager::DetachTicker(this);
     if (const auto launcher = Ilvo::Launcher::Instance()) {
         launcher->onTick -= {this, &CGame::_Tick};
         launcher->onLateTick -= {this, &CGame::_LateTick};

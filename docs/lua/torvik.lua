@@ -1,29 +1,36 @@
 ---@meta
 -- What scripts reach in Torvik, for the Lua language server. Written by scripts/docs: do not edit.
 
+---Fades the particles below it with the UI groups above it.
 ---@class AlphaEffectHandler : Engine.Component
 ---@field FollowAlpha boolean
 AlphaEffectHandler = {}
 
+---Destroys its object after some seconds of game time.
 ---@class AutoDestroy : Engine.Component
 ---@field remainTime number
 ---@field speed number
 AutoDestroy = {}
 
+---Destroys its particle effect after some seconds, and keeps it moving at the game's speed.
 ---@class AutoDestroyParticle : AutoDestroy
 ---@field particle Engine.ParticleEmitter?
 AutoDestroyParticle = {}
 
+---Destroys its trail after some seconds.
 ---@class AutoDestroyTrail : AutoDestroy
 ---@field trail Engine.Trail?
 AutoDestroyTrail = {}
 
+---What every other type stands on: objects, callbacks and events.
 ---@class Base
 Base = {}
 
+---A function that C++ hands to a script; call it like any function.
 ---@class Base.Callback
 Base.Callback = {}
 
+---An event of an object: Add and Remove a function, or Clear them all.
 ---@class Base.Event
 Base.Event = {}
 
@@ -35,21 +42,26 @@ function Base.Event:Clear() end
 ---@param arg1 any
 function Base.Event:Remove(arg1) end
 
+---The root of every object that scripts can hold.
 ---@class Base.Object
 Base.Object = {}
 
+---The Lua binding: states, the frame events and the script file loader.
 ---@class Binding
 Binding = {}
 
+---What scripts subscribe to for work in every frame: the global `Frame`.
 ---@class Binding.FrameEvents
 ---@field onUpdate Base.Event Event.
 ---@field onLateUpdate Base.Event Event.
 ---@field onFixedUpdate Base.Event Event.
 Binding.FrameEvents = {}
 
+---A Lua function that C++ holds.
 ---@class Binding.LuaFunction
 Binding.LuaFunction = {}
 
+---One Lua state: runs files and binds the registered types.
 ---@class Binding.LuaState
 ---@field bytesInUse integer Read-only.
 Binding.LuaState = {}
@@ -63,12 +75,15 @@ function Binding.LuaState:BindTypes() end
 ---@return any
 function Binding.LuaState:DoFile(arg1) end
 
+---A Lua table that C++ holds.
 ---@class Binding.LuaTable
 Binding.LuaTable = {}
 
+---The component that raises the frame events of a Lua state.
 ---@class Binding.ScriptDriver : Engine.Component
 Binding.ScriptDriver = {}
 
+---Turns a script's name into its bytes, through search roots.
 ---@class Binding.ScriptFileLoader
 ---@field current Binding.ScriptFileLoader Read-only.
 ---@field searchRoots string[] Read-only.
@@ -88,6 +103,7 @@ function Binding.ScriptFileLoader:FindFile(arg1) end
 ---@return string?
 function Binding.ScriptFileLoader:ReadFile(arg1) end
 
+---The names of the battle's standard animations.
 ---@class CAssetPathConsts
 ---@field ANIM_STAND_LOOP string Read-only.
 ---@field ANIM_MOVE_LOOP string Read-only.
@@ -116,6 +132,7 @@ function Binding.ScriptFileLoader:ReadFile(arg1) end
 ---@field BGM_TRIAL string Read-only.
 CAssetPathConsts = {}
 
+---Builds the resource paths of the battle's actors, animations and effects.
 ---@class CAssetPathHelper
 CAssetPathHelper = {}
 
@@ -222,6 +239,7 @@ function CAssetPathHelper.GetSkillIcon(arg1) end
 ---@return string
 function CAssetPathHelper.GetTalentIcon(arg1) end
 
+---A colour of four floats, as the game's data tables carry it.
 ---@class CSColor
 ---@field r number
 ---@field g number
@@ -267,6 +285,7 @@ function CSColor:Serialize(arg1) end
 ---@return string
 function CSColor:ToString() end
 
+---Tells a click from a long press, and passes drags on to scripts.
 ---@class CUIEventTrigger : Engine.Component
 ---@field OnEventClick function?
 ---@field OnEventPressed function?
@@ -277,23 +296,29 @@ CUIEventTrigger = {}
 ---@return CUIEventTrigger?
 function CUIEventTrigger.Get(arg1) end
 
+---The publisher's SDK and plug-ins.
 ---@class Calvenport
 Calvenport = {}
 
+---The publisher's SDK and plug-ins for the engine.
 ---@class Calvenport.Engine
 Calvenport.Engine = {}
 
+---The publisher's plug-ins.
 ---@class Calvenport.Engine.Plugins
 Calvenport.Engine.Plugins = {}
 
+---The configuration of mini-game hosts.
 ---@class Calvenport.Engine.Plugins.WebGL
 Calvenport.Engine.Plugins.WebGL = {}
 
+---The mini-game settings for the Alipay host.
 ---@class Calvenport.Engine.Plugins.WebGL.Aliminigame
 ---@field ali_appId string?
 ---@field sdkVersion string?
 Calvenport.Engine.Plugins.WebGL.Aliminigame = {}
 
+---The mini-game configuration: package, debug switch, publisher and login settings.
 ---@class Calvenport.Engine.Plugins.WebGL.ConfigData
 ---@field package string?
 ---@field debug string?
@@ -301,6 +326,7 @@ Calvenport.Engine.Plugins.WebGL.Aliminigame = {}
 ---@field login Calvenport.Engine.Plugins.WebGL.Login
 Calvenport.Engine.Plugins.WebGL.ConfigData = {}
 
+---The publisher's ids in the mini-game configuration.
 ---@class Calvenport.Engine.Plugins.WebGL.HalcyraParam
 ---@field appId string?
 ---@field gameId string?
@@ -311,17 +337,20 @@ Calvenport.Engine.Plugins.WebGL.ConfigData = {}
 ---@field channelType string?
 Calvenport.Engine.Plugins.WebGL.HalcyraParam = {}
 
+---The mini-game settings for the JD host.
 ---@class Calvenport.Engine.Plugins.WebGL.JingdongMinigame
 ---@field jingdongAppId string?
 ---@field sdkVersion string?
 ---@field packageType string?
 Calvenport.Engine.Plugins.WebGL.JingdongMinigame = {}
 
+---The mini-game settings for the Kuaishou host.
 ---@class Calvenport.Engine.Plugins.WebGL.KuaishouMinigame
 ---@field kuaishouAppId string?
 ---@field sdkVersion string?
 Calvenport.Engine.Plugins.WebGL.KuaishouMinigame = {}
 
+---The login settings of each mini-game host.
 ---@class Calvenport.Engine.Plugins.WebGL.Login
 ---@field aliminigame Calvenport.Engine.Plugins.WebGL.Aliminigame
 ---@field wxminigame Calvenport.Engine.Plugins.WebGL.WxMinigame
@@ -333,11 +362,13 @@ Calvenport.Engine.Plugins.WebGL.KuaishouMinigame = {}
 ---@field xiaomiminigame Calvenport.Engine.Plugins.WebGL.Xiaomiminigame
 Calvenport.Engine.Plugins.WebGL.Login = {}
 
+---The mini-game settings for the Meituan host.
 ---@class Calvenport.Engine.Plugins.WebGL.MeituanMinigame
 ---@field meituanAppId string?
 ---@field sdkVersion string?
 Calvenport.Engine.Plugins.WebGL.MeituanMinigame = {}
 
+---Loads the mini-game configuration, and tells the channel.
 ---@class Calvenport.Engine.Plugins.WebGL.MiniGameConfigManager
 ---@field configData Calvenport.Engine.Plugins.WebGL.ConfigData?
 ---@field configJsonString string?
@@ -348,12 +379,14 @@ function Calvenport.Engine.Plugins.WebGL.MiniGameConfigManager.GetChannelType() 
 
 function Calvenport.Engine.Plugins.WebGL.MiniGameConfigManager.LoadConfig() end
 
+---The mini-game settings for the OPPO host.
 ---@class Calvenport.Engine.Plugins.WebGL.OppoMinigame
 ---@field oppoAppId string?
 ---@field sdkVersion string?
 ---@field packageType string?
 Calvenport.Engine.Plugins.WebGL.OppoMinigame = {}
 
+---The mini-game settings for the WeChat host.
 ---@class Calvenport.Engine.Plugins.WebGL.WxMinigame
 ---@field wx_appId string?
 ---@field sdkVersion string?
@@ -368,11 +401,13 @@ Calvenport.Engine.Plugins.WebGL.OppoMinigame = {}
 ---@field errorLogMode boolean
 Calvenport.Engine.Plugins.WebGL.WxMinigame = {}
 
+---The mini-game settings for the Xiaomi host.
 ---@class Calvenport.Engine.Plugins.WebGL.Xiaomiminigame
 ---@field xiaomiAppId string?
 ---@field sdkVersion string?
 Calvenport.Engine.Plugins.WebGL.Xiaomiminigame = {}
 
+---The mini-game settings for the ByteDance host.
 ---@class Calvenport.Engine.Plugins.WebGL.Zijieminigame
 ---@field bytedanceAppId string?
 ---@field sdkVersion string?
@@ -380,9 +415,11 @@ Calvenport.Engine.Plugins.WebGL.Xiaomiminigame = {}
 ---@field pullShareConfig boolean
 Calvenport.Engine.Plugins.WebGL.Zijieminigame = {}
 
+---The publisher SDK: its requests, their builders and its callbacks.
 ---@class Calvenport.Engine.SDK
 Calvenport.Engine.SDK = {}
 
+---Hears the customer service's events.
 ---@class Calvenport.Engine.SDK.AIHelpCallback : Java.Proxy
 Calvenport.Engine.SDK.AIHelpCallback = {}
 
@@ -394,6 +431,7 @@ function Calvenport.Engine.SDK.AIHelpCallback.New(arg1) end
 ---@param arg2 Java.Object?
 function Calvenport.Engine.SDK.AIHelpCallback:onEvent(arg1, arg2) end
 
+---How the customer service starts: in India, in mainland China.
 ---@class Calvenport.Engine.SDK.AIHelpInitType
 ---@field isInIndia boolean
 ---@field isInChinaMainland boolean
@@ -403,6 +441,7 @@ Calvenport.Engine.SDK.AIHelpInitType = {}
 ---@overload fun(arg1: boolean, arg2: boolean): Calvenport.Engine.SDK.AIHelpInitType
 function Calvenport.Engine.SDK.AIHelpInitType.New() end
 
+---Builds the user's details for the customer service.
 ---@class Calvenport.Engine.SDK.AIHelpSetLoginUserInfoTypeBuilder
 Calvenport.Engine.SDK.AIHelpSetLoginUserInfoTypeBuilder = {}
 
@@ -432,6 +471,7 @@ function Calvenport.Engine.SDK.AIHelpSetLoginUserInfoTypeBuilder:SetUserId(arg1)
 ---@return Calvenport.Engine.SDK.AIHelpSetLoginUserInfoTypeBuilder
 function Calvenport.Engine.SDK.AIHelpSetLoginUserInfoTypeBuilder:SetUserName(arg1) end
 
+---The user's details for the customer service.
 ---@class Calvenport.Engine.SDK.AIHelpSetLoginUserInfoTypeBuilder.AIHelpSetLoginUserInfoType
 ---@field userId string?
 ---@field serverId string?
@@ -443,6 +483,7 @@ Calvenport.Engine.SDK.AIHelpSetLoginUserInfoTypeBuilder.AIHelpSetLoginUserInfoTy
 ---@return Calvenport.Engine.SDK.AIHelpSetLoginUserInfoTypeBuilder.AIHelpSetLoginUserInfoType
 function Calvenport.Engine.SDK.AIHelpSetLoginUserInfoTypeBuilder.AIHelpSetLoginUserInfoType.New() end
 
+---Builds the request that opens the customer service.
 ---@class Calvenport.Engine.SDK.AIHelpShowTypeBuilder
 Calvenport.Engine.SDK.AIHelpShowTypeBuilder = {}
 
@@ -460,6 +501,7 @@ function Calvenport.Engine.SDK.AIHelpShowTypeBuilder:SetEntranceId(arg1) end
 ---@return Calvenport.Engine.SDK.AIHelpShowTypeBuilder
 function Calvenport.Engine.SDK.AIHelpShowTypeBuilder:SetWelcomeMsg(arg1) end
 
+---The request that opens the customer service: entrance and welcome.
 ---@class Calvenport.Engine.SDK.AIHelpShowTypeBuilder.AIHelpShowType
 ---@field entranceId string?
 ---@field welcomeMsg string?
@@ -468,6 +510,7 @@ Calvenport.Engine.SDK.AIHelpShowTypeBuilder.AIHelpShowType = {}
 ---@return Calvenport.Engine.SDK.AIHelpShowTypeBuilder.AIHelpShowType
 function Calvenport.Engine.SDK.AIHelpShowTypeBuilder.AIHelpShowType.New() end
 
+---Builds the request that checks the player's age range.
 ---@class Calvenport.Engine.SDK.AgeRangeTypeBuilder
 Calvenport.Engine.SDK.AgeRangeTypeBuilder = {}
 
@@ -493,6 +536,7 @@ function Calvenport.Engine.SDK.AgeRangeTypeBuilder:SetThreshold2(arg1) end
 ---@return Calvenport.Engine.SDK.AgeRangeTypeBuilder
 function Calvenport.Engine.SDK.AgeRangeTypeBuilder:SetThreshold3(arg1) end
 
+---The request that checks the player's age range.
 ---@class Calvenport.Engine.SDK.AgeRangeTypeBuilder.AgeRangeType
 ---@field testMode integer
 ---@field threshold1 integer
@@ -503,6 +547,7 @@ Calvenport.Engine.SDK.AgeRangeTypeBuilder.AgeRangeType = {}
 ---@return Calvenport.Engine.SDK.AgeRangeTypeBuilder.AgeRangeType
 function Calvenport.Engine.SDK.AgeRangeTypeBuilder.AgeRangeType.New() end
 
+---The customer service's events, sent by name.
 ---@enum Calvenport.Engine.SDK.AiHelpEventType
 Calvenport.Engine.SDK.AiHelpEventType = {
     INITIALIZATION = 0,
@@ -515,12 +560,14 @@ Calvenport.Engine.SDK.AiHelpEventType = {
     URL_CLICK = 7,
 }
 
+---Passes the SDK's requests to its Java bridge class.
 ---@class Calvenport.Engine.SDK.AndroidInterface : Calvenport.Engine.SDK.ISDKInterface
 Calvenport.Engine.SDK.AndroidInterface = {}
 
 ---@return Calvenport.Engine.SDK.AndroidInterface
 function Calvenport.Engine.SDK.AndroidInterface.New() end
 
+---Builds the request that binds an account.
 ---@class Calvenport.Engine.SDK.BindEventBuilder
 Calvenport.Engine.SDK.BindEventBuilder = {}
 
@@ -558,6 +605,7 @@ function Calvenport.Engine.SDK.BindEventBuilder:SetToken(arg1) end
 ---@return Calvenport.Engine.SDK.BindEventBuilder
 function Calvenport.Engine.SDK.BindEventBuilder:SetUserId(arg1) end
 
+---The request that binds an account.
 ---@class Calvenport.Engine.SDK.BindEventBuilder.BindEvent
 ---@field loginType string?
 ---@field userId string?
@@ -568,6 +616,7 @@ Calvenport.Engine.SDK.BindEventBuilder.BindEvent = {}
 ---@return Calvenport.Engine.SDK.BindEventBuilder.BindEvent
 function Calvenport.Engine.SDK.BindEventBuilder.BindEvent.New() end
 
+---Binds an account by an e-mail code.
 ---@class Calvenport.Engine.SDK.BindEventBuilder.EmailCodeBind : Calvenport.Engine.SDK.BindEventBuilder.BindEvent
 ---@field emailNumber string?
 ---@field emailCode string?
@@ -576,6 +625,7 @@ Calvenport.Engine.SDK.BindEventBuilder.EmailCodeBind = {}
 ---@return Calvenport.Engine.SDK.BindEventBuilder.EmailCodeBind
 function Calvenport.Engine.SDK.BindEventBuilder.EmailCodeBind.New() end
 
+---Binds an account by a phone code.
 ---@class Calvenport.Engine.SDK.BindEventBuilder.PhoneCodeBind : Calvenport.Engine.SDK.BindEventBuilder.BindEvent
 ---@field phoneCode string?
 Calvenport.Engine.SDK.BindEventBuilder.PhoneCodeBind = {}
@@ -583,6 +633,7 @@ Calvenport.Engine.SDK.BindEventBuilder.PhoneCodeBind = {}
 ---@return Calvenport.Engine.SDK.BindEventBuilder.PhoneCodeBind
 function Calvenport.Engine.SDK.BindEventBuilder.PhoneCodeBind.New() end
 
+---Builds the request that certifies a player's identity.
 ---@class Calvenport.Engine.SDK.CertificationEventBuilder
 Calvenport.Engine.SDK.CertificationEventBuilder = {}
 
@@ -608,6 +659,7 @@ function Calvenport.Engine.SDK.CertificationEventBuilder:SetOldId(arg1) end
 ---@return Calvenport.Engine.SDK.CertificationEventBuilder
 function Calvenport.Engine.SDK.CertificationEventBuilder:SetOldName(arg1) end
 
+---The request that certifies a player's identity.
 ---@class Calvenport.Engine.SDK.CertificationEventBuilder.CertificationEvent
 ---@field citizenId string?
 ---@field citizenName string?
@@ -618,6 +670,7 @@ Calvenport.Engine.SDK.CertificationEventBuilder.CertificationEvent = {}
 ---@return Calvenport.Engine.SDK.CertificationEventBuilder.CertificationEvent
 function Calvenport.Engine.SDK.CertificationEventBuilder.CertificationEvent.New() end
 
+---What the SDK reports when the certification changes.
 ---@class Calvenport.Engine.SDK.CertificationInfoChangedCallbackType : Calvenport.Engine.SDK.CertificationProxy
 Calvenport.Engine.SDK.CertificationInfoChangedCallbackType = {}
 
@@ -625,6 +678,7 @@ Calvenport.Engine.SDK.CertificationInfoChangedCallbackType = {}
 ---@return Calvenport.Engine.SDK.CertificationInfoChangedCallbackType
 function Calvenport.Engine.SDK.CertificationInfoChangedCallbackType.New(arg1) end
 
+---Hears about certification.
 ---@class Calvenport.Engine.SDK.CertificationProxy : Java.Proxy
 Calvenport.Engine.SDK.CertificationProxy = {}
 
@@ -634,6 +688,7 @@ function Calvenport.Engine.SDK.CertificationProxy:onFail(arg1) end
 ---@param arg1? string
 function Calvenport.Engine.SDK.CertificationProxy:onSuccess(arg1) end
 
+---What the SDK reports about a certification.
 ---@class Calvenport.Engine.SDK.CertificationSetCallbackType : Calvenport.Engine.SDK.CertificationProxy
 Calvenport.Engine.SDK.CertificationSetCallbackType = {}
 
@@ -641,6 +696,7 @@ Calvenport.Engine.SDK.CertificationSetCallbackType = {}
 ---@return Calvenport.Engine.SDK.CertificationSetCallbackType
 function Calvenport.Engine.SDK.CertificationSetCallbackType.New(arg1) end
 
+---Builds the SDK's configuration request.
 ---@class Calvenport.Engine.SDK.ConfigEventBuilder
 Calvenport.Engine.SDK.ConfigEventBuilder = {}
 
@@ -658,6 +714,7 @@ function Calvenport.Engine.SDK.ConfigEventBuilder:SetChannelType(arg1) end
 ---@return Calvenport.Engine.SDK.ConfigEventBuilder
 function Calvenport.Engine.SDK.ConfigEventBuilder:SetConfigContent(arg1) end
 
+---The SDK's configuration request.
 ---@class Calvenport.Engine.SDK.ConfigEventBuilder.ConfigEvent
 ---@field channelType string?
 ---@field configContent table<any, any>?
@@ -666,6 +723,7 @@ Calvenport.Engine.SDK.ConfigEventBuilder.ConfigEvent = {}
 ---@return Calvenport.Engine.SDK.ConfigEventBuilder.ConfigEvent
 function Calvenport.Engine.SDK.ConfigEventBuilder.ConfigEvent.New() end
 
+---Builds a tracking event for the Douyin channel.
 ---@class Calvenport.Engine.SDK.DYTrackEventBuilder
 Calvenport.Engine.SDK.DYTrackEventBuilder = {}
 
@@ -695,6 +753,7 @@ function Calvenport.Engine.SDK.DYTrackEventBuilder:SetLoginToken(arg1) end
 ---@return Calvenport.Engine.SDK.DYTrackEventBuilder
 function Calvenport.Engine.SDK.DYTrackEventBuilder:SetUserId(arg1) end
 
+---A tracking event for the Douyin channel.
 ---@class Calvenport.Engine.SDK.DYTrackEventBuilder.DYTrackEvent
 ---@field userId string?
 ---@field extraJson string?
@@ -706,6 +765,7 @@ Calvenport.Engine.SDK.DYTrackEventBuilder.DYTrackEvent = {}
 ---@return Calvenport.Engine.SDK.DYTrackEventBuilder.DYTrackEvent
 function Calvenport.Engine.SDK.DYTrackEventBuilder.DYTrackEvent.New() end
 
+---Hears of purchases that the game has to deliver.
 ---@class Calvenport.Engine.SDK.EngineCallback : Java.Proxy
 Calvenport.Engine.SDK.EngineCallback = {}
 
@@ -716,6 +776,7 @@ function Calvenport.Engine.SDK.EngineCallback.New() end
 ---@param arg2 Java.Object?
 function Calvenport.Engine.SDK.EngineCallback:notifyDeliver(arg1, arg2) end
 
+---Calls the SDK's Java methods by name.
 ---@class Calvenport.Engine.SDK.EnginePlayerUtils
 Calvenport.Engine.SDK.EnginePlayerUtils = {}
 
@@ -786,6 +847,7 @@ function Calvenport.Engine.SDK.EnginePlayerUtils.invokeWithTwoParams(arg1, arg2,
 ---@return string?
 function Calvenport.Engine.SDK.EnginePlayerUtils.invokeWithTwoReturn(arg1, arg2, arg3) end
 
+---Builds a custom key for crash reports.
 ---@class Calvenport.Engine.SDK.FirebaseCrashCustomKeyBuilder
 Calvenport.Engine.SDK.FirebaseCrashCustomKeyBuilder = {}
 
@@ -803,12 +865,14 @@ function Calvenport.Engine.SDK.FirebaseCrashCustomKeyBuilder:SetKey(arg1) end
 ---@return Calvenport.Engine.SDK.FirebaseCrashCustomKeyBuilder
 function Calvenport.Engine.SDK.FirebaseCrashCustomKeyBuilder:SetValue(arg1) end
 
+---A custom key for crash reports.
 ---@class Calvenport.Engine.SDK.FirebaseCrashCustomKeyBuilder.FirebaseCrashCustomKeyType : Calvenport.Engine.SDK.KeyValueType
 Calvenport.Engine.SDK.FirebaseCrashCustomKeyBuilder.FirebaseCrashCustomKeyType = {}
 
 ---@return Calvenport.Engine.SDK.FirebaseCrashCustomKeyBuilder.FirebaseCrashCustomKeyType
 function Calvenport.Engine.SDK.FirebaseCrashCustomKeyBuilder.FirebaseCrashCustomKeyType.New() end
 
+---Builds an exception for crash reports.
 ---@class Calvenport.Engine.SDK.FirebaseCrashExceptionTypeBuilder
 Calvenport.Engine.SDK.FirebaseCrashExceptionTypeBuilder = {}
 
@@ -838,6 +902,7 @@ function Calvenport.Engine.SDK.FirebaseCrashExceptionTypeBuilder:SetName(arg1) e
 ---@return Calvenport.Engine.SDK.FirebaseCrashExceptionTypeBuilder
 function Calvenport.Engine.SDK.FirebaseCrashExceptionTypeBuilder:SetStackTrace(arg1) end
 
+---An exception for crash reports.
 ---@class Calvenport.Engine.SDK.FirebaseCrashExceptionTypeBuilder.FirebaseCrashExceptionType
 ---@field domain string?
 ---@field code integer
@@ -849,6 +914,7 @@ Calvenport.Engine.SDK.FirebaseCrashExceptionTypeBuilder.FirebaseCrashExceptionTy
 ---@return Calvenport.Engine.SDK.FirebaseCrashExceptionTypeBuilder.FirebaseCrashExceptionType
 function Calvenport.Engine.SDK.FirebaseCrashExceptionTypeBuilder.FirebaseCrashExceptionType.New() end
 
+---Builds a log line for crash reports.
 ---@class Calvenport.Engine.SDK.FirebaseCrashLogBuilder
 Calvenport.Engine.SDK.FirebaseCrashLogBuilder = {}
 
@@ -862,12 +928,14 @@ function Calvenport.Engine.SDK.FirebaseCrashLogBuilder:Build() end
 ---@return Calvenport.Engine.SDK.FirebaseCrashLogBuilder
 function Calvenport.Engine.SDK.FirebaseCrashLogBuilder:SetMessage(arg1) end
 
+---A log line for crash reports.
 ---@class Calvenport.Engine.SDK.FirebaseCrashLogBuilder.FirebaseCrashLogType : Calvenport.Engine.SDK.MessageType
 Calvenport.Engine.SDK.FirebaseCrashLogBuilder.FirebaseCrashLogType = {}
 
 ---@return Calvenport.Engine.SDK.FirebaseCrashLogBuilder.FirebaseCrashLogType
 function Calvenport.Engine.SDK.FirebaseCrashLogBuilder.FirebaseCrashLogType.New() end
 
+---Builds the user id for crash reports.
 ---@class Calvenport.Engine.SDK.FirebaseCrashUserIdentifierBuilder
 Calvenport.Engine.SDK.FirebaseCrashUserIdentifierBuilder = {}
 
@@ -881,12 +949,14 @@ function Calvenport.Engine.SDK.FirebaseCrashUserIdentifierBuilder:Build() end
 ---@return Calvenport.Engine.SDK.FirebaseCrashUserIdentifierBuilder
 function Calvenport.Engine.SDK.FirebaseCrashUserIdentifierBuilder:SetIdentifier(arg1) end
 
+---The user id for crash reports.
 ---@class Calvenport.Engine.SDK.FirebaseCrashUserIdentifierBuilder.FirebaseCrashUserIdentifierType : Calvenport.Engine.SDK.IdentifierType
 Calvenport.Engine.SDK.FirebaseCrashUserIdentifierBuilder.FirebaseCrashUserIdentifierType = {}
 
 ---@return Calvenport.Engine.SDK.FirebaseCrashUserIdentifierBuilder.FirebaseCrashUserIdentifierType
 function Calvenport.Engine.SDK.FirebaseCrashUserIdentifierBuilder.FirebaseCrashUserIdentifierType.New() end
 
+---Builds the module of a panel of other games.
 ---@class Calvenport.Engine.SDK.GridGameModuleBuilder
 Calvenport.Engine.SDK.GridGameModuleBuilder = {}
 
@@ -912,6 +982,7 @@ function Calvenport.Engine.SDK.GridGameModuleBuilder:SetQuery(arg1) end
 ---@return Calvenport.Engine.SDK.GridGameModuleBuilder
 function Calvenport.Engine.SDK.GridGameModuleBuilder:SetSize(arg1) end
 
+---The module of a panel of other games.
 ---@class Calvenport.Engine.SDK.GridGameModuleBuilder.GridGameModule
 ---@field gridGamePanelId string?
 ---@field gridCount string?
@@ -923,6 +994,7 @@ Calvenport.Engine.SDK.GridGameModuleBuilder.GridGameModule = {}
 ---@return Calvenport.Engine.SDK.GridGameModuleBuilder.GridGameModule
 function Calvenport.Engine.SDK.GridGameModuleBuilder.GridGameModule.New() end
 
+---Drives a panel of other games.
 ---@class Calvenport.Engine.SDK.GridGamePanel
 Calvenport.Engine.SDK.GridGamePanel = {}
 
@@ -943,6 +1015,7 @@ function Calvenport.Engine.SDK.GridGamePanel:HideGridGamePanel() end
 ---@return Calvenport.Engine.SDK.GridGamePanel
 function Calvenport.Engine.SDK.GridGamePanel:ShowGridGamePanel() end
 
+---Every request that the publisher SDK takes; the base of its implementations.
 ---@class Calvenport.Engine.SDK.ISDKInterface
 Calvenport.Engine.SDK.ISDKInterface = {}
 
@@ -1251,6 +1324,7 @@ function Calvenport.Engine.SDK.ISDKInterface:WxMinigameiOSOfficialPay(arg1, arg2
 ---@param arg2? function
 function Calvenport.Engine.SDK.ISDKInterface:setWxUserInfo(arg1, arg2) end
 
+---An identifier that the SDK reports.
 ---@class Calvenport.Engine.SDK.IdentifierType
 ---@field identifier string?
 Calvenport.Engine.SDK.IdentifierType = {}
@@ -1258,6 +1332,7 @@ Calvenport.Engine.SDK.IdentifierType = {}
 ---@return Calvenport.Engine.SDK.IdentifierType
 function Calvenport.Engine.SDK.IdentifierType.New() end
 
+---An image to share.
 ---@class Calvenport.Engine.SDK.ImageResource : Calvenport.Engine.SDK.Resource
 ---@field path string?
 ---@field des string?
@@ -1267,6 +1342,7 @@ Calvenport.Engine.SDK.ImageResource = {}
 ---@return Calvenport.Engine.SDK.ImageResource
 function Calvenport.Engine.SDK.ImageResource.New() end
 
+---Builds the SDK's start-up request.
 ---@class Calvenport.Engine.SDK.InitEventBuilder
 Calvenport.Engine.SDK.InitEventBuilder = {}
 
@@ -1292,6 +1368,7 @@ function Calvenport.Engine.SDK.InitEventBuilder:SetServerURL(arg1) end
 ---@return Calvenport.Engine.SDK.InitEventBuilder
 function Calvenport.Engine.SDK.InitEventBuilder:SetServerURLs(arg1) end
 
+---The SDK's start-up request.
 ---@class Calvenport.Engine.SDK.InitEventBuilder.InitEvent
 ---@field serverURL string?
 ---@field serverURLs (string?)[]?
@@ -1302,6 +1379,7 @@ Calvenport.Engine.SDK.InitEventBuilder.InitEvent = {}
 ---@return Calvenport.Engine.SDK.InitEventBuilder.InitEvent
 function Calvenport.Engine.SDK.InitEventBuilder.InitEvent.New() end
 
+---A key and a value that the SDK reports.
 ---@class Calvenport.Engine.SDK.KeyValueType
 ---@field key string?
 ---@field value string?
@@ -1310,6 +1388,7 @@ Calvenport.Engine.SDK.KeyValueType = {}
 ---@return Calvenport.Engine.SDK.KeyValueType
 function Calvenport.Engine.SDK.KeyValueType.New() end
 
+---A link to share.
 ---@class Calvenport.Engine.SDK.LinkResource : Calvenport.Engine.SDK.Resource
 ---@field url string?
 ---@field title string?
@@ -1321,6 +1400,7 @@ Calvenport.Engine.SDK.LinkResource = {}
 ---@return Calvenport.Engine.SDK.LinkResource
 function Calvenport.Engine.SDK.LinkResource.New() end
 
+---Builds a login request.
 ---@class Calvenport.Engine.SDK.LoginEventBuilder
 Calvenport.Engine.SDK.LoginEventBuilder = {}
 
@@ -1383,6 +1463,7 @@ function Calvenport.Engine.SDK.LoginEventBuilder:SetVerifyCodeType(arg1) end
 ---@return Calvenport.Engine.SDK.LoginEventBuilder
 function Calvenport.Engine.SDK.LoginEventBuilder:SetYiDunConfig(arg1) end
 
+---Logs in by an e-mail code.
 ---@class Calvenport.Engine.SDK.LoginEventBuilder.EmailCodeLogin : Calvenport.Engine.SDK.LoginEventBuilder.LoginEvent
 ---@field emailNumber string?
 ---@field emailCode string?
@@ -1392,6 +1473,7 @@ Calvenport.Engine.SDK.LoginEventBuilder.EmailCodeLogin = {}
 ---@return Calvenport.Engine.SDK.LoginEventBuilder.EmailCodeLogin
 function Calvenport.Engine.SDK.LoginEventBuilder.EmailCodeLogin.New() end
 
+---Logs in by e-mail and password.
 ---@class Calvenport.Engine.SDK.LoginEventBuilder.EmailPwdLogin : Calvenport.Engine.SDK.LoginEventBuilder.LoginEvent
 ---@field emailNumber string?
 ---@field password string?
@@ -1401,6 +1483,7 @@ Calvenport.Engine.SDK.LoginEventBuilder.EmailPwdLogin = {}
 ---@return Calvenport.Engine.SDK.LoginEventBuilder.EmailPwdLogin
 function Calvenport.Engine.SDK.LoginEventBuilder.EmailPwdLogin.New() end
 
+---A login request.
 ---@class Calvenport.Engine.SDK.LoginEventBuilder.LoginEvent
 ---@field loginType string?
 ---@field token string?
@@ -1410,6 +1493,7 @@ Calvenport.Engine.SDK.LoginEventBuilder.LoginEvent = {}
 ---@return Calvenport.Engine.SDK.LoginEventBuilder.LoginEvent
 function Calvenport.Engine.SDK.LoginEventBuilder.LoginEvent.New() end
 
+---Logs in by a phone code.
 ---@class Calvenport.Engine.SDK.LoginEventBuilder.PhoneCodeLogin : Calvenport.Engine.SDK.LoginEventBuilder.LoginEvent
 ---@field phoneNumber string?
 ---@field phoneCode string?
@@ -1419,6 +1503,7 @@ Calvenport.Engine.SDK.LoginEventBuilder.PhoneCodeLogin = {}
 ---@return Calvenport.Engine.SDK.LoginEventBuilder.PhoneCodeLogin
 function Calvenport.Engine.SDK.LoginEventBuilder.PhoneCodeLogin.New() end
 
+---Logs in by phone and password.
 ---@class Calvenport.Engine.SDK.LoginEventBuilder.PhonePwdLogin : Calvenport.Engine.SDK.LoginEventBuilder.LoginEvent
 ---@field phoneNumber string?
 ---@field password string?
@@ -1428,6 +1513,7 @@ Calvenport.Engine.SDK.LoginEventBuilder.PhonePwdLogin = {}
 ---@return Calvenport.Engine.SDK.LoginEventBuilder.PhonePwdLogin
 function Calvenport.Engine.SDK.LoginEventBuilder.PhonePwdLogin.New() end
 
+---Logs in by user id and password.
 ---@class Calvenport.Engine.SDK.LoginEventBuilder.UidPwdLogin : Calvenport.Engine.SDK.LoginEventBuilder.LoginEvent
 ---@field uid string?
 ---@field password string?
@@ -1436,6 +1522,7 @@ Calvenport.Engine.SDK.LoginEventBuilder.UidPwdLogin = {}
 ---@return Calvenport.Engine.SDK.LoginEventBuilder.UidPwdLogin
 function Calvenport.Engine.SDK.LoginEventBuilder.UidPwdLogin.New() end
 
+---Logs in by the one-tap phone check.
 ---@class Calvenport.Engine.SDK.LoginEventBuilder.YiDunLogin : Calvenport.Engine.SDK.LoginEventBuilder.LoginEvent
 ---@field yiDunEvent Calvenport.Engine.SDK.YiDunEventBuilder.YiDunEvent?
 Calvenport.Engine.SDK.LoginEventBuilder.YiDunLogin = {}
@@ -1443,6 +1530,7 @@ Calvenport.Engine.SDK.LoginEventBuilder.YiDunLogin = {}
 ---@return Calvenport.Engine.SDK.LoginEventBuilder.YiDunLogin
 function Calvenport.Engine.SDK.LoginEventBuilder.YiDunLogin.New() end
 
+---The orientations of the SDK's login screen.
 ---@class Calvenport.Engine.SDK.LoginUIOrientation
 ---@field PORTRAIT string Read-only.
 ---@field LANDSCAPE string Read-only.
@@ -1450,6 +1538,7 @@ function Calvenport.Engine.SDK.LoginEventBuilder.YiDunLogin.New() end
 ---@field LANDSCAPE_RIGHT string Read-only.
 Calvenport.Engine.SDK.LoginUIOrientation = {}
 
+---Builds a merchant transfer request.
 ---@class Calvenport.Engine.SDK.MchTransferBuilder
 Calvenport.Engine.SDK.MchTransferBuilder = {}
 
@@ -1471,6 +1560,7 @@ function Calvenport.Engine.SDK.MchTransferBuilder:SetMchId(arg1) end
 ---@return Calvenport.Engine.SDK.MchTransferBuilder
 function Calvenport.Engine.SDK.MchTransferBuilder:SetPackageInfo(arg1) end
 
+---A merchant transfer request.
 ---@class Calvenport.Engine.SDK.MchTransferBuilder.MchTransferEvent
 ---@field mch_id string?
 ---@field package_info string?
@@ -1480,6 +1570,7 @@ Calvenport.Engine.SDK.MchTransferBuilder.MchTransferEvent = {}
 ---@return Calvenport.Engine.SDK.MchTransferBuilder.MchTransferEvent
 function Calvenport.Engine.SDK.MchTransferBuilder.MchTransferEvent.New() end
 
+---A media item to share.
 ---@class Calvenport.Engine.SDK.MediaResource : Calvenport.Engine.SDK.Resource
 ---@field sharePoint string?
 ---@field sharePointId string?
@@ -1506,6 +1597,7 @@ Calvenport.Engine.SDK.MediaResource = {}
 ---@return Calvenport.Engine.SDK.MediaResource
 function Calvenport.Engine.SDK.MediaResource.New() end
 
+---A message that the SDK reports.
 ---@class Calvenport.Engine.SDK.MessageType
 ---@field message string?
 Calvenport.Engine.SDK.MessageType = {}
@@ -1513,6 +1605,7 @@ Calvenport.Engine.SDK.MessageType = {}
 ---@return Calvenport.Engine.SDK.MessageType
 function Calvenport.Engine.SDK.MessageType.New() end
 
+---Mini-program data to share.
 ---@class Calvenport.Engine.SDK.MiniDataResource : Calvenport.Engine.SDK.Resource
 ---@field appId string?
 ---@field miniPath string?
@@ -1525,6 +1618,7 @@ Calvenport.Engine.SDK.MiniDataResource = {}
 ---@return Calvenport.Engine.SDK.MiniDataResource
 function Calvenport.Engine.SDK.MiniDataResource.New() end
 
+---Receives the publisher SDK's answers.
 ---@class Calvenport.Engine.SDK.NativeCallBack : Calvenport.Engine.SDK.SDKBehaviour
 ---@field setDeliverResultCallback function?
 ---@field initResultCallback function?
@@ -1727,6 +1821,7 @@ function Calvenport.Engine.SDK.NativeCallBack:onPushResultClick(arg1) end
 ---@param arg1? string
 function Calvenport.Engine.SDK.NativeCallBack:onPushResultReceive(arg1) end
 
+---The scripts' door to the publisher SDK: one function for each request.
 ---@class Calvenport.Engine.SDK.NativeInterface
 ---@field SdkVersion string Read-only.
 Calvenport.Engine.SDK.NativeInterface = {}
@@ -1996,6 +2091,7 @@ function Calvenport.Engine.SDK.NativeInterface.UpdateServerUrlList(arg1) end
 ---@param arg2? function
 function Calvenport.Engine.SDK.NativeInterface.setWxUserInfo(arg1, arg2) end
 
+---Builds a payment request.
 ---@class Calvenport.Engine.SDK.PayEventBuilder
 Calvenport.Engine.SDK.PayEventBuilder = {}
 
@@ -2045,6 +2141,7 @@ function Calvenport.Engine.SDK.PayEventBuilder:SetServerAppInfo(arg1) end
 ---@return Calvenport.Engine.SDK.PayEventBuilder
 function Calvenport.Engine.SDK.PayEventBuilder:SetUserId(arg1) end
 
+---A payment request.
 ---@class Calvenport.Engine.SDK.PayEventBuilder.PayEvent
 ---@field userId string?
 ---@field productId string?
@@ -2061,6 +2158,7 @@ Calvenport.Engine.SDK.PayEventBuilder.PayEvent = {}
 ---@return Calvenport.Engine.SDK.PayEventBuilder.PayEvent
 function Calvenport.Engine.SDK.PayEventBuilder.PayEvent.New() end
 
+---What the SDK reports about a new certification.
 ---@class Calvenport.Engine.SDK.ReCertificationSetCallbackType : Calvenport.Engine.SDK.CertificationProxy
 Calvenport.Engine.SDK.ReCertificationSetCallbackType = {}
 
@@ -2068,6 +2166,7 @@ Calvenport.Engine.SDK.ReCertificationSetCallbackType = {}
 ---@return Calvenport.Engine.SDK.ReCertificationSetCallbackType
 function Calvenport.Engine.SDK.ReCertificationSetCallbackType.New(arg1) end
 
+---Builds an analytics event.
 ---@class Calvenport.Engine.SDK.ReportEventBuilder
 Calvenport.Engine.SDK.ReportEventBuilder = {}
 
@@ -2102,6 +2201,7 @@ function Calvenport.Engine.SDK.ReportEventBuilder:setProfileType(arg1) end
 ---@return Calvenport.Engine.SDK.ReportEventBuilder
 function Calvenport.Engine.SDK.ReportEventBuilder:setTypeName(arg1) end
 
+---An analytics event.
 ---@class Calvenport.Engine.SDK.ReportEventBuilder.ReportEvent
 ---@field typeName string?
 ---@field eventName string?
@@ -2114,6 +2214,7 @@ Calvenport.Engine.SDK.ReportEventBuilder.ReportEvent = {}
 ---@return Calvenport.Engine.SDK.ReportEventBuilder.ReportEvent
 function Calvenport.Engine.SDK.ReportEventBuilder.ReportEvent.New() end
 
+---The kinds of analytics event.
 ---@class Calvenport.Engine.SDK.ReportEventType
 ---@field TRACK string Read-only.
 ---@field GAME string Read-only.
@@ -2128,12 +2229,14 @@ function Calvenport.Engine.SDK.ReportEventBuilder.ReportEvent.New() end
 ---@field ABTEST string Read-only.
 Calvenport.Engine.SDK.ReportEventType = {}
 
+---Whom an analytics profile describes.
 ---@class Calvenport.Engine.SDK.ReportProfileSubjectType
 ---@field USERS string Read-only.
 ---@field DEVICES string Read-only.
 ---@field ROLES string Read-only.
 Calvenport.Engine.SDK.ReportProfileSubjectType = {}
 
+---How an analytics profile is changed.
 ---@class Calvenport.Engine.SDK.ReportProfileType
 ---@field PROFILE_SET string Read-only.
 ---@field PROFILE_SET_ONCE string Read-only.
@@ -2142,6 +2245,7 @@ Calvenport.Engine.SDK.ReportProfileSubjectType = {}
 ---@field PROFILE_UNSET string Read-only.
 Calvenport.Engine.SDK.ReportProfileType = {}
 
+---Something to share; the base of the shared resources.
 ---@class Calvenport.Engine.SDK.Resource
 ---@field type string?
 ---@field extra table<any, string?>?
@@ -2150,11 +2254,13 @@ Calvenport.Engine.SDK.Resource = {}
 ---@return Calvenport.Engine.SDK.Resource
 function Calvenport.Engine.SDK.Resource.New() end
 
+---The base of the SDK bridge's components.
 ---@class Calvenport.Engine.SDK.SDKBehaviour : Engine.Component
 ---@field cachedTransform Engine.Transform? Read-only.
 ---@field cachedOwner Engine.SceneObject? Read-only.
 Calvenport.Engine.SDK.SDKBehaviour = {}
 
+---The ways to log in.
 ---@class Calvenport.Engine.SDK.SDKType
 ---@field TOKEN string Read-only.
 ---@field PHONE_CODE string Read-only.
@@ -2165,6 +2271,7 @@ Calvenport.Engine.SDK.SDKBehaviour = {}
 ---@field YIDUN string Read-only.
 Calvenport.Engine.SDK.SDKType = {}
 
+---The languages that the SDK's servers speak.
 ---@class Calvenport.Engine.SDK.ServerLanguage
 ---@field zh_CN string Read-only.
 ---@field zh_TW string Read-only.
@@ -2202,6 +2309,7 @@ Calvenport.Engine.SDK.SDKType = {}
 ---@field km_KH string Read-only.
 Calvenport.Engine.SDK.ServerLanguage = {}
 
+---WeChat's encrypted user data, with its ids.
 ---@class Calvenport.Engine.SDK.SetThreeWxEncData : Calvenport.Engine.SDK.WxUserInfo
 ---@field wxOpenId string?
 ---@field unionId string?
@@ -2211,6 +2319,7 @@ Calvenport.Engine.SDK.SetThreeWxEncData = {}
 ---@return Calvenport.Engine.SDK.SetThreeWxEncData
 function Calvenport.Engine.SDK.SetThreeWxEncData.New() end
 
+---WeChat's encrypted user data.
 ---@class Calvenport.Engine.SDK.SetWxEncData : Calvenport.Engine.SDK.WxUserInfo
 ---@field encryptedData string?
 ---@field iv string?
@@ -2220,6 +2329,7 @@ Calvenport.Engine.SDK.SetWxEncData = {}
 ---@return Calvenport.Engine.SDK.SetWxEncData
 function Calvenport.Engine.SDK.SetWxEncData.New() end
 
+---A WeChat user's profile.
 ---@class Calvenport.Engine.SDK.SetWxUserInfo : Calvenport.Engine.SDK.WxUserInfo
 ---@field province string?
 ---@field nickName string?
@@ -2233,6 +2343,7 @@ Calvenport.Engine.SDK.SetWxUserInfo = {}
 ---@return Calvenport.Engine.SDK.SetWxUserInfo
 function Calvenport.Engine.SDK.SetWxUserInfo.New() end
 
+---Builds the request that sets the WeChat user's details.
 ---@class Calvenport.Engine.SDK.SetWxUserInfoEventBuilder
 Calvenport.Engine.SDK.SetWxUserInfoEventBuilder = {}
 
@@ -2246,6 +2357,7 @@ function Calvenport.Engine.SDK.SetWxUserInfoEventBuilder:Build() end
 ---@return Calvenport.Engine.SDK.SetWxUserInfoEventBuilder
 function Calvenport.Engine.SDK.SetWxUserInfoEventBuilder:setWxUserInfo(arg1) end
 
+---The request that sets the WeChat user's details.
 ---@class Calvenport.Engine.SDK.SetWxUserInfoEventBuilder.SetWxUserInfoEvent
 ---@field wxUserInfo Calvenport.Engine.SDK.WxUserInfo?
 Calvenport.Engine.SDK.SetWxUserInfoEventBuilder.SetWxUserInfoEvent = {}
@@ -2253,12 +2365,14 @@ Calvenport.Engine.SDK.SetWxUserInfoEventBuilder.SetWxUserInfoEvent = {}
 ---@return Calvenport.Engine.SDK.SetWxUserInfoEventBuilder.SetWxUserInfoEvent
 function Calvenport.Engine.SDK.SetWxUserInfoEventBuilder.SetWxUserInfoEvent.New() end
 
+---Where to share.
 ---@class Calvenport.Engine.SDK.ShareChannel
 ---@field WX string Read-only.
 ---@field FB string Read-only.
 ---@field MINI string Read-only.
 Calvenport.Engine.SDK.ShareChannel = {}
 
+---Builds a share request.
 ---@class Calvenport.Engine.SDK.ShareEventBuilder
 Calvenport.Engine.SDK.ShareEventBuilder = {}
 
@@ -2276,6 +2390,7 @@ function Calvenport.Engine.SDK.ShareEventBuilder:SetChannel(arg1) end
 ---@return Calvenport.Engine.SDK.ShareEventBuilder
 function Calvenport.Engine.SDK.ShareEventBuilder:SetResource(arg1) end
 
+---A share request.
 ---@class Calvenport.Engine.SDK.ShareEventBuilder.ShareEvent
 ---@field channel string?
 ---@field resource Calvenport.Engine.SDK.Resource?
@@ -2284,6 +2399,7 @@ Calvenport.Engine.SDK.ShareEventBuilder.ShareEvent = {}
 ---@return Calvenport.Engine.SDK.ShareEventBuilder.ShareEvent
 function Calvenport.Engine.SDK.ShareEventBuilder.ShareEvent.New() end
 
+---What is shared.
 ---@class Calvenport.Engine.SDK.ShareType
 ---@field TEXT string Read-only.
 ---@field LINK string Read-only.
@@ -2292,12 +2408,14 @@ function Calvenport.Engine.SDK.ShareEventBuilder.ShareEvent.New() end
 ---@field MiniData string Read-only.
 Calvenport.Engine.SDK.ShareType = {}
 
+---A text to share.
 ---@class Calvenport.Engine.SDK.TextResource : Calvenport.Engine.SDK.Resource
 Calvenport.Engine.SDK.TextResource = {}
 
 ---@return Calvenport.Engine.SDK.TextResource
 function Calvenport.Engine.SDK.TextResource.New() end
 
+---Builds an advertising report.
 ---@class Calvenport.Engine.SDK.TxAdSDKReportEventBuilder
 Calvenport.Engine.SDK.TxAdSDKReportEventBuilder = {}
 
@@ -2315,6 +2433,7 @@ function Calvenport.Engine.SDK.TxAdSDKReportEventBuilder:setAction(arg1) end
 ---@return Calvenport.Engine.SDK.TxAdSDKReportEventBuilder
 function Calvenport.Engine.SDK.TxAdSDKReportEventBuilder:setExtraParams(arg1) end
 
+---An advertising report.
 ---@class Calvenport.Engine.SDK.TxAdSDKReportEventBuilder.TxAdSDKReportEvent
 ---@field actionType string?
 ---@field actionParams string?
@@ -2323,6 +2442,7 @@ Calvenport.Engine.SDK.TxAdSDKReportEventBuilder.TxAdSDKReportEvent = {}
 ---@return Calvenport.Engine.SDK.TxAdSDKReportEventBuilder.TxAdSDKReportEvent
 function Calvenport.Engine.SDK.TxAdSDKReportEventBuilder.TxAdSDKReportEvent.New() end
 
+---What a verification code is for.
 ---@enum Calvenport.Engine.SDK.VerifyCodeType
 Calvenport.Engine.SDK.VerifyCodeType = {
     Login = 0,
@@ -2331,18 +2451,21 @@ Calvenport.Engine.SDK.VerifyCodeType = {
     UnBind = 3,
 }
 
+---A video to share.
 ---@class Calvenport.Engine.SDK.VideoResource : Calvenport.Engine.SDK.Resource
 Calvenport.Engine.SDK.VideoResource = {}
 
 ---@return Calvenport.Engine.SDK.VideoResource
 function Calvenport.Engine.SDK.VideoResource.New() end
 
+---WeChat user data; the base of the WeChat records.
 ---@class Calvenport.Engine.SDK.WxUserInfo
 Calvenport.Engine.SDK.WxUserInfo = {}
 
 ---@return Calvenport.Engine.SDK.WxUserInfo
 function Calvenport.Engine.SDK.WxUserInfo.New() end
 
+---Builds a request of the security checks: captcha, face or one-tap login.
 ---@class Calvenport.Engine.SDK.YiDunEventBuilder
 Calvenport.Engine.SDK.YiDunEventBuilder = {}
 
@@ -2388,6 +2511,7 @@ function Calvenport.Engine.SDK.YiDunEventBuilder:SetType(arg1) end
 ---@return Calvenport.Engine.SDK.YiDunEventBuilder
 function Calvenport.Engine.SDK.YiDunEventBuilder:SetYiDunOrientation(arg1) end
 
+---A captcha check.
 ---@class Calvenport.Engine.SDK.YiDunEventBuilder.YiDunCaptcha : Calvenport.Engine.SDK.YiDunEventBuilder.YiDunEvent
 ---@field captchaTrackId string?
 ---@field captchaId string?
@@ -2396,6 +2520,7 @@ Calvenport.Engine.SDK.YiDunEventBuilder.YiDunCaptcha = {}
 ---@return Calvenport.Engine.SDK.YiDunEventBuilder.YiDunCaptcha
 function Calvenport.Engine.SDK.YiDunEventBuilder.YiDunCaptcha.New() end
 
+---A request of the security checks; the base of its kinds.
 ---@class Calvenport.Engine.SDK.YiDunEventBuilder.YiDunEvent
 ---@field type string?
 Calvenport.Engine.SDK.YiDunEventBuilder.YiDunEvent = {}
@@ -2403,6 +2528,7 @@ Calvenport.Engine.SDK.YiDunEventBuilder.YiDunEvent = {}
 ---@return Calvenport.Engine.SDK.YiDunEventBuilder.YiDunEvent
 function Calvenport.Engine.SDK.YiDunEventBuilder.YiDunEvent.New() end
 
+---A face check.
 ---@class Calvenport.Engine.SDK.YiDunEventBuilder.YiDunFaceDetect : Calvenport.Engine.SDK.YiDunEventBuilder.YiDunEvent
 ---@field faceTrackId string?
 ---@field authMsgOne string?
@@ -2412,6 +2538,7 @@ Calvenport.Engine.SDK.YiDunEventBuilder.YiDunFaceDetect = {}
 ---@return Calvenport.Engine.SDK.YiDunEventBuilder.YiDunFaceDetect
 function Calvenport.Engine.SDK.YiDunEventBuilder.YiDunFaceDetect.New() end
 
+---The settings of the one-tap login screen.
 ---@class Calvenport.Engine.SDK.YiDunEventBuilder.YiDunLoginConfig : Calvenport.Engine.SDK.YiDunEventBuilder.YiDunEvent
 ---@field orientation string?
 ---@field hideLogin (string?)[]?
@@ -2421,9 +2548,11 @@ Calvenport.Engine.SDK.YiDunEventBuilder.YiDunLoginConfig = {}
 ---@return Calvenport.Engine.SDK.YiDunEventBuilder.YiDunLoginConfig
 function Calvenport.Engine.SDK.YiDunEventBuilder.YiDunLoginConfig.New() end
 
+---The orientations of the one-tap login screen.
 ---@class Calvenport.Engine.SDK.YiDunOrientation
 Calvenport.Engine.SDK.YiDunOrientation = {}
 
+---A shader's own clock, which may wait, loop and follow a curve.
 ---@class CurveTimer : Engine.Component
 ---@field start number
 ---@field speed number
@@ -2437,6 +2566,7 @@ CurveTimer = {}
 ---@return Engine.Vector4
 function CurveTimer:GetTimer() end
 
+---The way from native code to the data tables that the scripts hold.
 ---@class DataPoolProxy
 ---@field Instance DataPoolProxy Read-only.
 ---@field inited boolean
@@ -2483,6 +2613,7 @@ function DataPoolProxy:GetTableVersionXml() end
 ---@param arg1? boolean Default false.
 function DataPoolProxy:InitEditorData(arg1) end
 
+---One row of a data table, as native code reads it.
 ---@class DataVariableTable
 ---@operator len: integer
 DataVariableTable = {}
@@ -2595,6 +2726,7 @@ function DataVariableTable:TryGetFPFloat(arg1, arg2) end
 ---@return FixedPoint.FP
 function DataVariableTable:TryGetFPInt(arg1, arg2) end
 
+---Walks the values of a data row.
 ---@class DataVariableTable.DataVariableTableEnumerator
 ---@field Current any Read-only.
 DataVariableTable.DataVariableTableEnumerator = {}
@@ -2604,6 +2736,7 @@ function DataVariableTable.DataVariableTableEnumerator:MoveNext() end
 
 function DataVariableTable.DataVariableTableEnumerator:Reset() end
 
+---Calls the scripts' functions for one data table.
 ---@class DataVariableTableQuery
 ---@field CacheCount integer Read-only.
 DataVariableTableQuery = {}
@@ -2623,9 +2756,11 @@ function DataVariableTableQuery:QueryAll() end
 ---@return DataVariableTable[]
 function DataVariableTableQuery:QueryList() end
 
+---The engine: scene objects and components, assets, graphics, sound, input, UI and time.
 ---@class Engine
 Engine = {}
 
+---Poses its object's hierarchy by a state chart, and raises the chart's events and state changes.
 ---@class Engine.AnimationController : Engine.Component
 ---@field chart Engine.StateChart?
 ---@field speed number
@@ -2690,12 +2825,14 @@ function Engine.AnimationController:Step(arg1) end
 ---@param arg1 Engine.PoseGraph
 function Engine.AnimationController:Stop(arg1) end
 
+---How the post effects smooth edges.
 ---@enum Engine.Antialiasing
 Engine.Antialiasing = {
     None = 0,
     SmoothEdges = 1,
 }
 
+---The application's name, identifier, version and boot scene.
 ---@class Engine.AppInfo
 ---@field name string
 ---@field identifier string
@@ -2703,6 +2840,7 @@ Engine.Antialiasing = {
 ---@field bootScene string
 Engine.AppInfo = {}
 
+---The running application: quitting, pausing, focus, the target frame rate and low memory.
 ---@class Engine.Application
 ---@field targetFrameRate integer
 ---@field isPaused boolean Read-only.
@@ -2714,6 +2852,7 @@ Engine.Application = {}
 ---@param arg1? integer Default 0.
 function Engine.Application.Quit(arg1) end
 
+---A scene's ambient light and fog.
 ---@class Engine.Atmosphere : Engine.Component
 ---@field current Engine.Atmosphere? Read-only.
 ---@field ambientColor Engine.Color
@@ -2724,12 +2863,14 @@ function Engine.Application.Quit(arg1) end
 ---@field fogDensity number
 Engine.Atmosphere = {}
 
+---A pose node that gives the weighted mean of its inputs.
 ---@class Engine.BlendNode : Engine.MixerNode
 Engine.BlendNode = {}
 
 ---@return Engine.BlendNode
 function Engine.BlendNode.New() end
 
+---An asset that names the part of a body that an animation layer may move.
 ---@class Engine.BoneMask : Engine.Object
 ---@field include string[]
 ---@field exclude string[]
@@ -2738,6 +2879,7 @@ Engine.BoneMask = {}
 ---@return Engine.BoneMask
 function Engine.BoneMask.New() end
 
+---A box along the axes.
 ---@class Engine.Bounds
 ---@field center Engine.Vector3
 ---@field extents Engine.Vector3
@@ -2777,6 +2919,7 @@ function Engine.Bounds:Overlaps(arg1) end
 ---@return Engine.Bounds
 function Engine.Bounds:Transformed(arg1) end
 
+---Loads the resources that are built into the program, by name.
 ---@class Engine.BuiltIn
 Engine.BuiltIn = {}
 
@@ -2794,6 +2937,7 @@ function Engine.BuiltIn.LoadAsync(arg1, arg2) end
 ---@return string?
 function Engine.BuiltIn.Read(arg1) end
 
+---An open zip archive of assets; its assets and scenes load by name while it is loaded.
 ---@class Engine.Bundle : Engine.Object
 ---@field all (Engine.Bundle?)[] Read-only.
 ---@field assetNames string[] Read-only.
@@ -2832,11 +2976,13 @@ function Engine.Bundle:LoadAsync(arg1, arg2) end
 ---@param arg1? boolean Default true.
 function Engine.Bundle:Unload(arg1) end
 
+---Particles that an emitter lets out together, at a time in each cycle.
 ---@class Engine.Burst
 ---@field time number
 ---@field count integer
 Engine.Burst = {}
 
+---Draws the scene as seen along its object's +Z, in order of depth.
 ---@class Engine.Camera : Engine.Component
 ---@field main Engine.Camera? Read-only.
 ---@field current Engine.Camera? Read-only.
@@ -2882,15 +3028,18 @@ function Engine.Camera:WorldToScreen(arg1) end
 ---@return Engine.Vector3
 function Engine.Camera:WorldToViewport(arg1) end
 
+---A place and a lens that a rigged camera can take.
 ---@class Engine.CameraMount : Engine.Component
 ---@field priority integer
 ---@field fieldOfView number
 Engine.CameraMount = {}
 
+---Keeps its object's camera on the live mount.
 ---@class Engine.CameraRig : Engine.Component
 ---@field liveMount Engine.CameraMount? Read-only.
 Engine.CameraRig = {}
 
+---What a camera clears before it draws.
 ---@enum Engine.ClearMode
 Engine.ClearMode = {
     Color = 0,
@@ -2898,6 +3047,7 @@ Engine.ClearMode = {
     Nothing = 2,
 }
 
+---A pose node that plays one clip.
 ---@class Engine.ClipNode : Engine.PoseNode
 ---@field clip Engine.MotionClip?
 Engine.ClipNode = {}
@@ -2906,6 +3056,7 @@ Engine.ClipNode = {}
 ---@return Engine.ClipNode
 function Engine.ClipNode.New(arg1) end
 
+---A colour with channels from 0 to 1; alpha is not premultiplied.
 ---@class Engine.Color
 ---@field r number
 ---@field g number
@@ -2941,6 +3092,7 @@ function Engine.Color.Parse(arg1) end
 ---@return string
 function Engine.Color:ToString() end
 
+---A part of a scene object, with the frame's callbacks; the base of every component.
 ---@class Engine.Component : Engine.Object
 ---@field owner Engine.SceneObject? Read-only.
 ---@field transform Engine.Transform? Read-only.
@@ -2959,6 +3111,7 @@ function Engine.Component:StartTask(arg1) end
 
 function Engine.Component:StopAllTasks() end
 
+---A value over time: cubic segments between keys.
 ---@class Engine.Curve
 ---@field keys Engine.CurveKey[]
 ---@field wrapBefore Engine.WrapMode
@@ -2984,6 +3137,7 @@ function Engine.Curve.Evaluate(arg1, arg2) end
 ---@return Engine.Curve
 function Engine.Curve.Line(arg1, arg2, arg3, arg4) end
 
+---One key of a curve: its time, value, slopes and weights.
 ---@class Engine.CurveKey
 ---@field time number
 ---@field value number
@@ -2994,6 +3148,7 @@ function Engine.Curve.Line(arg1, arg2, arg3, arg4) end
 ---@field weightedMode Engine.WeightedMode
 Engine.CurveKey = {}
 
+---Draws only the renderers of the level of detail that suits its size on screen.
 ---@class Engine.DetailGroup : Engine.Component
 ---@field levels Engine.DetailLevel[]
 ---@field center Engine.Vector3
@@ -3006,11 +3161,13 @@ function Engine.DetailGroup:LevelFor(arg1) end
 
 function Engine.DetailGroup:Measure() end
 
+---One level of a detail group: the screen height from which it shows, and its renderers.
 ---@class Engine.DetailLevel
 ---@field height number
 ---@field renderers (Engine.Renderer?)[]
 Engine.DetailLevel = {}
 
+---The graphics device: its name, whether there is a window, draws counted and extensions.
 ---@class Engine.Device
 ---@field name string Read-only.
 ---@field hasWindow boolean Read-only.
@@ -3021,6 +3178,7 @@ Engine.Device = {}
 ---@return boolean
 function Engine.Device.HasExtension(arg1) end
 
+---What the host knows of the device: name, model, type, operating system and id.
 ---@class Engine.DeviceFacts
 ---@field name string
 ---@field model string
@@ -3032,6 +3190,7 @@ function Engine.Device.HasExtension(arg1) end
 ---@field language Engine.Language
 Engine.DeviceFacts = {}
 
+---The easing curves of tweens.
 ---@enum Engine.Ease
 Engine.Ease = {
     Linear = 0,
@@ -3052,6 +3211,7 @@ Engine.Ease = {
     InOutBack = 15,
 }
 
+---Where particles are born, and which way they leave.
 ---@enum Engine.EmitterShape
 Engine.EmitterShape = {
     Cone = 0,
@@ -3061,6 +3221,7 @@ Engine.EmitterShape = {
     Surface = 4,
 }
 
+---How fog thickens with distance.
 ---@enum Engine.FogMode
 Engine.FogMode = {
     Off = 0,
@@ -3069,6 +3230,7 @@ Engine.FogMode = {
     ExponentialSquared = 3,
 }
 
+---A colour over time: straight blends between stops.
 ---@class Engine.Gradient
 ---@field stops Engine.GradientStop[]
 Engine.Gradient = {}
@@ -3078,11 +3240,13 @@ Engine.Gradient = {}
 ---@return Engine.Color
 function Engine.Gradient.Evaluate(arg1, arg2) end
 
+---One stop of a gradient: a time and a colour.
 ---@class Engine.GradientStop
 ---@field time number
 ---@field color Engine.Color
 Engine.GradientStop = {}
 
+---The immediate-mode GUI, drawn each frame: labels, boxes and buttons.
 ---@class Engine.Gui
 Engine.Gui = {}
 
@@ -3102,6 +3266,7 @@ function Engine.Gui.Button(arg1, arg2, arg3) end
 ---@param arg3? Engine.GuiStyle|table
 function Engine.Gui.Label(arg1, arg2, arg3) end
 
+---How the immediate-mode GUI draws text: font, size, colour, alignment and wrapping.
 ---@class Engine.GuiStyle
 ---@field font Engine.Ui.Font?
 ---@field fontSize number
@@ -3111,6 +3276,7 @@ function Engine.Gui.Label(arg1, arg2, arg3) end
 ---@field align Engine.Ui.Align?
 Engine.GuiStyle = {}
 
+---What the host gives: the application's facts, the clock, folders, device, language and network.
 ---@class Engine.Host
 ---@field app Engine.AppInfo Read-only.
 ---@field utcSeconds number Read-only.
@@ -3124,12 +3290,14 @@ Engine.Host = {}
 ---@param arg1 string
 function Engine.Host.OpenUrl(arg1) end
 
+---The persistent, packaged, temporary and data folders, as absolute paths.
 ---@class Engine.HostFolders
 ---@field persistent string
 ---@field packaged string
 ---@field data string
 Engine.HostFolders = {}
 
+---Touches, mouse, wheel and keys, read each frame; input can also be injected.
 ---@class Engine.Input
 ---@field mouseFinger integer Read-only.
 ---@field touches Engine.Touch[] Read-only.
@@ -3184,6 +3352,7 @@ function Engine.Input.WasKeyPressed(arg1) end
 ---@return boolean
 function Engine.Input.WasKeyReleased(arg1) end
 
+---How an animation track runs between its keys.
 ---@enum Engine.Interpolation
 Engine.Interpolation = {
     Step = 0,
@@ -3191,6 +3360,7 @@ Engine.Interpolation = {
     Cubic = 2,
 }
 
+---The keys of a keyboard.
 ---@enum Engine.Key
 Engine.Key = {
     A = 0,
@@ -3260,6 +3430,7 @@ Engine.Key = {
     Alt = 64,
 }
 
+---Shader keywords: macros defined while a shader compiles.
 ---@class Engine.KeywordSet
 ---@field keywords string[]
 Engine.KeywordSet = {}
@@ -3272,6 +3443,7 @@ function Engine.KeywordSet:HasKeyword(arg1) end
 ---@param arg2 boolean
 function Engine.KeywordSet:SetKeyword(arg1, arg2) end
 
+---The languages that the host can report; the numbers are stored, so they never change.
 ---@enum Engine.Language
 Engine.Language = {
     Chinese = 6,
@@ -3298,6 +3470,7 @@ Engine.Language = {
     Unknown = 42,
 }
 
+---A pose node that lays each input over those before it.
 ---@class Engine.LayerNode : Engine.MixerNode
 Engine.LayerNode = {}
 
@@ -3312,6 +3485,7 @@ function Engine.LayerNode:SetAdditive(arg1, arg2) end
 ---@param arg2 Engine.BoneMask?
 function Engine.LayerNode:SetMask(arg1, arg2) end
 
+---The names of the 32 layers of scene objects.
 ---@class Engine.Layers
 Engine.Layers = {}
 
@@ -3323,6 +3497,7 @@ function Engine.Layers.Find(arg1) end
 ---@param arg2 string
 function Engine.Layers.SetName(arg1, arg2) end
 
+---Shines along its object's +Z, or all around.
 ---@class Engine.Light : Engine.Component
 ---@field kind Engine.LightKind
 ---@field color Engine.Color
@@ -3331,6 +3506,7 @@ function Engine.Layers.SetName(arg1, arg2) end
 ---@field spotAngle number
 Engine.Light = {}
 
+---Directional, point or spot.
 ---@enum Engine.LightKind
 Engine.LightKind = {
     Directional = 0,
@@ -3338,11 +3514,13 @@ Engine.LightKind = {
     Spot = 2,
 }
 
+---The ambient light at one point.
 ---@class Engine.LightProbe
 ---@field position Engine.Vector3
 ---@field color Engine.Color
 Engine.LightProbe = {}
 
+---A scene's ambient light where it differs from place to place.
 ---@class Engine.LightProbes : Engine.Component
 ---@field inUse Engine.LightProbes?
 ---@field probes Engine.LightProbe[]
@@ -3350,6 +3528,7 @@ Engine.LightProbes = {}
 
 function Engine.LightProbes.Refresh() end
 
+---A load or an unload that the engine carries out over later frames; poll or await it.
 ---@class Engine.LoadOperation
 ---@field isDone boolean Read-only.
 ---@field progress number Read-only.
@@ -3359,6 +3538,7 @@ Engine.LoadOperation = {}
 ---@param arg1? function
 function Engine.LoadOperation:WhenDone(arg1) end
 
+---Writes to the log at a given kind: info, warning or error.
 ---@class Engine.Log
 ---@field onMessage Base.Event Event.
 Engine.Log = {}
@@ -3372,6 +3552,7 @@ function Engine.Log.Info(arg1) end
 ---@param arg1 string
 function Engine.Log.Warning(arg1) end
 
+---The kinds of log message.
 ---@enum Engine.LogKind
 Engine.LogKind = {
     Error = 0,
@@ -3381,6 +3562,7 @@ Engine.LogKind = {
     Exception = 4,
 }
 
+---A shader with values and keywords for it.
 ---@class Engine.Material : Engine.Object, Engine.PropertySet, Engine.KeywordSet
 ---@field shader Engine.Shader?
 ---@field queue integer
@@ -3399,6 +3581,7 @@ function Engine.Material:Copy() end
 ---@return boolean
 function Engine.Material:HasProperty(arg1) end
 
+---Scalar helpers: clamping, interpolation, repeating and the like.
 ---@class Engine.Maths
 Engine.Maths = {}
 
@@ -3450,6 +3633,7 @@ function Engine.Maths.MoveTowards(arg1, arg2, arg3) end
 ---@return number
 function Engine.Maths.Repeat(arg1, arg2) end
 
+---A 4x4 matrix, for places, rotations and scales.
 ---@class Engine.Matrix4
 ---@field identity Engine.Matrix4 Read-only.
 ---@field inverse Engine.Matrix4 Read-only.
@@ -3490,6 +3674,7 @@ function Engine.Matrix4:ProjectPoint(arg1) end
 ---@param arg3 number
 function Engine.Matrix4:Set(arg1, arg2, arg3) end
 
+---Geometry to draw; it may change every frame.
 ---@class Engine.Mesh : Engine.Object
 ---@field quad Engine.Mesh? Read-only.
 ---@field cube Engine.Mesh? Read-only.
@@ -3506,6 +3691,7 @@ function Engine.Mesh.New() end
 
 function Engine.Mesh:Clear() end
 
+---The vertices and triangles of a mesh.
 ---@class Engine.MeshData
 ---@field positions Engine.Vector3[]
 ---@field normals Engine.Vector3[]
@@ -3515,10 +3701,12 @@ function Engine.Mesh:Clear() end
 ---@field subMeshes integer[][]
 Engine.MeshData = {}
 
+---Draws a mesh where its object is.
 ---@class Engine.MeshRenderer : Engine.Renderer
 ---@field mesh Engine.Mesh?
 Engine.MeshRenderer = {}
 
+---An audio mixer: a tree of groups and named snapshots of their values.
 ---@class Engine.Mixer : Engine.Object
 ---@field groups (Engine.MixerGroup?)[] Read-only.
 Engine.Mixer = {}
@@ -3549,12 +3737,14 @@ function Engine.Mixer:MoveToBlend(arg1, arg2, arg3) end
 ---@return boolean
 function Engine.Mixer:SetExposed(arg1, arg2) end
 
+---A group of a mixer that sources play through; its volume and speed multiply theirs.
 ---@class Engine.MixerGroup : Engine.Object
 ---@field parent Engine.MixerGroup? Read-only.
 ---@field gain number Read-only.
 ---@field speed number Read-only.
 Engine.MixerGroup = {}
 
+---A pose node with weighted inputs.
 ---@class Engine.MixerNode : Engine.PoseNode
 Engine.MixerNode = {}
 
@@ -3571,18 +3761,21 @@ function Engine.MixerNode:SetWeight(arg1, arg2) end
 ---@return number
 function Engine.MixerNode:Weight(arg1) end
 
+---An animation asset: tracks and events over a stretch of time.
 ---@class Engine.MotionClip : Engine.Object
 ---@field length number Read-only.
 ---@field looping boolean
 ---@field events Engine.MotionEvent[]
 Engine.MotionClip = {}
 
+---A message that a clip sends to its object's components as it passes a time.
 ---@class Engine.MotionEvent
 ---@field time number
 ---@field method string
 ---@field argument any
 Engine.MotionEvent = {}
 
+---The buttons of a mouse.
 ---@enum Engine.MouseButton
 Engine.MouseButton = {
     Left = 0,
@@ -3590,9 +3783,11 @@ Engine.MouseButton = {
     Middle = 2,
 }
 
+---A video file, still compressed.
 ---@class Engine.Movie : Engine.Object
 Engine.Movie = {}
 
+---Plays a movie into a render texture.
 ---@class Engine.MoviePlayer : Engine.Component
 ---@field movie Engine.Movie?
 ---@field target Engine.RenderTexture?
@@ -3609,6 +3804,7 @@ function Engine.MoviePlayer:Prepare() end
 
 function Engine.MoviePlayer:Stop() end
 
+---Anything the engine keeps until it is destroyed: scene objects, components and assets.
 ---@class Engine.Object
 ---@field name string
 ---@field instanceId integer Read-only.
@@ -3629,6 +3825,7 @@ function Engine.Object:DestroyNow() end
 ---@return string
 function Engine.Object:ToString() end
 
+---Makes and moves particles, which a particle renderer on its object draws.
 ---@class Engine.ParticleEmitter : Engine.Component
 ---@field playOnEnable boolean
 ---@field delay number
@@ -3672,17 +3869,20 @@ function Engine.ParticleEmitter:Simulate(arg1, arg2) end
 
 function Engine.ParticleEmitter:Stop() end
 
+---Draws the particles of the emitter on its object.
 ---@class Engine.ParticleRenderer : Engine.Renderer
 ---@field stretch number
 ---@field trailWidth number
 Engine.ParticleRenderer = {}
 
+---Whether particles move with their emitter or stay in the world.
 ---@enum Engine.ParticleSpace
 Engine.ParticleSpace = {
     Local = 0,
     World = 1,
 }
 
+---The layouts of a texture's pixels.
 ---@enum Engine.PixelFormat
 Engine.PixelFormat = {
     Rgba8 = 0,
@@ -3692,6 +3892,7 @@ Engine.PixelFormat = {
     RedFloat = 4,
 }
 
+---A plane, for ray casts.
 ---@class Engine.Plane
 ---@field normal Engine.Vector3
 ---@field distance number
@@ -3710,11 +3911,13 @@ function Engine.Plane:DistanceTo(arg1) end
 ---@return number?
 function Engine.Plane:Hit(arg1) end
 
+---Draws a line through given points.
 ---@class Engine.Polyline : Engine.RibbonRenderer
 ---@field points Engine.Vector3[]
 ---@field inWorld boolean
 Engine.Polyline = {}
 
+---A tree of pose nodes that poses one controller's objects.
 ---@class Engine.PoseGraph
 ---@field name string
 ---@field root Engine.PoseNode
@@ -3728,17 +3931,20 @@ function Engine.PoseGraph.New(arg1, arg2) end
 ---@param arg1 number
 function Engine.PoseGraph:Step(arg1) end
 
+---A node of a pose graph; the base of clip, blend, layer and mixer nodes.
 ---@class Engine.PoseNode
 ---@field time number
 ---@field speed number
 Engine.PoseNode = {}
 
+---Reworks the finished picture of its object's camera.
 ---@class Engine.PostEffects : Engine.Component
 ---@field antialiasing Engine.Antialiasing
 ---@field tint Engine.Color
 ---@field saturation number
 Engine.PostEffects = {}
 
+---Small values kept from run to run, by key.
 ---@class Engine.Preferences
 Engine.Preferences = {}
 
@@ -3781,12 +3987,14 @@ function Engine.Preferences.SetInt(arg1, arg2) end
 ---@param arg2 string
 function Engine.Preferences.SetText(arg1, arg2) end
 
+---Shader values that override a material's for one renderer or draw.
 ---@class Engine.PropertyBlock : Engine.PropertySet
 Engine.PropertyBlock = {}
 
 ---@return Engine.PropertyBlock
 function Engine.PropertyBlock.New() end
 
+---Values for shaders' uniforms, by name.
 ---@class Engine.PropertySet
 ---@field isEmpty boolean Read-only.
 Engine.PropertySet = {}
@@ -3850,6 +4058,7 @@ function Engine.PropertySet:SetVector(arg1, arg2) end
 ---@param arg2 (Engine.Vector4|table)[]
 function Engine.PropertySet:SetVectors(arg1, arg2) end
 
+---A rotation.
 ---@class Engine.Quaternion
 ---@field x number
 ---@field y number
@@ -3917,6 +4126,7 @@ function Engine.Quaternion.Slerp(arg1, arg2, arg3) end
 ---@return string
 function Engine.Quaternion:ToString() end
 
+---The shared random numbers; integers exclude the upper bound, floats include it.
 ---@class Engine.Random
 Engine.Random = {}
 
@@ -3942,6 +4152,7 @@ function Engine.Random.Integer(arg1, arg2) end
 ---@param arg1 integer
 function Engine.Random.Seed(arg1) end
 
+---A ray: an origin and a direction of unit length.
 ---@class Engine.Ray
 ---@field origin Engine.Vector3
 ---@field direction Engine.Vector3
@@ -3956,6 +4167,7 @@ function Engine.Ray.New(arg1, arg2) end
 ---@return Engine.Vector3
 function Engine.Ray:PointAt(arg1) end
 
+---How the device reaches the network, if at all.
 ---@enum Engine.Reachability
 Engine.Reachability = {
     NotReachable = 0,
@@ -3963,6 +4175,7 @@ Engine.Reachability = {
     LocalNetwork = 2,
 }
 
+---A rectangle; (x, y) is its corner with the least coordinates.
 ---@class Engine.Rect
 ---@field x number
 ---@field y number
@@ -3993,6 +4206,7 @@ function Engine.Rect:Overlaps(arg1) end
 ---@return string
 function Engine.Rect:ToString() end
 
+---Gives a UI object a rectangle, laid out inside its parent's by anchors, pivot and size.
 ---@class Engine.RectTransform : Engine.Component
 ---@field anchorMin Engine.Vector2
 ---@field anchorMax Engine.Vector2
@@ -4009,6 +4223,7 @@ function Engine.Rect:ToString() end
 ---@field onResized Base.Event Event.
 Engine.RectTransform = {}
 
+---A texture that cameras and command buffers draw into.
 ---@class Engine.RenderTexture : Engine.Texture
 ---@field depthBits integer Read-only.
 Engine.RenderTexture = {}
@@ -4027,6 +4242,7 @@ function Engine.RenderTexture:Blit(arg1, arg2, arg3) end
 
 function Engine.RenderTexture:Release() end
 
+---A component that cameras draw, with a material for each slot; the base of every renderer.
 ---@class Engine.Renderer : Engine.Component
 ---@field sharedMaterials (Engine.Material?)[]
 ---@field sharedMaterial Engine.Material?
@@ -4051,12 +4267,14 @@ function Engine.Renderer:OwnMaterials() end
 ---@param arg2? integer Default -1.
 function Engine.Renderer:SetBlock(arg1, arg2) end
 
+---Draws a band through points, turned to the camera.
 ---@class Engine.RibbonRenderer : Engine.Renderer
 ---@field width number
 ---@field widthAlong Engine.Curve
 ---@field colorAlong Engine.Gradient
 Engine.RibbonRenderer = {}
 
+---The part of the screen clear of notches and rounded corners, in pixels.
 ---@class Engine.SafeArea
 ---@field x number
 ---@field y number
@@ -4064,6 +4282,7 @@ Engine.RibbonRenderer = {}
 ---@field height number
 Engine.SafeArea = {}
 
+---An ordered set of root objects.
 ---@class Engine.Scene : Engine.Object
 ---@field active Engine.Scene?
 ---@field all (Engine.Scene?)[] Read-only.
@@ -4078,12 +4297,14 @@ function Engine.Scene.Find(arg1) end
 ---@return Engine.Scene
 function Engine.Scene.New(arg1) end
 
+---Whether a loaded scene replaces the others or joins them.
 ---@enum Engine.SceneLoadMode
 Engine.SceneLoadMode = {
     Single = 0,
     Additive = 1,
 }
 
+---Loads and unloads scenes by name, at once or over frames.
 ---@class Engine.SceneLoader
 ---@field onLoaded Base.Event Event.
 ---@field onUnloaded Base.Event Event.
@@ -4106,6 +4327,7 @@ function Engine.SceneLoader.Unload(arg1) end
 ---@return Engine.LoadOperation
 function Engine.SceneLoader.UnloadAsync(arg1) end
 
+---A node of the hierarchy: a name, a transform, components and children.
 ---@class Engine.SceneObject : Engine.Object
 ---@field transform Engine.Transform? Read-only.
 ---@field scene Engine.Scene? Read-only.
@@ -4168,6 +4390,7 @@ function Engine.SceneObject:Send(arg1, ...) end
 ---@param arg1 boolean
 function Engine.SceneObject:SetActive(arg1) end
 
+---The screen's size, safe area and sleep, and screenshots.
 ---@class Engine.Screen
 ---@field width integer Read-only.
 ---@field height integer Read-only.
@@ -4188,6 +4411,7 @@ function Engine.Screen.SavePng(arg1) end
 ---@param arg3? boolean Default false.
 function Engine.Screen.SetResolution(arg1, arg2, arg3) end
 
+---Where a search for components looks: the object, its children or its parents.
 ---@enum Engine.Search
 Engine.Search = {
     Self = 0,
@@ -4197,6 +4421,7 @@ Engine.Search = {
     AllParents = 4,
 }
 
+---Numbered passes of GLSL with their render state.
 ---@class Engine.Shader : Engine.Object
 ---@field globals Engine.ShaderGlobals? Read-only.
 ---@field passCount integer Read-only.
@@ -4215,9 +4440,11 @@ function Engine.Shader.New(arg1) end
 ---@return any
 function Engine.Shader.PropertyId(arg1) end
 
+---Shader values for every draw where neither a block nor the material has one.
 ---@class Engine.ShaderGlobals : Engine.PropertySet, Engine.KeywordSet
 Engine.ShaderGlobals = {}
 
+---Draws a mesh bent by bones.
 ---@class Engine.SkinnedRenderer : Engine.Renderer
 ---@field mesh Engine.Mesh?
 ---@field bones (Engine.Transform?)[]
@@ -4226,6 +4453,7 @@ Engine.SkinnedRenderer = {}
 ---@return Engine.Mesh?
 function Engine.SkinnedRenderer:PosedMesh() end
 
+---A recording, held whole in memory.
 ---@class Engine.SoundClip : Engine.Object
 ---@field channels integer Read-only.
 ---@field rate integer Read-only.
@@ -4242,6 +4470,7 @@ function Engine.SoundClip.New(arg1, arg2, arg3) end
 ---@return number[]
 function Engine.SoundClip:Samples() end
 
+---Plays one sound clip at a time.
 ---@class Engine.SoundSource : Engine.Component
 ---@field clip Engine.SoundClip?
 ---@field group Engine.MixerGroup?
@@ -4258,11 +4487,13 @@ function Engine.SoundSource:Play(arg1) end
 
 function Engine.SoundSource:Stop() end
 
+---A number that each particle draws between two bounds.
 ---@class Engine.Spread
 ---@field min number
 ---@field max number
 Engine.Spread = {}
 
+---A rectangle of a texture.
 ---@class Engine.Sprite : Engine.Object
 ---@field texture Engine.Texture?
 ---@field rect Engine.Rect
@@ -4276,6 +4507,7 @@ Engine.Sprite = {}
 ---@overload fun(arg1: Engine.Texture?, arg2: Engine.Rect|table): Engine.Sprite
 function Engine.Sprite.New(arg1) end
 
+---Draws a sprite in its object's XY plane.
 ---@class Engine.SpriteRenderer : Engine.Renderer
 ---@field sprite Engine.Sprite?
 ---@field color Engine.Color
@@ -4283,9 +4515,11 @@ function Engine.Sprite.New(arg1) end
 ---@field flipY boolean
 Engine.SpriteRenderer = {}
 
+---Code that runs with a state of a state chart; the base of such behaviours.
 ---@class Engine.StateBehaviour
 Engine.StateBehaviour = {}
 
+---An asset: the states that an animation controller moves through, and when.
 ---@class Engine.StateChart : Engine.Object
 Engine.StateChart = {}
 
@@ -4293,18 +4527,21 @@ Engine.StateChart = {}
 ---@return integer
 function Engine.StateChart.Hash(arg1) end
 
+---One condition of a transition: a parameter, a test and a value.
 ---@class Engine.StateChart.Condition
 ---@field parameter string
 ---@field test Engine.StateChart.Test
 ---@field value any
 Engine.StateChart.Condition = {}
 
+---A state chart as its file has it: layers, parameters and triggers.
 ---@class Engine.StateChart.Document
 ---@field layers Engine.StateChart.Layer[]
 ---@field parameters table<any, any>
 ---@field triggers string[]
 Engine.StateChart.Document = {}
 
+---One layer of a state chart: its states, transitions and mask.
 ---@class Engine.StateChart.Layer
 ---@field weight number
 ---@field additive boolean
@@ -4313,6 +4550,7 @@ Engine.StateChart.Document = {}
 ---@field transitions Engine.StateChart.Transition[]
 Engine.StateChart.Layer = {}
 
+---One state of a state chart: its clip or graph, speed and behaviours.
 ---@class Engine.StateChart.State
 ---@field name string
 ---@field clip Engine.MotionClip?
@@ -4321,6 +4559,7 @@ Engine.StateChart.Layer = {}
 ---@field behaviours Engine.StateBehaviour[]
 Engine.StateChart.State = {}
 
+---How a condition compares a parameter with its value.
 ---@enum Engine.StateChart.Test
 Engine.StateChart.Test = {
     Equal = 0,
@@ -4329,6 +4568,7 @@ Engine.StateChart.Test = {
     Greater = 3,
 }
 
+---A way from one state to another: its target, duration and conditions.
 ---@class Engine.StateChart.Transition
 ---@field to string
 ---@field duration number
@@ -4336,6 +4576,7 @@ Engine.StateChart.Test = {
 ---@field when Engine.StateChart.Condition[]
 Engine.StateChart.Transition = {}
 
+---How far one layer of an animation controller has come in its state.
 ---@class Engine.StateProgress
 ---@field layer integer
 ---@field hash integer
@@ -4343,17 +4584,20 @@ Engine.StateChart.Transition = {}
 ---@field fraction number
 Engine.StateProgress = {}
 
+---A task as an object: start it on a component, then ask whether it is done or stop it.
 ---@class Engine.Task
 ---@field isDone boolean Read-only.
 Engine.Task = {}
 
 function Engine.Task:Stop() end
 
+---A file as it is: a script, a table, any bytes.
 ---@class Engine.TextAsset : Engine.Object
 ---@field bytes string Read-only.
 ---@field text string Read-only.
 Engine.TextAsset = {}
 
+---A picture that shaders sample, with its origin at the bottom left.
 ---@class Engine.Texture : Engine.Object
 ---@field width integer Read-only.
 ---@field height integer Read-only.
@@ -4394,6 +4638,7 @@ function Engine.Texture:Resize(arg1, arg2) end
 ---@param arg3 Engine.Color|table
 function Engine.Texture:SetPixel(arg1, arg2, arg3) end
 
+---How a texture is sampled between its pixels.
 ---@enum Engine.TextureFilter
 Engine.TextureFilter = {
     Point = 0,
@@ -4401,6 +4646,7 @@ Engine.TextureFilter = {
     Trilinear = 2,
 }
 
+---How a texture is sampled outside its edges.
 ---@enum Engine.TextureWrap
 Engine.TextureWrap = {
     Repeat = 0,
@@ -4408,6 +4654,7 @@ Engine.TextureWrap = {
     Mirror = 2,
 }
 
+---The frame's clocks: scaled, unscaled and real time, deltas, the time scale and the fixed step.
 ---@class Engine.Time
 ---@field delta number Read-only.
 ---@field unscaledDelta number Read-only.
@@ -4419,6 +4666,7 @@ Engine.TextureWrap = {
 ---@field fixedDelta number
 Engine.Time = {}
 
+---One finger on the screen, in pixels from the bottom-left corner.
 ---@class Engine.Touch
 ---@field finger integer
 ---@field phase Engine.TouchPhase
@@ -4426,6 +4674,7 @@ Engine.Time = {}
 ---@field delta Engine.Vector2
 Engine.Touch = {}
 
+---Where a touch is in its life.
 ---@enum Engine.TouchPhase
 Engine.TouchPhase = {
     Began = 0,
@@ -4435,6 +4684,7 @@ Engine.TouchPhase = {
     Cancelled = 4,
 }
 
+---Draws the way that its object has come lately.
 ---@class Engine.Trail : Engine.RibbonRenderer
 ---@field time number
 ---@field spacing number
@@ -4443,6 +4693,7 @@ Engine.Trail = {}
 
 function Engine.Trail:Clear() end
 
+---An object's place in the hierarchy and in space.
 ---@class Engine.Transform : Engine.Component
 ---@field parent Engine.Transform?
 ---@field root Engine.Transform? Read-only.
@@ -4501,6 +4752,7 @@ function Engine.Transform:PointToWorld(arg1) end
 ---@param arg2? boolean Default true.
 function Engine.Transform:SetParent(arg1, arg2) end
 
+---Changes a value over time; made by the tween functions and played at once.
 ---@class Engine.Tween
 ---@field ease Engine.Ease
 ---@field delay number
@@ -4569,9 +4821,11 @@ function Engine.Tween:Restart(arg1) end
 
 function Engine.Tween:Resume() end
 
+---The UI: canvases, graphics, controls and their events.
 ---@class Engine.Ui
 Engine.Ui = {}
 
+---Where text sits in its rectangle.
 ---@enum Engine.Ui.Align
 Engine.Ui.Align = {
     TopLeft = 0,
@@ -4585,12 +4839,14 @@ Engine.Ui.Align = {
     BottomRight = 8,
 }
 
+---A control that is clicked by a pointer, or by Enter while it has the focus.
 ---@class Engine.Ui.Button : Engine.Ui.Control
 ---@field onClick Base.Event Event.
 Engine.Ui.Button = {}
 
 function Engine.Ui.Button:Click() end
 
+---Draws the UI graphics below it, in screen or world space.
 ---@class Engine.Ui.Canvas : Engine.Component
 ---@field space Engine.Ui.CanvasSpace
 ---@field camera Engine.Camera?
@@ -4611,6 +4867,7 @@ Engine.Ui.Canvas = {}
 ---@return Engine.Vector2
 function Engine.Ui.Canvas:ToScreen(arg1) end
 
+---Which sides of the reference size decide a canvas's scale.
 ---@enum Engine.Ui.CanvasFit
 Engine.Ui.CanvasFit = {
     Inside = 0,
@@ -4619,6 +4876,7 @@ Engine.Ui.CanvasFit = {
     Height = 3,
 }
 
+---Where a canvas draws: over the screen, before a camera or in the world.
 ---@enum Engine.Ui.CanvasSpace
 Engine.Ui.CanvasSpace = {
     Screen = 0,
@@ -4626,6 +4884,7 @@ Engine.Ui.CanvasSpace = {
     World = 2,
 }
 
+---What buttons, sliders, toggles and input fields share: pointer and focus state, shown on a graphic.
 ---@class Engine.Ui.Control : Engine.Component
 ---@field interactable boolean
 ---@field graphic Engine.Ui.Graphic?
@@ -4635,6 +4894,7 @@ Engine.Ui.CanvasSpace = {
 ---@field isUsable boolean Read-only.
 Engine.Ui.Control = {}
 
+---The kinds of pointer and focus event.
 ---@enum Engine.Ui.EventKind
 Engine.Ui.EventKind = {
     Enter = 0,
@@ -4652,6 +4912,7 @@ Engine.Ui.EventKind = {
     Submit = 12,
 }
 
+---Hands its object's UI events to script functions.
 ---@class Engine.Ui.EventRelay : Engine.Component
 Engine.Ui.EventRelay = {}
 
@@ -4661,6 +4922,7 @@ function Engine.Ui.EventRelay:Add(arg1, arg2) end
 
 function Engine.Ui.EventRelay:Clear() end
 
+---The UI's event system: the focused object, what lies under a point, and whether a pointer is over the UI.
 ---@class Engine.Ui.Events
 ---@field focused Engine.SceneObject?
 Engine.Ui.Events = {}
@@ -4687,6 +4949,7 @@ function Engine.Ui.Events.ScreenCentre(arg1) end
 ---@param arg3 Engine.Ui.Pointer
 function Engine.Ui.Events.Send(arg1, arg2, arg3) end
 
+---Which way a filled image fills.
 ---@enum Engine.Ui.FillDirection
 Engine.Ui.FillDirection = {
     Right = 0,
@@ -4697,10 +4960,12 @@ Engine.Ui.FillDirection = {
     Anticlockwise = 5,
 }
 
+---A scalable typeface.
 ---@class Engine.Ui.Font : Engine.Object
 ---@field default Engine.Ui.Font? Read-only.
 Engine.Ui.Font = {}
 
+---Something that a canvas draws; the base of images, panels and texts.
 ---@class Engine.Ui.Graphic : Engine.Component
 ---@field color Engine.Color
 ---@field alpha number
@@ -4712,12 +4977,14 @@ Engine.Ui.Graphic = {}
 
 function Engine.Ui.Graphic:MarkStale() end
 
+---Fades, locks or lets pointers through everything at and below its object.
 ---@class Engine.Ui.Group : Engine.Component
 ---@field alpha number
 ---@field catchesPointer boolean
 ---@field interactable boolean
 Engine.Ui.Group = {}
 
+---Shows a sprite, simple, sliced or filled.
 ---@class Engine.Ui.Image : Engine.Ui.Graphic
 ---@field sprite Engine.Sprite?
 ---@field mode Engine.Ui.ImageMode
@@ -4728,6 +4995,7 @@ Engine.Ui.Image = {}
 
 function Engine.Ui.Image:SizeToSprite() end
 
+---How an image lays out its sprite.
 ---@enum Engine.Ui.ImageMode
 Engine.Ui.ImageMode = {
     Simple = 0,
@@ -4735,6 +5003,7 @@ Engine.Ui.ImageMode = {
     Filled = 2,
 }
 
+---One line of text that the player edits while it has the focus.
 ---@class Engine.Ui.InputField : Engine.Ui.Control
 ---@field label Engine.Ui.Text?
 ---@field placeholder Engine.Ui.Graphic?
@@ -4747,6 +5016,7 @@ Engine.Ui.ImageMode = {
 ---@field onSubmit Base.Event Event.
 Engine.Ui.InputField = {}
 
+---A rounded rectangle with a gradient, a border and a shadow, without art.
 ---@class Engine.Ui.Panel : Engine.Ui.Graphic
 ---@field radius number
 ---@field bottomColor Engine.Color?
@@ -4757,6 +5027,7 @@ Engine.Ui.InputField = {}
 ---@field shadowBlur number
 Engine.Ui.Panel = {}
 
+---A pointer as the handlers of its events see it: one for each finger.
 ---@class Engine.Ui.Pointer
 ---@field finger integer Read-only.
 ---@field position Engine.Vector2 Read-only.
@@ -4773,11 +5044,13 @@ Engine.Ui.Pointer = {}
 ---@return Engine.Vector2?
 function Engine.Ui.Pointer:PositionIn(arg1) end
 
+---Shows any texture, or a part of it.
 ---@class Engine.Ui.RawImage : Engine.Ui.Graphic
 ---@field texture Engine.Texture?
 ---@field uv Engine.Rect
 Engine.Ui.RawImage = {}
 
+---A value in a range, which a pointer can set.
 ---@class Engine.Ui.Slider : Engine.Ui.Control
 ---@field min number
 ---@field max number
@@ -4790,6 +5063,7 @@ Engine.Ui.RawImage = {}
 ---@field onValueChanged Base.Event Event.
 Engine.Ui.Slider = {}
 
+---Which way a slider's value grows.
 ---@enum Engine.Ui.SliderDirection
 Engine.Ui.SliderDirection = {
     Right = 0,
@@ -4798,6 +5072,7 @@ Engine.Ui.SliderDirection = {
     Down = 3,
 }
 
+---The tints of a control's graphic in each of its states.
 ---@class Engine.Ui.StateColors
 ---@field normal Engine.Color
 ---@field highlighted Engine.Color
@@ -4806,6 +5081,7 @@ Engine.Ui.SliderDirection = {
 ---@field disabled Engine.Color
 Engine.Ui.StateColors = {}
 
+---The sprites of a control's image in each of its states.
 ---@class Engine.Ui.StateSprites
 ---@field highlighted Engine.Sprite?
 ---@field pressed Engine.Sprite?
@@ -4813,6 +5089,7 @@ Engine.Ui.StateColors = {}
 ---@field disabled Engine.Sprite?
 Engine.Ui.StateSprites = {}
 
+---UTF-8 text in a rectangle, with colour markup, wrapping and best fit.
 ---@class Engine.Ui.Text : Engine.Ui.Graphic
 ---@field text string
 ---@field markup boolean
@@ -4836,6 +5113,7 @@ Engine.Ui.Text = {}
 ---@return Engine.Tween
 function Engine.Ui.Text:Type(arg1, arg2) end
 
+---How a control shows its state: a tint, a sprite swap or nothing.
 ---@enum Engine.Ui.Transition
 Engine.Ui.Transition = {
     None = 0,
@@ -4843,6 +5121,7 @@ Engine.Ui.Transition = {
     SpriteSwap = 2,
 }
 
+---A vector of two floats.
 ---@class Engine.Vector2
 ---@field x number
 ---@field y number
@@ -4917,6 +5196,7 @@ function Engine.Vector2.New(arg1, arg2) end
 ---@return string
 function Engine.Vector2:ToString() end
 
+---A vector of three floats.
 ---@class Engine.Vector3
 ---@field x number
 ---@field y number
@@ -5017,6 +5297,7 @@ function Engine.Vector3.SignedAngle(arg1, arg2, arg3) end
 ---@return string
 function Engine.Vector3:ToString() end
 
+---A vector of four floats.
 ---@class Engine.Vector4
 ---@field x number
 ---@field y number
@@ -5090,6 +5371,7 @@ function Engine.Vector4.New(arg1, arg2, arg3, arg4) end
 ---@return string
 function Engine.Vector4:ToString() end
 
+---One HTTP, HTTPS, FTP or file transfer on a thread of its own; poll it or await it.
 ---@class Engine.WebRequest
 ---@field url string Read-only.
 ---@field isDone boolean Read-only.
@@ -5138,6 +5420,7 @@ function Engine.WebRequest:SetTimeout(arg1) end
 ---@return Engine.WebRequest
 function Engine.WebRequest:Wait() end
 
+---Which of a curve key's two weights count.
 ---@enum Engine.WeightedMode
 Engine.WeightedMode = {
     None = 0,
@@ -5146,6 +5429,7 @@ Engine.WeightedMode = {
     Both = 3,
 }
 
+---What a curve gives beyond its ends.
 ---@enum Engine.WrapMode
 Engine.WrapMode = {
     Clamp = 0,
@@ -5153,9 +5437,11 @@ Engine.WrapMode = {
     Bounce = 2,
 }
 
+---Components that keep bundle sprites loaded.
 ---@class EngineEngine
 EngineEngine = {}
 
+---Keeps a sprite renderer's sprite loaded while it shows it.
 ---@class EngineEngine.TorvikSpriteRendererShield : Engine.Component
 ---@field _isBundleSprite boolean
 ---@field _spritePath string
@@ -5164,6 +5450,7 @@ EngineEngine.TorvikSpriteRendererShield = {}
 ---@param arg1 Torvik.Lua.LuaAssetHelper.SpriteInfo?
 function EngineEngine.TorvikSpriteRendererShield:SetSprite(arg1) end
 
+---Switches the scenery that an application may ship for its updates.
 ---@class EntryUpdateSceneUtil
 ---@field UpdatePrefab Engine.SceneObject?
 EntryUpdateSceneUtil = {}
@@ -5172,6 +5459,7 @@ EntryUpdateSceneUtil = {}
 ---@param arg2 boolean
 function EntryUpdateSceneUtil.SetEnable(arg1, arg2) end
 
+---Runs work from other threads, and tasks, on the main thread for the expansion packs.
 ---@class ExpansionPackMainThreadTask : Engine.Component
 ExpansionPackMainThreadTask = {}
 
@@ -5184,9 +5472,11 @@ function ExpansionPackMainThreadTask.IsMainThread() end
 ---@overload fun(arg1: Engine.Task)
 function ExpansionPackMainThreadTask.RunAsync(arg1) end
 
+---Fixed-point numbers, vectors, maths and random numbers that every device computes alike.
 ---@class FixedPoint
 FixedPoint = {}
 
+---A fixed-point number, 44 integer bits and 20 fraction bits, the same on every device.
 ---@class FixedPoint.FP
 ---@field SIZE integer Read-only.
 ---@field rawValue integer
@@ -5400,6 +5690,7 @@ function FixedPoint.FP:ToSmartString() end
 ---@overload fun(self: FixedPoint.FP, arg1: string): string
 function FixedPoint.FP:ToString() end
 
+---Orders fixed-point numbers.
 ---@class FixedPoint.FP.Comparer
 ---@field instance FixedPoint.FP.Comparer Read-only.
 FixedPoint.FP.Comparer = {}
@@ -5409,6 +5700,7 @@ FixedPoint.FP.Comparer = {}
 ---@return integer
 function FixedPoint.FP.Comparer:Compare(arg1, arg2) end
 
+---Tells whether two values of the type that it is part of are equal.
 ---@class FixedPoint.FP.EqualityComparer
 ---@field instance FixedPoint.FP.EqualityComparer Read-only.
 FixedPoint.FP.EqualityComparer = {}
@@ -5422,6 +5714,7 @@ function FixedPoint.FP.EqualityComparer:Equals(arg1, arg2) end
 ---@return integer
 function FixedPoint.FP.EqualityComparer:GetHashCode(arg1) end
 
+---Fixed-point maths: roots, trigonometry, clamping and geometry.
 ---@class FixedPoint.FPMath
 ---@field Precision integer Read-only.
 ---@field FloatPrecision number Read-only.
@@ -5755,6 +6048,7 @@ function FixedPoint.FPMath.Sum(arg1) end
 ---@overload fun(arg1: FixedPoint.FPVector3|table, arg2: FixedPoint.FPVector3|table, arg3: FixedPoint.FPVector3|table, arg4: FixedPoint.FPVector3|table, arg5: FixedPoint.FPVector3|table): FixedPoint.FPVector3
 function FixedPoint.FPMath.Transform(arg1, arg2, arg3) end
 
+---A seeded random generator that gives the same fixed-point numbers on every device.
 ---@class FixedPoint.FPRandom
 ---@field SIZE integer Read-only.
 ---@field state integer
@@ -5802,6 +6096,7 @@ function FixedPoint.FPRandom:NextInt() end
 ---@param arg1 integer
 function FixedPoint.FPRandom:SetState(arg1) end
 
+---A vector of two fixed-point numbers.
 ---@class FixedPoint.FPVector2
 ---@field SIZE integer Read-only.
 ---@field x FixedPoint.FP
@@ -5873,6 +6168,7 @@ function FixedPoint.FPVector2:Serialize(arg1) end
 ---@return string
 function FixedPoint.FPVector2:ToString() end
 
+---Tells whether two values of the type that it is part of are equal.
 ---@class FixedPoint.FPVector2.EqualityComparer
 ---@field instance FixedPoint.FPVector2.EqualityComparer Read-only.
 FixedPoint.FPVector2.EqualityComparer = {}
@@ -5886,6 +6182,7 @@ function FixedPoint.FPVector2.EqualityComparer:Equals(arg1, arg2) end
 ---@return integer
 function FixedPoint.FPVector2.EqualityComparer:GetHashCode(arg1) end
 
+---A vector of three fixed-point numbers.
 ---@class FixedPoint.FPVector3
 ---@field SIZE integer Read-only.
 ---@field x FixedPoint.FP
@@ -5953,6 +6250,7 @@ function FixedPoint.FPVector3:Serialize(arg1) end
 ---@return string
 function FixedPoint.FPVector3:ToString() end
 
+---Tells whether two values of the type that it is part of are equal.
 ---@class FixedPoint.FPVector3.EqualityComparer
 ---@field instance FixedPoint.FPVector3.EqualityComparer Read-only.
 FixedPoint.FPVector3.EqualityComparer = {}
@@ -5966,6 +6264,7 @@ function FixedPoint.FPVector3.EqualityComparer:Equals(arg1, arg2) end
 ---@return integer
 function FixedPoint.FPVector3.EqualityComparer:GetHashCode(arg1) end
 
+---A vector of four fixed-point numbers.
 ---@class FixedPoint.FPVector4
 ---@field SIZE integer Read-only.
 ---@field x FixedPoint.FP
@@ -6009,6 +6308,7 @@ function FixedPoint.FPVector4:Equals(arg1) end
 ---@return integer
 function FixedPoint.FPVector4:GetHashCode() end
 
+---The constants of the fixed-point format and its lookup tables.
 ---@class FixedPoint.FixLut
 ---@field PRECISION integer Read-only.
 ---@field NUM_BITS integer Read-only.
@@ -6025,18 +6325,22 @@ function FixedPoint.FPVector4:GetHashCode() end
 ---@field ACosLut integer[] Read-only.
 FixedPoint.FixLut = {}
 
+---The game framework: assets, files, logging, notifications, state machines, scenes, sound and effects.
 ---@class Framework
 Framework = {}
 
+---Animation players for models.
 ---@class Framework.Animation
 Framework.Animation = {}
 
+---Turns a clip's "GameEvent" events into game events.
 ---@class Framework.Animation.AnimationGameMsgEvent : Engine.Component
 Framework.Animation.AnimationGameMsgEvent = {}
 
 ---@param arg1? string
 function Framework.Animation.AnimationGameMsgEvent:GameEvent(arg1) end
 
+---Plays clips on a model by their resource paths, without a state chart.
 ---@class Framework.Animation.AnimationPlayer
 ---@field OnAnimFinished Base.Event Event.
 Framework.Animation.AnimationPlayer = {}
@@ -6098,14 +6402,17 @@ function Framework.Animation.AnimationPlayer:SyncAnimPlayer(arg1, arg2, arg3) en
 ---@param arg1 number
 function Framework.Animation.AnimationPlayer:Tick(arg1) end
 
+---Gives its object an animation player, and ticks it every frame.
 ---@class Framework.Animation.AnimationPlayerAgent : Engine.Component
 ---@field animPlayer Framework.Animation.AnimationPlayer Read-only.
 ---@field animator Engine.AnimationController? Read-only.
 Framework.Animation.AnimationPlayerAgent = {}
 
+---Loading assets and data files.
 ---@class Framework.Asset
 Framework.Asset = {}
 
+---Loads the assets and bundles that the file system knows, by their exact paths.
 ---@class Framework.Asset.AssetManager
 ---@field Instance Framework.Asset.AssetManager Read-only.
 Framework.Asset.AssetManager = {}
@@ -6146,15 +6453,18 @@ function Framework.Asset.AssetManager:UnloadAsset(arg1) end
 ---@param arg1 string
 function Framework.Asset.AssetManager:UnloadBundle(arg1) end
 
+---Switches that scripts consult about asset loading.
 ---@class Framework.Asset.AssetManagerSettings
 ---@field ASSETDATABASE_FALL_BACK boolean
 ---@field TEMP_FILE_IO_FALL_BACK boolean
 Framework.Asset.AssetManagerSettings = {}
 
+---A request that loads an asset from its bundle.
 ---@class Framework.Asset.BundleAssetRequest : Framework.Asset.IAssetRequest
 ---@field bundleRequest Framework.Asset.BundleRequest Read-only.
 Framework.Asset.BundleAssetRequest = {}
 
+---A request that loads a bundle and the bundles that it depends on.
 ---@class Framework.Asset.BundleRequest : Framework.Asset.IAssetRequest
 ---@field realPath string? Read-only.
 Framework.Asset.BundleRequest = {}
@@ -6162,6 +6472,7 @@ Framework.Asset.BundleRequest = {}
 ---@return Framework.Asset.BundleRequest[]
 function Framework.Asset.BundleRequest:GetDependentRequests() end
 
+---What data files are loaded through; the loader is chosen by the first call.
 ---@class Framework.Asset.CTextLoader
 Framework.Asset.CTextLoader = {}
 
@@ -6180,9 +6491,11 @@ function Framework.Asset.CTextLoader.LoadAllTextAsync(arg1, arg2) end
 ---@param arg1 string
 function Framework.Asset.CTextLoader.UnloadFile(arg1) end
 
+---A request for an editor's asset, which fails at once: there is no editor.
 ---@class Framework.Asset.EditorAssetRequest : Framework.Asset.IAssetRequest
 Framework.Asset.EditorAssetRequest = {}
 
+---A request of the asset manager: its path, progress, asset and state.
 ---@class Framework.Asset.IAssetRequest
 ---@field asset Engine.Object? Read-only.
 ---@field path string Read-only.
@@ -6207,21 +6520,26 @@ function Framework.Asset.IAssetRequest:Reference() end
 
 function Framework.Asset.IAssetRequest:UnReference() end
 
+---Where data files come from; the base of the text loaders.
 ---@class Framework.Asset.ITextLoader
 Framework.Asset.ITextLoader = {}
 
+---A text loader that reads plain files.
 ---@class Framework.Asset.LocalTextLoader : Framework.Asset.ITextLoader
 Framework.Asset.LocalTextLoader = {}
 
+---A request that loads a built-in resource.
 ---@class Framework.Asset.ResourceAssetRequest : Framework.Asset.IAssetRequest
 Framework.Asset.ResourceAssetRequest = {}
 
+---The default text loader: data files come from bundles, through the resource manager.
 ---@class Framework.Asset.TextLoader : Framework.Asset.ITextLoader
 Framework.Asset.TextLoader = {}
 
 ---@return Framework.Asset.TextLoader
 function Framework.Asset.TextLoader.New() end
 
+---The scripts' timers, which move only when the scripts call Update each frame.
 ---@class Framework.Asset.TimerMod
 ---@field Instance Framework.Asset.TimerMod Read-only.
 ---@field Pause boolean
@@ -6267,15 +6585,18 @@ function Framework.Asset.TimerMod:ClearAllAction() end
 
 function Framework.Asset.TimerMod:Update() end
 
+---The audio manager, its players and names.
 ---@class Framework.Audio
 Framework.Audio = {}
 
+---Plays a sound whenever it is enabled.
 ---@class Framework.Audio.AudioAutoPlayer : Engine.Component
 ---@field audioPath string
 ---@field mixerGroup string
 ---@field autoStop boolean
 Framework.Audio.AudioAutoPlayer = {}
 
+---The names of the mixer's groups.
 ---@class Framework.Audio.AudioGroupName
 ---@field Master string Read-only.
 ---@field BGM string Read-only.
@@ -6285,12 +6606,14 @@ Framework.Audio.AudioAutoPlayer = {}
 ---@field Voice string Read-only.
 Framework.Audio.AudioGroupName = {}
 
+---Loads sound clips for the audio manager.
 ---@class Framework.Audio.AudioLoader
 Framework.Audio.AudioLoader = {}
 
 ---@return Framework.Audio.AudioLoader
 function Framework.Audio.AudioLoader.New() end
 
+---Plays music, ambience, effects and voices by path, through the mixer.
 ---@class Framework.Audio.AudioManager
 ---@field Instance Framework.Audio.AudioManager Read-only.
 ---@field BGM_LRU_CAPACITY integer Read-only.
@@ -6415,6 +6738,7 @@ function Framework.Audio.AudioManager:TransitionTo(arg1, arg2) end
 ---@param arg3 number
 function Framework.Audio.AudioManager:TransitionToSnapshots(arg1, arg2, arg3) end
 
+---Plays one clip at a time on one source.
 ---@class Framework.Audio.AudioPlayer
 ---@field OnStop Base.Event Event.
 ---@field OnStopAction function?
@@ -6462,12 +6786,14 @@ function Framework.Audio.AudioPlayer:Stop() end
 ---@return boolean
 function Framework.Audio.AudioPlayer:Tick(arg1) end
 
+---The names of the mixer's snapshots that scripts use.
 ---@class Framework.Audio.AudioSnapshotName
 ---@field UI_Common string Read-only.
 ---@field Battle_Common string Read-only.
 ---@field Battle_Ult string Read-only.
 Framework.Audio.AudioSnapshotName = {}
 
+---Cross-fades from one clip to the next between two sources.
 ---@class Framework.Audio.DoubleAudioPlayer
 ---@field soundTag string
 ---@field audioPath string? Read-only.
@@ -6508,6 +6834,7 @@ function Framework.Audio.DoubleAudioPlayer:Stop() end
 ---@return boolean
 function Framework.Audio.DoubleAudioPlayer:Tick(arg1) end
 
+---The UI's sound tags: a sound replaces the last one of its tag.
 ---@enum Framework.Audio.UISoundTag
 Framework.Audio.UISoundTag = {
     UI_NONE = 0,
@@ -6516,9 +6843,11 @@ Framework.Audio.UISoundTag = {
     UI_POP = 3,
 }
 
+---The second content stack: text manifests, file sessions, downloads and expansion packs.
 ---@class Framework.FileSys
 Framework.FileSys = {}
 
+---One line of a file catalogue.
 ---@class Framework.FileSys.ABFileInfo
 ---@field name string
 ---@field md5 string
@@ -6527,6 +6856,7 @@ Framework.FileSys = {}
 ---@field assets string[]?
 Framework.FileSys.ABFileInfo = {}
 
+---One asset of a file catalogue: its name and its bundle.
 ---@class Framework.FileSys.AssetFileInfo
 ---@field path string
 ---@field belongBundle Framework.FileSys.BundleFileInfo
@@ -6535,6 +6865,7 @@ Framework.FileSys.AssetFileInfo = {}
 ---@return Framework.FileSys.AssetFileInfo
 function Framework.FileSys.AssetFileInfo.New() end
 
+---One bundle file of a catalogue: name, MD5, size, dependencies and where it lies.
 ---@class Framework.FileSys.BundleFileInfo
 ---@field name string
 ---@field md5 string
@@ -6551,6 +6882,7 @@ Framework.FileSys.BundleFileInfo = {}
 ---@return Framework.FileSys.BundleFileInfo
 function Framework.FileSys.BundleFileInfo.New() end
 
+---The process's file system, chosen by the first call.
 ---@class Framework.FileSys.CFileSystem
 ---@field DI_FILE string Read-only.
 ---@field DEFAULT string Read-only.
@@ -6601,12 +6933,14 @@ function Framework.FileSys.CFileSystem.TryGetAssetFileInfo(arg1) end
 ---@return Framework.FileSys.BundleFileInfo
 function Framework.FileSys.CFileSystem.TryGetBundleFileInfo(arg1) end
 
+---A file system without a catalogue, which takes asset paths for plain files.
 ---@class Framework.FileSys.EmptyFileSystem : Framework.FileSys.IFileSystem
 Framework.FileSys.EmptyFileSystem = {}
 
 ---@return Framework.FileSys.EmptyFileSystem
 function Framework.FileSys.EmptyFileSystem.New() end
 
+---One expansion pack: its name, address, MD5 and size.
 ---@class Framework.FileSys.ExpansionPackInfo
 ---@field name string
 ---@field url string
@@ -6614,6 +6948,7 @@ function Framework.FileSys.EmptyFileSystem.New() end
 ---@field size string
 Framework.FileSys.ExpansionPackInfo = {}
 
+---Where an expansion pack is: missing, downloaded or installed.
 ---@enum Framework.FileSys.ExpansionPackStateType
 Framework.FileSys.ExpansionPackStateType = {
     Missing = -1,
@@ -6622,6 +6957,7 @@ Framework.FileSys.ExpansionPackStateType = {
     Installed = 2,
 }
 
+---Downloads and installs the expansion packs.
 ---@class Framework.FileSys.ExpansionPackSystem
 ---@field LOCAL_ROOT string Read-only.
 ---@field TEMP_LOCAL_ROOT string Read-only.
@@ -6660,12 +6996,14 @@ function Framework.FileSys.ExpansionPackSystem:RaiseDownloadEndEvent(arg1, arg2,
 ---@return boolean
 function Framework.FileSys.ExpansionPackSystem:StartDownload(arg1, arg2, arg3, arg4) end
 
+---What the end of an expansion pack's download reports.
 ---@class Framework.FileSys.ExpansionPackSystem.DownloadEndEventArgs
 ---@field id string
 ---@field bSucceeded boolean
 ---@field errorCode Torvik.NetworkDownloader.DownloadTaskErrorCode
 Framework.FileSys.ExpansionPackSystem.DownloadEndEventArgs = {}
 
+---Helpers for the expansion packs' files and states.
 ---@class Framework.FileSys.ExpansionPackUtil
 ---@field System Framework.FileSys.ExpansionPackSystem Read-only.
 Framework.FileSys.ExpansionPackUtil = {}
@@ -6696,6 +7034,7 @@ function Framework.FileSys.ExpansionPackUtil.SetPackInfo(...) end
 ---@param arg4 boolean
 function Framework.FileSys.ExpansionPackUtil.StartDownload(arg1, arg2, arg3, arg4) end
 
+---Reads a web address, a built-in resource or a plain file, by what the path looks like.
 ---@class Framework.FileSys.FileHelper
 ---@field CacheMd5Ext string Read-only.
 Framework.FileSys.FileHelper = {}
@@ -6763,6 +7102,7 @@ function Framework.FileSys.FileHelper.ReadAllText(arg1) end
 ---@return string
 function Framework.FileSys.FileHelper.ReadFileMd5Cache(arg1) end
 
+---Where the usable copy of a bundle file lies.
 ---@enum Framework.FileSys.FileLocate
 Framework.FileSys.FileLocate = {
     None = 0,
@@ -6771,6 +7111,7 @@ Framework.FileSys.FileLocate = {
     Remote = 3,
 }
 
+---A catalogue of bundle files, and its text form.
 ---@class Framework.FileSys.FileManifest
 ---@field START_FILE_LIST_SIGN string Read-only.
 ---@field END_FILE_LIST_SIGN string Read-only.
@@ -6817,6 +7158,7 @@ function Framework.FileSys.FileManifest:SerializeToString() end
 ---@return Framework.FileSys.BundleFileInfo
 function Framework.FileSys.FileManifest:TryGetBundleFileInfo(arg1) end
 
+---The text-manifest file system: updates the catalogue and finds the files.
 ---@class Framework.FileSys.FileSystem : Framework.FileSys.IFileSystem, Framework.FileSys.RemoteVersion
 ---@field UPDATE_CONFIG_PLATFORM_TYPE_FILEPATH string Read-only.
 ---@field UPDATE_LANGUAGE_FILEPATH string Read-only.
@@ -6864,6 +7206,7 @@ function Framework.FileSys.FileSystem:GatherDownloadAndExtractRequests(arg1) end
 ---@return Engine.Task
 function Framework.FileSys.FileSystem:ValidateResource() end
 
+---What an application update asks of the player.
 ---@enum Framework.FileSys.FileSystem.APPUPDATETYPE
 Framework.FileSys.FileSystem.APPUPDATETYPE = {
     IGNORE = 0,
@@ -6871,6 +7214,7 @@ Framework.FileSys.FileSystem.APPUPDATETYPE = {
     RECOMMEND = 2,
 }
 
+---One file to download, or to copy out of the package.
 ---@class Framework.FileSys.FileSystem.FileSession
 ---@field name string
 ---@field urls string[]
@@ -6888,6 +7232,7 @@ Framework.FileSys.FileSystem.FileSession = {}
 ---@overload fun(arg1: integer, arg2: string[], arg3: string, arg4: integer, arg5: string): Framework.FileSys.FileSystem.FileSession
 function Framework.FileSys.FileSystem.FileSession.New(arg1) end
 
+---Fetches a file into memory and writes it once it is whole.
 ---@class Framework.FileSys.HttpDownLoad
 ---@field MAX_TRY_TIMES integer Read-only.
 ---@field totalLength integer Read-only.
@@ -6905,6 +7250,7 @@ function Framework.FileSys.HttpDownLoad.New() end
 ---@return Engine.Task
 function Framework.FileSys.HttpDownLoad:Start(arg1, arg2, arg3, arg4) end
 
+---Where the asset manager finds bundles and assets; the base of the file systems.
 ---@class Framework.FileSys.IFileSystem
 Framework.FileSys.IFileSystem = {}
 
@@ -6948,6 +7294,7 @@ function Framework.FileSys.IFileSystem:TryGetAssetFileInfo(arg1) end
 ---@return Framework.FileSys.BundleFileInfo
 function Framework.FileSys.IFileSystem:TryGetBundleFileInfo(arg1) end
 
+---The update settings that the platform's configuration gives.
 ---@class Framework.FileSys.PlatformUpdateConfig
 ---@field Center_server_RemoteIP string?
 Framework.FileSys.PlatformUpdateConfig = {}
@@ -6958,6 +7305,7 @@ function Framework.FileSys.PlatformUpdateConfig.CreateFromConfig() end
 ---@return Framework.FileSys.PlatformUpdateConfig
 function Framework.FileSys.PlatformUpdateConfig.New() end
 
+---The remote version record's values, once it has been read.
 ---@class Framework.FileSys.RemoteVersion
 ---@field CENTER_SERVER_STATE boolean
 ---@field CENTER_SERVER_USE_TIME integer
@@ -6980,6 +7328,7 @@ function Framework.FileSys.RemoteVersion.GetRemoteResUrls(arg1) end
 ---@param arg1 string
 function Framework.FileSys.RemoteVersion.ParseRemoteVersionStr(arg1) end
 
+---Fetches one address straight into a file, and checks its MD5.
 ---@class Framework.FileSys.SimpleDownloader
 ---@field downloadProgress number Read-only.
 ---@field done boolean Read-only.
@@ -6996,6 +7345,7 @@ function Framework.FileSys.SimpleDownloader.New() end
 ---@return Engine.Task
 function Framework.FileSys.SimpleDownloader:Start(arg1, arg2, arg3) end
 
+---Why a simple download failed.
 ---@enum Framework.FileSys.SimpleDownloader.e_DownLoadErrorType
 Framework.FileSys.SimpleDownloader.e_DownLoadErrorType = {
     NONE = 0,
@@ -7003,9 +7353,11 @@ Framework.FileSys.SimpleDownloader.e_DownLoadErrorType = {
     MD5_ERROR = 2,
 }
 
+---Logging for framework code and scripts.
 ---@class Framework.Log
 Framework.Log = {}
 
+---What framework code and scripts log through, from any thread.
 ---@class Framework.Log.CLogger
 Framework.Log.CLogger = {}
 
@@ -7038,16 +7390,20 @@ function Framework.Log.CLogger.LogFormat(arg1, arg2, arg3, ...) end
 ---@param arg2? Engine.Object Default nil.
 function Framework.Log.CLogger.LogWarning(arg1, arg2) end
 
+---A logger that discards everything.
 ---@class Framework.Log.EmptyLogger : Framework.Log.ILogger
 Framework.Log.EmptyLogger = {}
 
+---A logger that writes to the engine's log while the battle logger setting is on.
 ---@class Framework.Log.EngineLogger : Framework.Log.ILogger
 ---@field s_Logger boolean Read-only.
 Framework.Log.EngineLogger = {}
 
+---What stands behind CLogger; the base of the loggers.
 ---@class Framework.Log.ILogger
 Framework.Log.ILogger = {}
 
+---The levels of CLogger's messages.
 ---@enum Framework.Log.e_LogLevel
 Framework.Log.e_LogLevel = {
     Normal = 0,
@@ -7056,9 +7412,11 @@ Framework.Log.e_LogLevel = {
     Exception = 3,
 }
 
+---Notifications: publish and subscribe by name.
 ---@class Framework.Noti
 Framework.Noti = {}
 
+---The names of the framework's own notifications, such as the screen-touch ones.
 ---@class Framework.Noti.FrameworkNotis
 ---@field ASSET_REQUEST_FINISHED string Read-only.
 ---@field SCREEN_TOUCH_DOWN string Read-only.
@@ -7070,6 +7428,7 @@ Framework.Noti = {}
 ---@field SCREEN_TOUCH_MOVE string Read-only.
 Framework.Noti.FrameworkNotis = {}
 
+---Publish and subscribe by name: one table for each center, and one for the whole process.
 ---@class Framework.Noti.NotiCenter
 Framework.Noti.NotiCenter = {}
 
@@ -7100,6 +7459,7 @@ function Framework.Noti.NotiCenter:Dispatch(arg1) end
 ---@param arg2? function
 function Framework.Noti.NotiCenter:RemoveListener(arg1, arg2) end
 
+---The scripts' way to one notification center and to the global table.
 ---@class Framework.Noti.NotiCenterProxy
 Framework.Noti.NotiCenterProxy = {}
 
@@ -7307,6 +7667,7 @@ function Framework.Noti.NotiCenterProxy:RemoveListener(arg1, arg2) end
 ---@param arg2? function
 function Framework.Noti.NotiCenterProxy:RemoveStaticListener(arg1, arg2) end
 
+---A notification as its listeners see it: a name and up to eight values.
 ---@class Framework.Noti.Notification
 ---@field name string
 ---@field data any Read-only.
@@ -7327,17 +7688,21 @@ function Framework.Noti.Notification.Create(arg1, ...) end
 
 function Framework.Noti.Notification:Release() end
 
+---State machines.
 ---@class Framework.SM
 Framework.SM = {}
 
+---A state of a state machine written in Lua.
 ---@class Framework.SM.ScriptState : Framework.SM.State
 ---@field table Binding.LuaTable Read-only.
 Framework.SM.ScriptState = {}
 
+---One named state of a state machine; the base of states.
 ---@class Framework.SM.State
 ---@field Name string Read-only.
 Framework.SM.State = {}
 
+---Named states, of which at most one is current and gets the ticks.
 ---@class Framework.SM.StateMachine
 ---@field owner any Read-only.
 ---@field currState Framework.SM.State Read-only.
@@ -7371,9 +7736,11 @@ function Framework.SM.StateMachine:RemoveState(arg1) end
 ---@param arg1 number
 function Framework.SM.StateMachine:Update(arg1) end
 
+---Scenes loaded side by side, hidden and shown.
 ---@class Framework.SceneMgr
 Framework.SceneMgr = {}
 
+---Lets scenes be hidden and shown again as they were made.
 ---@class Framework.SceneMgr.SceneEx
 Framework.SceneMgr.SceneEx = {}
 
@@ -7402,11 +7769,13 @@ function Framework.SceneMgr.SceneEx.Release() end
 ---@param arg2 boolean
 function Framework.SceneMgr.SceneEx.SetActive(arg1, arg2) end
 
+---What SceneEx remembers of a hidden scene.
 ---@class Framework.SceneMgr.SceneEx.SceneStates
 ---@field cached boolean
 ---@field objStates table<any, boolean>
 Framework.SceneMgr.SceneEx.SceneStates = {}
 
+---Keeps the scenes loaded side by side, and shows just the current one.
 ---@class Framework.SceneMgr.SceneMan
 ---@field Instance Framework.SceneMgr.SceneMan Read-only.
 ---@field SceneAssetPathFormat string Read-only.
@@ -7500,6 +7869,7 @@ function Framework.SceneMgr.SceneMan:UnloadSceneBackground(arg1) end
 ---@param arg1 integer
 function Framework.SceneMgr.SceneMan:UnloadSceneBackgroundByID(arg1) end
 
+---Finds scenes by the last part of their name.
 ---@class Framework.SceneMgr.SceneManUtility
 Framework.SceneMgr.SceneManUtility = {}
 
@@ -7513,6 +7883,7 @@ function Framework.SceneMgr.SceneManUtility.SetActiveScene(arg1) end
 ---@param arg1 string[]
 function Framework.SceneMgr.SceneManUtility.SetInactiveScene(arg1) end
 
+---One additive load of one scene.
 ---@class Framework.SceneMgr.SceneNode
 ---@field sceneName string Read-only.
 ---@field scene Engine.Scene? Read-only.
@@ -7541,9 +7912,11 @@ function Framework.SceneMgr.SceneNode:SetActive(arg1) end
 
 function Framework.SceneMgr.SceneNode:Unload() end
 
+---Visual effects by resource path.
 ---@class Framework.Sfx
 Framework.Sfx = {}
 
+---Stretches its object's lines from a point of the parent to a target.
 ---@class Framework.Sfx.LineSfxPlayer : Framework.Sfx.SfxPlayer
 Framework.Sfx.LineSfxPlayer = {}
 
@@ -7552,6 +7925,7 @@ Framework.Sfx.LineSfxPlayer = {}
 ---@return Framework.Sfx.LineSfxPlayer
 function Framework.Sfx.LineSfxPlayer.New(arg1, arg2) end
 
+---Plays visual effects by resource path, and reuses stopped ones.
 ---@class Framework.Sfx.SfxManager
 ---@field Instance Framework.Sfx.SfxManager Read-only.
 ---@field LRU_CAPACITY integer Read-only.
@@ -7614,6 +7988,7 @@ function Framework.Sfx.SfxManager:StopSfx(arg1) end
 ---@param arg2 number
 function Framework.Sfx.SfxManager:Tick(arg1, arg2) end
 
+---One visual effect: a copy of a template that follows its parent.
 ---@class Framework.Sfx.SfxPlayer
 ---@field ID integer Read-only.
 ---@field resPath string Read-only.
@@ -7668,6 +8043,7 @@ function Framework.Sfx.SfxPlayer:Stop() end
 
 function Framework.Sfx.SfxPlayer:SyncTransform() end
 
+---What an effect follows of its parent.
 ---@enum Framework.Sfx.e_SfxLinkType
 Framework.Sfx.e_SfxLinkType = {
     None = 0,
@@ -7676,24 +8052,30 @@ Framework.Sfx.e_SfxLinkType = {
     RotOnly = 3,
 }
 
+---Whether an effect's rotation is local or in the world.
 ---@enum Framework.Sfx.e_SfxRotationType
 Framework.Sfx.e_SfxRotationType = {
     Local = 0,
     World = 1,
 }
 
+---Developers' tools.
 ---@class Framework.Test
 Framework.Test = {}
 
+---A developer's tool: keys load fixed scenes in the background.
 ---@class Framework.Test.SceneManTest : Engine.Component
 Framework.Test.SceneManTest = {}
 
+---Helpers for the framework.
 ---@class Framework.Utils
 Framework.Utils = {}
 
+---Fitting cameras and the UI to the shape of the screen, and screen touches.
 ---@class Framework.Utils.EngineEx
 Framework.Utils.EngineEx = {}
 
+---Makes its object's post effects obey the game's switch.
 ---@class Framework.Utils.EngineEx.PostProcessingCtrl : Engine.Component
 ---@field PostProcessingEnable boolean
 ---@field PostProcessingEnableAntialiasing boolean
@@ -7710,6 +8092,7 @@ function Framework.Utils.EngineEx.PostProcessingCtrl:Reflush() end
 ---@param arg1 Engine.Antialiasing|string
 function Framework.Utils.EngineEx.PostProcessingCtrl:SetAntialiasing(arg1) end
 
+---The shapes of screen that the fitter tells apart.
 ---@enum Framework.Utils.EngineEx.ResolutionFitType
 Framework.Utils.EngineEx.ResolutionFitType = {
     UNKNOWN = 0,
@@ -7721,6 +8104,7 @@ Framework.Utils.EngineEx.ResolutionFitType = {
     Greater_2_1 = 6,
 }
 
+---The kinds of camera that the screen fit knows.
 ---@enum Framework.Utils.EngineEx.ResolutionFit_CameraType
 Framework.Utils.EngineEx.ResolutionFit_CameraType = {
     Home = 0,
@@ -7728,6 +8112,7 @@ Framework.Utils.EngineEx.ResolutionFit_CameraType = {
     Battle = 2,
 }
 
+---The shape of the screen, as found at start.
 ---@class Framework.Utils.EngineEx.ResolutionFitter
 ---@field m_fitType Framework.Utils.EngineEx.ResolutionFitType
 ---@field m_fit_ratio number
@@ -7752,11 +8137,13 @@ function Framework.Utils.EngineEx.ResolutionFitter.GetCurrentResolutionTypeInt()
 
 function Framework.Utils.EngineEx.ResolutionFitter.Init() end
 
+---Places its object between two positions by the shape of the screen.
 ---@class Framework.Utils.EngineEx.ResolutionUpdateCamera : Engine.Component
 ---@field Pos_Greater_16_9 Engine.Vector3
 ---@field Pos_Smaller_4_3 Engine.Vector3
 Framework.Utils.EngineEx.ResolutionUpdateCamera = {}
 
+---Turns each frame's touches into the screen-touch notifications.
 ---@class Framework.Utils.EngineEx.ScreenToucher : Engine.Component
 ---@field _pointerDownPosi table<any, Engine.Vector2> Read-only.
 ---@field _pointerDownPosiIgnoreUI table<any, Engine.Vector2> Read-only.
@@ -7771,12 +8158,14 @@ function Framework.Utils.EngineEx.ScreenToucher:Clear() end
 ---@overload fun(self: Framework.Utils.EngineEx.ScreenToucher, arg1: Engine.Vector2|table): boolean
 function Framework.Utils.EngineEx.ScreenToucher:IsPointerOverUIObject(arg1, arg2) end
 
+---The shape and least size that a window should keep.
 ---@class Framework.Utils.EngineEx.StrictWindowSizeController : Engine.Component
 ---@field aspectRatio Engine.Vector2
 ---@field minWidth integer
 ---@field minHeight integer
 Framework.Utils.EngineEx.StrictWindowSizeController = {}
 
+---Fits its object's camera mount to the shape of the screen.
 ---@class Framework.Utils.EngineEx.VirtualCameraScreenFit : Engine.Component
 ---@field fit_position_11 Engine.Vector3
 ---@field fit_fov_11 number
@@ -7788,9 +8177,11 @@ function Framework.Utils.EngineEx.VirtualCameraScreenFit:SetScreenFitFov(arg1) e
 ---@param arg1 Engine.Vector3|table
 function Framework.Utils.EngineEx.VirtualCameraScreenFit:SetScreenFitPosition(arg1) end
 
+---Helpers that need no engine: tuples and arithmetic.
 ---@class Framework.Utils.NonEngine
 Framework.Utils.NonEngine = {}
 
+---A group of one to eight values, borrowed from a pool and closed by its last holder.
 ---@class Framework.Utils.NonEngine.CTuple
 ---@field length integer Read-only.
 ---@field isValid boolean Read-only.
@@ -7823,6 +8214,7 @@ function Framework.Utils.NonEngine.CTuple:Dispose() end
 ---@return any
 function Framework.Utils.NonEngine.CTuple:Item(arg1) end
 
+---Turns 64-bit integers into bytes and back; the two use opposite byte orders.
 ---@class Framework.Utils.NonEngine.MathUtil
 Framework.Utils.NonEngine.MathUtil = {}
 
@@ -7834,6 +8226,7 @@ function Framework.Utils.NonEngine.MathUtil.LongToBytes(arg1) end
 ---@return integer
 function Framework.Utils.NonEngine.MathUtil.PadToLong(arg1) end
 
+---Lays out rows of immediate-mode GUI rectangles.
 ---@class GUIRectHelper
 ---@field orgin Engine.Vector2
 ---@field DefaultWidth number
@@ -7866,6 +8259,7 @@ function GUIRectHelper:GetRect(arg1, arg2) end
 ---@overload fun(self: GUIRectHelper, arg1: Engine.Rect|table)
 function GUIRectHelper:Initialize(arg1, arg2, arg3) end
 
+---Routes the game's events by name to the handlers that scripts and C++ register.
 ---@class GameEventManager
 ---@field Instance GameEventManager Read-only.
 GameEventManager = {}
@@ -7912,6 +8306,7 @@ function GameEventManager:SendEventImmediately(arg1, arg2) end
 
 function GameEventManager:Tick() end
 
+---Helpers for scene objects: set the layer of a hierarchy, or get an object's path.
 ---@class GameObjectExtensiton
 GameObjectExtensiton = {}
 
@@ -7923,6 +8318,7 @@ function GameObjectExtensiton.GetUIPathInHierarchy(arg1) end
 ---@param arg2 integer
 function GameObjectExtensiton.SetLayer(arg1, arg2) end
 
+---The launcher of the boot scene: starts the SDK, fetches the content and starts the scripts.
 ---@class GameRoot : Ilvo.Launcher
 ---@field isSimWindows boolean
 ---@field isWindowsDevQA boolean
@@ -7933,6 +8329,7 @@ function GameRoot:GetCurrResolution() end
 
 function GameRoot:PrepareDesktop() end
 
+---The loading screen: progress, texts, logo, music and video.
 ---@class GameUpdater : Engine.Component
 ---@field canvas Engine.Ui.Canvas?
 ---@field txt_debug Engine.Ui.Text?
@@ -8039,12 +8436,15 @@ function GameUpdater:ShowDialogYesNo(arg1, arg2, arg3, arg4, arg5) end
 
 function GameUpdater:StopVideo() end
 
+---The game: its object, settings, pools, preferences and battle.
 ---@class Gameplay
 Gameplay = {}
 
+---The battle: time scaling and property tables.
 ---@class Gameplay.Battle
 Gameplay.Battle = {}
 
+---Slow motion for a battle: a factor that ramps to a target, holds and ramps back.
 ---@class Gameplay.Battle.BattleTimeScaler
 ---@field timeScale number
 ---@field timeScaleFixed FixedPoint.FP Read-only.
@@ -8072,9 +8472,11 @@ function Gameplay.Battle.BattleTimeScaler:Reset() end
 
 function Gameplay.Battle.BattleTimeScaler:Update() end
 
+---Property tables and the expressions that compute their values.
 ---@class Gameplay.Battle.CC
 Gameplay.Battle.CC = {}
 
+---Evaluates the operators of battle expressions.
 ---@class Gameplay.Battle.CC.CEvaluator
 Gameplay.Battle.CC.CEvaluator = {}
 
@@ -8107,6 +8509,7 @@ function Gameplay.Battle.CC.CEvaluator.Strip(arg1) end
 ---@return Gameplay.Battle.CC.COperandFP
 function Gameplay.Battle.CC.CEvaluator.Sub(arg1, arg2) end
 
+---A compiled battle expression, one for each distinct text.
 ---@class Gameplay.Battle.CC.CExpressionParser
 ---@field expression string Read-only.
 ---@field tokens Gameplay.Battle.CC.IToken[] Read-only.
@@ -8116,6 +8519,7 @@ Gameplay.Battle.CC.CExpressionParser = {}
 ---@return Gameplay.Battle.CC.CExpressionParser
 function Gameplay.Battle.CC.CExpressionParser.GetParser(arg1) end
 
+---A fixed-point number in an expression.
 ---@class Gameplay.Battle.CC.COperandFP : Gameplay.Battle.CC.IOperand
 ---@field value FixedPoint.FP
 Gameplay.Battle.CC.COperandFP = {}
@@ -8127,6 +8531,7 @@ function Gameplay.Battle.CC.COperandFP.New() end
 ---@param arg1? FixedPoint.FP|table
 function Gameplay.Battle.CC.COperandFP:Init(arg1) end
 
+---Pools of temporary operands.
 ---@class Gameplay.Battle.CC.COperandFactory
 Gameplay.Battle.CC.COperandFactory = {}
 
@@ -8143,6 +8548,7 @@ function Gameplay.Battle.CC.COperandFactory.GetTempOperand(arg1, arg2) end
 ---@param arg1 Gameplay.Battle.CC.IOperand
 function Gameplay.Battle.CC.COperandFactory.RecycleTempOperand(arg1) end
 
+---A property named in an expression.
 ---@class Gameplay.Battle.CC.COperandField : Gameplay.Battle.CC.IOperand
 ---@field value string
 ---@field tempIndex integer Read-only.
@@ -8160,6 +8566,7 @@ function Gameplay.Battle.CC.COperandField:GetFreshPropertyInTable(arg1) end
 ---@param arg1? string Default "".
 function Gameplay.Battle.CC.COperandField:Init(arg1) end
 
+---An operator of an expression, with its priority.
 ---@class Gameplay.Battle.CC.COperator : Gameplay.Battle.CC.IToken
 ---@field type Gameplay.Battle.CC.OPERATOR_TYPE Read-only.
 Gameplay.Battle.CC.COperator = {}
@@ -8178,6 +8585,7 @@ function Gameplay.Battle.CC.COperator.ConvertOperator(arg1, arg2) end
 ---@return Gameplay.Battle.CC.COperator
 function Gameplay.Battle.CC.COperator.New(arg1) end
 
+---One value of a property table, computed lazily from its expression.
 ---@class Gameplay.Battle.CC.CProperty
 ---@field value FixedPoint.FP
 ---@field isDirty boolean
@@ -8236,6 +8644,7 @@ function Gameplay.Battle.CC.CProperty:SetRelatedPropertiesDirty(arg1, arg2) end
 ---@return boolean
 function Gameplay.Battle.CC.CProperty:UpdateValue() end
 
+---What a declaration file says of one property.
 ---@class Gameplay.Battle.CC.CPropertyDeclaration
 ---@field name string Read-only.
 ---@field valueType string Read-only.
@@ -8275,6 +8684,7 @@ function Gameplay.Battle.CC.CPropertyDeclaration:GetEventExpressionParser(arg1) 
 ---@param arg2 string
 function Gameplay.Battle.CC.CPropertyDeclaration:RegisterEventExpression(arg1, arg2) end
 
+---The battle values of one fighter, skill or effect.
 ---@class Gameplay.Battle.CC.CPropertyTable : IDataPoolElement
 ---@field FP_I string Read-only.
 ---@field FP_F string Read-only.
@@ -8349,6 +8759,7 @@ function Gameplay.Battle.CC.CPropertyTable:UpdateValue(arg1) end
 
 function Gameplay.Battle.CC.CPropertyTable:UpdateValues() end
 
+---One declaration file, which makes property tables.
 ---@class Gameplay.Battle.CC.CPropertyTableDeclaration
 ---@field name string Read-only.
 Gameplay.Battle.CC.CPropertyTableDeclaration = {}
@@ -8371,6 +8782,7 @@ function Gameplay.Battle.CC.CPropertyTableDeclaration.ReleaseTable(arg1) end
 ---@return Gameplay.Battle.CC.CPropertyDeclaration
 function Gameplay.Battle.CC.CPropertyTableDeclaration:GetPropertyDeclaration(arg1) end
 
+---Holds the global property table that every expression can read.
 ---@class Gameplay.Battle.CC.CPropertyTableGlobalEnvironment
 ---@field instance Gameplay.Battle.CC.CPropertyTableGlobalEnvironment Read-only.
 ---@field globalTable Gameplay.Battle.CC.CPropertyTable Read-only.
@@ -8382,6 +8794,7 @@ function Gameplay.Battle.CC.CPropertyTableGlobalEnvironment:GetPropertyFromGloba
 
 function Gameplay.Battle.CC.CPropertyTableGlobalEnvironment:Rebuild() end
 
+---A number or a property in an expression; the base of operands.
 ---@class Gameplay.Battle.CC.IOperand : Gameplay.Battle.CC.IToken
 ---@field type Gameplay.Battle.CC.OPERAND_TYPE Read-only.
 ---@field isTemp boolean Read-only.
@@ -8418,16 +8831,19 @@ function Gameplay.Battle.CC.IOperand:EvaluateSub(arg1, arg2) end
 
 function Gameplay.Battle.CC.IOperand:Release() end
 
+---An operand or an operator of an expression.
 ---@class Gameplay.Battle.CC.IToken
 ---@field tokenType Gameplay.Battle.CC.TOKEN_TYPE Read-only.
 Gameplay.Battle.CC.IToken = {}
 
+---Whether an operand is a number or a property.
 ---@enum Gameplay.Battle.CC.OPERAND_TYPE
 Gameplay.Battle.CC.OPERAND_TYPE = {
     FP = 0,
     FIELD = 1,
 }
 
+---The operators of expressions; a lower value binds tighter.
 ---@enum Gameplay.Battle.CC.OPERATOR_TYPE
 Gameplay.Battle.CC.OPERATOR_TYPE = {
     LB = 10,
@@ -8444,12 +8860,14 @@ Gameplay.Battle.CC.OPERATOR_TYPE = {
     ERR = 256,
 }
 
+---Whether a token is an operand or an operator.
 ---@enum Gameplay.Battle.CC.TOKEN_TYPE
 Gameplay.Battle.CC.TOKEN_TYPE = {
     OPERAND = 1,
     OPERATOR = 2,
 }
 
+---The running game: states, pause, time scale, and what each frame drives.
 ---@class Gameplay.CGame
 ---@field Instance Gameplay.CGame? Read-only.
 ---@field isValid boolean Read-only.
@@ -8525,6 +8943,7 @@ function Gameplay.CGame:Init() end
 
 function Gameplay.CGame:SleepMaze() end
 
+---The player's options for this device, kept in a settings file.
 ---@class Gameplay.CGameSetting
 ---@field IniFilePath string
 ---@field CurLanguage integer Read-only.
@@ -8579,6 +8998,7 @@ function Gameplay.CGameSetting.SetVolume_Effect(arg1) end
 ---@param arg1 number
 function Gameplay.CGameSetting.SetVolume_Voice(arg1) end
 
+---Tells the family and model of the graphics processor, for choosing a quality.
 ---@class Gameplay.CGpuDetect
 Gameplay.CGpuDetect = {}
 
@@ -8613,6 +9033,7 @@ function Gameplay.CGpuDetect.checkGPU_Android(arg1) end
 ---@return boolean
 function Gameplay.CGpuDetect.isTokensContains(arg1, arg2) end
 
+---The families of graphics processors.
 ---@enum Gameplay.CGpuDetectType
 Gameplay.CGpuDetectType = {
     adreno = 0,
@@ -8624,6 +9045,7 @@ Gameplay.CGpuDetectType = {
     Unsupport = 6,
 }
 
+---Keeps clones of templates for reuse, in one queue for each tag.
 ---@class Gameplay.CObjectPool
 Gameplay.CObjectPool = {}
 
@@ -8665,6 +9087,7 @@ function Gameplay.CObjectPool:Return(arg1) end
 ---@param arg2 integer
 function Gameplay.CObjectPool:Warmup(arg1, arg2) end
 
+---Planar geometry helpers: angles, lines and circles in the XZ plane.
 ---@class Gameplay.CVector2Tools
 Gameplay.CVector2Tools = {}
 
@@ -8696,6 +9119,7 @@ function Gameplay.CVector2Tools.RayCircleIntersect(arg1, arg2, arg3, arg4) end
 ---@return Engine.Vector2
 function Gameplay.CVector2Tools.XZ(arg1) end
 
+---Helpers for the yaw and pitch of directions.
 ---@class Gameplay.CVector3Tools
 Gameplay.CVector3Tools = {}
 
@@ -8795,6 +9219,7 @@ function Gameplay.CVector3Tools.TransformPoint(arg1, arg2, arg3, arg4) end
 ---@return Engine.Vector3
 function Gameplay.CVector3Tools.TransformPointUnscaled(arg1, arg2) end
 
+---The names of the game's states.
 ---@class Gameplay.E_Game_State
 ---@field INITIALIZE string Read-only.
 ---@field LOGIN string Read-only.
@@ -8816,6 +9241,7 @@ function Gameplay.CVector3Tools.TransformPointUnscaled(arg1, arg2) end
 ---@field WORLD string Read-only.
 Gameplay.E_Game_State = {}
 
+---The logic step, and the names of the game's scenes.
 ---@class Gameplay.GP_Consts
 ---@field FIXED_LOGIC_INTERVAL FixedPoint.FP Read-only.
 ---@field FIXED_LOGIC_INTERVAL_32 integer Read-only.
@@ -8840,11 +9266,13 @@ Gameplay.GP_Consts = {}
 ---@return string?
 function Gameplay.GP_Consts.Get_SCENE_NAME(arg1) end
 
+---The names of the game's state notifications.
 ---@class Gameplay.GP_Notis
 ---@field GAME_ENTER_STATE string Read-only.
 ---@field GAME_EXIT_STATE string Read-only.
 Gameplay.GP_Notis = {}
 
+---Preferences that each of a player's characters has for itself.
 ---@class Gameplay.GP_Prefs
 ---@field Instance Gameplay.GP_Prefs Read-only.
 ---@field KEY_CHARID_FORMATER string Read-only.
@@ -8917,6 +9345,7 @@ function Gameplay.GP_Prefs:SetCustomInt(arg1, arg2, arg3, arg4) end
 ---@param arg4? boolean Default false.
 function Gameplay.GP_Prefs:SetCustomString(arg1, arg2, arg3, arg4) end
 
+---Helpers for the yaw and pitch of rotations.
 ---@class Gameplay.QuatTools
 Gameplay.QuatTools = {}
 
@@ -9011,6 +9440,7 @@ function Gameplay.QuatTools.SphericalBlend(arg1, arg2) end
 ---@overload fun(arg1: Engine.Vector3|table): Engine.Vector3
 function Gameplay.QuatTools.ToBiPolar(arg1) end
 
+---Something that fills itself from a data row.
 ---@class IDataPoolElement
 IDataPoolElement = {}
 
@@ -9021,6 +9451,7 @@ function IDataPoolElement:FormatData(arg1) end
 ---@param arg1 DataVariableTable
 function IDataPoolElement:LoadData(arg1) end
 
+---A distribution channel: chooses the SDK back-end and connects it to the game.
 ---@class IPlatform
 IPlatform = {}
 
@@ -9029,6 +9460,7 @@ function IPlatform:GetSDK() end
 
 function IPlatform:Init() end
 
+---What the game does with the SDK's callbacks: init, login, logout, pay and the rest.
 ---@class IPlatformCallbackHandler
 IPlatformCallbackHandler = {}
 
@@ -9050,12 +9482,15 @@ function IPlatformCallbackHandler:OnPay(arg1) end
 ---@param arg1 any
 function IPlatformCallbackHandler:OnSwitchLogin(arg1) end
 
+---An object that fills one XML element and is filled from it.
 ---@class IXmlElement
 IXmlElement = {}
 
+---The launcher, the resource manager and what they load, download and cache.
 ---@class Ilvo
 Ilvo = {}
 
+---A manifest as its JSON text has it.
 ---@class Ilvo.ABConfig
 ---@field bundles Ilvo.ABInfo[]
 ---@field orders string[]
@@ -9065,6 +9500,7 @@ Ilvo.ABConfig = {}
 ---@return Ilvo.ABConfig
 function Ilvo.ABConfig.CreateFromFile(arg1) end
 
+---One bundle of a manifest: name, folder, dependencies, assets and MD5.
 ---@class Ilvo.ABInfo
 ---@field assetBundleName string
 ---@field dir string
@@ -9077,6 +9513,7 @@ function Ilvo.ABConfig.CreateFromFile(arg1) end
 ---@field state Ilvo.EResourceFileState
 Ilvo.ABInfo = {}
 
+---Downloads the bundles that hold some assets, and those they depend on.
 ---@class Ilvo.AssetDownloadTask : Ilvo.ResourceDownloadTask
 Ilvo.AssetDownloadTask = {}
 
@@ -9096,10 +9533,12 @@ function Ilvo.AssetDownloadTask:AddAssets(arg1) end
 ---@param arg1? integer
 function Ilvo.AssetDownloadTask:Start(arg1) end
 
+---One asset of a manifest's bundle.
 ---@class Ilvo.AssetsMeta
 ---@field assetName string
 Ilvo.AssetsMeta = {}
 
+---Helpers that clear an object's events and compare objects by their fields.
 ---@class Ilvo.CommonUtils
 Ilvo.CommonUtils = {}
 
@@ -9114,6 +9553,7 @@ function Ilvo.CommonUtils.ClearEvents(arg1, arg2, arg3, arg4) end
 ---@overload fun(arg1: Engine.Scene?)
 function Ilvo.CommonUtils.MakeEditorABShaderValid(arg1) end
 
+---Runs the downloads of bundle files, with speed and errors for scripts.
 ---@class Ilvo.DownloadManager : Engine.Component
 ---@field Instance Ilvo.DownloadManager Read-only.
 ---@field IsValid boolean Read-only.
@@ -9156,6 +9596,7 @@ function Ilvo.DownloadManager:UpdateDownload(arg1) end
 
 function Ilvo.DownloadManager:UpdateDownloadState() end
 
+---One file that the download manager fetches.
 ---@class Ilvo.DownloadTask
 ---@field urls string[] Read-only.
 ---@field path string Read-only.
@@ -9176,6 +9617,7 @@ function Ilvo.DownloadManager:UpdateDownloadState() end
 ---@field progressCallback Base.Event Event.
 Ilvo.DownloadTask = {}
 
+---Where a resource file is: on the network, in the package or on the device.
 ---@enum Ilvo.EResourceFileState
 Ilvo.EResourceFileState = {
     Invalid = -1,
@@ -9184,6 +9626,7 @@ Ilvo.EResourceFileState = {
     External = 2,
 }
 
+---How the validator checks the files of the manifest.
 ---@enum Ilvo.EResourceManifestUpdateMode
 Ilvo.EResourceManifestUpdateMode = {
     CheckNone = 0,
@@ -9191,6 +9634,7 @@ Ilvo.EResourceManifestUpdateMode = {
     CheckMD5 = 2,
 }
 
+---Where a counted resource is in its life.
 ---@enum Ilvo.EResourceState
 Ilvo.EResourceState = {
     Invalid = 0,
@@ -9200,12 +9644,14 @@ Ilvo.EResourceState = {
     FailedToLoad = 4,
 }
 
+---The folders and paths of the resource layer.
 ---@class Ilvo.FileSystem
 Ilvo.FileSystem = {}
 
 ---@param arg1 string
 function Ilvo.FileSystem.MakeDir(arg1) end
 
+---Finds the game's scripts, in the standalone folder first.
 ---@class Ilvo.HostScriptLoader : Binding.ScriptFileLoader
 ---@field kAssetRoot string Read-only.
 ---@field kStandaloneRoot string Read-only.
@@ -9215,6 +9661,7 @@ Ilvo.HostScriptLoader = {}
 ---@return Ilvo.HostScriptLoader
 function Ilvo.HostScriptLoader.New() end
 
+---GET and POST on threads of their own; the callback runs on the main thread.
 ---@class Ilvo.HttpClient : Engine.Component
 ---@field Instance Ilvo.HttpClient Read-only.
 Ilvo.HttpClient = {}
@@ -9294,6 +9741,7 @@ function Ilvo.HttpClient.PostBinaryCoroutine(arg1, arg2, arg3, arg4) end
 ---@return Engine.Task
 function Ilvo.HttpClient.PostTextCoroutine(arg1, arg2, arg3, arg4) end
 
+---Checks a server's certificate against the system's authorities.
 ---@class Ilvo.HttpClient.PassCertificate
 ---@field Instance Ilvo.HttpClient.PassCertificate Read-only.
 Ilvo.HttpClient.PassCertificate = {}
@@ -9302,16 +9750,19 @@ Ilvo.HttpClient.PassCertificate = {}
 ---@return boolean
 function Ilvo.HttpClient.PassCertificate:ValidateCertificate(arg1) end
 
+---The address and method of a request.
 ---@class Ilvo.HttpClient.Request
 ---@field url string
 ---@field method string
 Ilvo.HttpClient.Request = {}
 
+---Headers of an HTTP request: content type and keep-alive.
 ---@class Ilvo.HttpHeaderOptions
 ---@field contentType string?
 ---@field keepAlive boolean
 Ilvo.HttpHeaderOptions = {}
 
+---The root of the boot scene and of the program: raises the engine's callbacks as events.
 ---@class Ilvo.Launcher : Engine.Component
 ---@field Instance Ilvo.Launcher? Read-only.
 ---@field onTick Base.Event Event.
@@ -9462,6 +9913,7 @@ function Ilvo.Launcher:UnlistenQuit(arg1) end
 ---@param arg1? function
 function Ilvo.Launcher:UnlistenUpdate(arg1) end
 
+---What the launcher does about a new application version.
 ---@enum Ilvo.Launcher.AppUpdateMode
 Ilvo.Launcher.AppUpdateMode = {
     FORCE = 1,
@@ -9469,6 +9921,7 @@ Ilvo.Launcher.AppUpdateMode = {
     RECOMMEND = 3,
 }
 
+---Why a launch failed.
 ---@enum Ilvo.Launcher.EErrorCode
 Ilvo.Launcher.EErrorCode = {
     NetworkInvalid = 0,
@@ -9476,6 +9929,7 @@ Ilvo.Launcher.EErrorCode = {
     LoginFailed = 2,
 }
 
+---The steps of a launch.
 ---@enum Ilvo.Launcher.EStatus
 Ilvo.Launcher.EStatus = {
     InitializeSDK = 0,
@@ -9485,6 +9939,7 @@ Ilvo.Launcher.EStatus = {
     UpdateResource = 4,
 }
 
+---Which kind of version is running: test, review or release.
 ---@enum Ilvo.Launcher.EVersionState
 Ilvo.Launcher.EVersionState = {
     TEST = 0,
@@ -9492,6 +9947,7 @@ Ilvo.Launcher.EVersionState = {
     RELEASE = 2,
 }
 
+---Whether a player is new.
 ---@enum Ilvo.Launcher.OldNewType
 Ilvo.Launcher.OldNewType = {
     NONE = 0,
@@ -9499,6 +9955,7 @@ Ilvo.Launcher.OldNewType = {
     NEW = 2,
 }
 
+---The launcher's copy of the remote version record.
 ---@class Ilvo.Launcher.RemoteInfo
 ---@field versionApp integer
 ---@field versionResource integer
@@ -9513,6 +9970,7 @@ Ilvo.Launcher.RemoteInfo = {}
 ---@return Ilvo.Launcher.RemoteInfo
 function Ilvo.Launcher.RemoteInfo.New() end
 
+---The account that the SDK logged in.
 ---@class Ilvo.Launcher.SDKUserInfo
 ---@field uid string
 ---@field uidV1 string
@@ -9528,6 +9986,7 @@ function Ilvo.Launcher.SDKUserInfo.New() end
 ---@return boolean
 function Ilvo.Launcher.SDKUserInfo:IsNewUser() end
 
+---Hands log records to observers, one for each class.
 ---@class Ilvo.Logger
 ---@field EnableEngineLog boolean
 ---@field EnableLogger boolean
@@ -9556,6 +10015,7 @@ function Ilvo.Logger.Warning(arg1) end
 ---@param arg1 string
 function Ilvo.Logger.WarningEditor(arg1) end
 
+---A counted handle to a bundle, an asset or a scene; the base of the resource handles.
 ---@class Ilvo.Resource
 ---@field count integer Read-only.
 ---@field status Ilvo.EResourceState Read-only.
@@ -9593,18 +10053,21 @@ function Ilvo.Resource:DiscardCallback(arg1) end
 
 function Ilvo.Resource:Release() end
 
+---The handle of one asset.
 ---@class Ilvo.ResourceAsset : Ilvo.Resource
 ---@field subAssets (Engine.Object?)[]
 ---@field isSubAssets boolean
 ---@field owner Ilvo.Resource Read-only.
 Ilvo.ResourceAsset = {}
 
+---The handle of one bundle file.
 ---@class Ilvo.ResourceBundle : Ilvo.Resource
 ---@field depBundlesLoaded boolean
 ---@field assetBundle Engine.Bundle? Read-only.
 ---@field mainBundleLoaded boolean Read-only.
 Ilvo.ResourceBundle = {}
 
+---Hands out items, each with a reference to a resource and, for a template, an instance.
 ---@class Ilvo.ResourceCache
 ---@field defaultCache Ilvo.ResourceCache
 Ilvo.ResourceCache = {}
@@ -9647,6 +10110,7 @@ function Ilvo.ResourceCache:LoadAsync(arg1, arg2, arg3) end
 ---@param arg1 Ilvo.ResourceCache.Item
 function Ilvo.ResourceCache:Unload(arg1) end
 
+---One item of a resource cache.
 ---@class Ilvo.ResourceCache.Item
 ---@field id integer Read-only.
 ---@field prefabInstance Engine.SceneObject? Read-only.
@@ -9663,6 +10127,7 @@ Ilvo.ResourceCache.Item = {}
 
 function Ilvo.ResourceCache.Item:Release() end
 
+---Loads templates, images and other assets through the resource caches.
 ---@class Ilvo.ResourceCacheLoader
 Ilvo.ResourceCacheLoader = {}
 
@@ -9758,6 +10223,7 @@ function Ilvo.ResourceCacheLoader.SetRawImage(arg1, arg2) end
 ---@param arg2 Engine.Sprite?
 function Ilvo.ResourceCacheLoader.SetSprite(arg1, arg2) end
 
+---A cache of all the sprites of one bundle, for placeholders.
 ---@class Ilvo.ResourceCacheMiniImage
 Ilvo.ResourceCacheMiniImage = {}
 
@@ -9773,6 +10239,7 @@ function Ilvo.ResourceCacheMiniImage.InitMiniImageAsync(arg1, arg2, arg3) end
 ---@return Engine.Sprite?
 function Ilvo.ResourceCacheMiniImage.Load(arg1) end
 
+---The reuse cache: given-back templates serve the next load of the same path.
 ---@class Ilvo.ResourceCachePrefab : Ilvo.ResourceCache
 Ilvo.ResourceCachePrefab = {}
 
@@ -9783,10 +10250,12 @@ Ilvo.ResourceCachePrefab = {}
 ---@return Ilvo.ResourceCachePrefab
 function Ilvo.ResourceCachePrefab.New(arg1, arg2, arg3, arg4) end
 
+---Passes frames, quit and low memory on to the reuse caches.
 ---@class Ilvo.ResourceCacheUpdater : Engine.Component
 ---@field IsQuit boolean Read-only.
 Ilvo.ResourceCacheUpdater = {}
 
+---A batch of resource downloads, with progress and a finish event.
 ---@class Ilvo.ResourceDownloadTask
 ---@field OnFinished Base.Event Event.
 ---@field OnUpdated Base.Event Event.
@@ -9829,6 +10298,7 @@ function Ilvo.ResourceDownloadTask:Retry() end
 
 function Ilvo.ResourceDownloadTask:Start() end
 
+---One file of the manifest: MD5, name, folder, dependencies and assets.
 ---@class Ilvo.ResourceFileMeta
 ---@field md5 string
 ---@field name string
@@ -9852,6 +10322,7 @@ Ilvo.ResourceFileMeta = {}
 ---@return Ilvo.ResourceFileMeta
 function Ilvo.ResourceFileMeta.New() end
 
+---Holds resource references for its object, and lets them go with it.
 ---@class Ilvo.ResourceHolderComponent : Engine.Component
 ---@field kButtonSlotHightlighted integer Read-only.
 ---@field kButtonSlotPress integer Read-only.
@@ -9864,12 +10335,14 @@ Ilvo.ResourceHolderComponent = {}
 ---@overload fun(arg1: Engine.Component): Ilvo.ResourceHolderComponent?
 function Ilvo.ResourceHolderComponent.Get(arg1) end
 
+---One resource that a holder holds, for a slot.
 ---@class Ilvo.ResourceHolderComponent.ResItem
 ---@field owner Engine.Component?
 ---@field id integer
 ---@field slot integer
 Ilvo.ResourceHolderComponent.ResItem = {}
 
+---The resource manager: loads assets, bundles and scenes by path, counting references.
 ---@class Ilvo.ResourceManager
 ---@field Instance Ilvo.ResourceManager Read-only.
 ---@field IsValid boolean Read-only.
@@ -10037,12 +10510,14 @@ function Ilvo.ResourceManager:UpdateRemoteManifestAsync(arg1, arg2, arg3, arg4, 
 ---@param arg2 Ilvo.EResourceManifestUpdateMode|string
 function Ilvo.ResourceManager:ValidateResource(arg1, arg2) end
 
+---Ticks the resource manager once a frame.
 ---@class Ilvo.ResourceManager.Updater : Engine.Component
 ---@field Instance Ilvo.ResourceManager.Updater Read-only.
 Ilvo.ResourceManager.Updater = {}
 
 function Ilvo.ResourceManager.Updater:Init() end
 
+---The manifest of the content: files, bundles and assets.
 ---@class Ilvo.ResourceManifest
 ---@field kVersion integer Read-only.
 ---@field kMagicNumber integer Read-only.
@@ -10080,6 +10555,7 @@ function Ilvo.ResourceManifest:Megre(arg1) end
 ---@param arg2? boolean Default false.
 function Ilvo.ResourceManifest:Save(arg1, arg2) end
 
+---Adds up the progress of the resource loads begun between Begin and End.
 ---@class Ilvo.ResourceMoniter
 ---@field current Ilvo.ResourceMoniter Read-only.
 ---@field progress number
@@ -10112,10 +10588,12 @@ function Ilvo.ResourceMoniter:DiscardCallback(arg1) end
 
 function Ilvo.ResourceMoniter:End() end
 
+---The handle of one scene.
 ---@class Ilvo.ResourceScene : Ilvo.ResourceAsset
 ---@field syncLoading boolean
 Ilvo.ResourceScene = {}
 
+---Brings the manifest in line with the files on the device, on a thread of its own.
 ---@class Ilvo.ResourceValidator
 ---@field isDone boolean Read-only.
 Ilvo.ResourceValidator = {}
@@ -10134,11 +10612,13 @@ function Ilvo.ResourceValidator:Run() end
 ---@return boolean
 function Ilvo.ResourceValidator:Step() end
 
+---The component of the persistent object that carries the component singletons.
 ---@class Ilvo.Runtime : Engine.Component
 ---@field Instance Ilvo.Runtime Read-only.
 ---@field isValid boolean Read-only.
 Ilvo.Runtime = {}
 
+---The places that a script's bytes can come from.
 ---@class Ilvo.ScriptLoader
 ---@field kScriptDebugNetEnable string Read-only.
 ---@field kScriptDebugNetURL string Read-only.
@@ -10173,6 +10653,7 @@ function Ilvo.ScriptLoader:TryLoadFromResource(arg1) end
 ---@return string
 function Ilvo.ScriptLoader:TryLoadFromStandalone(arg1) end
 
+---The process's tunables, which scripts may change at any time.
 ---@class Ilvo.Settings
 ---@field kResourceEditorUseAB boolean
 ---@field kResourceEditorUseLocalScript boolean
@@ -10234,6 +10715,7 @@ Ilvo.Settings = {}
 
 function Ilvo.Settings.Init() end
 
+---What a UI exporter exports: a panel, a sub-panel or an item.
 ---@enum Ilvo.UIExportType
 Ilvo.UIExportType = {
     UI = 0,
@@ -10244,6 +10726,7 @@ Ilvo.UIExportType = {
     ActBase = 5,
 }
 
+---Lists the objects and components of a UI panel for its script.
 ---@class Ilvo.UIExporterComponent : Engine.Component
 ---@field m_type Ilvo.UIExportType
 ---@field m_exportUI (Engine.SceneObject?)[]
@@ -10261,6 +10744,7 @@ function Ilvo.UIExporterComponent:GetUIList() end
 ---@param arg1 Engine.Object?
 function Ilvo.UIExporterComponent:Test(arg1) end
 
+---A list of the item objects of a UI list.
 ---@class Ilvo.UIItemList : Engine.Component
 ---@field item_list (Engine.SceneObject?)[]
 Ilvo.UIItemList = {}
@@ -10268,6 +10752,7 @@ Ilvo.UIItemList = {}
 ---@return (Engine.SceneObject?)[]
 function Ilvo.UIItemList:GetList() end
 
+---Packs files and folders into zip archives, and unpacks them.
 ---@class Ilvo.ZipUtils
 ---@field m_SameConflictExt string
 Ilvo.ZipUtils = {}
@@ -10299,6 +10784,7 @@ function Ilvo.ZipUtils.UnzipFile(arg1, arg2, arg3, arg4) end
 ---@return boolean
 function Ilvo.ZipUtils.Zip(arg1, arg2, arg3, arg4, arg5) end
 
+---The functions that a zip operation calls before and after.
 ---@class Ilvo.ZipUtils.Callbacks
 ---@field OnPreZip function?
 ---@field OnPostZip function?
@@ -10307,20 +10793,25 @@ function Ilvo.ZipUtils.Zip(arg1, arg2, arg3, arg4, arg5) end
 ---@field OnFinished function?
 Ilvo.ZipUtils.Callbacks = {}
 
+---One entry of a zip archive: its name and size.
 ---@class Ilvo.ZipUtils.Entry
 ---@field name string
 ---@field size integer
 Ilvo.ZipUtils.Entry = {}
 
+---Java objects and proxies, for the SDKs.
 ---@class Java
 Java = {}
 
+---A Java object that scripts hold.
 ---@class Java.Object
 Java.Object = {}
 
+---Implements a Java interface with script functions.
 ---@class Java.Proxy
 Java.Proxy = {}
 
+---The game's languages.
 ---@enum Language
 Language = {
     en_US = 0,
@@ -10335,10 +10826,12 @@ Language = {
     vi_VN = 9,
 }
 
+---Plays the loading clip while the loading screen's start panel is shown.
 ---@class LoadingVideo : Engine.Component
 ---@field video LoginVideo?
 LoadingVideo = {}
 
+---Times one activity at a time, and reports its length and frame rate to analytics.
 ---@class LogStatistics : Engine.Component
 ---@field Instance LogStatistics?
 ---@field eventId string?
@@ -10362,6 +10855,7 @@ function LogStatistics:Clear() end
 ---@param arg1? string
 function LogStatistics:End(arg1) end
 
+---Shows the login or loading clip in a raw image.
 ---@class LoginVideo : Engine.Component
 ---@field videoPlayer Engine.MoviePlayer?
 ---@field rawImage Engine.Ui.RawImage?
@@ -10382,6 +10876,7 @@ function LoginVideo:PlayLoading(arg1) end
 
 function LoginVideo:Stop() end
 
+---Binds a panel's script functions to the buttons and pointer events of objects.
 ---@class LuaBehaviour : Engine.Component
 ---@field data string
 LuaBehaviour = {}
@@ -10404,6 +10899,7 @@ function LuaBehaviour:RemoveClick(arg1) end
 ---@param arg1 Engine.SceneObject?
 function LuaBehaviour:RemoveEventListener(arg1) end
 
+---Compares two values as the same object.
 ---@class ObjectExtensiton
 ObjectExtensiton = {}
 
@@ -10412,6 +10908,7 @@ ObjectExtensiton = {}
 ---@return boolean
 function ObjectExtensiton.IsSameAs(arg1, arg2) end
 
+---The overseas SDK's callbacks: passes the store's product list on to the scripts.
 ---@class OrvexSDKCallBackHandlers : IPlatformCallbackHandler
 OrvexSDKCallBackHandlers = {}
 
@@ -10421,43 +10918,51 @@ function OrvexSDKCallBackHandlers.New() end
 ---@param arg1 any
 function OrvexSDKCallBackHandlers:OrvexProductListCallBack(arg1) end
 
+---Marks the object that would receive a desktop SDK's callbacks.
 ---@class OrvexSdkWindowsCallBackHandlers : Engine.Component
 OrvexSdkWindowsCallBackHandlers = {}
 
+---The overseas SDK on Android, through the activity's Java methods.
 ---@class OrvexSdk_Android : SDKBase
 OrvexSdk_Android = {}
 
 ---@return OrvexSdk_Android
 function OrvexSdk_Android.New() end
 
+---The overseas SDK on HarmonyOS.
 ---@class OrvexSdk_Harmony : SDKBase
 OrvexSdk_Harmony = {}
 
 ---@return OrvexSdk_Harmony
 function OrvexSdk_Harmony.New() end
 
+---The overseas SDK on iOS.
 ---@class OrvexSdk_IOS : SDKBase
 OrvexSdk_IOS = {}
 
 ---@return OrvexSdk_IOS
 function OrvexSdk_IOS.New() end
 
+---Holds an emitter back for some seconds each time it is enabled.
 ---@class ParticelDelay : Engine.Component
 ---@field particle Engine.ParticleEmitter?
 ---@field delayTicks integer
 ---@field _delay number
 ParticelDelay = {}
 
+---Ties the life of a particle renderer's own material to its own.
 ---@class ParticleCacheMaterial : Engine.Component
 ---@field m_clone_mat Engine.Material? Read-only.
 ParticleCacheMaterial = {}
 
 function ParticleCacheMaterial:CacheMaterial() end
 
+---Lists the shader properties to carry from a property block to a material.
 ---@class ParticleEffectMatModify : Engine.Component
 ---@field Modifies ParticleEffectMatModify.Modify[]
 ParticleEffectMatModify = {}
 
+---The kinds of property that it carries.
 ---@enum ParticleEffectMatModify.ENUM_MAT_PROPERTY_TYPE
 ParticleEffectMatModify.ENUM_MAT_PROPERTY_TYPE = {
     Color = 0,
@@ -10465,6 +10970,7 @@ ParticleEffectMatModify.ENUM_MAT_PROPERTY_TYPE = {
     Float = 2,
 }
 
+---One property to carry: its name and kind.
 ---@class ParticleEffectMatModify.Modify
 ---@field Name string
 ---@field PropertyType ParticleEffectMatModify.ENUM_MAT_PROPERTY_TYPE
@@ -10475,15 +10981,18 @@ ParticleEffectMatModify.Modify = {}
 ---@param arg3 Engine.Material?
 function ParticleEffectMatModify.Modify.CopyBlockToMat(arg1, arg2, arg3) end
 
+---Marks an emitter that is never switched off for a slow device.
 ---@class ParticleForceShow : Engine.Component
 ParticleForceShow = {}
 
+---What stays behind in the world for a while when an effect stops.
 ---@class ParticleRemainer : Engine.Component
 ---@field remainTime number
 ---@field particles (Engine.ParticleEmitter?)[]
 ---@field trails (Engine.Trail?)[]
 ParticleRemainer = {}
 
+---Settings for previewing an effect.
 ---@class ParticleSimulateTest : Engine.Component
 ---@field particleSystems (Engine.ParticleEmitter?)[]
 ---@field animators (Engine.AnimationController?)[]
@@ -10491,6 +11000,7 @@ ParticleRemainer = {}
 ---@field timer number
 ParticleSimulateTest = {}
 
+---Extra fields that scripts attach to any object, by name.
 ---@class PatchField
 PatchField = {}
 
@@ -10508,9 +11018,11 @@ function PatchField.ReleaseField(arg1) end
 ---@param arg3 any
 function PatchField.SetField(arg1, arg2, arg3) end
 
+---The platform facade's reports.
 ---@class Platform
 Platform = {}
 
+---What the reports about an existing role have in common.
 ---@class Platform.RoleReport
 ---@field serverId string?
 ---@field serverName string?
@@ -10527,6 +11039,7 @@ Platform.RoleReport = {}
 ---@return string
 function Platform.RoleReport:ToString() end
 
+---Where the SDKs' messages arrive, on the boot scene's object.
 ---@class PlatformCallback : Engine.Component
 ---@field Instance PlatformCallback?
 PlatformCallback = {}
@@ -10537,6 +11050,7 @@ function PlatformCallback:OnKeshHalcyraSDKCallback(arg1) end
 ---@param arg1 string
 function PlatformCallback:OnOrvexCallback(arg1) end
 
+---The report of a new role.
 ---@class PlatformData_CreateRole
 ---@field serverId string?
 ---@field serverName string?
@@ -10551,12 +11065,14 @@ function PlatformData_CreateRole.New() end
 ---@return string
 function PlatformData_CreateRole:ToString() end
 
+---The report of a role entering the game.
 ---@class PlatformData_EnterGameReport : Platform.RoleReport
 PlatformData_EnterGameReport = {}
 
 ---@return PlatformData_EnterGameReport
 function PlatformData_EnterGameReport.New() end
 
+---A question to open in the customer service.
 ---@class PlatformData_OpenQuestion
 ---@field questionId string?
 ---@field playerLevel string?
@@ -10570,6 +11086,7 @@ function PlatformData_OpenQuestion.New() end
 ---@return string
 function PlatformData_OpenQuestion:ToString() end
 
+---A payment request.
 ---@class PlatformData_PayRequest
 ---@field serverId string?
 ---@field playerId string?
@@ -10597,12 +11114,14 @@ function PlatformData_PayRequest.New() end
 ---@return string
 function PlatformData_PayRequest:ToString() end
 
+---The report of a role's details.
 ---@class PlatformData_UserInfoUpLoad : Platform.RoleReport
 PlatformData_UserInfoUpLoad = {}
 
 ---@return PlatformData_UserInfoUpLoad
 function PlatformData_UserInfoUpLoad.New() end
 
+---The one door between the game and the publisher's SDKs.
 ---@class PlatformManager
 ---@field activePlatform IPlatform
 ---@field enableLog boolean
@@ -10935,6 +11454,7 @@ function PlatformManager.SwitchAccount() end
 ---@param arg1 integer
 function PlatformManager.SwitchLanguage(arg1) end
 
+---The handlers of one callback name.
 ---@class PlatformManager.SDKEvent
 ---@field key string
 PlatformManager.SDKEvent = {}
@@ -10953,18 +11473,21 @@ function PlatformManager.SDKEvent:Dispatch(arg1) end
 ---@param arg1? function
 function PlatformManager.SDKEvent:Remove(arg1) end
 
+---The platform for builds with the overseas SDK alone.
 ---@class Platform_Orvex : IPlatform
 Platform_Orvex = {}
 
 ---@return Platform_Orvex
 function Platform_Orvex.New() end
 
+---The publisher's platform, which the platform manager makes.
 ---@class Platform_Publisher : IPlatform
 Platform_Publisher = {}
 
 ---@return Platform_Publisher
 function Platform_Publisher.New() end
 
+---The post effects that the player's quality settings allow.
 ---@class PostProcessingVolumeCtrl
 ---@field EnableMotionBlur boolean
 ---@field EnableBloom boolean
@@ -10972,24 +11495,28 @@ function Platform_Publisher.New() end
 ---@field EnableDof boolean
 PostProcessingVolumeCtrl = {}
 
+---The publisher SDK on Android.
 ---@class PublisherSdk_Android : OrvexSdk_Android
 PublisherSdk_Android = {}
 
 ---@return PublisherSdk_Android
 function PublisherSdk_Android.New() end
 
+---The publisher SDK on HarmonyOS.
 ---@class PublisherSdk_Harmony : OrvexSdk_Harmony
 PublisherSdk_Harmony = {}
 
 ---@return PublisherSdk_Harmony
 function PublisherSdk_Harmony.New() end
 
+---The publisher SDK on iOS.
 ---@class PublisherSdk_IOS : OrvexSdk_IOS
 PublisherSdk_IOS = {}
 
 ---@return PublisherSdk_IOS
 function PublisherSdk_IOS.New() end
 
+---Everything the game can ask of a publisher's SDK; the base of the back-ends.
 ---@class SDKBase
 SDKBase = {}
 
@@ -11222,6 +11749,7 @@ function SDKBase:SwitchAccount() end
 ---@param arg1 integer
 function SDKBase:SwitchLanguage(arg1) end
 
+---Draws a text, usually the server's time, over the top-left corner.
 ---@class ServerTimerDisplay : Engine.Component
 ---@field content string
 ---@field allowDrag boolean
@@ -11233,6 +11761,7 @@ ServerTimerDisplay = {}
 ---@param arg2? string
 function ServerTimerDisplay:Show(arg1, arg2) end
 
+---Posts work to the main thread, from any thread.
 ---@class SynchronizationContext
 ---@field Instance SynchronizationContext Read-only.
 SynchronizationContext = {}
@@ -11250,9 +11779,11 @@ function SynchronizationContext:Send(arg1, arg2) end
 
 function SynchronizationContext:Update() end
 
+---Third-party services: translation and test automation.
 ---@class ThirdSDK
 ThirdSDK = {}
 
+---Switches the test automation agent on and off.
 ---@class ThirdSDK.AgentUtil
 ---@field agentMgr ThirdSDK.AutomationAgent?
 ThirdSDK.AgentUtil = {}
@@ -11261,6 +11792,7 @@ function ThirdSDK.AgentUtil.Init() end
 
 function ThirdSDK.AgentUtil.Release() end
 
+---Shows a test tool what is in the scenes.
 ---@class ThirdSDK.AutomationAgent : Engine.Component
 ThirdSDK.AutomationAgent = {}
 
@@ -11273,6 +11805,7 @@ function ThirdSDK.AutomationAgent:Describe() end
 ---@return boolean
 function ThirdSDK.AutomationAgent:Drive(arg1, arg2, ...) end
 
+---One text to translate, and its translation.
 ---@class ThirdSDK.TranslateInfo
 ---@field id integer
 ---@field targetLang string
@@ -11283,6 +11816,7 @@ ThirdSDK.TranslateInfo = {}
 ---@return ThirdSDK.TranslateInfo
 function ThirdSDK.TranslateInfo.New() end
 
+---Machine-translates texts through a web service, one at a time.
 ---@class ThirdSDK.TranslateUtil : Engine.Component
 ---@field serviceUrl string
 ---@field isEnable boolean
@@ -11309,9 +11843,11 @@ function ThirdSDK.TranslateUtil.SetEnable(arg1) end
 ---@return integer
 function ThirdSDK.TranslateUtil.TranslateProcess(arg1, arg2) end
 
+---Tools for the game: a second notification bus, asset records and stored curves.
 ---@class Tools
 Tools = {}
 
+---Records the templates, sounds and animations that were used.
 ---@class Tools.AssetListRecorder
 Tools.AssetListRecorder = {}
 
@@ -11334,6 +11870,7 @@ function Tools.AssetListRecorder:RecordSound(arg1) end
 ---@param arg1 string
 function Tools.AssetListRecorder:Save(arg1) end
 
+---The kinds of asset that the asset list recorder records.
 ---@enum Tools.AssetType
 Tools.AssetType = {
     PREFAB = 0,
@@ -11341,6 +11878,7 @@ Tools.AssetType = {
     ANIMATION = 2,
 }
 
+---A second, simpler bus: one table for the process, keyed by any value.
 ---@class Tools.NotiDispatcher
 Tools.NotiDispatcher = {}
 
@@ -11356,6 +11894,7 @@ function Tools.NotiDispatcher.Dispatch(arg1) end
 ---@param arg2? function
 function Tools.NotiDispatcher.RemoveListener(arg1, arg2) end
 
+---A pooled notification of the second bus.
 ---@class Tools.Notification
 ---@field notiType any
 ---@field notiData any
@@ -11371,6 +11910,7 @@ function Tools.Notification.Create(arg1, arg2) end
 ---@return Tools.Notification
 function Tools.Notification.New(arg1, arg2) end
 
+---A curve that templates can store.
 ---@class Tools.SerializableAnimCurve : IXmlElement
 ---@field curve Engine.Curve
 Tools.SerializableAnimCurve = {}
@@ -11381,12 +11921,15 @@ function Tools.SerializableAnimCurve.New() end
 ---@return Tools.SerializableAnimCurve
 function Tools.SerializableAnimCurve:Clone() end
 
+---The client core's own classes, under its name.
 ---@class Torvik
 Torvik = {}
 
+---The speech codec.
 ---@class Torvik.Audio
 Torvik.Audio = {}
 
+---The rates of the speech codec.
 ---@enum Torvik.Audio.AudioCodeMode
 Torvik.Audio.AudioCodeMode = {
     MR475 = 0,
@@ -11401,6 +11944,7 @@ Torvik.Audio.AudioCodeMode = {
     MODE_COUNT = 9,
 }
 
+---Encodes and decodes speech for scripts.
 ---@class Torvik.Audio.AudioCodePlugin
 ---@field IMPORT_NAME string Read-only.
 Torvik.Audio.AudioCodePlugin = {}
@@ -11419,9 +11963,11 @@ function Torvik.Audio.AudioCodePlugin.CreateAudioClip(arg1) end
 ---@return integer
 function Torvik.Audio.AudioCodePlugin.Decompress(arg1) end
 
+---Rings of bytes that sessions send from and receive into.
 ---@class Torvik.Buffer
 Torvik.Buffer = {}
 
+---A ring of bytes that a session sends from or receives into.
 ---@class Torvik.Buffer.LoopBuffer
 ---@field Capacity integer Read-only.
 ---@field UnwrittenPosition integer Read-only.
@@ -11453,6 +11999,7 @@ function Torvik.Buffer.LoopBuffer:IncreaseWritten(arg1) end
 
 function Torvik.Buffer.LoopBuffer:Reset() end
 
+---A cursor into a ring of bytes; the base of the reader and the writer.
 ---@class Torvik.Buffer.LoopBuffer.LoopBufferOperator
 ---@field Position integer Read-only.
 ---@field LeftCount integer Read-only.
@@ -11475,6 +12022,7 @@ function Torvik.Buffer.LoopBuffer.LoopBufferOperator:SetArea(arg1, arg2) end
 ---@param arg3? integer Default 0.
 function Torvik.Buffer.LoopBuffer.LoopBufferOperator:SetBuffer(arg1, arg2, arg3) end
 
+---Reads numbers and bytes from a ring.
 ---@class Torvik.Buffer.LoopBuffer.LoopBufferReadOperator : Torvik.Buffer.LoopBuffer.LoopBufferOperator
 Torvik.Buffer.LoopBuffer.LoopBufferReadOperator = {}
 
@@ -11491,6 +12039,7 @@ function Torvik.Buffer.LoopBuffer.LoopBufferReadOperator:ReadInt() end
 ---@return integer
 function Torvik.Buffer.LoopBuffer.LoopBufferReadOperator:ReadShort() end
 
+---Writes numbers and bytes into a ring.
 ---@class Torvik.Buffer.LoopBuffer.LoopBufferWriteOperator : Torvik.Buffer.LoopBuffer.LoopBufferOperator
 Torvik.Buffer.LoopBuffer.LoopBufferWriteOperator = {}
 
@@ -11510,6 +12059,7 @@ function Torvik.Buffer.LoopBuffer.LoopBufferWriteOperator:WriteInt(arg1) end
 ---@param arg1 integer
 function Torvik.Buffer.LoopBuffer.LoopBufferWriteOperator:WriteShort(arg1) end
 
+---Plays a sound when its object is clicked.
 ---@class Torvik.ButtonSound : Engine.Component
 ---@field m_tag Framework.Audio.UISoundTag
 ---@field audioName string
@@ -11521,12 +12071,15 @@ function Torvik.ButtonSound:Play(arg1) end
 ---@param arg1? string
 function Torvik.ButtonSound:SetAudio(arg1) end
 
+---Features that may change.
 ---@class Torvik.Experimental
 Torvik.Experimental = {}
 
+---Experimental animation players.
 ---@class Torvik.Experimental.Animation
 Torvik.Experimental.Animation = {}
 
+---Plays a main clip with an additive extra one.
 ---@class Torvik.Experimental.Animation.AnimationLayerPlayer
 Torvik.Experimental.Animation.AnimationLayerPlayer = {}
 
@@ -11553,15 +12106,18 @@ function Torvik.Experimental.Animation.AnimationLayerPlayer:PlayAnim(arg1, arg2,
 ---@param arg1 number
 function Torvik.Experimental.Animation.AnimationLayerPlayer:Tick(arg1) end
 
+---The expansion files of store builds.
 ---@class Torvik.GooglePlay
 Torvik.GooglePlay = {}
 
+---Downloads the expansion file of a store build.
 ---@class Torvik.GooglePlay.ObbDownLoader
 Torvik.GooglePlay.ObbDownLoader = {}
 
 ---@return Torvik.GooglePlay.ObbDownLoader
 function Torvik.GooglePlay.ObbDownLoader.New() end
 
+---Where the expansion files lie.
 ---@class Torvik.GooglePlay.ObbHelper
 ---@field ObbPackage string Read-only.
 ---@field ObbVersion integer Read-only.
@@ -11592,6 +12148,7 @@ function Torvik.GooglePlay.ObbHelper.GetPatchOBBName() end
 ---@return string?
 function Torvik.GooglePlay.ObbHelper.GetPatchOBBPath() end
 
+---Fetches the main expansion file from the content network.
 ---@class Torvik.GooglePlay.ObbManager
 ---@field CDN_REMOTE_ROOT_FILE_URLS string[]
 ---@field CDN_REMOTE_MD5 string
@@ -11618,14 +12175,17 @@ function Torvik.GooglePlay.ObbManager.PreUpdate(arg1) end
 ---@return string?
 function Torvik.GooglePlay.ObbManager.TryGetLocalObbPath() end
 
+---Material controllers, shader clocks and lightmaps.
 ---@class Torvik.Graphics
 Torvik.Graphics = {}
 
+---Gives the renderers below its object another's baked light.
 ---@class Torvik.Graphics.LightmapLinker : Engine.Component
 ---@field linkedRenderer Engine.MeshRenderer?
 ---@field cachedRenderers (Engine.Renderer?)[]
 Torvik.Graphics.LightmapLinker = {}
 
+---Caches its renderers' materials and blocks, to change their properties together.
 ---@class Torvik.Graphics.MaterialController : Engine.Component
 ---@field cachedRenderers (Engine.Renderer?)[]
 ---@field otherCachedRenderers (Engine.Renderer?)[] Read-only.
@@ -11809,6 +12369,7 @@ function Torvik.Graphics.MaterialController:SetMaterialVector(arg1, arg2, arg3, 
 ---@param arg1 Engine.ParticleEmitter?
 function Torvik.Graphics.MaterialController:SetParticleSystemSkinnedMeshRendererShape(arg1) end
 
+---Gives its object's renderer a clock of its own.
 ---@class Torvik.Graphics.MaterialCustomTimer : Engine.Component
 ---@field _speed number
 ---@field resetTimeWhenEnable boolean
@@ -11817,14 +12378,17 @@ Torvik.Graphics.MaterialCustomTimer = {}
 ---@param arg1 number
 function Torvik.Graphics.MaterialCustomTimer:SetSpeed(arg1) end
 
+---A hue for a material, by id.
 ---@class Torvik.Graphics.MaterialHue
 ---@field id integer
 ---@field hue Engine.Color
 Torvik.Graphics.MaterialHue = {}
 
+---What materials had for the standard properties.
 ---@class Torvik.Graphics.MaterialPropertiesCache
 Torvik.Graphics.MaterialPropertiesCache = {}
 
+---What one material had for the standard properties.
 ---@class Torvik.Graphics.MaterialPropertiesCache.Standard
 ---@field mainTex Engine.Texture?
 ---@field color Engine.Color
@@ -11856,9 +12420,11 @@ function Torvik.Graphics.MaterialPropertiesCache.Standard.Load(arg1, arg2) end
 ---@return Torvik.Graphics.MaterialPropertiesCache.Standard
 function Torvik.Graphics.MaterialPropertiesCache.Standard.New(arg1) end
 
+---The names of the standard shader properties.
 ---@class Torvik.Graphics.ShaderPropertyIDs
 Torvik.Graphics.ShaderPropertyIDs = {}
 
+---The names of the standard shader properties.
 ---@class Torvik.Graphics.ShaderPropertyIDs.Standard
 ---@field MAIN_TEX integer Read-only.
 ---@field COLOR integer Read-only.
@@ -11882,9 +12448,11 @@ Torvik.Graphics.ShaderPropertyIDs = {}
 ---@field STENCIL_READ_MASK integer Read-only.
 Torvik.Graphics.ShaderPropertyIDs.Standard = {}
 
+---The script host: its loaders, configuration, asset helper and utilities.
 ---@class Torvik.Lua
 Torvik.Lua = {}
 
+---Raw RSA on blocks of bytes, without padding: what the private key enciphers, every client deciphers.
 ---@class Torvik.Lua.CmdUtil
 ---@field publicModulus string
 ---@field publicExponent string
@@ -11903,6 +12471,7 @@ function Torvik.Lua.CmdUtil.Decrypt(arg1) end
 ---@return string
 function Torvik.Lua.CmdUtil.Encrypt(arg1) end
 
+---The switches of the script host.
 ---@class Torvik.Lua.GameLuaConfig
 ---@field useLua boolean
 ---@field DebugMode boolean
@@ -11916,6 +12485,7 @@ function Torvik.Lua.CmdUtil.Encrypt(arg1) end
 ---@field FrameworkRoot string Read-only.
 Torvik.Lua.GameLuaConfig = {}
 
+---Loads templates, sprites and other assets for scripts, and pools panels.
 ---@class Torvik.Lua.LuaAssetHelper
 ---@field Instance Torvik.Lua.LuaAssetHelper Read-only.
 Torvik.Lua.LuaAssetHelper = {}
@@ -12011,12 +12581,14 @@ function Torvik.Lua.LuaAssetHelper:UnLoadPanelPrefabPool(arg1, arg2) end
 ---@param arg1 string
 function Torvik.Lua.LuaAssetHelper:UnloadAsset(arg1) end
 
+---A sprite that the asset helper has loaded, counted by those who show it.
 ---@class Torvik.Lua.LuaAssetHelper.SpriteInfo
 ---@field reference integer
 ---@field path string Read-only.
 ---@field sprite Engine.Sprite? Read-only.
 Torvik.Lua.LuaAssetHelper.SpriteInfo = {}
 
+---Reads scripts from real folders, without the catalogue.
 ---@class Torvik.Lua.LuaLoader : Binding.ScriptFileLoader
 Torvik.Lua.LuaLoader = {}
 
@@ -12031,6 +12603,7 @@ function Torvik.Lua.LuaLoader:LoadLuaFromBundle(arg1) end
 ---@return string?
 function Torvik.Lua.LuaLoader:_FindFile(arg1) end
 
+---Keeps closed panels for their next opening.
 ---@class Torvik.Lua.LuaPanelAssetPool
 ---@field Instance Torvik.Lua.LuaPanelAssetPool Read-only.
 ---@field CapacitySize integer
@@ -12046,6 +12619,7 @@ function Torvik.Lua.LuaPanelAssetPool:TryGet(arg1) end
 ---@param arg2 Engine.SceneObject
 function Torvik.Lua.LuaPanelAssetPool:TrySet(arg1, arg2) end
 
+---The script host: the game's Lua state, its loaders and its start.
 ---@class Torvik.Lua.LuaScriptMgr
 ---@field UseBundle boolean
 ---@field isX64 boolean Read-only.
@@ -12136,9 +12710,11 @@ function Torvik.Lua.LuaScriptMgr:PostInitInEditor() end
 
 function Torvik.Lua.LuaScriptMgr:Tick() end
 
+---Gives the scripts' tasks a component to run on.
 ---@class Torvik.Lua.TaskHost : Engine.Component
 Torvik.Lua.TaskHost = {}
 
+---Small helpers for scripts: device, scene, screen, sound and values.
 ---@class Torvik.Lua.Util
 ---@field DataPath string Read-only.
 ---@field NetAvailable boolean Read-only.
@@ -12500,9 +13076,11 @@ function Torvik.Lua.Util.md5(arg1) end
 ---@return string
 function Torvik.Lua.Util.md5file(arg1) end
 
+---Sessions over TCP, UDP and WebSocket, their senders and receivers, and HTTP for scripts.
 ---@class Torvik.Network
 Torvik.Network = {}
 
+---Two texts that an HTTP call gives back.
 ---@class Torvik.Network.CReturnTuple
 ---@field value_0 boolean
 ---@field value_1 string
@@ -12511,6 +13089,7 @@ Torvik.Network.CReturnTuple = {}
 ---@return Torvik.Network.CReturnTuple
 function Torvik.Network.CReturnTuple.New() end
 
+---Why a WebSocket was closed.
 ---@enum Torvik.Network.CloseStatusCode
 Torvik.Network.CloseStatusCode = {
     Normal = 1000,
@@ -12529,6 +13108,7 @@ Torvik.Network.CloseStatusCode = {
     Unknown = 65534,
 }
 
+---Inflates a compressed body.
 ---@class Torvik.Network.CompressUtil
 ---@field DebugLog boolean
 Torvik.Network.CompressUtil = {}
@@ -12538,9 +13118,11 @@ Torvik.Network.CompressUtil = {}
 ---@return string
 function Torvik.Network.CompressUtil.UncompressBuffer(arg1, arg2) end
 
+---A session over a socket, with its state, events and rings; the base of the sessions.
 ---@class Torvik.Network.GeneralSession : Torvik.Network.Session
 Torvik.Network.GeneralSession = {}
 
+---Simple HTTP for scripts.
 ---@class Torvik.Network.HttpManager : Engine.Component
 ---@field Instance Torvik.Network.HttpManager Read-only.
 Torvik.Network.HttpManager = {}
@@ -12583,6 +13165,7 @@ function Torvik.Network.HttpManager:BeginDownload(arg1, arg2, arg3) end
 ---@param arg2? function
 function Torvik.Network.HttpManager:WebRequest(arg1, arg2) end
 
+---The status, length, address and headers of an HTTP response.
 ---@class Torvik.Network.HttpResponse
 ---@field status integer Read-only.
 ---@field length integer? Read-only.
@@ -12590,9 +13173,11 @@ function Torvik.Network.HttpManager:WebRequest(arg1, arg2) end
 ---@field headers table<any, string> Read-only.
 Torvik.Network.HttpResponse = {}
 
+---Sessions whose bodies the scripts encode.
 ---@class Torvik.Network.LuaThrift
 Torvik.Network.LuaThrift = {}
 
+---Takes every frame, and delivers its id and its body to the script.
 ---@class Torvik.Network.LuaThrift.LuaThriftReceiver : Torvik.Network.Receiver
 ---@field debugUncompress boolean
 ---@field OnReceived Base.Event Read-only.
@@ -12604,6 +13189,7 @@ function Torvik.Network.LuaThrift.LuaThriftReceiver:Listen(arg1) end
 ---@param arg1? function
 function Torvik.Network.LuaThrift.LuaThriftReceiver:Unlisten(arg1) end
 
+---Sends a body that the script has encoded.
 ---@class Torvik.Network.LuaThrift.LuaThriftSender : Torvik.Network.Sender
 Torvik.Network.LuaThrift.LuaThriftSender = {}
 
@@ -12613,6 +13199,7 @@ Torvik.Network.LuaThrift.LuaThriftSender = {}
 ---@overload fun(self: Torvik.Network.LuaThrift.LuaThriftSender, arg1: integer, arg2: string)
 function Torvik.Network.LuaThrift.LuaThriftSender:Send(arg1, arg2, arg3) end
 
+---TCP, with bodies that the scripts encode.
 ---@class Torvik.Network.LuaThrift.LuaThriftSession : Torvik.Network.TCPSession
 ---@field ThriftSender Torvik.Network.Thrift.ThriftSender Read-only.
 ---@field ThriftReceiver Torvik.Network.Thrift.ThriftReceiver Read-only.
@@ -12623,6 +13210,7 @@ Torvik.Network.LuaThrift.LuaThriftSession = {}
 ---@return Torvik.Network.LuaThrift.LuaThriftSession
 function Torvik.Network.LuaThrift.LuaThriftSession.New() end
 
+---Drives every live session each tick.
 ---@class Torvik.Network.NetworkManager
 ---@field Reachability Engine.Reachability
 ---@field isNetworkReachable boolean Read-only.
@@ -12642,6 +13230,7 @@ function Torvik.Network.NetworkManager.Tick() end
 
 function Torvik.Network.NetworkManager.UpdateReachability() end
 
+---The kinds of WebSocket frame.
 ---@enum Torvik.Network.Opcode
 Torvik.Network.Opcode = {
     Cont = 0,
@@ -12652,6 +13241,7 @@ Torvik.Network.Opcode = {
     Pong = 10,
 }
 
+---The login server's answer: address and port.
 ---@class Torvik.Network.QueryLoginServerRetInfo
 ---@field ip string?
 ---@field port string?
@@ -12661,6 +13251,7 @@ Torvik.Network.QueryLoginServerRetInfo = {}
 ---@return Torvik.Network.QueryLoginServerRetInfo
 function Torvik.Network.QueryLoginServerRetInfo.CreateFromJSON(arg1) end
 
+---The answer to a query for the payment merchant.
 ---@class Torvik.Network.QuerySDKPayMerchantRetInfo
 Torvik.Network.QuerySDKPayMerchantRetInfo = {}
 
@@ -12668,11 +13259,13 @@ Torvik.Network.QuerySDKPayMerchantRetInfo = {}
 ---@return Torvik.Network.QuerySDKPayMerchantRetInfo
 function Torvik.Network.QuerySDKPayMerchantRetInfo.CreateFromJSON(arg1) end
 
+---Takes frames on the network thread and hands them on from the main one; the base of the receivers.
 ---@class Torvik.Network.Receiver
 Torvik.Network.Receiver = {}
 
 function Torvik.Network.Receiver:Update() end
 
+---The answer to an SDK registration.
 ---@class Torvik.Network.RegisterSDKRetInfo
 ---@field success boolean
 ---@field accountId string?
@@ -12686,6 +13279,7 @@ Torvik.Network.RegisterSDKRetInfo = {}
 ---@return Torvik.Network.RegisterSDKRetInfo
 function Torvik.Network.RegisterSDKRetInfo.CreateFromJSON(arg1) end
 
+---A file that a download grows at its end.
 ---@class Torvik.Network.ResumeFile
 ---@field Length integer Read-only.
 Torvik.Network.ResumeFile = {}
@@ -12699,12 +13293,14 @@ function Torvik.Network.ResumeFile:Close() end
 ---@param arg1 string
 function Torvik.Network.ResumeFile:Write(arg1) end
 
+---Writes frames into a session's send ring; the base of the senders.
 ---@class Torvik.Network.Sender
 Torvik.Network.Sender = {}
 
 ---@param arg1? function
 function Torvik.Network.Sender:ProcessCustomData(arg1) end
 
+---What all transports share: the state, the two rings and the frame parser.
 ---@class Torvik.Network.Session
 ---@field MSG_ID_LENGTH integer Read-only.
 ---@field MSG_BODYLENGTH_LENGTH integer Read-only.
@@ -12769,12 +13365,14 @@ function Torvik.Network.Session:UnlistenExcepition(arg1) end
 
 function Torvik.Network.Session:Update() end
 
+---Whether a session is TCP or UDP.
 ---@enum Torvik.Network.SessionType
 Torvik.Network.SessionType = {
     TCP = 0,
     UDP = 1,
 }
 
+---A session over TCP.
 ---@class Torvik.Network.TCPSession : Torvik.Network.GeneralSession
 ---@field SO_SENDBUF integer Read-only.
 ---@field SO_RECVBUF integer Read-only.
@@ -12783,9 +13381,11 @@ Torvik.Network.TCPSession = {}
 ---@return Torvik.Network.TCPSession
 function Torvik.Network.TCPSession.New() end
 
+---Trying out the networking without the launcher.
 ---@class Torvik.Network.Test
 Torvik.Network.Test = {}
 
+---Tries out the networking in a scene of its own, without the launcher.
 ---@class Torvik.Network.Test.NetEntry : Engine.Component
 ---@field session Torvik.Network.Thrift.ThriftSession Read-only.
 ---@field httpManager Torvik.Network.HttpManager? Read-only.
@@ -12794,12 +13394,14 @@ Torvik.Network.Test = {}
 ---@field sessionType Torvik.Network.Test.SessionType
 Torvik.Network.Test.NetEntry = {}
 
+---Whether the network test runs natively or from Lua.
 ---@enum Torvik.Network.Test.SessionType
 Torvik.Network.Test.SessionType = {
     NATIVE = 0,
     LUA = 1,
 }
 
+---A trimmed Lua host for the network test.
 ---@class Torvik.Network.Test.TestLuaScriptMgr
 ---@field Instance Torvik.Network.Test.TestLuaScriptMgr Read-only.
 ---@field luaState Binding.LuaState Read-only.
@@ -12836,9 +13438,11 @@ function Torvik.Network.Test.TestLuaScriptMgr:Release() end
 
 function Torvik.Network.Test.TestLuaScriptMgr:Tick() end
 
+---Thrift messages, their ids and the session that carries them.
 ---@class Torvik.Network.Thrift
 Torvik.Network.Thrift = {}
 
+---A Thrift struct as an object that sessions and scripts can hold.
 ---@class Torvik.Network.Thrift.Message
 Torvik.Network.Thrift.Message = {}
 
@@ -12848,6 +13452,7 @@ function Torvik.Network.Thrift.Message:Decode(arg1) end
 ---@return string
 function Torvik.Network.Thrift.Message:Encode() end
 
+---Which type of Thrift message goes by which id.
 ---@class Torvik.Network.Thrift.ThriftMapping
 Torvik.Network.Thrift.ThriftMapping = {}
 
@@ -12863,6 +13468,7 @@ function Torvik.Network.Thrift.ThriftMapping.MsgFactory(arg1) end
 ---@param arg2 table|string
 function Torvik.Network.Thrift.ThriftMapping.RegisterMsg(arg1, arg2) end
 
+---Decodes the frames whose id is on its white list into messages, and leaves the rest to the next.
 ---@class Torvik.Network.Thrift.ThriftReceiver : Torvik.Network.Receiver
 ---@field debugUncompress boolean
 ---@field OnReceived Base.Event Read-only.
@@ -12877,18 +13483,21 @@ function Torvik.Network.Thrift.ThriftReceiver:Listen(arg1) end
 ---@param arg1? function
 function Torvik.Network.Thrift.ThriftReceiver:Unlisten(arg1) end
 
+---Sends a message under the id that the mapping has for it.
 ---@class Torvik.Network.Thrift.ThriftSender : Torvik.Network.Sender
 Torvik.Network.Thrift.ThriftSender = {}
 
 ---@param arg1 Torvik.Network.Thrift.Message
 function Torvik.Network.Thrift.ThriftSender:Send(arg1) end
 
+---TCP, with Thrift message objects.
 ---@class Torvik.Network.Thrift.ThriftSession : Torvik.Network.TCPSession
 Torvik.Network.Thrift.ThriftSession = {}
 
 ---@return Torvik.Network.Thrift.ThriftSession
 function Torvik.Network.Thrift.ThriftSession.New() end
 
+---Takes every frame, and delivers its id, its body and the decoded message.
 ---@class Torvik.Network.TorvikReceiver : Torvik.Network.Receiver
 ---@field debugUncompress boolean
 ---@field OnReceived Base.Event Read-only.
@@ -12900,6 +13509,7 @@ function Torvik.Network.TorvikReceiver:Listen(arg1) end
 ---@param arg1? function
 function Torvik.Network.TorvikReceiver:Unlisten(arg1) end
 
+---TCP, with bodies that the scripts encode.
 ---@class Torvik.Network.TorvikSession : Torvik.Network.TCPSession
 ---@field ThriftSender Torvik.Network.Thrift.ThriftSender Read-only.
 ---@field ThriftReceiver Torvik.Network.Thrift.ThriftReceiver Read-only.
@@ -12910,6 +13520,7 @@ Torvik.Network.TorvikSession = {}
 ---@return Torvik.Network.TorvikSession
 function Torvik.Network.TorvikSession.New() end
 
+---WebSocket, with white-listed frames as messages and the rest as bytes.
 ---@class Torvik.Network.TorvikWebSession : Torvik.Network.WebSession
 ---@field ThriftSender Torvik.Network.Thrift.ThriftSender Read-only.
 ---@field ThriftReceiver Torvik.Network.Thrift.ThriftReceiver Read-only.
@@ -12924,18 +13535,21 @@ function Torvik.Network.TorvikWebSession.New() end
 ---@param arg1? function
 function Torvik.Network.TorvikWebSession:ListenException(arg1) end
 
+---A session over UDP: a frame goes out as one datagram.
 ---@class Torvik.Network.UDPSession : Torvik.Network.GeneralSession
 Torvik.Network.UDPSession = {}
 
 ---@return Torvik.Network.UDPSession
 function Torvik.Network.UDPSession.New() end
 
+---A session over plain WebSocket.
 ---@class Torvik.Network.WebSession : Torvik.Network.Session
 Torvik.Network.WebSession = {}
 
 ---@return Torvik.Network.WebSession
 function Torvik.Network.WebSession.New() end
 
+---Where a WebSocket is in its life.
 ---@enum Torvik.Network.WebSocketState
 Torvik.Network.WebSocketState = {
     Connecting = 0,
@@ -12944,9 +13558,11 @@ Torvik.Network.WebSocketState = {
     Closed = 3,
 }
 
+---A queue of resumable file downloads.
 ---@class Torvik.NetworkDownloader
 Torvik.NetworkDownloader = {}
 
+---A queue of file downloads that can be paused, resumed and retried.
 ---@class Torvik.NetworkDownloader.DownloadManager
 ---@field Tasks Torvik.NetworkDownloader.DownloadTaskInfo[] Read-only.
 Torvik.NetworkDownloader.DownloadManager = {}
@@ -12994,6 +13610,7 @@ function Torvik.NetworkDownloader.DownloadManager:RemoveTask(arg1) end
 ---@return boolean
 function Torvik.NetworkDownloader.DownloadManager:StartTask(arg1, arg2, arg3, arg4) end
 
+---Why a download task failed.
 ---@enum Torvik.NetworkDownloader.DownloadTaskErrorCode
 Torvik.NetworkDownloader.DownloadTaskErrorCode = {
     Success = 0,
@@ -13002,12 +13619,14 @@ Torvik.NetworkDownloader.DownloadTaskErrorCode = {
     Md5Dismatch = 3,
 }
 
+---The error of a download task.
 ---@class Torvik.NetworkDownloader.DownloadTaskErrorInfo
 ---@field errorCode Torvik.NetworkDownloader.DownloadTaskErrorCode
 ---@field innerErrorCode integer
 ---@field errorMessage string
 Torvik.NetworkDownloader.DownloadTaskErrorInfo = {}
 
+---One download task: address, local path, MD5 and status.
 ---@class Torvik.NetworkDownloader.DownloadTaskInfo
 ---@field md5 string
 ---@field url string
@@ -13019,6 +13638,7 @@ Torvik.NetworkDownloader.DownloadTaskErrorInfo = {}
 ---@field errorCode Torvik.NetworkDownloader.DownloadTaskErrorCode
 Torvik.NetworkDownloader.DownloadTaskInfo = {}
 
+---Where a download task is.
 ---@enum Torvik.NetworkDownloader.DownloadTaskStatus
 Torvik.NetworkDownloader.DownloadTaskStatus = {
     Paused = 0,
@@ -13029,6 +13649,7 @@ Torvik.NetworkDownloader.DownloadTaskStatus = {
     Failed = 5,
 }
 
+---Tells what a download task's status allows.
 ---@class Torvik.NetworkDownloader.DownloadTaskStatusExtension
 Torvik.NetworkDownloader.DownloadTaskStatusExtension = {}
 
@@ -13056,6 +13677,7 @@ function Torvik.NetworkDownloader.DownloadTaskStatusExtension.IsPaused(arg1) end
 ---@return boolean
 function Torvik.NetworkDownloader.DownloadTaskStatusExtension.IsWaiting(arg1) end
 
+---Downloads one address into one file, continuing an earlier try.
 ---@class Torvik.NetworkDownloader.FileDownloader
 ---@field SpeedLimit integer
 ---@field Proxy string?
@@ -13085,12 +13707,14 @@ function Torvik.NetworkDownloader.FileDownloader:Cancel() end
 ---@overload fun(self: Torvik.NetworkDownloader.FileDownloader, arg1?: string[], arg2: string)
 function Torvik.NetworkDownloader.FileDownloader:Download(arg1, arg2, arg3) end
 
+---How many times in a row a task may be retried.
 ---@enum Torvik.NetworkDownloader.RetryTimes
 Torvik.NetworkDownloader.RetryTimes = {
     Normal_Retry = 3,
     Quiet_Retry = 5,
 }
 
+---Finds children by path, and gives a child's path.
 ---@class TransformExtensiton
 TransformExtensiton = {}
 
@@ -13104,6 +13728,7 @@ function TransformExtensiton.FindChildExt(arg1, arg2) end
 ---@return string
 function TransformExtensiton.GetChildPath(arg1, arg2) end
 
+---Finds registered types by their full names.
 ---@class TypeCollection
 TypeCollection = {}
 
@@ -13112,22 +13737,27 @@ TypeCollection = {}
 ---@overload fun(arg1: string, arg2: string): table?
 function TypeCollection.GetType(arg1) end
 
+---The kind of screen that the UI is laid out for.
 ---@class UI
 UI = {}
 
+---The kind of screen that the UI is laid out for.
 ---@class UI.ResolutionAdapter
 ---@field type UI.e_Type_Resolution
 UI.ResolutionAdapter = {}
 
+---The kinds of screen: regular or pad.
 ---@enum UI.e_Type_Resolution
 UI.e_Type_Resolution = {
     Reguler = 0,
     Pad = 1,
 }
 
+---A shader clock for the image on its object.
 ---@class UIImageTimer : CurveTimer
 UIImageTimer = {}
 
+---Binds script functions to the input field on its object.
 ---@class UILuaEvent : Engine.Component
 UILuaEvent = {}
 
@@ -13139,9 +13769,11 @@ function UILuaEvent:InputOnValueChange(arg1) end
 
 function UILuaEvent:Release() end
 
+---A shader clock for the renderer on its object.
 ---@class UIParticleTimer : CurveTimer
 UIParticleTimer = {}
 
+---Shows one tile of an atlas, through the renderer's own material.
 ---@class UVTileAdjuster : Engine.Component
 ---@field Number_W integer
 ---@field Number_H integer
@@ -13154,9 +13786,11 @@ UVTileAdjuster = {}
 ---@param arg1 integer
 function UVTileAdjuster:SetIndex(arg1) end
 
+---The publisher SDK's base layer.
 ---@class keshbasesdk
 keshbasesdk = {}
 
+---Calls the publisher SDK's functions by name, with one callback.
 ---@class keshbasesdk.KeshBaseCallHalcyraSDK
 ---@field callBack function?
 ---@field InitHalcyraSDKFunName string Read-only.
@@ -13227,6 +13861,7 @@ function keshbasesdk.KeshBaseCallHalcyraSDK:ShowCollectThirdInfoCyraSDK() end
 
 function keshbasesdk.KeshBaseCallHalcyraSDK:ShowCollectUserInfoCyraSDK() end
 
+---The publisher SDK's support class on Android.
 ---@class keshbasesdk.KeshHalcyraEngineSupportAndroid
 ---@field mHalcyraPluginClass Java.Object
 keshbasesdk.KeshHalcyraEngineSupportAndroid = {}
@@ -13267,6 +13902,7 @@ function keshbasesdk.KeshHalcyraEngineSupportAndroid:CallJavaHalcyraPayCallBack(
 ---@param arg1? string
 function keshbasesdk.KeshHalcyraEngineSupportAndroid:CallJavaInitCallBack(arg1) end
 
+---Passes the publisher SDK's answers on to the support class of the system.
 ---@class keshbasesdk.KeshHalcyraSDK
 keshbasesdk.KeshHalcyraSDK = {}
 

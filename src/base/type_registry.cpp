@@ -105,7 +105,7 @@ void UntypedBuilder::MarkLastField(std::string_view mark, Value content) {
 }
 
 void UntypedBuilder::DocumentLast(std::string_view line) {
-    *m_lastDoc = line;
+    Require(m_lastDoc, "the member to document") = line;
 }
 
 void UntypedBuilder::NameLastParameters(std::initializer_list<std::string_view> names) {
@@ -192,9 +192,10 @@ const TypeInfo& TypeRegistry::Of(const Object& object) const {
 TypeRegistry& Types() {
     static TypeRegistry& registry = []() -> TypeRegistry& {
         TypeRegistry& types = BareRegistry();
-        types.Class<Object>("Base.Object");
-        types.Class<Callable>("Base.Callback");
+        types.Class<Object>("Base.Object").Doc("The root of every object that scripts can hold.");
+        types.Class<Callable>("Base.Callback").Doc("A function that C++ hands to a script; call it like any function.");
         types.Class<BoundEvent>("Base.Event")
+            .Doc("An event of an object: Add and Remove a function, or Clear them all.")
             .Method("Add", &BoundEvent::Add)
             .Method("Remove", &BoundEvent::Remove)
             .Method("Clear", &BoundEvent::Clear);

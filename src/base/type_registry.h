@@ -45,8 +45,8 @@ protected:
 
     TypeInfo& m_type;
     FieldInfo* m_lastField = nullptr;
-    /// What `Doc` describes: the member declared last, or the type before any.
-    std::string* m_lastDoc = &m_type.doc;
+    /// What `DocMember` describes.
+    std::string* m_lastDoc = nullptr;
     Overload* m_lastOverload = nullptr;
 };
 
@@ -228,8 +228,14 @@ public:
         return *this;
     }
 
-    /// The reference's line for the member declared last, or for the type when none has been declared yet.
+    /// The reference's line for the type: what it is for.
     TypeBuilder& Doc(std::string_view line) {
+        m_type.doc = line;
+        return *this;
+    }
+
+    /// The reference's line for the member declared last.
+    TypeBuilder& DocMember(std::string_view line) {
         DocumentLast(line);
         return *this;
     }

@@ -16,6 +16,7 @@ using Search = SceneObject::Search;
 
 void RegisterTransform(Base::TypeRegistry& types) {
     types.Class<Transform, Component>("Engine.Transform")
+        .Doc("An object's place in the hierarchy and in space.")
         .Property("parent", &Transform::Parent, [](Transform& self, Handle<Transform> to) { self.SetParent(to); })
         .ReadOnly("root", &Transform::Root)
         .ReadOnly("children", &Transform::Children)
@@ -47,16 +48,19 @@ void RegisterTransform(Base::TypeRegistry& types) {
 }
 
 void RegisterSceneObject(Base::TypeRegistry& types) {
-    types.Enum<Search>("Engine.Search", {{"Self", Search::Self},
-                                         {"ActiveChildren", Search::ActiveChildren},
-                                         {"AllChildren", Search::AllChildren},
-                                         {"ActiveParents", Search::ActiveParents},
-                                         {"AllParents", Search::AllParents}});
+    types
+        .Enum<Search>("Engine.Search", {{"Self", Search::Self},
+                                        {"ActiveChildren", Search::ActiveChildren},
+                                        {"AllChildren", Search::AllChildren},
+                                        {"ActiveParents", Search::ActiveParents},
+                                        {"AllParents", Search::AllParents}})
+        .Doc("Where a search for components looks: the object, its children or its parents.");
 
     const auto add = [](SceneObject& self, const TypeInfo& type) { return self.AddComponent(type); };
     const auto one = [](SceneObject& self, const TypeInfo& type, Search in) { return self.GetComponent(type, in); };
     const auto all = [](SceneObject& self, const TypeInfo& type, Search in) { return self.GetComponents(type, in); };
     types.Class<SceneObject, EngineObject>("Engine.SceneObject")
+        .Doc("A node of the hierarchy: a name, a transform, components and children.")
         .Constructor<std::string>({"SceneObject"})
         .Static("Find", &SceneObject::Find)
         .Static("FindTagged", &SceneObject::FindTagged)
@@ -81,8 +85,12 @@ void RegisterSceneObject(Base::TypeRegistry& types) {
 }  // namespace
 
 void RegisterSceneTypes(Base::TypeRegistry& types) {
-    types.Namespace("Engine.Layers").Static("SetName", &Layers::SetName).Static("Find", &Layers::Find);
+    types.Namespace("Engine.Layers")
+        .Doc("The names of the 32 layers of scene objects.")
+        .Static("SetName", &Layers::SetName)
+        .Static("Find", &Layers::Find);
     types.Class<EngineObject>("Engine.Object")
+        .Doc("Anything the engine keeps until it is destroyed: scene objects, components and assets.")
         .Property("name", &EngineObject::Name, &EngineObject::SetName)
         .ReadOnly("instanceId", &EngineObject::InstanceId)
         .Method("ToString",
@@ -93,6 +101,7 @@ void RegisterSceneTypes(Base::TypeRegistry& types) {
         .Static("IsAlive", [](const Value& object) { return !object.IsNil() && !object.IsDestroyed(); });
 
     types.Class<Component, EngineObject>("Engine.Component")
+        .Doc("A part of a scene object, with the frame's callbacks; the base of every component.")
         .ReadOnly("owner", &Component::Owner)
         .ReadOnly("transform", &Component::GetTransform)
         .Field("enabled", &Component::IsEnabled, &Component::SetEnabled)
@@ -110,6 +119,7 @@ void RegisterSceneTypes(Base::TypeRegistry& types) {
         .Method("StopAllTasks", &Component::StopAllTasks);
 
     types.Class<Scene, EngineObject>("Engine.Scene")
+        .Doc("An ordered set of root objects.")
         .Constructor<std::string>()
         .StaticProperty("active", &Scene::Active, &SceneLoader::Activate)
         .StaticProperty("all", &Scene::All)

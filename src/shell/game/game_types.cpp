@@ -8,12 +8,13 @@
 namespace Gameplay {
 
 void RegisterGameTypes(Base::TypeRegistry& types) {
-    auto states = types.Namespace("Gameplay.E_Game_State");
+    auto states = types.Namespace("Gameplay.E_Game_State").Doc("The names of the game's states.");
     for (const std::string_view state : E_Game_State::kAll) {
         states.Constant(state, state);
     }
 
     types.Class<CGame>("Gameplay.CGame")
+        .Doc("The running game: states, pause, time scale, and what each frame drives.")
         .Static("CreateInstance", &CGame::CreateInstance)
         .StaticProperty("Instance", &CGame::Instance)
         .StaticProperty("isValid", &CGame::isValid)

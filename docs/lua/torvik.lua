@@ -427,7 +427,7 @@ Calvenport.Engine.SDK.AIHelpCallback = {}
 ---@return Calvenport.Engine.SDK.AIHelpCallback
 function Calvenport.Engine.SDK.AIHelpCallback.New(arg1) end
 
----@param arg1? string
+---@param arg1 string?
 ---@param arg2 Java.Object?
 function Calvenport.Engine.SDK.AIHelpCallback:onEvent(arg1, arg2) end
 
@@ -772,7 +772,7 @@ Calvenport.Engine.SDK.EngineCallback = {}
 ---@return Calvenport.Engine.SDK.EngineCallback
 function Calvenport.Engine.SDK.EngineCallback.New() end
 
----@param arg1? string
+---@param arg1 string?
 ---@param arg2 Java.Object?
 function Calvenport.Engine.SDK.EngineCallback:notifyDeliver(arg1, arg2) end
 
@@ -805,7 +805,7 @@ function Calvenport.Engine.SDK.EnginePlayerUtils.invokeWithCallback(arg1, arg2) 
 
 ---@param arg1 string
 ---@param arg2 Java.Proxy
----@overload fun(arg1: string, arg2?: string, arg3: Java.Proxy)
+---@overload fun(arg1: string, arg2: string?, arg3: Java.Proxy)
 function Calvenport.Engine.SDK.EnginePlayerUtils.invokeWithJavaObject(arg1, arg2) end
 
 ---@param arg1 string
@@ -1294,7 +1294,7 @@ function Calvenport.Engine.SDK.ISDKInterface:SilentLoginWithParam(arg1, arg2) en
 ---@param arg1 Calvenport.Engine.SDK.TxAdSDKReportEventBuilder.TxAdSDKReportEvent
 function Calvenport.Engine.SDK.ISDKInterface:TxAdSDKReport(arg1) end
 
----@param arg1? string
+---@param arg1 string?
 ---@param arg2 integer
 function Calvenport.Engine.SDK.ISDKInterface:TxAdSDKReportPurchaseOnDelivery(arg1, arg2) end
 
@@ -4802,8 +4802,8 @@ function Engine.Tween.KillAll(arg1, arg2) end
 ---@return Engine.Tween
 function Engine.Tween.Scale(arg1, arg2, arg3) end
 
----@param arg1? function
----@param arg2? function
+---@param arg1 function?
+---@param arg2 function?
 ---@param arg3 number
 ---@param arg4 number
 ---@param arg5? Engine.Object Default nil.
@@ -6558,24 +6558,24 @@ function Framework.Asset.TimerMod.HasAction(arg1) end
 ---@param arg1? function
 function Framework.Asset.TimerMod.RemoveTimeaction(arg1) end
 
----@param arg1? function
+---@param arg1 function?
 ---@param arg2 number
 ---@param arg3? boolean Default true.
 function Framework.Asset.TimerMod.SetTimeInterval(arg1, arg2, arg3) end
 
----@param arg1? function
+---@param arg1 function?
 ---@param arg2 number
 ---@param arg3? boolean Default true.
 function Framework.Asset.TimerMod.SetTimeIntervalScaled(arg1, arg2, arg3) end
 
----@param arg1? function
+---@param arg1 function?
 ---@param arg2 number
 ---@param arg3? boolean Default false.
 ---@param arg4? boolean Default true.
 ---@param arg5? boolean Default false.
 function Framework.Asset.TimerMod.SetTimeout(arg1, arg2, arg3, arg4, arg5) end
 
----@param arg1? function
+---@param arg1 function?
 ---@param arg2 number
 ---@param arg3? boolean Default false.
 ---@param arg4? boolean Default true.
@@ -7947,8 +7947,8 @@ function Framework.Sfx.SfxManager:GetSfx(arg1) end
 
 ---@param arg1 string
 ---@param arg2 number
----@param arg3? string
----@param arg4? string
+---@param arg3 string?
+---@param arg4 string?
 ---@param arg5 Engine.Transform?
 ---@param arg6 Engine.Transform?
 ---@param arg7 Engine.Vector3|table
@@ -7958,8 +7958,8 @@ function Framework.Sfx.SfxManager:PlayLineSfx(arg1, arg2, arg3, arg4, arg5, arg6
 
 ---@param arg1 string
 ---@param arg2 number
----@param arg3? string
----@param arg4? string
+---@param arg3 string?
+---@param arg4 string?
 ---@param arg5 Engine.Transform?
 ---@param arg6 Engine.Transform?
 ---@param arg7 Engine.Vector3|table
@@ -10172,17 +10172,17 @@ function Ilvo.ResourceCacheLoader.LoadImage(arg1, arg2, arg3) end
 function Ilvo.ResourceCacheLoader.LoadImageAsync(arg1, arg2, arg3) end
 
 ---@param arg1 Engine.Transform
----@param arg2? string
+---@param arg2 string?
 ---@param arg3 boolean
 ---@param arg4? Ilvo.ResourceCache Default nil.
----@overload fun(arg1: Engine.SceneObject, arg2?: string, arg3: boolean, arg4?: Ilvo.ResourceCache)
+---@overload fun(arg1: Engine.SceneObject, arg2: string?, arg3: boolean, arg4?: Ilvo.ResourceCache)
 function Ilvo.ResourceCacheLoader.LoadPrefab(arg1, arg2, arg3, arg4) end
 
 ---@param arg1 Engine.Transform
----@param arg2? string
+---@param arg2 string?
 ---@param arg3 boolean
 ---@param arg4? Ilvo.ResourceCache Default nil.
----@overload fun(arg1: Engine.SceneObject, arg2?: string, arg3: boolean, arg4?: Ilvo.ResourceCache)
+---@overload fun(arg1: Engine.SceneObject, arg2: string?, arg3: boolean, arg4?: Ilvo.ResourceCache)
 function Ilvo.ResourceCacheLoader.LoadPrefabAsync(arg1, arg2, arg3, arg4) end
 
 ---@param arg1 Engine.Ui.RawImage
@@ -10506,7 +10506,7 @@ function Ilvo.ResourceManager:UpdateLocalVersion() end
 ---@param arg10? Ilvo.EResourceManifestUpdateMode|string
 function Ilvo.ResourceManager:UpdateRemoteManifestAsync(arg1, arg2, arg3, arg4, arg5, arg6, arg7, arg8, arg9, arg10) end
 
----@param arg1? function
+---@param arg1 function?
 ---@param arg2 Ilvo.EResourceManifestUpdateMode|string
 function Ilvo.ResourceManager:ValidateResource(arg1, arg2) end
 
@@ -10577,7 +10577,7 @@ function Ilvo.ResourceMoniter.AddResourceTask(arg1) end
 ---@return Ilvo.ResourceMoniter
 function Ilvo.ResourceMoniter.Begin(arg1) end
 
----@param arg1? function
+---@param arg1 function?
 ---@param arg2 boolean
 ---@param arg3 number
 ---@return Ilvo.ResourceMoniter
@@ -10598,8 +10598,8 @@ Ilvo.ResourceScene = {}
 ---@field isDone boolean Read-only.
 Ilvo.ResourceValidator = {}
 
----@param arg1? function
----@param arg2? function
+---@param arg1 function?
+---@param arg2 function?
 ---@param arg3 Ilvo.EResourceManifestUpdateMode|string
 ---@return Ilvo.ResourceValidator
 function Ilvo.ResourceValidator.New(arg1, arg2, arg3) end
@@ -10886,9 +10886,9 @@ LuaBehaviour = {}
 function LuaBehaviour:AddClick(arg1, arg2) end
 
 ---@param arg1 Engine.SceneObject?
----@param arg2? function
+---@param arg2 function?
 ---@param arg3 string
----@overload fun(self: LuaBehaviour, arg1: Engine.SceneObject?, arg2?: function, arg3: Engine.Ui.EventKind|string)
+---@overload fun(self: LuaBehaviour, arg1: Engine.SceneObject?, arg2: function?, arg3: Engine.Ui.EventKind|string)
 function LuaBehaviour:AddEventListener(arg1, arg2, arg3) end
 
 function LuaBehaviour:ClearClick() end
@@ -11296,11 +11296,11 @@ function PlatformManager.IsSwitchAccountEnable() end
 function PlatformManager.IsUserCenterEnable() end
 
 ---@param arg1 integer
----@param arg2? string
----@param arg3? string
----@param arg4? string
----@param arg5? string
----@param arg6? string
+---@param arg2 string?
+---@param arg3 string?
+---@param arg4 string?
+---@param arg5 string?
+---@param arg6 string?
 ---@param arg7 integer
 function PlatformManager.LocalPush(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
 
@@ -11614,11 +11614,11 @@ function SDKBase:IsSwitchAccountEnable() end
 function SDKBase:IsUserCenterEnable() end
 
 ---@param arg1 integer
----@param arg2? string
----@param arg3? string
----@param arg4? string
----@param arg5? string
----@param arg6? string
+---@param arg2 string?
+---@param arg3 string?
+---@param arg4 string?
+---@param arg5 string?
+---@param arg6 string?
 ---@param arg7 integer
 function SDKBase:LocalPush(arg1, arg2, arg3, arg4, arg5, arg6, arg7) end
 
@@ -11767,13 +11767,13 @@ function ServerTimerDisplay:Show(arg1, arg2) end
 SynchronizationContext = {}
 
 ---@param arg1? function
----@overload fun(self: SynchronizationContext, arg1?: function, arg2: any)
+---@overload fun(self: SynchronizationContext, arg1: function?, arg2: any)
 function SynchronizationContext:Post(arg1) end
 
 ---@param arg1? function
 function SynchronizationContext:PostNext(arg1) end
 
----@param arg1? function
+---@param arg1 function?
 ---@param arg2 any
 function SynchronizationContext:Send(arg1, arg2) end
 
@@ -12136,7 +12136,7 @@ function Torvik.GooglePlay.ObbHelper.GetMainOBBPath() end
 ---@return string
 function Torvik.GooglePlay.ObbHelper.GetOBBFileName(arg1) end
 
----@param arg1? string
+---@param arg1 string?
 ---@param arg2 string
 ---@param arg3? boolean Default false.
 ---@return string?
@@ -13138,8 +13138,8 @@ function Torvik.Network.HttpManager.AppendRandomStringToUrl(arg1) end
 function Torvik.Network.HttpManager.AsyncDownloadUTF8FileByUrl(arg1, arg2, arg3) end
 
 ---@param arg1 string
----@param arg2? string
----@param arg3? table<any, string>
+---@param arg2 string?
+---@param arg3 table<any, string>?
 ---@param arg4 integer
 ---@return boolean
 ---@return string
@@ -13317,7 +13317,7 @@ Torvik.Network.Session = {}
 ---@return integer
 function Torvik.Network.Session.GetLastMsgReceiveID() end
 
----@param arg1? string
+---@param arg1 string?
 ---@param arg2 integer
 function Torvik.Network.Session:Connect(arg1, arg2) end
 
@@ -13704,7 +13704,7 @@ function Torvik.NetworkDownloader.FileDownloader:Cancel() end
 ---@param arg1 string
 ---@param arg2 string
 ---@param arg3? boolean Default true.
----@overload fun(self: Torvik.NetworkDownloader.FileDownloader, arg1?: string[], arg2: string)
+---@overload fun(self: Torvik.NetworkDownloader.FileDownloader, arg1: string[]?, arg2: string)
 function Torvik.NetworkDownloader.FileDownloader:Download(arg1, arg2, arg3) end
 
 ---How many times in a row a task may be retried.

@@ -153,8 +153,15 @@ std::vector<Parameter> ParametersOf(const Overload& overload) {
         if (i >= firstDefault) {
             parameter.fallback = DescribeDefault(overload.defaults[i - firstDefault]);
         }
-        if (parameter.optional && parameter.type.ends_with('?')) {
-            parameter.type.pop_back();
+    }
+    // Only trailing parameters may be left out.
+    for (auto parameter = parameters.rbegin(); parameter != parameters.rend(); ++parameter) {
+        if (!parameter->optional) {
+            std::for_each(parameter, parameters.rend(), [](Parameter& before) { before.optional = false; });
+            break;
+        }
+        if (parameter->type.ends_with('?')) {
+            parameter->type.pop_back();
         }
     }
     return parameters;

@@ -247,7 +247,6 @@ function CAssetPathHelper.GetTalentIcon(arg1) end
 ---@field a number
 ---@field black CSColor Read-only.
 ---@field white CSColor Read-only.
----@operator eq(CSColor|table): boolean
 CSColor = {}
 
 ---@param arg1 integer
@@ -2886,7 +2885,6 @@ function Engine.BoneMask.New() end
 ---@field min Engine.Vector3 Read-only.
 ---@field max Engine.Vector3 Read-only.
 ---@field size Engine.Vector3 Read-only.
----@operator eq(Engine.Bounds|table): boolean
 Engine.Bounds = {}
 
 ---@param arg1 Engine.Vector3|table
@@ -3069,7 +3067,6 @@ function Engine.ClipNode.New(arg1) end
 ---@operator sub(Engine.Color|table): Engine.Color
 ---@operator mul(number): Engine.Color
 ---@operator mul(Engine.Color|table): Engine.Color
----@operator eq(Engine.Color|table): boolean
 Engine.Color = {}
 
 ---@param arg1 Engine.Color|table
@@ -3640,7 +3637,6 @@ function Engine.Maths.Repeat(arg1, arg2) end
 ---@field transposed Engine.Matrix4 Read-only.
 ---@operator mul(Engine.Matrix4|table): Engine.Matrix4
 ---@operator mul(Engine.Vector4|table): Engine.Vector4
----@operator eq(Engine.Matrix4|table): boolean
 Engine.Matrix4 = {}
 
 ---@param arg1 Engine.Vector3|table
@@ -4070,7 +4066,6 @@ function Engine.PropertySet:SetVectors(arg1, arg2) end
 ---@field identity Engine.Quaternion Read-only.
 ---@operator mul(Engine.Vector3|table): Engine.Vector3
 ---@operator mul(Engine.Quaternion|table): Engine.Quaternion
----@operator eq(Engine.Quaternion|table): boolean
 Engine.Quaternion = {}
 
 ---@param arg1 Engine.Quaternion|table
@@ -4185,7 +4180,6 @@ Engine.Reachability = {
 ---@field max Engine.Vector2 Read-only.
 ---@field size Engine.Vector2 Read-only.
 ---@field center Engine.Vector2 Read-only.
----@operator eq(Engine.Rect|table): boolean
 Engine.Rect = {}
 
 ---@param arg1? number Default 0.
@@ -5134,9 +5128,7 @@ Engine.Ui.Transition = {
 ---@operator sub(Engine.Vector2|table): Engine.Vector2
 ---@operator mul(number): Engine.Vector2
 ---@operator mul(Engine.Vector2|table): Engine.Vector2
----@operator mul(Engine.Vector2|table): Engine.Vector2
 ---@operator div(number): Engine.Vector2
----@operator eq(Engine.Vector2|table): boolean
 ---@operator unm: Engine.Vector2
 Engine.Vector2 = {}
 
@@ -5213,9 +5205,7 @@ function Engine.Vector2:ToString() end
 ---@operator sub(Engine.Vector3|table): Engine.Vector3
 ---@operator mul(number): Engine.Vector3
 ---@operator mul(Engine.Vector3|table): Engine.Vector3
----@operator mul(Engine.Vector3|table): Engine.Vector3
 ---@operator div(number): Engine.Vector3
----@operator eq(Engine.Vector3|table): boolean
 ---@operator unm: Engine.Vector3
 Engine.Vector3 = {}
 
@@ -5312,9 +5302,7 @@ function Engine.Vector3:ToString() end
 ---@operator sub(Engine.Vector4|table): Engine.Vector4
 ---@operator mul(number): Engine.Vector4
 ---@operator mul(Engine.Vector4|table): Engine.Vector4
----@operator mul(Engine.Vector4|table): Engine.Vector4
 ---@operator div(number): Engine.Vector4
----@operator eq(Engine.Vector4|table): boolean
 ---@operator unm: Engine.Vector4
 Engine.Vector4 = {}
 
@@ -5565,9 +5553,6 @@ FixedPoint = {}
 ---@operator div(FixedPoint.FPVector4|table): FixedPoint.FPVector4
 ---@operator mod(FixedPoint.FP|table): FixedPoint.FP
 ---@operator mod(FixedPoint.FPVector4|table): FixedPoint.FPVector4
----@operator eq(FixedPoint.FP|table): boolean
----@operator lt(FixedPoint.FP|table): boolean
----@operator le(FixedPoint.FP|table): boolean
 ---@operator unm: FixedPoint.FP
 FixedPoint.FP = {}
 
@@ -6115,11 +6100,8 @@ function FixedPoint.FPRandom:SetState(arg1) end
 ---@operator sub(FixedPoint.FPVector2|table): FixedPoint.FPVector2
 ---@operator mul(FixedPoint.FPVector2|table): FixedPoint.FPVector2
 ---@operator mul(FixedPoint.FP|table): FixedPoint.FPVector2
----@operator mul(FixedPoint.FPVector2|table): FixedPoint.FPVector2
 ---@operator div(FixedPoint.FPVector2|table): FixedPoint.FPVector2
 ---@operator div(FixedPoint.FP|table): FixedPoint.FPVector2
----@operator div(FixedPoint.FPVector2|table): FixedPoint.FPVector2
----@operator eq(FixedPoint.FPVector2|table): boolean
 ---@operator unm: FixedPoint.FPVector2
 FixedPoint.FPVector2 = {}
 
@@ -6207,11 +6189,8 @@ function FixedPoint.FPVector2.EqualityComparer:GetHashCode(arg1) end
 ---@operator sub(FixedPoint.FPVector3|table): FixedPoint.FPVector3
 ---@operator mul(FixedPoint.FPVector3|table): FixedPoint.FPVector3
 ---@operator mul(FixedPoint.FP|table): FixedPoint.FPVector3
----@operator mul(FixedPoint.FPVector3|table): FixedPoint.FPVector3
 ---@operator div(FixedPoint.FPVector3|table): FixedPoint.FPVector3
 ---@operator div(FixedPoint.FP|table): FixedPoint.FPVector3
----@operator div(FixedPoint.FPVector3|table): FixedPoint.FPVector3
----@operator eq(FixedPoint.FPVector3|table): boolean
 ---@operator unm: FixedPoint.FPVector3
 FixedPoint.FPVector3 = {}
 
@@ -6276,20 +6255,14 @@ function FixedPoint.FPVector3.EqualityComparer:GetHashCode(arg1) end
 ---@field w FixedPoint.FP
 ---@operator add(FixedPoint.FPVector4|table): FixedPoint.FPVector4
 ---@operator add(FixedPoint.FP|table): FixedPoint.FPVector4
----@operator add(FixedPoint.FPVector4|table): FixedPoint.FPVector4
 ---@operator sub(FixedPoint.FPVector4|table): FixedPoint.FPVector4
 ---@operator sub(FixedPoint.FP|table): FixedPoint.FPVector4
----@operator sub(FixedPoint.FPVector4|table): FixedPoint.FPVector4
 ---@operator mul(FixedPoint.FPVector4|table): FixedPoint.FPVector4
 ---@operator mul(FixedPoint.FP|table): FixedPoint.FPVector4
----@operator mul(FixedPoint.FPVector4|table): FixedPoint.FPVector4
 ---@operator div(FixedPoint.FPVector4|table): FixedPoint.FPVector4
 ---@operator div(FixedPoint.FP|table): FixedPoint.FPVector4
----@operator div(FixedPoint.FPVector4|table): FixedPoint.FPVector4
 ---@operator mod(FixedPoint.FPVector4|table): FixedPoint.FPVector4
 ---@operator mod(FixedPoint.FP|table): FixedPoint.FPVector4
----@operator mod(FixedPoint.FPVector4|table): FixedPoint.FPVector4
----@operator eq(FixedPoint.FPVector4|table): boolean
 FixedPoint.FPVector4 = {}
 
 ---@param arg1 FixedPoint.FP|table

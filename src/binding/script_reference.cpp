@@ -239,7 +239,7 @@ void WriteMethods(std::string& out, const TypeInfo& type, const std::map<std::st
             continue;
         }
         for (const Overload* overload : method.overloads) {
-            const std::string call = IsOperator(name) ? fmt::format("operator `{}` ", name)
+            const std::string call = IsOperator(name) ? fmt::format("operator `{}`: `", name)
                                                       : fmt::format("`{}{}{}", type.SimpleName(), separator, name);
             out += fmt::format("- {}{}`\n", call, SignatureOf(method, *overload));
             if (!method.doc.empty() && overload == method.overloads.front()) {
@@ -343,20 +343,28 @@ void WriteFunction(std::string& out, const TypeInfo& type, const MethodInfo& met
                        fmt::join(names, ", "));
 }
 
+/// The language server knows an operator only with the class on its left, and has none for comparisons.
 void WriteOperators(std::string& out, const TypeInfo& type) {
+    std::set<std::string> written;
     for (const auto& [symbol, name] : kOperators) {
-        const auto& methods = symbol == "#" || symbol.starts_with('[') ? type.methods : type.statics;
+        const bool comparison = symbol == "==" || symbol == "<" || symbol == "<=";
+        const auto& methods = symbol == "#" ? type.methods : type.statics;
         const auto found = methods.find(symbol);
-        if (found == methods.end() || symbol.starts_with('[')) {
+        if (found == methods.end() || comparison || symbol.starts_with('[')) {
             continue;
         }
         for (const Overload* overload : found->second.overloads) {
-            const std::string result = overload->results.empty() ? "nil" : LuaType(overload->results.front());
             const bool unary = symbol == "unary-" || symbol == "#";
-            const std::string operand = unary || overload->parameters.size() < 2
-                                            ? ""
-                                            : fmt::format("({})", LuaType(overload->parameters[1], true));
-            out += fmt::format("---@operator {}{}: {}\n", name, operand, result);
+            const auto& operands = overload->parameters;
+            if (!unary && (operands.size() < 2 || !operands[0]->type || &operands[0]->type() != &type)) {
+                continue;
+            }
+            const std::string result = overload->results.empty() ? "nil" : LuaType(overload->results.front());
+            const std::string operand = unary ? "" : fmt::format("({})", LuaType(operands[1], true));
+            const std::string line = fmt::format("---@operator {}{}: {}\n", name, operand, result);
+            if (written.insert(line).second) {
+                out += line;
+            }
         }
     }
 }

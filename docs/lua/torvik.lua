@@ -3946,42 +3946,42 @@ Engine.Preferences = {}
 
 function Engine.Preferences.Clear() end
 
----@param arg1 string
----@param arg2? number Default 0.
+---@param key string
+---@param fallback? number Default 0.
 ---@return number
-function Engine.Preferences.GetFloat(arg1, arg2) end
+function Engine.Preferences.GetFloat(key, fallback) end
 
----@param arg1 string
----@param arg2? integer Default 0.
+---@param key string
+---@param fallback? integer Default 0.
 ---@return integer
-function Engine.Preferences.GetInt(arg1, arg2) end
+function Engine.Preferences.GetInt(key, fallback) end
 
----@param arg1 string
----@param arg2? string Default "".
+---@param key string
+---@param fallback? string Default "".
 ---@return string
-function Engine.Preferences.GetText(arg1, arg2) end
+function Engine.Preferences.GetText(key, fallback) end
 
----@param arg1 string
+---@param key string
 ---@return boolean
-function Engine.Preferences.Has(arg1) end
+function Engine.Preferences.Has(key) end
 
----@param arg1 string
-function Engine.Preferences.Remove(arg1) end
+---@param key string
+function Engine.Preferences.Remove(key) end
 
 ---@return boolean
 function Engine.Preferences.Save() end
 
----@param arg1 string
----@param arg2 number
-function Engine.Preferences.SetFloat(arg1, arg2) end
+---@param key string
+---@param value number
+function Engine.Preferences.SetFloat(key, value) end
 
----@param arg1 string
----@param arg2 integer
-function Engine.Preferences.SetInt(arg1, arg2) end
+---@param key string
+---@param value integer
+function Engine.Preferences.SetInt(key, value) end
 
----@param arg1 string
----@param arg2 string
-function Engine.Preferences.SetText(arg1, arg2) end
+---@param key string
+---@param value string
+function Engine.Preferences.SetText(key, value) end
 
 ---Shader values that override a material's for one renderer or draw.
 ---@class Engine.PropertyBlock : Engine.PropertySet
@@ -4331,9 +4331,9 @@ function Engine.SceneLoader.UnloadAsync(arg1) end
 ---@field activeInHierarchy boolean Read-only.
 Engine.SceneObject = {}
 
----@param arg1 string
+---@param path string
 ---@return Engine.SceneObject?
-function Engine.SceneObject.Find(arg1) end
+function Engine.SceneObject.Find(path) end
 
 ---@param arg1 table|string
 ---@return (Engine.Component?)[]
@@ -4343,33 +4343,33 @@ function Engine.SceneObject.FindComponents(arg1) end
 ---@return (Engine.SceneObject?)[]
 function Engine.SceneObject.FindTagged(arg1) end
 
----@param arg1? string Default "SceneObject".
+---@param name? string Default "SceneObject".
 ---@return Engine.SceneObject
-function Engine.SceneObject.New(arg1) end
+function Engine.SceneObject.New(name) end
 
 ---@param arg1 string
 ---@param arg2 string
 ---@param arg3 string
 function Engine.SceneObject.PostMessage(arg1, arg2, arg3) end
 
----@param arg1 table|string
+---@param class table|string
 ---@return Engine.Component?
-function Engine.SceneObject:AddComponent(arg1) end
+function Engine.SceneObject:AddComponent(class) end
 
----@param arg1? Engine.Transform Default nil.
----@param arg2? boolean Default false.
+---@param parent? Engine.Transform Default nil.
+---@param keepWorldPlacement? boolean Default false.
 ---@return Engine.SceneObject?
-function Engine.SceneObject:Clone(arg1, arg2) end
+function Engine.SceneObject:Clone(parent, keepWorldPlacement) end
 
----@param arg1 table|string
----@param arg2? Engine.Search|string Default "Self".
+---@param class table|string
+---@param search? Engine.Search|string Default "Self".
 ---@return Engine.Component?
-function Engine.SceneObject:GetComponent(arg1, arg2) end
+function Engine.SceneObject:GetComponent(class, search) end
 
----@param arg1 table|string
----@param arg2? Engine.Search|string Default "Self".
+---@param class table|string
+---@param search? Engine.Search|string Default "Self".
 ---@return (Engine.Component?)[]
-function Engine.SceneObject:GetComponents(arg1, arg2) end
+function Engine.SceneObject:GetComponents(class, search) end
 
 function Engine.SceneObject:KeepAcrossScenes() end
 
@@ -4381,8 +4381,8 @@ function Engine.SceneObject:MoveToScene(arg1) end
 ---@return boolean
 function Engine.SceneObject:Send(arg1, ...) end
 
----@param arg1 boolean
-function Engine.SceneObject:SetActive(arg1) end
+---@param active boolean
+function Engine.SceneObject:SetActive(active) end
 
 ---The screen's size, safe area and sleep, and screenshots.
 ---@class Engine.Screen

@@ -62,7 +62,9 @@ void RegisterSceneObject(Base::TypeRegistry& types) {
     types.Class<SceneObject, EngineObject>("Engine.SceneObject")
         .Doc("A node of the hierarchy: a name, a transform, components and children.")
         .Constructor<std::string>({"SceneObject"})
+        .Names({"name"})
         .Static("Find", &SceneObject::Find)
+        .Names({"path"})
         .Static("FindTagged", &SceneObject::FindTagged)
         .Static("FindComponents", &SceneObject::FindComponents)
         .Static("PostMessage", &PostMessage)
@@ -73,13 +75,18 @@ void RegisterSceneObject(Base::TypeRegistry& types) {
         .Field("active", &SceneObject::IsActiveSelf, &SceneObject::SetActive)
         .ReadOnly("activeInHierarchy", &SceneObject::IsActiveInHierarchy)
         .Method("SetActive", &SceneObject::SetActive)
+        .Names({"active"})
         .Method("MoveToScene", &SceneObject::MoveToScene)
         .Method("KeepAcrossScenes", &SceneObject::KeepAcrossScenes)
         .Method("AddComponent", add)
+        .Names({"class"})
         .Method("GetComponent", one, {"Self"})
+        .Names({"class", "search"})
         .Method("GetComponents", all, {"Self"})
+        .Names({"class", "search"})
         .Method("Send", &SceneObject::Send)
-        .Method("Clone", &Clone, {nullptr, false});
+        .Method("Clone", &Clone, {nullptr, false})
+        .Names({"parent", "keepWorldPlacement"});
 }
 
 }  // namespace

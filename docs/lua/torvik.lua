@@ -2839,7 +2839,7 @@ Engine.Antialiasing = {
 ---@field bootScene string
 Engine.AppInfo = {}
 
----The running application: quitting, pausing, focus, the target frame rate and low memory.
+---The running application: quitting, whether it is paused or focused, the target frame rate and low memory.
 ---@class Engine.Application
 ---@field targetFrameRate integer
 ---@field isPaused boolean Read-only.
@@ -3273,7 +3273,7 @@ function Engine.Gui.Label(arg1, arg2, arg3) end
 ---@field align Engine.Ui.Align?
 Engine.GuiStyle = {}
 
----What the host gives: the application's facts, the clock, folders, device, language and network.
+---What the host gives: the application's facts, the clock, folders, device, safe area, network, clipboard and URLs.
 ---@class Engine.Host
 ---@field app Engine.AppInfo Read-only.
 ---@field utcSeconds number Read-only.
@@ -3535,7 +3535,7 @@ Engine.LoadOperation = {}
 ---@param arg1? function
 function Engine.LoadOperation:WhenDone(arg1) end
 
----Writes to the log at a given kind: info, warning or error.
+---Writes info, warnings and errors to the log; onMessage hears what the main thread logs.
 ---@class Engine.Log
 ---@field onMessage Base.Event Event.
 Engine.Log = {}
@@ -4878,7 +4878,7 @@ Engine.Ui.CanvasSpace = {
     World = 2,
 }
 
----What buttons, sliders, toggles and input fields share: pointer and focus state, shown on a graphic.
+---What buttons, sliders and input fields share: pointer and focus state, shown on a graphic.
 ---@class Engine.Ui.Control : Engine.Component
 ---@field interactable boolean
 ---@field graphic Engine.Ui.Graphic?
@@ -9511,7 +9511,7 @@ function Ilvo.AssetDownloadTask:Start(arg1) end
 ---@field assetName string
 Ilvo.AssetsMeta = {}
 
----Helpers that clear an object's events and compare objects by their fields.
+---Clears the events of an object or a class; the shader repair for editor bundles does nothing here.
 ---@class Ilvo.CommonUtils
 Ilvo.CommonUtils = {}
 
@@ -9617,7 +9617,7 @@ Ilvo.EResourceState = {
     FailedToLoad = 4,
 }
 
----The folders and paths of the resource layer.
+---Makes the folders that the download layer writes into.
 ---@class Ilvo.FileSystem
 Ilvo.FileSystem = {}
 
@@ -10973,7 +10973,7 @@ ParticleRemainer = {}
 ---@field timer number
 ParticleSimulateTest = {}
 
----Extra fields that scripts attach to any object, by name.
+---Further fields that a hot patch gives any object, by name, kept beside it until released.
 ---@class PatchField
 PatchField = {}
 

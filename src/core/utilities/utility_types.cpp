@@ -20,7 +20,7 @@ using Text = std::string_view;
 void RegisterExtensions(TypeRegistry& types) {
     using Ilvo::CommonUtils;
     types.Class<CommonUtils>("Ilvo.CommonUtils")
-        .Doc("Helpers that clear an object's events and compare objects by their fields.")
+        .Doc("Clears the events of an object or a class; the shader repair for editor bundles does nothing here.")
         .Static("ClearEvents", Select<void(const TypeInfo&, Text, Text, const Value&)>(&CommonUtils::ClearEvents),
                 {CommonUtils::kAllEvents, "", nullptr})
         .Static("ClearEvents", Select<void(const Value&, Text, Text)>(&CommonUtils::ClearEvents),

@@ -104,7 +104,8 @@ void RegisterHostTypes(Base::TypeRegistry& types) {
     RegisterWebRequest(types);
 
     types.Namespace("Engine.Host")
-        .Doc("What the host gives: the application's facts, the clock, folders, device, language and network.")
+        .Doc("What the host gives: the application's facts, the clock, folders, device, safe area, network, clipboard "
+             "and URLs.")
         .StaticProperty("app", &CurrentApp)
         .StaticProperty("utcSeconds", &UtcSeconds)
         .StaticProperty("folders", [] { return CurrentHost().Folders(); })

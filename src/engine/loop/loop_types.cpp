@@ -22,7 +22,8 @@ void RegisterLoopTypes(Base::TypeRegistry& types) {
         .StaticProperty("fixedDelta", &Time::FixedDelta, &Time::SetFixedDelta);
 
     types.Namespace("Engine.Application")
-        .Doc("The running application: quitting, pausing, focus, the target frame rate and low memory.")
+        .Doc(
+            "The running application: quitting, whether it is paused or focused, the target frame rate and low memory.")
         .Static("Quit", &Application::Quit, {0})
         .StaticProperty("targetFrameRate", &Application::TargetFrameRate, &Application::SetTargetFrameRate)
         .StaticProperty("isPaused", &Application::IsPaused)
@@ -43,7 +44,7 @@ void RegisterLoopTypes(Base::TypeRegistry& types) {
                                           {"Exception", LogKind::Exception}})
         .Doc("The kinds of log message.");
     types.Namespace("Engine.Log")
-        .Doc("Writes to the log at a given kind: info, warning or error.")
+        .Doc("Writes info, warnings and errors to the log; onMessage hears what the main thread logs.")
         .Static("Info", [](std::string_view message) { Base::Log(LogKind::Info, message); })
         .Static("Warning", [](std::string_view message) { Base::Log(LogKind::Warning, message); })
         .Static("Error", [](std::string_view message) { Base::Log(LogKind::Error, message); })

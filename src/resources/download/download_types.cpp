@@ -101,7 +101,7 @@ void RegisterDownloadTypes(Base::TypeRegistry& types) {
         .Method("Cleanup", &Manager::Cleanup)
         .Method("UpdateDownloadState", &Manager::UpdateDownloadState);
     types.Class<FileSystem>("Ilvo.FileSystem")
-        .Doc("The folders and paths of the resource layer.")
+        .Doc("Makes the folders that the download layer writes into.")
         .Static("MakeDir", &FileSystem::MakeDir);
     RegisterBatches(types);
 }

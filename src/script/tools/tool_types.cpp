@@ -86,7 +86,7 @@ void RegisterPatchFields(Base::TypeRegistry& types) {
     using Base::Value;
     using Fields = PatchField<Value>;
     types.Namespace("PatchField")
-        .Doc("Extra fields that scripts attach to any object, by name.")
+        .Doc("Further fields that a hot patch gives any object, by name, kept beside it until released.")
         .Static("SetField", &Fields::SetField)
         .Static("GetField", &Fields::GetField)
         .Static("ReleaseField", Base::Select<void(const Value&)>(&Fields::ReleaseField))

@@ -115,7 +115,7 @@ void RegisterButton(Base::TypeRegistry& types) {
         .Field("selected", &StateSprites::selected)
         .Field("disabled", &StateSprites::disabled);
     types.Class<Control, Component>("Engine.Ui.Control")
-        .Doc("What buttons, sliders, toggles and input fields share: pointer and focus state, shown on a graphic.")
+        .Doc("What buttons, sliders and input fields share: pointer and focus state, shown on a graphic.")
         .Field("interactable", &Control::IsInteractable, &Control::SetInteractable)
         .Field("graphic", &Control::GetGraphic, &Control::SetGraphic)
         .Field("transition", &Control::GetTransition, &Control::SetTransition)

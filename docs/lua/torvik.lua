@@ -4742,9 +4742,9 @@ function Engine.Transform:PointToLocal(arg1) end
 ---@return Engine.Vector3
 function Engine.Transform:PointToWorld(arg1) end
 
----@param arg1 Engine.Transform?
----@param arg2? boolean Default true.
-function Engine.Transform:SetParent(arg1, arg2) end
+---@param parent Engine.Transform?
+---@param keepWorldPlacement? boolean Default true.
+function Engine.Transform:SetParent(parent, keepWorldPlacement) end
 
 ---Changes a value over time; made by the tween functions and played at once.
 ---@class Engine.Tween
@@ -6655,17 +6655,17 @@ function Framework.Audio.AudioManager:PlayBGMSync(arg1, arg2, arg3, arg4, arg5) 
 ---@param arg5? number Default 0.
 function Framework.Audio.AudioManager:PlayEnvironmental(arg1, arg2, arg3, arg4, arg5) end
 
----@param arg1 string
----@param arg2 string
----@param arg3? string Default nil.
----@param arg4? boolean Default false.
----@param arg5? number Default 1.
----@param arg6? number Default 1.
----@param arg7? number Default 0.
----@param arg8? number Default 0.
----@param arg9? number Default 0.
+---@param path string
+---@param group string
+---@param tag? string Default nil.
+---@param looping? boolean Default false.
+---@param volume? number Default 1.
+---@param speed? number Default 1.
+---@param startTime? number Default 0.
+---@param cooldown? number Default 0.
+---@param fadeOut? number Default 0.
 ---@return Framework.Audio.AudioPlayer
-function Framework.Audio.AudioManager:PlaySound(arg1, arg2, arg3, arg4, arg5, arg6, arg7, arg8, arg9) end
+function Framework.Audio.AudioManager:PlaySound(path, group, tag, looping, volume, speed, startTime, cooldown, fadeOut) end
 
 ---@param arg1 string
 function Framework.Audio.AudioManager:ReduceResRef(arg1) end
@@ -8866,10 +8866,10 @@ Gameplay.CGame = {}
 
 function Gameplay.CGame.CreateInstance() end
 
----@param arg1 string
----@param arg2? any Default nil.
----@param arg3? any Default nil.
-function Gameplay.CGame:ChangeState(arg1, arg2, arg3) end
+---@param state string
+---@param enterParam? any Default nil.
+---@param exitParams? any Default nil.
+function Gameplay.CGame:ChangeState(state, enterParam, exitParams) end
 
 function Gameplay.CGame:Dispose() end
 
@@ -13166,11 +13166,11 @@ function Torvik.Network.LuaThrift.LuaThriftReceiver:Unlisten(arg1) end
 ---@class Torvik.Network.LuaThrift.LuaThriftSender : Torvik.Network.Sender
 Torvik.Network.LuaThrift.LuaThriftSender = {}
 
----@param arg1 integer
----@param arg2 integer
----@param arg3 string
----@overload fun(self: Torvik.Network.LuaThrift.LuaThriftSender, arg1: integer, arg2: string)
-function Torvik.Network.LuaThrift.LuaThriftSender:Send(arg1, arg2, arg3) end
+---@param id integer
+---@param length integer
+---@param body string
+---@overload fun(self: Torvik.Network.LuaThrift.LuaThriftSender, id: integer, body: string)
+function Torvik.Network.LuaThrift.LuaThriftSender:Send(id, length, body) end
 
 ---TCP, with bodies that the scripts encode.
 ---@class Torvik.Network.LuaThrift.LuaThriftSession : Torvik.Network.TCPSession

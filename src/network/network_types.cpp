@@ -105,7 +105,9 @@ void RegisterMessages(TypeRegistry& types) {
     types.Class<LuaThriftSender, Sender>("Torvik.Network.LuaThrift.LuaThriftSender")
         .Doc("Sends a body that the script has encoded.")
         .Method("Send", Select<void(std::int32_t, int, std::string_view)>(&LuaThriftSender::Send))
-        .Method("Send", Select<void(std::int32_t, std::string_view)>(&LuaThriftSender::Send));
+        .Names({"id", "length", "body"})
+        .Method("Send", Select<void(std::int32_t, std::string_view)>(&LuaThriftSender::Send))
+        .Names({"id", "body"});
 
     types.Class<Receiver>("Torvik.Network.Receiver")
         .Doc("Takes frames on the network thread and hands them on from the main one; the base of the receivers.")

@@ -24,6 +24,7 @@ void RegisterTransform(Base::TypeRegistry& types) {
         .ReadOnly("path", &Transform::Path)
         .Property("siblingIndex", &Transform::SiblingIndex, &Transform::SetSiblingIndex)
         .Method("SetParent", &Transform::SetParent, {true})
+        .Names({"parent", "keepWorldPlacement"})
         .Method("IsInside", &Transform::IsInside)
         .Method("Child", &Transform::Child)
         .Method("Find", &Transform::Find)

@@ -83,6 +83,7 @@ void RegisterManager(Base::TypeRegistry& types) {
         .Method("Dispose", &Manager::Dispose)
         .Method("Tick", &Manager::Tick)
         .Method("PlaySound", &PlaySound, {nullptr, false, 1.0, 1.0, 0.0, 0.0, 0.0})
+        .Names({"path", "group", "tag", "looping", "volume", "speed", "startTime", "cooldown", "fadeOut"})
         .Method("StopSound", Select<void(int, float)>(&Manager::StopSound), {0.0})
         .Method("StopSound", [](Manager& self, Tag tag, float fade) { self.StopSound(tag.value_or(""), fade); }, {0.0})
         .Method("StopAllSounds", &Manager::StopAllSounds)

@@ -39,6 +39,7 @@ void RegisterGameTypes(Base::TypeRegistry& types) {
         .Method("Init", &CGame::Init)
         .Method("Dispose", &CGame::Dispose)
         .Method("ChangeState", &CGame::ChangeState, {nullptr, nullptr})
+        .Names({"state", "enterParam", "exitParams"})
         .Method("GoToLogin", &CGame::GoToLogin)
         .Method("GoToHome", &CGame::GoToHome, {nullptr, nullptr})
         .Method("GoToCharacter", &CGame::GoToCharacter, {nullptr, nullptr})

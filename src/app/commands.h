@@ -17,6 +17,14 @@ struct PackOptions {
 
 int Pack(const PackOptions& options);
 
+struct DocsOptions {
+    /// Gets lua-reference.md and lua/torvik.lua.
+    std::string out;
+};
+
+/// Writes the reference of what scripts reach, from the declared types.
+int Docs(const DocsOptions& options);
+
 struct RunOptions {
     /// A folder made by `Pack`.
     std::string app;

@@ -17,6 +17,12 @@ CLI::App& AddPack(CLI::App& program, App::PackOptions& options) {
     return pack;
 }
 
+CLI::App& AddDocs(CLI::App& program, App::DocsOptions& options) {
+    CLI::App& docs = *program.add_subcommand("docs", "Write the reference of what scripts can reach");
+    docs.add_option("OUT_DIR", options.out, "Gets lua-reference.md and lua/torvik.lua")->required();
+    return docs;
+}
+
 void AddRun(CLI::App& program, App::RunOptions& options) {
     CLI::App& run = *program.add_subcommand("run", "Run a packaged application");
     run.add_option("APP", options.app, "The folder app/ that pack made")->required();
@@ -45,13 +51,18 @@ int main(int argc, char** argv) {
     program.set_version_flag("--version", TORVIK_VERSION);
     program.require_subcommand(1);
     App::PackOptions packOptions;
+    App::DocsOptions docsOptions;
     App::RunOptions runOptions;
     const CLI::App& pack = AddPack(program, packOptions);
+    const CLI::App& docs = AddDocs(program, docsOptions);
     AddRun(program, runOptions);
 
     try {
         program.parse(argc, argv);
-        return pack.parsed() ? App::Pack(packOptions) : App::Run(runOptions);
+        if (pack.parsed()) {
+            return App::Pack(packOptions);
+        }
+        return docs.parsed() ? App::Docs(docsOptions) : App::Run(runOptions);
     } catch (const CLI::Success& answered) {
         return program.exit(answered);
     } catch (const CLI::ParseError& failure) {

@@ -31,20 +31,21 @@ using Platform::PlatformManager;
 using Torvik::Lua::ScriptHooks;
 using Text = const std::string&;
 
-void RegisterTypes(Base::TypeRegistry& types) {
-    Engine::RegisterEngineTypes(types);
-    FixedPoint::RegisterFixedPointTypes(types);
-    Binding::RegisterBindingTypes(types);
-    Framework::RegisterCoreTypes(types);
-    Ilvo::RegisterResourcesTypes(types);
-    RegisterScriptTypes(types);
-    Torvik::Network::RegisterNetworkTypes(types);
-    Platform::RegisterPlatformTypes(types);
-    Gameplay::Battle::RegisterBattleTypes(types);
-    Framework::RegisterMediaTypes(types);
-    Torvik::Graphics::RegisterRenderingTypes(types);
-    RegisterShellTypes(types);
-}
+/// In the order of the layers, so that a module's bases are declared before it.
+constexpr std::pair<const char*, void (*)(Base::TypeRegistry&)> kModuleTypes[] = {
+    {"engine", &Engine::RegisterEngineTypes},
+    {"fixedpoint", &FixedPoint::RegisterFixedPointTypes},
+    {"binding", &Binding::RegisterBindingTypes},
+    {"core", &Framework::RegisterCoreTypes},
+    {"resources", &Ilvo::RegisterResourcesTypes},
+    {"script", &RegisterScriptTypes},
+    {"network", &Torvik::Network::RegisterNetworkTypes},
+    {"platform", &Platform::RegisterPlatformTypes},
+    {"battle", &Gameplay::Battle::RegisterBattleTypes},
+    {"media", &Framework::RegisterMediaTypes},
+    {"rendering", &Torvik::Graphics::RegisterRenderingTypes},
+    {"shell", &RegisterShellTypes},
+};
 
 void ConnectAnalytics() {
     const auto funnelStep = [](Text id, Text name) { PlatformManager::GameLogEventStart(id, name); };
@@ -104,8 +105,19 @@ void ConnectNetwork() {
 
 }  // namespace
 
+std::vector<Binding::ReferenceModule> DeclareTypesByModule() {
+    Base::TypeRegistry& types = Base::Types();
+    std::vector<Binding::ReferenceModule> modules{{"base", types.All()}};
+    for (const auto& [name, declare] : kModuleTypes) {
+        const std::size_t before = types.All().size();
+        declare(types);
+        modules.push_back({name, {types.All().begin() + static_cast<std::ptrdiff_t>(before), types.All().end()}});
+    }
+    return modules;
+}
+
 void WireModules() {
-    RegisterTypes(Base::Types());
+    DeclareTypesByModule();
     ConnectAnalytics();
     ConnectVersionRecords();
     ConnectNetwork();

@@ -20,22 +20,26 @@ struct TypeList {};
 template <class First, class... Rest>
 TypeList<Rest...> DropFirst(TypeList<First, Rest...>);
 
-/// `Parameters` of a function, of a lambda, or of a member function with its object first.
+/// `Parameters` of a function, of a lambda, or of a member function with its object first; and its `Result`.
 template <class Function>
 struct Signature {
     using Parameters = decltype(DropFirst(typename Signature<decltype(&Function::operator())>::Parameters()));
+    using Result = typename Signature<decltype(&Function::operator())>::Result;
 };
-template <class Result, class... P, bool Safe>
-struct Signature<Result (*)(P...) noexcept(Safe)> {
+template <class R, class... P, bool Safe>
+struct Signature<R (*)(P...) noexcept(Safe)> {
     using Parameters = TypeList<P...>;
+    using Result = R;
 };
-template <class Result, class Class, class... P, bool Safe>
-struct Signature<Result (Class::*)(P...) noexcept(Safe)> {
+template <class R, class Class, class... P, bool Safe>
+struct Signature<R (Class::*)(P...) noexcept(Safe)> {
     using Parameters = TypeList<Class&, P...>;
+    using Result = R;
 };
-template <class Result, class Class, class... P, bool Safe>
-struct Signature<Result (Class::*)(P...) const noexcept(Safe)> {
+template <class R, class Class, class... P, bool Safe>
+struct Signature<R (Class::*)(P...) const noexcept(Safe)> {
     using Parameters = TypeList<const Class&, P...>;
+    using Result = R;
 };
 
 /// A mutable reference to anything but an object: the caller passes nothing and gets a further result.
@@ -162,32 +166,76 @@ consteval const Shape* ParameterShape() {
     }
 }
 
-/// Takes over `function`. Null shapes are dropped.
+/// What the reference says a value of `T` is; null where no shape is declared.
+template <class T>
+consteval const Shape* ShapeOf() {
+    if constexpr (requires { Converter<T>::kShape; }) {
+        return &Converter<T>::kShape;
+    } else {
+        return nullptr;
+    }
+}
+
+/// Whether the parameter is a further result, and what it gives.
+template <class P>
+consteval std::pair<bool, const Shape*> OutShape() {
+    if constexpr (kIsOut<P>) {
+        return {true, ShapeOf<std::decay_t<P>>()};
+    } else {
+        return {false, nullptr};
+    }
+}
+
+/// The shapes of what a call gives back, before its further results; null stands for "any".
+template <class Result>
+struct ResultShapes {
+    static constexpr std::array<const Shape*, 1> kShapes{ShapeOf<std::decay_t<Result>>()};
+};
+template <>
+struct ResultShapes<void> {
+    static constexpr std::array<const Shape*, 0> kShapes{};
+};
+template <class... T>
+requires(!ListLike<std::tuple<T...>>) struct ResultShapes<std::tuple<T...>> {
+    static constexpr std::array<const Shape*, sizeof...(T)> kShapes{ShapeOf<std::decay_t<T>>()...};
+};
+template <class A, class B>
+requires(!ListLike<std::pair<A, B>>) struct ResultShapes<std::pair<A, B>> {
+    static constexpr std::array<const Shape*, 2> kShapes{ShapeOf<std::decay_t<A>>(), ShapeOf<std::decay_t<B>>()};
+};
+
+/// Takes over `function`. Null parameter shapes are dropped; `results` are the returned ones, then the out
+/// parameters' (null for the other parameters).
 Overload AssembleOverload(Overload::Thunk thunk, Overload::NumericThunk numeric, const void* function,
-                          void (*destroy)(const void*), std::initializer_list<const Shape*> shapes, bool variadic);
+                          void (*destroy)(const void*), std::initializer_list<const Shape*> shapes, bool variadic,
+                          std::span<const Shape* const> returned,
+                          std::initializer_list<std::pair<bool, const Shape*>> outs);
 
 template <class T>
 void Delete(const void* object) {
     delete static_cast<const T*>(object);
 }
 
-template <class Self, class Function, class... P>
+template <class Self, class Result, class Function, class... P>
 Overload MakeOverload(Function function, TypeList<P...>) {
     using Thunks = Thunk<Function, Self, std::index_sequence_for<P...>, P...>;
     return AssembleOverload(&Thunks::Call, Thunks::Numeric(), new Function(std::move(function)), &Delete<Function>,
-                            {ParameterShape<P>()...}, (kIsRest<P> || ...));
+                            {ParameterShape<P>()...}, (kIsRest<P> || ...),
+                            ResultShapes<std::remove_cvref_t<Result>>::kShapes, {OutShape<P>()...});
 }
 
 template <class Function>
 Overload StaticOverload(Function function) {
-    return MakeOverload<void>(std::move(function), typename Signature<Function>::Parameters());
+    using Call = Signature<Function>;
+    return MakeOverload<void, typename Call::Result>(std::move(function), typename Call::Parameters());
 }
 
 /// `function` is a member of `Self` or of a base, or takes a reference to one first.
 template <class Self, class Function>
 Overload MemberOverload(Function function) {
-    using Parameters = decltype(DropFirst(typename Signature<Function>::Parameters()));
-    return MakeOverload<Self>(std::move(function), Parameters());
+    using Call = Signature<Function>;
+    using Parameters = decltype(DropFirst(typename Call::Parameters()));
+    return MakeOverload<Self, typename Call::Result>(std::move(function), Parameters());
 }
 
 }  // namespace Base::Detail

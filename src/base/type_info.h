@@ -55,6 +55,10 @@ struct Overload {
     std::vector<Value> defaults;
     /// Takes any number of further arguments.
     bool variadic = false;
+    /// What a call gives back, in order; a null shape is any value.
+    std::vector<const Shape*> results;
+    /// What the parameters are called, where the registration says; the rest are unnamed.
+    std::vector<std::string> names;
 
     explicit operator bool() const noexcept { return thunk != nullptr; }
 
@@ -78,6 +82,8 @@ struct MethodInfo {
     bool isStatic = false;
     /// In order of declaration. The owner stores them, and keeps those that a patch retires: they may be running.
     std::vector<const Overload*> overloads;
+    /// One line for the reference; may be empty.
+    std::string doc;
 
     /// Calls the overload that fits best. `self` is the address of an `owner`.
     void Invoke(void* self, std::span<const Value> arguments, Results& results) const;
@@ -99,6 +105,8 @@ struct FieldInfo {
     Overload setter;
     /// Notes for code that walks the fields, such as a serialiser.
     std::map<std::string, Value, std::less<>> marks;
+    /// One line for the reference; may be empty.
+    std::string doc;
 
     /// A static field ignores `self`.
     [[nodiscard]] Value Get(Value self) const;
@@ -150,6 +158,8 @@ public:
     std::deque<FieldInfo> fields;
     std::deque<Overload> overloadStore;
     std::vector<std::pair<std::string, std::int64_t>> enumerators;
+    /// One line for the reference: what the type is for.
+    std::string doc;
 
     /// Bytes, for a type that can be a small value; 0 otherwise.
     std::size_t size = 0;

@@ -41,13 +41,21 @@ TypeInfo& DeclareType(const std::type_info& cppType, std::size_t size, void* (*c
 }
 
 Overload AssembleOverload(Overload::Thunk thunk, Overload::NumericThunk numeric, const void* function,
-                          void (*destroy)(const void*), std::initializer_list<const Shape*> shapes, bool variadic) {
+                          void (*destroy)(const void*), std::initializer_list<const Shape*> shapes, bool variadic,
+                          std::span<const Shape* const> returned,
+                          std::initializer_list<std::pair<bool, const Shape*>> outs) {
     Overload overload{.thunk = thunk,
                       .numeric = numeric,
                       .function = {function, destroy},
                       .parameters = shapes,
                       .variadic = variadic};
     std::erase(overload.parameters, nullptr);
+    overload.results.assign(returned.begin(), returned.end());
+    for (const auto& [isOut, shape] : outs) {
+        if (isOut) {
+            overload.results.push_back(shape);
+        }
+    }
     return overload;
 }
 
@@ -61,7 +69,9 @@ void UntypedBuilder::AddMethod(std::string_view name, bool isStatic, Overload ov
     method.name = name;
     method.owner = &m_type;
     method.isStatic = isStatic;
-    method.overloads.push_back(&m_type.overloadStore.emplace_back(std::move(overload)));
+    m_lastOverload = &m_type.overloadStore.emplace_back(std::move(overload));
+    method.overloads.push_back(m_lastOverload);
+    m_lastDoc = &method.doc;
 }
 
 void UntypedBuilder::RetireOverloads(std::string_view name, bool isStatic) {
@@ -83,12 +93,27 @@ void UntypedBuilder::AddField(std::string_view name, int flags, const Shape& sha
              .isEvent = (flags & kEvent) != 0,
              .isStored = (flags & kStored) != 0,
              .getter = std::move(getter),
-             .setter = std::move(setter)};
+             .setter = std::move(setter),
+             .doc = std::move(field.doc)};
     m_lastField = &field;
+    m_lastDoc = &field.doc;
+    m_lastOverload = nullptr;
 }
 
 void UntypedBuilder::MarkLastField(std::string_view mark, Value content) {
     Require(m_lastField, "the field to mark").marks[std::string(mark)] = std::move(content);
+}
+
+void UntypedBuilder::DocumentLast(std::string_view line) {
+    Require(m_lastDoc, "the member to document") = line;
+}
+
+void UntypedBuilder::NameLastParameters(std::initializer_list<std::string_view> names) {
+    Overload& overload = Require(m_lastOverload, "the function to name the parameters of");
+    if (names.size() > overload.parameters.size()) {
+        throw std::logic_error(fmt::format("{} has more parameter names than parameters", m_type.name));
+    }
+    overload.names.assign(names.begin(), names.end());
 }
 
 }  // namespace Detail
@@ -135,6 +160,17 @@ const TypeInfo& TypeRegistry::Get(std::string_view name) const {
     throw std::invalid_argument(fmt::format("unknown class '{}'", name));
 }
 
+void TypeRegistry::Describe(std::string_view scope, std::string_view line) {
+    const std::lock_guard lock(m_mutex);
+    m_scopeLines.insert_or_assign(std::string(scope), std::string(line));
+}
+
+std::string TypeRegistry::Description(std::string_view scope) const {
+    const std::lock_guard lock(m_mutex);
+    const auto found = m_scopeLines.find(scope);
+    return found != m_scopeLines.end() ? found->second : std::string();
+}
+
 const TypeInfo& TypeRegistry::Of(const Object& object) const {
     const std::lock_guard lock(m_mutex);
     const TypeInfo*& nearest = m_nearest[&typeid(object)];
@@ -156,9 +192,10 @@ const TypeInfo& TypeRegistry::Of(const Object& object) const {
 TypeRegistry& Types() {
     static TypeRegistry& registry = []() -> TypeRegistry& {
         TypeRegistry& types = BareRegistry();
-        types.Class<Object>("Base.Object");
-        types.Class<Callable>("Base.Callback");
+        types.Class<Object>("Base.Object").Doc("The root of every object that scripts can hold.");
+        types.Class<Callable>("Base.Callback").Doc("A function that C++ hands to a script; call it like any function.");
         types.Class<BoundEvent>("Base.Event")
+            .Doc("An event of an object: Add and Remove a function, or Clear them all.")
             .Method("Add", &BoundEvent::Add)
             .Method("Remove", &BoundEvent::Remove)
             .Method("Clear", &BoundEvent::Clear);

@@ -40,9 +40,14 @@ protected:
     void RetireOverloads(std::string_view name, bool isStatic);
     void AddField(std::string_view name, int flags, const Shape& shape, Overload getter, Overload setter = {});
     void MarkLastField(std::string_view mark, Value content);
+    void DocumentLast(std::string_view line);
+    void NameLastParameters(std::initializer_list<std::string_view> names);
 
     TypeInfo& m_type;
     FieldInfo* m_lastField = nullptr;
+    /// What `DocMember` describes.
+    std::string* m_lastDoc = nullptr;
+    Overload* m_lastOverload = nullptr;
 };
 
 template <class T, class... Args>
@@ -223,6 +228,24 @@ public:
         return *this;
     }
 
+    /// The reference's line for the type: what it is for.
+    TypeBuilder& Doc(std::string_view line) {
+        m_type.doc = line;
+        return *this;
+    }
+
+    /// The reference's line for the member declared last.
+    TypeBuilder& DocMember(std::string_view line) {
+        DocumentLast(line);
+        return *this;
+    }
+
+    /// Names the parameters of the function declared last, from the first. Throws when there are more names.
+    TypeBuilder& Names(std::initializer_list<std::string_view> names) {
+        NameLastParameters(names);
+        return *this;
+    }
+
     /// Lets other values stand for this struct. `Parse` takes a `const Value&` and returns a `std::optional<T>`.
     template <auto Parse>
     TypeBuilder& ConvertsFrom() {
@@ -244,6 +267,20 @@ private:
                  std::move(setter));
         return *this;
     }
+};
+
+/// Gives a registered enumeration its line for the reference.
+class EnumBuilder {
+public:
+    explicit EnumBuilder(TypeInfo& type) : m_type(type) {}
+
+    EnumBuilder& Doc(std::string_view line) {
+        m_type.doc = line;
+        return *this;
+    }
+
+private:
+    TypeInfo& m_type;
 };
 
 /// Every type that can be reached by name. One declaration serves the Lua binding, templates, cloning, creation by
@@ -284,15 +321,24 @@ public:
 
     /// Only the listed members are accepted from outside.
     template <class E>
-    void Enum(std::string_view name, Enumerators<E> members) {
-        AddEnumerators(Register(TypeOf<E>(), name, TypeInfo::Kind::Enum, {}), members);
+    EnumBuilder Enum(std::string_view name, Enumerators<E> members) {
+        TypeInfo& type = Register(TypeOf<E>(), name, TypeInfo::Kind::Enum, {});
+        AddEnumerators(type, members);
+        return EnumBuilder(type);
     }
 
     /// Any integer is accepted from outside.
     template <class E>
-    void Flags(std::string_view name, Enumerators<E> members) {
-        AddEnumerators(Register(TypeOf<E>(), name, TypeInfo::Kind::Flags, {}), members);
+    EnumBuilder Flags(std::string_view name, Enumerators<E> members) {
+        TypeInfo& type = Register(TypeOf<E>(), name, TypeInfo::Kind::Flags, {});
+        AddEnumerators(type, members);
+        return EnumBuilder(type);
     }
+
+    /// Gives the reference's line for a namespace that is only part of other types' names, such as "Engine.Ui".
+    void Describe(std::string_view scope, std::string_view line);
+    /// Empty when none was given.
+    [[nodiscard]] std::string Description(std::string_view scope) const;
 
     /// Names the code module that the types declared from now on belong to. It starts as "Torvik".
     void BeginModule(std::string module) { m_module = std::move(module); }
@@ -326,6 +372,7 @@ private:
     std::unordered_map<std::type_index, TypeInfo*> m_byCppType;
     std::map<std::string, TypeInfo*, std::less<>> m_byName;
     std::vector<const TypeInfo*> m_registered;
+    std::map<std::string, std::string, std::less<>> m_scopeLines;
     mutable std::unordered_map<const std::type_info*, const TypeInfo*> m_nearest;
 };
 

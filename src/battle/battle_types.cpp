@@ -19,29 +19,37 @@ std::string Named(std::string_view type) {
 }
 
 void RegisterTokens(TypeRegistry& types) {
-    types.Enum<TOKEN_TYPE>(Named("TOKEN_TYPE"), {{"OPERAND", TOKEN_TYPE::OPERAND}, {"OPERATOR", TOKEN_TYPE::OPERATOR}});
-    types.Enum<OPERAND_TYPE>(Named("OPERAND_TYPE"), {{"FP", OPERAND_TYPE::FP}, {"FIELD", OPERAND_TYPE::FIELD}});
+    types.Enum<TOKEN_TYPE>(Named("TOKEN_TYPE"), {{"OPERAND", TOKEN_TYPE::OPERAND}, {"OPERATOR", TOKEN_TYPE::OPERATOR}})
+        .Doc("Whether a token is an operand or an operator.");
+    types.Enum<OPERAND_TYPE>(Named("OPERAND_TYPE"), {{"FP", OPERAND_TYPE::FP}, {"FIELD", OPERAND_TYPE::FIELD}})
+        .Doc("Whether an operand is a number or a property.");
     using enum OPERATOR_TYPE;
-    types.Enum<OPERATOR_TYPE>(Named("OPERATOR_TYPE"), {{"LB", LB},
-                                                       {"RB", RB},
-                                                       {"PS", PS},
-                                                       {"NS", NS},
-                                                       {"MUL", MUL},
-                                                       {"DIV", DIV},
-                                                       {"ADD", ADD},
-                                                       {"SUB", SUB},
-                                                       {"STEP", STEP},
-                                                       {"STRIP", STRIP},
-                                                       {"END", END},
-                                                       {"ERR", ERR}});
+    types
+        .Enum<OPERATOR_TYPE>(Named("OPERATOR_TYPE"), {{"LB", LB},
+                                                      {"RB", RB},
+                                                      {"PS", PS},
+                                                      {"NS", NS},
+                                                      {"MUL", MUL},
+                                                      {"DIV", DIV},
+                                                      {"ADD", ADD},
+                                                      {"SUB", SUB},
+                                                      {"STEP", STEP},
+                                                      {"STRIP", STRIP},
+                                                      {"END", END},
+                                                      {"ERR", ERR}})
+        .Doc("The operators of expressions; a lower value binds tighter.");
 
-    types.Class<IToken>(Named("IToken")).ReadOnly("tokenType", &IToken::tokenType);
+    types.Class<IToken>(Named("IToken"))
+        .Doc("An operand or an operator of an expression.")
+        .ReadOnly("tokenType", &IToken::tokenType);
     types.Class<COperator, IToken>(Named("COperator"))
+        .Doc("An operator of an expression, with its priority.")
         .Constructor<OPERATOR_TYPE>()
         .ReadOnly("type", &COperator::type)
         .Static("ConvertOperator", &COperator::ConvertOperator, {true})
         .Static("ComparePriority", &COperator::ComparePriority);
     types.Class<CExpressionParser>(Named("CExpressionParser"))
+        .Doc("A compiled battle expression, one for each distinct text.")
         .Static("GetParser", &CExpressionParser::GetParser)
         .ReadOnly("expression", &CExpressionParser::expression)
         .ReadOnly("tokens", &CExpressionParser::tokens);
@@ -58,6 +66,7 @@ Base::TypeBuilder<Operand> RegisterOperand(TypeRegistry& types, std::string_view
 
 void RegisterOperands(TypeRegistry& types) {
     types.Class<IOperand, IToken>(Named("IOperand"))
+        .Doc("A number or a property in an expression; the base of operands.")
         .ReadOnly("type", &IOperand::type)
         .ReadOnly("isTemp", &IOperand::isTemp)
         .Method("Release", &IOperand::Release)
@@ -67,12 +76,14 @@ void RegisterOperands(TypeRegistry& types) {
         .Method("EvaluateSub", &IOperand::EvaluateSub)
         .Method("EvaluateStep", &IOperand::EvaluateStep)
         .Method("EvaluateStrip", &IOperand::EvaluateStrip);
-    RegisterOperand<COperandFP, FP>(types, "COperandFP");
+    RegisterOperand<COperandFP, FP>(types, "COperandFP").Doc("A fixed-point number in an expression.");
     RegisterOperand<COperandField, std::string>(types, "COperandField")
+        .Doc("A property named in an expression.")
         .ReadOnly("tempIndex", &COperandField::tempIndex)
         .ReadOnly("isGlobal", &COperandField::isGlobal)
         .Method("GetFreshPropertyInTable", &COperandField::GetFreshPropertyInTable);
     types.Class<CEvaluator>(Named("CEvaluator"))
+        .Doc("Evaluates the operators of battle expressions.")
         .Static("Add", &CEvaluator::Add)
         .Static("Sub", &CEvaluator::Sub)
         .Static("Mul", &CEvaluator::Mul)
@@ -80,6 +91,7 @@ void RegisterOperands(TypeRegistry& types) {
         .Static("Step", &CEvaluator::Step)
         .Static("Strip", &CEvaluator::Strip);
     types.Class<COperandFactory>(Named("COperandFactory"))
+        .Doc("Pools of temporary operands.")
         .Static("GetTempOperand", &COperandFactory::GetTempOperand<FP>)
         .Static("GetTempOperand", &COperandFactory::GetTempOperand<std::string>)
         .Static("GetPool", &COperandFactory::GetPool)
@@ -89,6 +101,7 @@ void RegisterOperands(TypeRegistry& types) {
 void RegisterDeclarations(TypeRegistry& types) {
     using Text = const std::string&;
     types.Class<CPropertyDeclaration>(Named("CPropertyDeclaration"))
+        .Doc("What a declaration file says of one property.")
         .Constructor<Text, Text, FP, Text, Text, Text, Text>()
         .ReadOnly("name", &CPropertyDeclaration::name)
         .ReadOnly("valueType", &CPropertyDeclaration::valueType)
@@ -103,6 +116,7 @@ void RegisterDeclarations(TypeRegistry& types) {
         .Method("GetEventExpressionParser", &CPropertyDeclaration::GetEventExpressionParser)
         .Method("GetAllEventParsers", &CPropertyDeclaration::GetAllEventParsers);
     types.Class<CPropertyTableDeclaration>(Named("CPropertyTableDeclaration"))
+        .Doc("One declaration file, which makes property tables.")
         .Static("GetDeclaration", &CPropertyTableDeclaration::GetDeclaration)
         .Static("CreateTable", &CPropertyTableDeclaration::CreateTable)
         .Static("ReleaseTable", &CPropertyTableDeclaration::ReleaseTable)
@@ -110,6 +124,7 @@ void RegisterDeclarations(TypeRegistry& types) {
         .ReadOnly("name", &CPropertyTableDeclaration::name)
         .Method("GetPropertyDeclaration", &CPropertyTableDeclaration::GetPropertyDeclaration);
     types.Class<CPropertyTableGlobalEnvironment>(Named("CPropertyTableGlobalEnvironment"))
+        .Doc("Holds the global property table that every expression can read.")
         .StaticProperty("instance", &CPropertyTableGlobalEnvironment::instance)
         .ReadOnly("globalTable", &CPropertyTableGlobalEnvironment::globalTable)
         .Method("Rebuild", &CPropertyTableGlobalEnvironment::Rebuild)
@@ -118,6 +133,7 @@ void RegisterDeclarations(TypeRegistry& types) {
 
 void RegisterProperty(TypeRegistry& types) {
     types.Class<CProperty>(Named("CProperty"))
+        .Doc("One value of a property table, computed lazily from its expression.")
         .Constructor<Base::Nullable<CPropertyDeclaration>>()
         .Property("value", &CProperty::value, &CProperty::SetValue)
         .Property("isDirty", &CProperty::isDirty, &CProperty::SetDirty)
@@ -191,6 +207,7 @@ std::vector<Value::List> Enumerate(const CPropertyTable& table) {
 
 void RegisterTable(TypeRegistry& types) {
     types.Class<CPropertyTable, IDataPoolElement>(Named("CPropertyTable"))
+        .Doc("The battle values of one fighter, skill or effect.")
         .Constructor<>()
         .Constant("FP_I", CPropertyTable::FP_I)
         .Constant("FP_F", CPropertyTable::FP_F)
@@ -222,6 +239,8 @@ void RegisterTable(TypeRegistry& types) {
 }  // namespace
 
 void RegisterBattleTypes(TypeRegistry& types) {
+    types.Describe("Gameplay.Battle", "The battle: time scaling and property tables.");
+    types.Describe("Gameplay.Battle.CC", "Property tables and the expressions that compute their values.");
     RegisterTokens(types);
     RegisterOperands(types);
     RegisterDeclarations(types);

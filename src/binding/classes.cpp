@@ -4,7 +4,9 @@
 
 #include <boost/container/small_vector.hpp>
 #include <new>
+#include <set>
 
+#include "base/log.h"
 #include "base/type_registry.h"
 #include "binding/machine.h"
 #include "binding/stack.h"
@@ -92,6 +94,126 @@ std::string_view MemberName(lua_State* lua) {
 
 [[noreturn]] void ThrowNoMember(lua_State* lua) {
     throw std::invalid_argument(fmt::format("no member '{}'", Read(lua, 2).ToString()));
+}
+
+// Reading a member that is not there
+
+/// Edits that turn one name into the other, where letters that differ only in case cost nothing.
+std::size_t EditDistance(std::string_view from, std::string_view to) {
+    const auto same = [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); };
+    std::vector<std::size_t> row(to.size() + 1);
+    for (std::size_t j = 0; j <= to.size(); ++j) {
+        row[j] = j;
+    }
+    for (std::size_t i = 1; i <= from.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= to.size(); ++j) {
+            const std::size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (same(from[i - 1], to[j - 1]) ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[to.size()];
+}
+
+/// The candidates close enough to `name` to be what was meant: the nearest ones, no more than three.
+std::vector<std::string_view> NearestNames(std::string_view name, const std::set<std::string_view>& candidates) {
+    const std::size_t allowed = name.size() <= 4 ? 1 : name.size() <= 8 ? 2 : 3;
+    std::size_t best = allowed + 1;
+    std::vector<std::string_view> nearest;
+    for (const std::string_view candidate : candidates) {
+        const std::size_t distance = EditDistance(name, candidate);
+        if (distance < best) {
+            best = distance;
+            nearest.clear();
+        }
+        if (distance == best && nearest.size() < 3) {
+            nearest.push_back(candidate);
+        }
+    }
+    return nearest;
+}
+
+void AddMemberNames(const TypeInfo& type, bool statics, std::set<std::string_view>& names) {
+    for (const auto& [name, method] : type.methods) {
+        names.insert(name);
+    }
+    for (const FieldInfo& field : type.fields) {
+        if (!statics || field.isStatic) {
+            names.insert(field.name);
+        }
+    }
+    if (statics) {
+        for (const auto& [name, method] : type.statics) {
+            names.insert(name);
+        }
+        for (const auto& [name, value] : type.enumerators) {
+            names.insert(name);
+        }
+    }
+    for (const TypeInfo* base : type.bases) {
+        AddMemberNames(*base, statics, names);
+    }
+}
+
+/// The string keys of the table at `index`, which are the classes and namespaces within a class or a namespace.
+void AddKeys(lua_State* lua, int index, std::set<std::string_view>& names) {
+    lua_pushnil(lua);
+    while (lua_next(lua, index) != 0) {
+        lua_pop(lua, 1);
+        if (lua_type(lua, -1) == LUA_TSTRING) {
+            // The table holds the string, so the view outlives the walk.
+            names.insert(lua_tostring(lua, -1));
+        }
+    }
+}
+
+/// Logs, once for each owner and name, where a script read a member that `owner` does not have, and what it may have
+/// meant. Only a script's read is reported: C++ that probes a path says what it missed itself.
+template <class Candidates>
+void WarnOfMissingMember(lua_State* lua, std::string_view owner, Candidates candidates) {
+    static std::set<std::string, std::less<>> reported;
+    const std::string member = Read(lua, 2).ToString();
+    std::string key = fmt::format("{}\n{}", owner, member);
+    // A script that probes in every frame pays only for this look-up.
+    if (reported.contains(key)) {
+        return;
+    }
+    lua_Debug frame{};
+    if (!lua_getstack(lua, 1, &frame) || !lua_getinfo(lua, "Sl", &frame) || frame.currentline <= 0) {
+        return;
+    }
+    reported.insert(std::move(key));
+    std::set<std::string_view> names;
+    candidates(names);
+    // Operators and indexers are no names to type.
+    std::erase_if(names, [](std::string_view name) {
+        return name.empty() || !(std::isalpha(static_cast<unsigned char>(name[0])) || name[0] == '_');
+    });
+    const std::vector<std::string_view> nearest = NearestNames(member, names);
+    const std::string guess = nearest.empty() ? "" : fmt::format(" (did you mean {}?)", fmt::join(nearest, ", "));
+    Base::LogWarning("{}:{}: {} has no member '{}'{}", frame.short_src, frame.currentline, owner, member, guess);
+}
+
+/// Reading what is missing gives nil, for code that probes, with a warning for the typing error that it may be.
+int PushMissingMember(lua_State* lua, const TypeInfo& type, bool statics) {
+    WarnOfMissingMember(lua, type.name, [&](std::set<std::string_view>& names) {
+        AddMemberNames(type, statics, names);
+        if (statics) {
+            AddKeys(lua, 1, names);
+        }
+    });
+    lua_pushnil(lua);
+    return 1;
+}
+
+/// `__index` of a namespace's table, which holds everything within it.
+int ResolveInScope(lua_State* lua) {
+    WarnOfMissingMember(lua, lua_tostring(lua, lua_upvalueindex(1)),
+                        [&](std::set<std::string_view>& names) { AddKeys(lua, 1, names); });
+    lua_pushnil(lua);
+    return 1;
 }
 
 [[noreturn]] void ThrowNoSelf(lua_State* lua, const TypeInfo& type) {
@@ -182,13 +304,11 @@ int ResolveMember(lua_State* lua) {
         Remember(lua, lua_upvalueindex(3));
         return Border(lua, field->owner->name, name, [&] { return PushField(lua, *field); });
     }
-    return Border(lua, type.name, {}, [&] {
-        const MethodInfo* indexer = type.FindMethod("[]");
-        if (!indexer) {
-            ThrowNoMember(lua);
-        }
-        return Invoke(lua, *indexer);
-    });
+    const MethodInfo* indexer = type.FindMethod("[]");
+    if (!indexer) {
+        return PushMissingMember(lua, type, false);
+    }
+    return Border(lua, type.name, {}, [&] { return Invoke(lua, *indexer); });
 }
 
 int AssignMember(lua_State* lua) {
@@ -309,7 +429,7 @@ int ResolveStatic(lua_State* lua) {
         } else if (enumerator != type.enumerators.end()) {
             PushInteger(lua, enumerator->second);
         } else {
-            ThrowNoMember(lua);
+            return PushMissingMember(lua, type, true);
         }
         Remember(lua, 1);
         return 1;
@@ -372,6 +492,16 @@ void PushCached(lua_State* lua, Machine::Fixture cache, const TypeInfo& type, Bu
     lua_remove(lua, -2);
 }
 
+/// A new table for a namespace that is only part of types' names, such as "Engine.Ui".
+void PushScopeTable(lua_State* lua, std::string_view name) {
+    lua_newtable(lua);
+    lua_createtable(lua, 0, 1);
+    Push(lua, name);
+    lua_pushcclosure(lua, &ResolveInScope, 1);
+    lua_setfield(lua, -2, "__index");
+    lua_setmetatable(lua, -2);
+}
+
 /// Pushes the table that a dotted name leads to, making what is missing on the way.
 void PushScope(lua_State* lua, std::string_view name) {
     const std::size_t dot = name.rfind('.');
@@ -387,7 +517,7 @@ void PushScope(lua_State* lua, std::string_view name) {
     const TypeInfo* type = Base::Types().Find(name);
     if (type || !lua_istable(lua, -1)) {
         lua_pop(lua, 1);
-        type ? PushClassTable(lua, *type) : lua_newtable(lua);
+        type ? PushClassTable(lua, *type) : PushScopeTable(lua, name);
         lua_pushvalue(lua, -2);
         lua_pushvalue(lua, -2);
         lua_rawset(lua, -5);

@@ -1,5 +1,7 @@
 #include "binding/machine.h"
 
+#include <fmt/format.h>
+
 #include <new>
 #include <stdexcept>
 #include <string_view>
@@ -33,6 +35,17 @@ constexpr std::string_view kPrelude = R"(
 
     return setmetatable({}, {__mode = "v"}), {}, {}, makeInt64, isInt64, makeIndex
 )";
+
+/// "file:line: " of the Lua function at `index`, where it is defined; "file: " for a chunk; empty for C.
+std::string PlaceOf(lua_State* lua, int index) {
+    lua_Debug function{};
+    lua_pushvalue(lua, index);
+    if (!lua_getinfo(lua, ">S", &function) || function.what == std::string_view("C")) {
+        return "";
+    }
+    return function.linedefined > 0 ? fmt::format("{}:{}: ", function.short_src, function.linedefined)
+                                    : fmt::format("{}: ", function.short_src);
+}
 
 struct Job {
     const std::function<void(lua_State*)>& action;
@@ -168,15 +181,23 @@ Machine::Visit::~Visit() {
 }
 
 int Machine::Visit::Call(int arguments) const {
-    const int below = lua_gettop(lua) - arguments - 1;
+    const int function = lua_gettop(lua) - arguments;
+    // A copy of the function stays below the call, to name the place of a failure that has none.
+    lua_pushvalue(lua, function);
+    lua_insert(lua, function);
     if (lua_pcall(lua, arguments, LUA_MULTRET, m_top + 1) != LUA_OK) {
-        const char* message = lua_tostring(lua, -1);
-        throw Base::ScriptError(message ? message : "a script failed", std::exchange(m_machine->m_traceback, {}));
+        const char* raised = lua_tostring(lua, -1);
+        std::string message = raised ? raised : "a script failed";
+        if (!m_machine->m_unplaced.empty() && message == std::exchange(m_machine->m_unplaced, {})) {
+            message = PlaceOf(lua, function) + message;
+        }
+        throw Base::ScriptError(message, std::exchange(m_machine->m_traceback, {}));
     }
+    lua_remove(lua, function);
     if (!lua_checkstack(lua, LUA_MINSTACK)) {
         throw Base::ScriptError("stack overflow: too many results");
     }
-    return lua_gettop(lua) - below;
+    return lua_gettop(lua) - function + 1;
 }
 
 void Machine::Visit::Protect(const std::function<void(lua_State*)>& action) const {

@@ -66,6 +66,10 @@ public:
     /// Any thread, and safe inside a finaliser: the registry is only touched by the next `Pin` or visit.
     void Unpin(int reference) noexcept;
 
+    /// Notes the message of an error raised where no frame of a script is left to name the place. The call from C++
+    /// that it ends names the function that it called instead.
+    void MarkUnplaced(std::string message) { m_unplaced = std::move(message); }
+
 private:
     static int OnError(lua_State* lua);
     void ReleaseUnpinned(lua_State* lua);
@@ -75,6 +79,7 @@ private:
     int m_visits = 0;
     std::atomic<bool> m_closed = false;
     std::string m_traceback;
+    std::string m_unplaced;
     std::vector<std::function<void()>> m_whenIdle;
 
     std::mutex m_unpinnedMutex;

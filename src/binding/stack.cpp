@@ -175,9 +175,18 @@ void PushFailure(lua_State* lua, std::string_view owner, std::string_view member
     if (!message.starts_with(name)) {
         message = fmt::format("{}: {}", name, message);
     }
-    luaL_where(lua, 1);
+    // A function called in a tail call has taken its caller's frame, so the place is the nearest script's line.
+    lua_Debug frame{};
+    for (int level = 1; lua_getstack(lua, level, &frame); ++level) {
+        if (lua_getinfo(lua, "Sl", &frame) && frame.currentline > 0) {
+            message = fmt::format("{}:{}: {}", frame.short_src, frame.currentline, message);
+            lua_pushlstring(lua, message.data(), message.size());
+            return;
+        }
+    }
+    // No script's frame is left: the one that C++ called made the tail call, and the call names its place.
+    Machine::Of(lua).MarkUnplaced(message);
     lua_pushlstring(lua, message.data(), message.size());
-    lua_concat(lua, 2);
 }
 
 }  // namespace Binding

@@ -19,11 +19,13 @@ using Utils::NonEngine::ITuple;
 
 void RegisterDispatch(TypeRegistry& types) {
     types.Class<Ilvo::Runtime, Engine::Component>("Ilvo.Runtime")
+        .Doc("The component of the persistent object that carries the component singletons.")
         .StaticProperty("Instance", &Ilvo::Runtime::Instance)
         .StaticProperty("isValid", &Ilvo::Runtime::isValid);
 
     using Context = SynchronizationContext;
     types.Class<Context>("SynchronizationContext")
+        .Doc("Posts work to the main thread, from any thread.")
         .StaticProperty("Instance", &Context::Instance)
         .Method("Post", Select<void(Base::Action<>)>(&Context::Post))
         .Method("Post", Select<void(Base::Action<const Value&>, Value)>(&Context::Post))
@@ -33,6 +35,7 @@ void RegisterDispatch(TypeRegistry& types) {
 
     using Runner = ExpansionPackMainThreadTask;
     types.Class<Runner, Engine::Component>("ExpansionPackMainThreadTask")
+        .Doc("Runs work from other threads, and tasks, on the main thread for the expansion packs.")
         .Static("Init", &Runner::Init)
         .Static("IsMainThread", &Runner::IsMainThread)
         .Static("RunAsync", Select<void(Base::Action<>)>(&Runner::RunAsync))
@@ -51,7 +54,8 @@ void AddTupleOfSize(Base::TypeBuilder<ITuple>& tuple, std::index_sequence<Positi
 }
 
 void RegisterTuples(TypeRegistry& types) {
-    auto tuple = types.Class<ITuple>("Framework.Utils.NonEngine.CTuple");
+    auto tuple = types.Class<ITuple>("Framework.Utils.NonEngine.CTuple")
+                     .Doc("A group of one to eight values, borrowed from a pool and closed by its last holder.");
     tuple.ReadOnly("length", &ITuple::length)
         .ReadOnly("isValid", &ITuple::isValid)
         .Method("Item", &ITuple::Item)
@@ -68,10 +72,15 @@ void AddScriptState(SM::StateMachine& machine, std::shared_ptr<Binding::LuaTable
 void RegisterStates(TypeRegistry& types) {
     using SM::State;
     using SM::StateMachine;
-    types.Class<State>("Framework.SM.State").ReadOnly("Name", &State::Name);
-    types.Class<SM::ScriptState, State>("Framework.SM.ScriptState").ReadOnly("table", &SM::ScriptState::Table);
+    types.Class<State>("Framework.SM.State")
+        .Doc("One named state of a state machine; the base of states.")
+        .ReadOnly("Name", &State::Name);
+    types.Class<SM::ScriptState, State>("Framework.SM.ScriptState")
+        .Doc("A state of a state machine written in Lua.")
+        .ReadOnly("table", &SM::ScriptState::Table);
 
     types.Class<StateMachine>("Framework.SM.StateMachine")
+        .Doc("Named states, of which at most one is current and gets the ticks.")
         .Constructor<const Value&>({nullptr})
         .ReadOnly("owner", &StateMachine::owner)
         .ReadOnly("currState", &StateMachine::currState)
@@ -88,6 +97,7 @@ void RegisterStates(TypeRegistry& types) {
 void RegisterTimers(TypeRegistry& types) {
     using Asset::TimerMod;
     types.Class<TimerMod>("Framework.Asset.TimerMod")
+        .Doc("The scripts' timers, which move only when the scripts call Update each frame.")
         .StaticProperty("Instance", &TimerMod::Instance)
         .StaticField("Pause", &TimerMod::Pause)
         .Static("SetTimeout", &TimerMod::SetTimeout, {false, true, false})
@@ -106,6 +116,7 @@ void RegisterGameEvents(TypeRegistry& types) {
     using Manager = GameEventManager;
     const Value none(Value::List{});
     types.Class<Manager>("GameEventManager")
+        .Doc("Routes the game's events by name to the handlers that scripts and C++ register.")
         .StaticProperty("Instance", &Manager::Instance)
         .Method("RegisterHandlerEvent", &Manager::RegisterHandlerEvent)
         .Method("RegisterSendHandlerEvent", &Manager::RegisterSendHandlerEvent)
@@ -122,6 +133,7 @@ void RegisterGameEvents(TypeRegistry& types) {
         .Method("RunGameEventHandler", &Manager::RunGameEventHandler, {none});
 
     types.Namespace("Gameplay.GP_Notis")
+        .Doc("The names of the game's state notifications.")
         .Constant("GAME_ENTER_STATE", Gameplay::GP_Notis::GAME_ENTER_STATE)
         .Constant("GAME_EXIT_STATE", Gameplay::GP_Notis::GAME_EXIT_STATE);
 }
@@ -129,6 +141,17 @@ void RegisterGameEvents(TypeRegistry& types) {
 }  // namespace
 
 void RegisterCoreTypes(TypeRegistry& types) {
+    types.Describe(
+        "Framework",
+        "The game framework: assets, files, logging, notifications, state machines, scenes, sound and effects.");
+    types.Describe("Framework.Asset", "Loading assets and data files.");
+    types.Describe("Framework.Log", "Logging for framework code and scripts.");
+    types.Describe("Framework.Noti", "Notifications: publish and subscribe by name.");
+    types.Describe("Framework.SM", "State machines.");
+    types.Describe("Framework.Utils", "Helpers for the framework.");
+    types.Describe("Framework.Utils.NonEngine", "Helpers that need no engine: tuples and arithmetic.");
+    types.Describe("Gameplay", "The game: its object, settings, pools, preferences and battle.");
+    types.Describe("Tools", "Tools for the game: a second notification bus, asset records and stored curves.");
     Detail::RegisterSettingsTypes(types);
     Detail::RegisterLoggingTypes(types);
     Detail::RegisterNotificationTypes(types);

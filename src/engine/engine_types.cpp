@@ -17,6 +17,8 @@
 namespace Engine {
 
 void RegisterEngineTypes(Base::TypeRegistry& types) {
+    types.Describe("Engine", "The engine: scene objects and components, assets, graphics, sound, input, UI and time.");
+    types.Describe("Engine.Ui", "The UI: canvases, graphics, controls and their events.");
     RegisterMathsTypes(types);
     RegisterLoopTypes(types);
     RegisterSceneTypes(types);

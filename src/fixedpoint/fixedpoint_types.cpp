@@ -99,6 +99,7 @@ TypeBuilder<T> RegisterArithmeticType(TypeRegistry& types, const std::string& na
             .Method("Deserialize", &T::Deserialize, {""})
             .Static("Parse", NilAsEmpty<T>(&T::Parse));
         types.Small<Comparer>(name + ".EqualityComparer")
+            .Doc("Tells whether two values of the type that it is part of are equal.")
             .Constant("instance", Comparer::instance)
             .Method("Equals", &Comparer::Equals)
             .Method("GetHashCode", &Comparer::GetHashCode);
@@ -134,7 +135,9 @@ void RegisterConversions(TypeBuilder<FP>& number) {
 }
 
 void RegisterNumber(TypeRegistry& types) {
-    TypeBuilder<FP> number = RegisterArithmeticType<FP>(types, "FixedPoint.FP");
+    TypeBuilder<FP> number =
+        RegisterArithmeticType<FP>(types, "FixedPoint.FP")
+            .Doc("A fixed-point number, 44 integer bits and 20 fraction bits, the same on every device.");
     RegisterConversions(number);
     for (const auto& [name, constant] : kNamedNumbers) {
         number.Constant(name, constant);
@@ -161,6 +164,7 @@ void RegisterNumber(TypeRegistry& types) {
     AddSumsAndRemainder<FP, V4>(number);
 
     types.Small<FP::Comparer>("FixedPoint.FP.Comparer")
+        .Doc("Orders fixed-point numbers.")
         .Constant("instance", FP::Comparer::instance)
         .Method("Compare", &FP::Comparer::Compare);
 }
@@ -191,6 +195,7 @@ TypeBuilder<V> RegisterVector(TypeRegistry& types, const std::string& name) {
 
 void RegisterVectors(TypeRegistry& types) {
     RegisterVector<V2>(types, "FixedPoint.FPVector2")
+        .Doc("A vector of two fixed-point numbers.")
         .ConvertsFrom<FromOtherVector<V2, glm::vec2>>()
         .Constructor<FP, FP>()
         .Constructor<V2>()
@@ -198,6 +203,7 @@ void RegisterVectors(TypeRegistry& types) {
         .Method("Magnitude", &V2::Magnitude)
         .Static("RotatePoint", &V2::RotatePoint);
     RegisterVector<V3>(types, "FixedPoint.FPVector3")
+        .Doc("A vector of three fixed-point numbers.")
         .ConvertsFrom<FromOtherVector<V3, glm::vec3, V2>>()
         .Constructor<FP, FP, FP>()
         .Constructor<V2, FP>()
@@ -209,6 +215,7 @@ void RegisterVectors(TypeRegistry& types) {
         .ReadOnly("sqrMagnitude2D", &V3::sqrMagnitude2D)
         .ReadOnly("magnitude2D", &V3::magnitude2D);
     RegisterVector<V4>(types, "FixedPoint.FPVector4")
+        .Doc("A vector of four fixed-point numbers.")
         .Constructor<FP, FP, FP, FP>()
         .Constructor<V2, V2>()
         .Constructor<V3, FP>()
@@ -325,7 +332,9 @@ void AddDraw(TypeBuilder<FPRandom>& random, std::string_view name, T (FPRandom::
 
 void RegisterRandom(TypeRegistry& types) {
     using R = FPRandom;
-    TypeBuilder<R> random = types.Small<R>("FixedPoint.FPRandom");
+    TypeBuilder<R> random =
+        types.Small<R>("FixedPoint.FPRandom")
+            .Doc("A seeded random generator that gives the same fixed-point numbers on every device.");
     random.Constructor<std::uint32_t>()
         .Constructor<R>()
         .Constant("SIZE", R::SIZE)
@@ -344,6 +353,7 @@ void RegisterRandom(TypeRegistry& types) {
 void RegisterTables(TypeRegistry& types) {
     using namespace FixLut;
     types.Namespace("FixedPoint.FixLut")
+        .Doc("The constants of the fixed-point format and its lookup tables.")
         .Constant("PRECISION", PRECISION)
         .Constant("NUM_BITS", NUM_BITS)
         .Constant("INTEGER_BITS", INTEGER_BITS)
@@ -362,12 +372,15 @@ void RegisterTables(TypeRegistry& types) {
 }  // namespace
 
 void RegisterFixedPointTypes(TypeRegistry& types) {
+    types.Describe("FixedPoint",
+                   "Fixed-point numbers, vectors, maths and random numbers that every device computes alike.");
     RegisterNumber(types);
     RegisterVectors(types);
     RegisterRandom(types);
     RegisterTables(types);
 
-    Statics math = types.Namespace("FixedPoint.FPMath");
+    Statics math =
+        types.Namespace("FixedPoint.FPMath").Doc("Fixed-point maths: roots, trigonometry, clamping and geometry.");
     RegisterScalarMath(math);
     RegisterGeometry(math);
 }

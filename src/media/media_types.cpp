@@ -10,6 +10,17 @@
 namespace Framework {
 
 void RegisterMediaTypes(Base::TypeRegistry& types) {
+    types.Describe("Framework.Animation", "Animation players for models.");
+    types.Describe("Framework.Audio", "The audio manager, its players and names.");
+    types.Describe("Framework.SceneMgr", "Scenes loaded side by side, hidden and shown.");
+    types.Describe("Framework.Sfx", "Visual effects by resource path.");
+    types.Describe("Framework.Test", "Developers' tools.");
+    types.Describe("Framework.Utils.EngineEx",
+                   "Fitting cameras and the UI to the shape of the screen, and screen touches.");
+    types.Describe("Torvik.Audio", "The speech codec.");
+    types.Describe("Torvik.Experimental", "Features that may change.");
+    types.Describe("Torvik.Experimental.Animation", "Experimental animation players.");
+    types.Describe("UI", "The kind of screen that the UI is laid out for.");
     Audio::RegisterAudioTypes(types);
     Media::RegisterDisplayTypes(types);
     Sfx::RegisterEffectTypes(types);

@@ -15,34 +15,41 @@ using Base::Select;
 using Base::TypeRegistry;
 
 void RegisterEnumerations(TypeRegistry& types) {
-    types.Enum<SessionType>("Torvik.Network.SessionType", {{"TCP", SessionType::TCP}, {"UDP", SessionType::UDP}});
+    types.Enum<SessionType>("Torvik.Network.SessionType", {{"TCP", SessionType::TCP}, {"UDP", SessionType::UDP}})
+        .Doc("Whether a session is TCP or UDP.");
 
     using State = WebSocketState;
-    types.Enum<State>("Torvik.Network.WebSocketState", {{"Connecting", State::Connecting},
-                                                        {"Open", State::Open},
-                                                        {"Closing", State::Closing},
-                                                        {"Closed", State::Closed}});
-    types.Enum<Opcode>("Torvik.Network.Opcode", {{"Cont", Opcode::Cont},
-                                                 {"Text", Opcode::Text},
-                                                 {"Binary", Opcode::Binary},
-                                                 {"Close", Opcode::Close},
-                                                 {"Ping", Opcode::Ping},
-                                                 {"Pong", Opcode::Pong}});
+    types
+        .Enum<State>("Torvik.Network.WebSocketState", {{"Connecting", State::Connecting},
+                                                       {"Open", State::Open},
+                                                       {"Closing", State::Closing},
+                                                       {"Closed", State::Closed}})
+        .Doc("Where a WebSocket is in its life.");
+    types
+        .Enum<Opcode>("Torvik.Network.Opcode", {{"Cont", Opcode::Cont},
+                                                {"Text", Opcode::Text},
+                                                {"Binary", Opcode::Binary},
+                                                {"Close", Opcode::Close},
+                                                {"Ping", Opcode::Ping},
+                                                {"Pong", Opcode::Pong}})
+        .Doc("The kinds of WebSocket frame.");
     using Code = CloseStatusCode;
-    types.Enum<Code>("Torvik.Network.CloseStatusCode", {{"Normal", Code::Normal},
-                                                        {"Away", Code::Away},
-                                                        {"ProtocolError", Code::ProtocolError},
-                                                        {"UnsupportedData", Code::UnsupportedData},
-                                                        {"Undefined", Code::Undefined},
-                                                        {"NoStatus", Code::NoStatus},
-                                                        {"Abnormal", Code::Abnormal},
-                                                        {"InvalidData", Code::InvalidData},
-                                                        {"PolicyViolation", Code::PolicyViolation},
-                                                        {"TooBig", Code::TooBig},
-                                                        {"MandatoryExtension", Code::MandatoryExtension},
-                                                        {"ServerError", Code::ServerError},
-                                                        {"TlsHandshakeFailure", Code::TlsHandshakeFailure},
-                                                        {"Unknown", Code::Unknown}});
+    types
+        .Enum<Code>("Torvik.Network.CloseStatusCode", {{"Normal", Code::Normal},
+                                                       {"Away", Code::Away},
+                                                       {"ProtocolError", Code::ProtocolError},
+                                                       {"UnsupportedData", Code::UnsupportedData},
+                                                       {"Undefined", Code::Undefined},
+                                                       {"NoStatus", Code::NoStatus},
+                                                       {"Abnormal", Code::Abnormal},
+                                                       {"InvalidData", Code::InvalidData},
+                                                       {"PolicyViolation", Code::PolicyViolation},
+                                                       {"TooBig", Code::TooBig},
+                                                       {"MandatoryExtension", Code::MandatoryExtension},
+                                                       {"ServerError", Code::ServerError},
+                                                       {"TlsHandshakeFailure", Code::TlsHandshakeFailure},
+                                                       {"Unknown", Code::Unknown}})
+        .Doc("Why a WebSocket was closed.");
 }
 
 /// A receiver's listeners, in the guise of an event.
@@ -76,31 +83,47 @@ void RegisterMessages(TypeRegistry& types) {
     using namespace Thrift;
 
     types.Class<Message>("Torvik.Network.Thrift.Message")
+        .Doc("A Thrift struct as an object that sessions and scripts can hold.")
         .Method("Encode", &Message::Encode)
         .Method("Decode", &Message::Decode);
     types.Class<ThriftMapping>("Torvik.Network.Thrift.ThriftMapping")
+        .Doc("Which type of Thrift message goes by which id.")
         .Static("RegisterMsg", &ThriftMapping::RegisterMsg)
         .Static("GetMsgID", &ThriftMapping::GetMsgID)
         .Static("MsgFactory", &ThriftMapping::MsgFactory);
     types.Class<CompressUtil>("Torvik.Network.CompressUtil")
+        .Doc("Inflates a compressed body.")
         .StaticField("DebugLog", &CompressUtil::DebugLog)
         .Static("UncompressBuffer", &CompressUtil::UncompressBuffer);
 
-    types.Class<Sender>("Torvik.Network.Sender").Method("ProcessCustomData", &Sender::ProcessCustomData);
-    types.Class<ThriftSender, Sender>("Torvik.Network.Thrift.ThriftSender").Method("Send", &ThriftSender::Send);
+    types.Class<Sender>("Torvik.Network.Sender")
+        .Doc("Writes frames into a session's send ring; the base of the senders.")
+        .Method("ProcessCustomData", &Sender::ProcessCustomData);
+    types.Class<ThriftSender, Sender>("Torvik.Network.Thrift.ThriftSender")
+        .Doc("Sends a message under the id that the mapping has for it.")
+        .Method("Send", &ThriftSender::Send);
     types.Class<LuaThriftSender, Sender>("Torvik.Network.LuaThrift.LuaThriftSender")
+        .Doc("Sends a body that the script has encoded.")
         .Method("Send", Select<void(std::int32_t, int, std::string_view)>(&LuaThriftSender::Send))
-        .Method("Send", Select<void(std::int32_t, std::string_view)>(&LuaThriftSender::Send));
+        .Names({"id", "length", "body"})
+        .Method("Send", Select<void(std::int32_t, std::string_view)>(&LuaThriftSender::Send))
+        .Names({"id", "body"});
 
-    types.Class<Receiver>("Torvik.Network.Receiver").Method("Update", &Receiver::Update);
+    types.Class<Receiver>("Torvik.Network.Receiver")
+        .Doc("Takes frames on the network thread and hands them on from the main one; the base of the receivers.")
+        .Method("Update", &Receiver::Update);
     ReceiverClass<ThriftReceiver>(types, "Torvik.Network.Thrift.ThriftReceiver")
+        .Doc("Decodes the frames whose id is on its white list into messages, and leaves the rest to the next.")
         .Method("AddToWhiteList", &ThriftReceiver::AddToWhiteList);
-    ReceiverClass<LuaThrift::LuaThriftReceiver>(types, "Torvik.Network.LuaThrift.LuaThriftReceiver");
-    ReceiverClass<TorvikReceiver>(types, "Torvik.Network.TorvikReceiver");
+    ReceiverClass<LuaThrift::LuaThriftReceiver>(types, "Torvik.Network.LuaThrift.LuaThriftReceiver")
+        .Doc("Takes every frame, and delivers its id and its body to the script.");
+    ReceiverClass<TorvikReceiver>(types, "Torvik.Network.TorvikReceiver")
+        .Doc("Takes every frame, and delivers its id, its body and the decoded message.");
 }
 
 void RegisterSession(TypeRegistry& types) {
     types.Class<Session>("Torvik.Network.Session")
+        .Doc("What all transports share: the state, the two rings and the frame parser.")
         .Constant("MSG_ID_LENGTH", Session::MSG_ID_LENGTH)
         .Constant("MSG_BODYLENGTH_LENGTH", Session::MSG_BODYLENGTH_LENGTH)
         .Constant("DEFAULT_SENDBUFFER_SIZE", Session::DEFAULT_SENDBUFFER_SIZE)
@@ -144,24 +167,36 @@ Base::TypeBuilder<T> MessageSessionClass(TypeRegistry& types, std::string_view n
 }
 
 void RegisterTransports(TypeRegistry& types) {
-    types.Class<GeneralSession, Session>("Torvik.Network.GeneralSession");
+    types.Class<GeneralSession, Session>("Torvik.Network.GeneralSession")
+        .Doc("A session over a socket, with its state, events and rings; the base of the sessions.");
     types.Class<TCPSession, GeneralSession>("Torvik.Network.TCPSession")
+        .Doc("A session over TCP.")
         .Constructor<>()
         .Constant("SO_SENDBUF", TCPSession::SO_SENDBUF)
         .Constant("SO_RECVBUF", TCPSession::SO_RECVBUF);
-    types.Class<UDPSession, GeneralSession>("Torvik.Network.UDPSession").Constructor<>();
-    types.Class<WebSession, Session>("Torvik.Network.WebSession").Constructor<>();
+    types.Class<UDPSession, GeneralSession>("Torvik.Network.UDPSession")
+        .Doc("A session over UDP: a frame goes out as one datagram.")
+        .Constructor<>();
+    types.Class<WebSession, Session>("Torvik.Network.WebSession")
+        .Doc("A session over plain WebSocket.")
+        .Constructor<>();
 
-    types.Class<Thrift::ThriftSession, TCPSession>("Torvik.Network.Thrift.ThriftSession").Constructor<>();
-    MessageSessionClass<TorvikSession, TCPSession>(types, "Torvik.Network.TorvikSession");
-    MessageSessionClass<LuaThrift::LuaThriftSession, TCPSession>(types, "Torvik.Network.LuaThrift.LuaThriftSession");
+    types.Class<Thrift::ThriftSession, TCPSession>("Torvik.Network.Thrift.ThriftSession")
+        .Doc("TCP, with Thrift message objects.")
+        .Constructor<>();
+    MessageSessionClass<TorvikSession, TCPSession>(types, "Torvik.Network.TorvikSession")
+        .Doc("TCP, with bodies that the scripts encode.");
+    MessageSessionClass<LuaThrift::LuaThriftSession, TCPSession>(types, "Torvik.Network.LuaThrift.LuaThriftSession")
+        .Doc("TCP, with bodies that the scripts encode.");
     MessageSessionClass<TorvikWebSession, WebSession>(types, "Torvik.Network.TorvikWebSession")
+        .Doc("WebSocket, with white-listed frames as messages and the rest as bytes.")
         .StaticProperty("Instance", &TorvikWebSession::Instance)
         .Method("ListenException", &TorvikWebSession::ListenException);
 }
 
 void RegisterManager(TypeRegistry& types) {
     types.Class<NetworkManager>("Torvik.Network.NetworkManager")
+        .Doc("Drives every live session each tick.")
         .StaticProperty("Reachability", &NetworkManager::Reachability, &NetworkManager::SetReachability)
         .StaticProperty("isNetworkReachable", &NetworkManager::isNetworkReachable)
         .StaticField("IsCarrierDataNetwork", &NetworkManager::IsCarrierDataNetwork)
@@ -176,9 +211,12 @@ void RegisterTestEntry(TypeRegistry& types) {
     using Test::NetEntry;
     using Test::TestLuaScriptMgr;
 
-    types.Enum<Test::SessionType>("Torvik.Network.Test.SessionType",
-                                  {{"NATIVE", Test::SessionType::NATIVE}, {"LUA", Test::SessionType::LUA}});
+    types
+        .Enum<Test::SessionType>("Torvik.Network.Test.SessionType",
+                                 {{"NATIVE", Test::SessionType::NATIVE}, {"LUA", Test::SessionType::LUA}})
+        .Doc("Whether the network test runs natively or from Lua.");
     types.Class<NetEntry, Engine::Component>("Torvik.Network.Test.NetEntry")
+        .Doc("Tries out the networking in a scene of its own, without the launcher.")
         .ReadOnly("session", &NetEntry::session)
         .ReadOnly("httpManager", &NetEntry::httpManager)
         .Field("Address", &NetEntry::Address)
@@ -186,6 +224,7 @@ void RegisterTestEntry(TypeRegistry& types) {
         .Field("sessionType", &NetEntry::sessionType);
 
     types.Class<TestLuaScriptMgr>("Torvik.Network.Test.TestLuaScriptMgr")
+        .Doc("A trimmed Lua host for the network test.")
         .StaticProperty("Instance", &TestLuaScriptMgr::Instance)
         .Static("GetMainState", &TestLuaScriptMgr::GetMainState)
         .Static("GetLooper", &TestLuaScriptMgr::GetLooper)
@@ -204,6 +243,12 @@ void RegisterTestEntry(TypeRegistry& types) {
 }  // namespace
 
 void RegisterNetworkTypes(TypeRegistry& types) {
+    types.Describe("Torvik.Network",
+                   "Sessions over TCP, UDP and WebSocket, their senders and receivers, and HTTP for scripts.");
+    types.Describe("Torvik.Network.Thrift", "Thrift messages, their ids and the session that carries them.");
+    types.Describe("Torvik.Network.LuaThrift", "Sessions whose bodies the scripts encode.");
+    types.Describe("Torvik.Network.Test", "Trying out the networking without the launcher.");
+    types.Describe("Torvik.Buffer", "Rings of bytes that sessions send from and receive into.");
     Buffer::RegisterBufferTypes(types);
     RegisterEnumerations(types);
     RegisterMessages(types);

@@ -8,10 +8,15 @@
 namespace Torvik::Graphics {
 
 void RegisterRenderingTypes(Base::TypeRegistry& types) {
+    types.Describe("Torvik.Graphics", "Material controllers, shader clocks and lightmaps.");
+    types.Describe("Torvik.Graphics.MaterialPropertiesCache", "What materials had for the standard properties.");
+    types.Describe("Torvik.Graphics.ShaderPropertyIDs", "The names of the standard shader properties.");
+    types.Describe("EngineEngine", "Components that keep bundle sprites loaded.");
     RegisterBehaviourTypes(types);
     RegisterMaterialTypes(types);
 
     types.Class<PostProcessingVolumeCtrl>("PostProcessingVolumeCtrl")
+        .Doc("The post effects that the player's quality settings allow.")
         .StaticField("EnableMotionBlur", &PostProcessingVolumeCtrl::EnableMotionBlur)
         .StaticField("EnableBloom", &PostProcessingVolumeCtrl::EnableBloom)
         .StaticField("EnableAO", &PostProcessingVolumeCtrl::EnableAO)

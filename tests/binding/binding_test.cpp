@@ -135,7 +135,7 @@ TEST_F(LuaBinding, MisuseIsAnErrorThatNamesThePlace) {
         {"dog.Feed(io.stdout, 1)", "Farm.Animal.Feed: expected Farm.Animal as self"},
         {"dog.Feed(Farm.Coins(1), 1)", "Farm.Animal.Feed: expected Farm.Animal, got Farm.Coins"},
         {"Farm.Animal.Same(nil)", "Farm.Animal.Same: argument 1: expected Farm.Animal, got nil"},
-        {"local x = dog.tail", "Farm.Dog: no member 'tail'"},
+        {"dog.tail = 1", "Farm.Dog.tail: no member 'tail'"},
         {"dog.mood = 9", "Farm.Animal.Mood has no member '9'"},
         {"Farm.Animal()", "Farm.Animal.New: scripts cannot construct"},
         {"Farm.Puppy.New()", "Farm.Puppy.New: scripts cannot construct"},
@@ -222,6 +222,41 @@ TEST_F(LuaBinding, FrameHandlerThatFailsIsLoggedWithATracebackAndFramesGoOn) {
     EXPECT_EQ(lua.Run<int>("return frames"), 2);
     const auto logged = AllOf(HasSubstr("test:2: oops"), HasSubstr("stack traceback"));
     EXPECT_THAT(log.Errors(), ElementsAre(logged, logged));
+}
+
+TEST_F(LuaBinding, ReadingAMissingMemberGivesNilAndWarnsOnceWithTheNearestNames) {
+    Testing::LogCapture log;
+    lua.Run(R"(local dog, text = Farm.Dog(), Engine.SceneObject("Label"):AddComponent(Engine.Ui.Text)
+        assert(Engine.Ui.Buton == nil and text.fontsize == nil)
+        assert(dog.nmae == nil and dog.nmae == nil and text.fontsize == nil)
+        assert(Farm.Animal.Mood.calm == nil and Farm.Aminal == nil and dog.zzzzzz == nil)
+        assert(Hotfix == nil and not (Hotfix and Hotfix.HotfixEntry.status)))");
+
+    EXPECT_THAT(log.Messages(), ElementsAre("test:2: Engine.Ui has no member 'Buton' (did you mean Button?)",
+                                            "test:2: Engine.Ui.Text has no member 'fontsize' (did you mean fontSize?)",
+                                            "test:3: Farm.Dog has no member 'nmae' (did you mean name?)",
+                                            "test:4: Farm.Animal.Mood has no member 'calm' (did you mean Calm?)",
+                                            "test:4: Farm has no member 'Aminal' (did you mean Animal?)",
+                                            "test:4: Farm.Dog has no member 'zzzzzz'"));
+}
+
+TEST_F(LuaBinding, ErrorInATailCallStillNamesTheScriptsFileAndLine) {
+    Testing::LogCapture log;
+    lua.Run(R"(local dog = Farm.Dog()
+        Frame.onUpdate:Add(function()
+            return dog:Fail()
+        end)
+        function Nested() return dog:Fail() end
+        function Outer()
+            return (Nested())
+        end)");
+    Engine::StepFrame(0.1f);
+
+    // The handler's own frame is gone, so the line is where it begins.
+    EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("test:2: Farm.Animal.Fail: out of hay")));
+    // The nearest frame left is the caller's.
+    EXPECT_THAT(lua.ErrorOf("Outer()"), HasSubstr("test:7: Farm.Animal.Fail: out of hay"));
+    EXPECT_THAT(lua.ErrorOf("return Farm.Dog():Fail()"), HasSubstr("test: Farm.Animal.Fail: out of hay"));
 }
 
 TEST_F(LuaBinding, ScriptMayCloseItsOwnState) {

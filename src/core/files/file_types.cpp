@@ -9,6 +9,7 @@ void Framework::Detail::RegisterFileTypes(Base::TypeRegistry& types) {
     using Paths = std::vector<std::string>;
     using Callback = Base::Action<const std::string&, const std::string&>;
     types.Class<FileHelper>("Framework.FileSys.FileHelper")
+        .Doc("Reads a web address, a built-in resource or a plain file, by what the path looks like.")
         .Constant("CacheMd5Ext", FileHelper::CacheMd5Ext)
         .Static("IsBundleFile", &FileHelper::IsBundleFile)
         .Static("NeedWebRequest", &FileHelper::NeedWebRequest)
@@ -29,9 +30,12 @@ void Framework::Detail::RegisterFileTypes(Base::TypeRegistry& types) {
         .Static("GenerateRandomURLParam", &FileHelper::GenerateRandomURLParam);
 
     using Asset::CTextLoader;
-    types.Class<Asset::ITextLoader>("Framework.Asset.ITextLoader");
-    types.Class<Asset::LocalTextLoader, Asset::ITextLoader>("Framework.Asset.LocalTextLoader");
+    types.Class<Asset::ITextLoader>("Framework.Asset.ITextLoader")
+        .Doc("Where data files come from; the base of the text loaders.");
+    types.Class<Asset::LocalTextLoader, Asset::ITextLoader>("Framework.Asset.LocalTextLoader")
+        .Doc("A text loader that reads plain files.");
     types.Class<CTextLoader>("Framework.Asset.CTextLoader")
+        .Doc("What data files are loaded through; the loader is chosen by the first call.")
         .Static("LoadAllText", &CTextLoader::LoadAllText)
         .Static("LoadAllTextAsync", &CTextLoader::LoadAllTextAsync)
         .Static("UnloadFile", &CTextLoader::UnloadFile)

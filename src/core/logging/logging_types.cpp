@@ -19,16 +19,20 @@ void Assert(bool condition, const std::optional<std::string>& format, Log::Argum
 }  // namespace
 
 void RegisterLoggingTypes(Base::TypeRegistry& types) {
-    types.Enum<e_LogLevel>("Framework.Log.e_LogLevel", {{"Normal", e_LogLevel::Normal},
-                                                        {"Warning", e_LogLevel::Warning},
-                                                        {"Error", e_LogLevel::Error},
-                                                        {"Exception", e_LogLevel::Exception}});
-    types.Class<Log::ILogger>("Framework.Log.ILogger");
+    types
+        .Enum<e_LogLevel>("Framework.Log.e_LogLevel", {{"Normal", e_LogLevel::Normal},
+                                                       {"Warning", e_LogLevel::Warning},
+                                                       {"Error", e_LogLevel::Error},
+                                                       {"Exception", e_LogLevel::Exception}})
+        .Doc("The levels of CLogger's messages.");
+    types.Class<Log::ILogger>("Framework.Log.ILogger").Doc("What stands behind CLogger; the base of the loggers.");
     types.Class<Log::EngineLogger, Log::ILogger>("Framework.Log.EngineLogger")
+        .Doc("A logger that writes to the engine's log while the battle logger setting is on.")
         .StaticProperty("s_Logger", &Log::EngineLogger::s_Logger);
-    types.Class<Log::EmptyLogger, Log::ILogger>("Framework.Log.EmptyLogger");
+    types.Class<Log::EmptyLogger, Log::ILogger>("Framework.Log.EmptyLogger").Doc("A logger that discards everything.");
 
     types.Class<CLogger>("Framework.Log.CLogger")
+        .Doc("What framework code and scripts log through, from any thread.")
         .Static("Log", Select<void(const Value&, Context)>(&CLogger::Log), {nullptr})
         .Static("Log", Select<void(e_LogLevel, Context, const Value&)>(&CLogger::Log))
         .Static("Log", Select<void(std::string_view, const std::vector<std::string>&)>(&CLogger::Log))
@@ -40,6 +44,7 @@ void RegisterLoggingTypes(Base::TypeRegistry& types) {
 
     using Ilvo::Logger;
     types.Class<Logger>("Ilvo.Logger")
+        .Doc("Hands log records to observers, one for each class.")
         .StaticField("EnableEngineLog", &Logger::EnableEngineLog)
         .StaticField("EnableLogger", &Logger::EnableLogger)
         .StaticField("DiableLog", &Logger::DiableLog)

@@ -13,6 +13,7 @@ using Engine::Vector3;
 void RegisterQuatTools(Base::TypeRegistry& types) {
     using Tools = Gameplay::QuatTools;
     types.Class<Tools>("Gameplay.QuatTools")
+        .Doc("Helpers for the yaw and pitch of rotations.")
         .Static("GetYaw", Select<float(Quaternion, Vector3)>(&Tools::GetYaw))
         .Static("GetYaw", Select<float(Quaternion, Quaternion)>(&Tools::GetYaw))
         .Static("GetPitch", Select<float(Quaternion, Vector3)>(&Tools::GetPitch))
@@ -45,6 +46,7 @@ Vector3 ClampDirection(Vector3 direction, Vector3 normal, float weight, int smoo
 void RegisterVectorTools(Base::TypeRegistry& types) {
     using Planar = Gameplay::CVector2Tools;
     types.Class<Planar>("Gameplay.CVector2Tools")
+        .Doc("Planar geometry helpers: angles, lines and circles in the XZ plane.")
         .Static("XZ", &Planar::XZ)
         .Static("DeltaAngle", &Planar::DeltaAngle)
         .Static("DeltaAngleXZ", &Planar::DeltaAngleXZ)
@@ -53,6 +55,7 @@ void RegisterVectorTools(Base::TypeRegistry& types) {
 
     using Tools = Gameplay::CVector3Tools;
     types.Class<Tools>("Gameplay.CVector3Tools")
+        .Doc("Helpers for the yaw and pitch of directions.")
         .Static("GetYaw", Select<float(Vector3)>(&Tools::GetYaw))
         .Static("GetYaw", Select<float(Vector3, Vector3, Vector3)>(&Tools::GetYaw))
         .Static("GetPitch", Select<float(Vector3)>(&Tools::GetPitch))
@@ -82,6 +85,7 @@ void RegisterMathsTypes(Base::TypeRegistry& types) {
 
     using Utils::NonEngine::MathUtil;
     types.Class<MathUtil>("Framework.Utils.NonEngine.MathUtil")
+        .Doc("Turns 64-bit integers into bytes and back; the two use opposite byte orders.")
         .Static("LongToBytes", &MathUtil::LongToBytes)
         .Static("PadToLong", &MathUtil::PadToLong);
 }

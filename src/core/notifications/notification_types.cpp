@@ -30,7 +30,8 @@ Record CreateRecord(std::string_view name, std::span<const Value> left, const Ta
 
 void RegisterRecords(TypeRegistry& types) {
     const auto valueAt = [](int index) { return [index](const INotification& self) { return self.Item(index); }; };
-    auto record = types.Class<INotification>("Framework.Noti.Notification");
+    auto record = types.Class<INotification>("Framework.Noti.Notification")
+                      .Doc("A notification as its listeners see it: a name and up to eight values.");
     record.Static("Create", &CreateRecord<>)
         .Property("name", &INotification::name, &INotification::SetName)
         .Method("Release", &INotification::Release)
@@ -40,7 +41,8 @@ void RegisterRecords(TypeRegistry& types) {
     }
 
     using namespace Noti::FrameworkNotis;
-    auto names = types.Namespace("Framework.Noti.FrameworkNotis");
+    auto names = types.Namespace("Framework.Noti.FrameworkNotis")
+                     .Doc("The names of the framework's own notifications, such as the screen-touch ones.");
     for (const std::string_view name :
          {ASSET_REQUEST_FINISHED, SCREEN_TOUCH_DOWN, SCREEN_TOUCH_DOWN_IGNORE_UI, SCREEN_TOUCH_UP,
           SCREEN_TOUCH_UP_IGNORE_UI, SCREEN_TOUCH_CLICK, SCREEN_TOUCH_CLICK_IGNORE_UI, SCREEN_TOUCH_MOVE}) {
@@ -50,6 +52,7 @@ void RegisterRecords(TypeRegistry& types) {
 
 void RegisterCenter(TypeRegistry& types) {
     types.Class<NotiCenter>("Framework.Noti.NotiCenter")
+        .Doc("Publish and subscribe by name: one table for each center, and one for the whole process.")
         .Constructor<>()
         .Method("AddListener", &NotiCenter::AddListener)
         .Method("RemoveListener", &NotiCenter::RemoveListener)
@@ -73,7 +76,8 @@ void AddDispatches(Base::TypeBuilder<NotiCenterProxy>& proxy, const std::string&
 }
 
 void RegisterProxy(TypeRegistry& types) {
-    auto proxy = types.Class<NotiCenterProxy>("Framework.Noti.NotiCenterProxy");
+    auto proxy = types.Class<NotiCenterProxy>("Framework.Noti.NotiCenterProxy")
+                     .Doc("The scripts' way to one notification center and to the global table.");
     proxy.Constructor<>()
         .Method("Init", &NotiCenterProxy::Init)
         .Method("AddListener", &NotiCenterProxy::AddListener)
@@ -101,12 +105,14 @@ void RegisterKeyedDispatcher(TypeRegistry& types) {
     using Tools::NotiDispatcher;
     using Tools::Notification;
     types.Class<Notification>("Tools.Notification")
+        .Doc("A pooled notification of the second bus.")
         .Constructor<Value, Value>({nullptr})
         .Static("Create", &Notification::Create, {nullptr})
         .Field("notiType", &Notification::notiType)
         .Field("notiData", &Notification::notiData);
 
     types.Class<NotiDispatcher>("Tools.NotiDispatcher")
+        .Doc("A second, simpler bus: one table for the process, keyed by any value.")
         .Static("AddListener", &NotiDispatcher::AddListener)
         .Static("RemoveListener", &NotiDispatcher::RemoveListener)
         .Static("Dispatch", Select<void(const std::shared_ptr<Notification>&)>(&NotiDispatcher::Dispatch))

@@ -5,6 +5,7 @@
 void Framework::Detail::RegisterSettingsTypes(Base::TypeRegistry& types) {
     using Ilvo::Settings;
     types.Class<Settings>("Ilvo.Settings")
+        .Doc("The process's tunables, which scripts may change at any time.")
         .Static("Init", &Settings::Init)
         .StaticField("kResourceEditorUseAB", &Settings::kResourceEditorUseAB)
         .StaticField("kResourceEditorUseLocalScript", &Settings::kResourceEditorUseLocalScript)

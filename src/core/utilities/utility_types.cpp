@@ -20,6 +20,7 @@ using Text = std::string_view;
 void RegisterExtensions(TypeRegistry& types) {
     using Ilvo::CommonUtils;
     types.Class<CommonUtils>("Ilvo.CommonUtils")
+        .Doc("Clears the events of an object or a class; the shader repair for editor bundles does nothing here.")
         .Static("ClearEvents", Select<void(const TypeInfo&, Text, Text, const Value&)>(&CommonUtils::ClearEvents),
                 {CommonUtils::kAllEvents, "", nullptr})
         .Static("ClearEvents", Select<void(const Value&, Text, Text)>(&CommonUtils::ClearEvents),
@@ -30,29 +31,37 @@ void RegisterExtensions(TypeRegistry& types) {
                 Select<void(Engine::Handle<Engine::Scene>)>(&CommonUtils::MakeEditorABShaderValid));
 
     types.Class<TypeCollection>("TypeCollection")
+        .Doc("Finds registered types by their full names.")
         .Static("GetType", Select<const TypeInfo*(Text)>(&TypeCollection::GetType))
         .Static("GetType", Select<const TypeInfo*(Text, Text)>(&TypeCollection::GetType));
 
-    types.Class<ObjectExtensiton>("ObjectExtensiton").Static("IsSameAs", &ObjectExtensiton::IsSameAs);
+    types.Class<ObjectExtensiton>("ObjectExtensiton")
+        .Doc("Compares two values as the same object.")
+        .Static("IsSameAs", &ObjectExtensiton::IsSameAs);
     types.Class<GameObjectExtensiton>("GameObjectExtensiton")
+        .Doc("Helpers for scene objects: set the layer of a hierarchy, or get an object's path.")
         .Static("SetLayer", Select<void(const Value&, int)>(&GameObjectExtensiton::SetLayer))
         .Static("GetUIPathInHierarchy", &GameObjectExtensiton::GetUIPathInHierarchy);
     types.Class<TransformExtensiton>("TransformExtensiton")
+        .Doc("Finds children by path, and gives a child's path.")
         .Static("FindChildExt", &TransformExtensiton::FindChildExt)
         .Static("GetChildPath", &TransformExtensiton::GetChildPath);
 }
 
 void RegisterUiLists(TypeRegistry& types) {
     using Ilvo::UIExportType;
-    types.Enum<UIExportType>("Ilvo.UIExportType", {{"UI", UIExportType::UI},
-                                                   {"SubPanel", UIExportType::SubPanel},
-                                                   {"Item", UIExportType::Item},
-                                                   {"Tip", UIExportType::Tip},
-                                                   {"ActGroupFirstBase", UIExportType::ActGroupFirstBase},
-                                                   {"ActBase", UIExportType::ActBase}});
+    types
+        .Enum<UIExportType>("Ilvo.UIExportType", {{"UI", UIExportType::UI},
+                                                  {"SubPanel", UIExportType::SubPanel},
+                                                  {"Item", UIExportType::Item},
+                                                  {"Tip", UIExportType::Tip},
+                                                  {"ActGroupFirstBase", UIExportType::ActGroupFirstBase},
+                                                  {"ActBase", UIExportType::ActBase}})
+        .Doc("What a UI exporter exports: a panel, a sub-panel or an item.");
 
     using Exporter = Ilvo::UIExporterComponent;
     types.Class<Exporter, Engine::Component>("Ilvo.UIExporterComponent")
+        .Doc("Lists the objects and components of a UI panel for its script.")
         .Field("m_type", &Exporter::m_type)
         .Field("m_exportUI", &Exporter::m_exportUI)
         .Field("exportComponents", &Exporter::exportComponents)
@@ -63,6 +72,7 @@ void RegisterUiLists(TypeRegistry& types) {
         .Method("GetUIList", &Exporter::GetUIList);
 
     types.Class<Ilvo::UIItemList, Engine::Component>("Ilvo.UIItemList")
+        .Doc("A list of the item objects of a UI list.")
         .Field("item_list", &Ilvo::UIItemList::item_list)
         .Method("GetList", &Ilvo::UIItemList::GetList);
 }
@@ -71,6 +81,7 @@ void RegisterGuiRects(TypeRegistry& types) {
     using Helper = GUIRectHelper;
     using Size = std::optional<float>;
     types.Class<Helper>("GUIRectHelper")
+        .Doc("Lays out rows of immediate-mode GUI rectangles.")
         .Constructor<>()
         .Field("orgin", &Helper::orgin)
         .Field("DefaultWidth", &Helper::DefaultWidth)
@@ -90,6 +101,7 @@ void RegisterGuiRects(TypeRegistry& types) {
 
 void RegisterColor(TypeRegistry& types) {
     types.Small<CSColor>("CSColor")
+        .Doc("A colour of four floats, as the game's data tables carry it.")
         .Constructor<float, float, float, float>()
         .Field("r", &CSColor::r)
         .Field("g", &CSColor::g)
@@ -112,12 +124,15 @@ void RegisterColor(TypeRegistry& types) {
 
 void RegisterTools(TypeRegistry& types) {
     using Tools::AssetType;
-    types.Enum<AssetType>(
-        "Tools.AssetType",
-        {{"PREFAB", AssetType::PREFAB}, {"SOUND", AssetType::SOUND}, {"ANIMATION", AssetType::ANIMATION}});
+    types
+        .Enum<AssetType>(
+            "Tools.AssetType",
+            {{"PREFAB", AssetType::PREFAB}, {"SOUND", AssetType::SOUND}, {"ANIMATION", AssetType::ANIMATION}})
+        .Doc("The kinds of asset that the asset list recorder records.");
 
     using Recorder = Tools::AssetListRecorder;
     types.Class<Recorder>("Tools.AssetListRecorder")
+        .Doc("Records the templates, sounds and animations that were used.")
         .Constructor<>()
         .Method("RecordPrefab", &Recorder::RecordPrefab)
         .Method("RecordSound", &Recorder::RecordSound)
@@ -126,8 +141,9 @@ void RegisterTools(TypeRegistry& types) {
         .Method("Save", &Recorder::Save);
 
     using Curve = Tools::SerializableAnimCurve;
-    types.Class<IXmlElement>("IXmlElement");
+    types.Class<IXmlElement>("IXmlElement").Doc("An object that fills one XML element and is filled from it.");
     types.Class<Curve, IXmlElement>("Tools.SerializableAnimCurve")
+        .Doc("A curve that templates can store.")
         .Constructor<>()
         .Field("curve", &Curve::curve)
         .Method("Clone", &Curve::Clone);

@@ -89,34 +89,41 @@ void ImportChart(AssetFile& file) {
 
 void DeclareChartFormat(Base::TypeRegistry& types) {
     using Chart = StateChart;
-    types.Enum<Chart::Test>("Engine.StateChart.Test", {{"Equal", Chart::Test::Equal},
-                                                       {"NotEqual", Chart::Test::NotEqual},
-                                                       {"Less", Chart::Test::Less},
-                                                       {"Greater", Chart::Test::Greater}});
+    types
+        .Enum<Chart::Test>("Engine.StateChart.Test", {{"Equal", Chart::Test::Equal},
+                                                      {"NotEqual", Chart::Test::NotEqual},
+                                                      {"Less", Chart::Test::Less},
+                                                      {"Greater", Chart::Test::Greater}})
+        .Doc("How a condition compares a parameter with its value.");
     types.Record<Chart::Condition>("Engine.StateChart.Condition")
+        .Doc("One condition of a transition: a parameter, a test and a value.")
         .Field("parameter", &Chart::Condition::parameter)
         .Field("test", &Chart::Condition::test)
         .Field(
             "value", [](const Chart::Condition& self) { return Value(self.value); },
             [](Chart::Condition& self, const Value& value) { self.value = Pack(value).x; });
     types.Record<Chart::Transition>("Engine.StateChart.Transition")
+        .Doc("A way from one state to another: its target, duration and conditions.")
         .Field("to", &Chart::Transition::to)
         .Field("duration", &Chart::Transition::duration)
         .Field("after", &Chart::Transition::after)
         .Field("when", &Chart::Transition::when);
     types.Record<Chart::State>("Engine.StateChart.State")
+        .Doc("One state of a state chart: its clip or graph, speed and behaviours.")
         .Field("name", &Chart::State::name)
         .Field("clip", &Chart::State::clip)
         .Field("speed", &Chart::State::speed)
         .Field("transitions", &Chart::State::transitions)
         .Field("behaviours", &Chart::State::behaviours);
     types.Record<Chart::Layer>("Engine.StateChart.Layer")
+        .Doc("One layer of a state chart: its states, transitions and mask.")
         .Field("weight", &Chart::Layer::weight)
         .Field("additive", &Chart::Layer::additive)
         .Field("mask", &Chart::Layer::mask)
         .Field("states", &Chart::Layer::states)
         .Field("transitions", &Chart::Layer::transitions);
     types.Class<ChartDocument>("Engine.StateChart.Document")
+        .Doc("A state chart as its file has it: layers, parameters and triggers.")
         .Field("layers", &ChartDocument::layers)
         .Field("parameters", &ChartDocument::parameters)
         .Field("triggers", &ChartDocument::triggers);

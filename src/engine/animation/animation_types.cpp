@@ -8,42 +8,57 @@ namespace Engine {
 namespace {
 
 void RegisterAssets(Base::TypeRegistry& types) {
-    types.Enum<Interpolation>(
-        "Engine.Interpolation",
-        {{"Step", Interpolation::Step}, {"Linear", Interpolation::Linear}, {"Cubic", Interpolation::Cubic}});
+    types
+        .Enum<Interpolation>(
+            "Engine.Interpolation",
+            {{"Step", Interpolation::Step}, {"Linear", Interpolation::Linear}, {"Cubic", Interpolation::Cubic}})
+        .Doc("How an animation track runs between its keys.");
     types.Record<MotionEvent>("Engine.MotionEvent")
+        .Doc("A message that a clip sends to its object's components as it passes a time.")
         .Field("time", &MotionEvent::time)
         .Field("method", &MotionEvent::method)
         .Field("argument", &MotionEvent::argument);
     types.Class<MotionClip, EngineObject>("Engine.MotionClip")
+        .Doc("An animation asset: tracks and events over a stretch of time.")
         .ReadOnly("length", &MotionClip::Length)
         .Field("looping", &MotionClip::looping)
         .Field("events", &MotionClip::events);
     types.Class<BoneMask, EngineObject>("Engine.BoneMask")
+        .Doc("An asset that names the part of a body that an animation layer may move.")
         .Constructor<>()
         .Field("include", &BoneMask::include)
         .Field("exclude", &BoneMask::exclude);
-    types.Class<StateChart, EngineObject>("Engine.StateChart").Static("Hash", &StateHash);
-    types.Class<StateBehaviour>("Engine.StateBehaviour");
+    types.Class<StateChart, EngineObject>("Engine.StateChart")
+        .Doc("An asset: the states that an animation controller moves through, and when.")
+        .Static("Hash", &StateHash);
+    types.Class<StateBehaviour>("Engine.StateBehaviour")
+        .Doc("Code that runs with a state of a state chart; the base of such behaviours.");
 }
 
 void RegisterGraph(Base::TypeRegistry& types) {
     types.Class<PoseNode>("Engine.PoseNode")
+        .Doc("A node of a pose graph; the base of clip, blend, layer and mixer nodes.")
         .Property("time", &PoseNode::Time, &PoseNode::SetTime)
         .Property("speed", &PoseNode::speed);
     types.Class<ClipNode, PoseNode>("Engine.ClipNode")
+        .Doc("A pose node that plays one clip.")
         .Constructor<Handle<MotionClip>>()
         .Property("clip", &ClipNode::clip);
     types.Class<MixerNode, PoseNode>("Engine.MixerNode")
+        .Doc("A pose node with weighted inputs.")
         .Method("AddInput", &MixerNode::AddInput, {1.0})
         .Method("Weight", &MixerNode::Weight)
         .Method("SetWeight", &MixerNode::SetWeight);
-    types.Class<BlendNode, MixerNode>("Engine.BlendNode").Constructor<>();
+    types.Class<BlendNode, MixerNode>("Engine.BlendNode")
+        .Doc("A pose node that gives the weighted mean of its inputs.")
+        .Constructor<>();
     types.Class<LayerNode, MixerNode>("Engine.LayerNode")
+        .Doc("A pose node that lays each input over those before it.")
         .Constructor<>()
         .Method("SetAdditive", &LayerNode::SetAdditive)
         .Method("SetMask", &LayerNode::SetMask);
     types.Class<PoseGraph>("Engine.PoseGraph")
+        .Doc("A tree of pose nodes that poses one controller's objects.")
         .Constructor<Handle<AnimationController>, std::string>({""})
         .Property("name", &PoseGraph::name)
         .Property("root", &PoseGraph::root)
@@ -53,11 +68,13 @@ void RegisterGraph(Base::TypeRegistry& types) {
 void RegisterController(Base::TypeRegistry& types) {
     using Controller = AnimationController;
     types.Record<StateProgress>("Engine.StateProgress")
+        .Doc("How far one layer of an animation controller has come in its state.")
         .Field("layer", &StateProgress::layer)
         .Field("hash", &StateProgress::hash)
         .Field("time", &StateProgress::time)
         .Field("fraction", &StateProgress::fraction);
     types.Class<Controller, Component>("Engine.AnimationController")
+        .Doc("Poses its object's hierarchy by a state chart, and raises the chart's events and state changes.")
         .Field("chart", &Controller::Chart, &Controller::SetChart)
         .Field("speed", &Controller::speed)
         .Event("onEvent", &Controller::onEvent)

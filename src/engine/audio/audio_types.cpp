@@ -7,6 +7,7 @@ namespace Engine {
 
 void RegisterAudioTypes(Base::TypeRegistry& types) {
     types.Class<SoundClip, EngineObject>("Engine.SoundClip")
+        .Doc("A recording, held whole in memory.")
         .Constructor<const std::vector<float>&, int, int>()
         .ReadOnly("channels", &SoundClip::Channels)
         .ReadOnly("rate", &SoundClip::Rate)
@@ -15,11 +16,13 @@ void RegisterAudioTypes(Base::TypeRegistry& types) {
         .Method("Samples", &SoundClip::Samples);
 
     types.Class<MixerGroup, EngineObject>("Engine.MixerGroup")
+        .Doc("A group of a mixer that sources play through; its volume and speed multiply theirs.")
         .ReadOnly("parent", &MixerGroup::Parent)
         .ReadOnly("gain", &MixerGroup::Gain)
         .ReadOnly("speed", &MixerGroup::Speed);
 
     types.Class<Mixer, EngineObject>("Engine.Mixer")
+        .Doc("An audio mixer: a tree of groups and named snapshots of their values.")
         .ReadOnly("groups", &Mixer::Groups)
         .Method("FindGroup", &Mixer::FindGroup)
         .Method("Exposed", &Mixer::Exposed)
@@ -29,6 +32,7 @@ void RegisterAudioTypes(Base::TypeRegistry& types) {
         .Method("MoveToBlend", &Mixer::MoveToBlend);
 
     types.Class<SoundSource, Component>("Engine.SoundSource")
+        .Doc("Plays one sound clip at a time.")
         .Field("clip", &SoundSource::clip)
         .Field("group", &SoundSource::group)
         .Field("volume", &SoundSource::volume)

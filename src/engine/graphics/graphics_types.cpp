@@ -19,6 +19,7 @@ namespace {
 
 void RegisterScreen(Base::TypeRegistry& types) {
     types.Namespace("Engine.Screen")
+        .Doc("The screen's size, safe area and sleep, and screenshots.")
         .StaticProperty("width", &Screen::Width)
         .StaticProperty("height", &Screen::Height)
         .StaticProperty("safeArea", &Screen::SafeArea)
@@ -30,6 +31,7 @@ void RegisterScreen(Base::TypeRegistry& types) {
         .Static("SavePng", &Screen::SavePng);
 
     types.Namespace("Engine.Device")
+        .Doc("The graphics device: its name, whether there is a window, draws counted and extensions.")
         .StaticProperty("name", &Device::Name)
         .StaticProperty("hasWindow", &Device::HasWindow)
         .StaticProperty("drawCount", &Painter::DrawCount)
@@ -38,6 +40,7 @@ void RegisterScreen(Base::TypeRegistry& types) {
 
 void RegisterRenderers(Base::TypeRegistry& types) {
     types.Class<Renderer, Component>("Engine.Renderer")
+        .Doc("A component that cameras draw, with a material for each slot; the base of every renderer.")
         .Field("sharedMaterials", &Renderer::SharedMaterials, &Renderer::SetSharedMaterials)
         .Property("sharedMaterial", &Renderer::SharedMaterial, &Renderer::SetSharedMaterial)
         .Field("sortingOrder", &Renderer::sortingOrder)
@@ -52,23 +55,29 @@ void RegisterRenderers(Base::TypeRegistry& types) {
         .Method("GetBlock", [](Renderer& self, PropertyBlock& block, int slot) { self.GetBlock(block, slot); },
                 {Renderer::kAllSlots});
 
-    types.Class<MeshRenderer, Renderer>("Engine.MeshRenderer").Field("mesh", &MeshRenderer::mesh);
+    types.Class<MeshRenderer, Renderer>("Engine.MeshRenderer")
+        .Doc("Draws a mesh where its object is.")
+        .Field("mesh", &MeshRenderer::mesh);
 
     types.Class<SkinnedRenderer, Renderer>("Engine.SkinnedRenderer")
+        .Doc("Draws a mesh bent by bones.")
         .Field("mesh", &SkinnedRenderer::mesh)
         .Field("bones", &SkinnedRenderer::bones)
         .Method("PosedMesh", &SkinnedRenderer::PosedMesh);
 
     types.Class<SpriteRenderer, Renderer>("Engine.SpriteRenderer")
+        .Doc("Draws a sprite in its object's XY plane.")
         .Field("sprite", &SpriteRenderer::sprite)
         .Field("color", &SpriteRenderer::color)
         .Field("flipX", &SpriteRenderer::flipX)
         .Field("flipY", &SpriteRenderer::flipY);
 
     types.Record<DetailLevel>("Engine.DetailLevel")
+        .Doc("One level of a detail group: the screen height from which it shows, and its renderers.")
         .Field("height", &DetailLevel::height)
         .Field("renderers", &DetailLevel::renderers);
     types.Class<DetailGroup, Component>("Engine.DetailGroup")
+        .Doc("Draws only the renderers of the level of detail that suits its size on screen.")
         .Field("levels", &DetailGroup::levels)
         .Field("center", &DetailGroup::center)
         .Field("size", &DetailGroup::size)
@@ -77,10 +86,13 @@ void RegisterRenderers(Base::TypeRegistry& types) {
 }
 
 void RegisterCamera(Base::TypeRegistry& types) {
-    types.Enum<ClearMode>("Engine.ClearMode",
-                          {{"Color", ClearMode::Color}, {"Depth", ClearMode::Depth}, {"Nothing", ClearMode::Nothing}});
+    types
+        .Enum<ClearMode>("Engine.ClearMode",
+                         {{"Color", ClearMode::Color}, {"Depth", ClearMode::Depth}, {"Nothing", ClearMode::Nothing}})
+        .Doc("What a camera clears before it draws.");
 
     types.Class<Camera, Component>("Engine.Camera")
+        .Doc("Draws the scene as seen along its object's +Z, in order of depth.")
         .StaticProperty("main", &Camera::Main)
         .StaticProperty("current", &Camera::Current)
         .StaticProperty("all", &Camera::All)
@@ -111,34 +123,46 @@ void RegisterCamera(Base::TypeRegistry& types) {
 
 void RegisterCameraParts(Base::TypeRegistry& types) {
     types.Class<CameraMount, Component>("Engine.CameraMount")
+        .Doc("A place and a lens that a rigged camera can take.")
         .Field("priority", &CameraMount::priority)
         .Field("fieldOfView", &CameraMount::fieldOfView);
-    types.Class<CameraRig, Component>("Engine.CameraRig").StaticProperty("liveMount", &CameraRig::LiveMount);
+    types.Class<CameraRig, Component>("Engine.CameraRig")
+        .Doc("Keeps its object's camera on the live mount.")
+        .StaticProperty("liveMount", &CameraRig::LiveMount);
 
-    types.Enum<Antialiasing>("Engine.Antialiasing",
-                             {{"None", Antialiasing::None}, {"SmoothEdges", Antialiasing::SmoothEdges}});
+    types
+        .Enum<Antialiasing>("Engine.Antialiasing",
+                            {{"None", Antialiasing::None}, {"SmoothEdges", Antialiasing::SmoothEdges}})
+        .Doc("How the post effects smooth edges.");
     types.Class<PostEffects, Component>("Engine.PostEffects")
+        .Doc("Reworks the finished picture of its object's camera.")
         .Field("antialiasing", &PostEffects::antialiasing)
         .Field("tint", &PostEffects::tint)
         .Field("saturation", &PostEffects::saturation);
 }
 
 void RegisterLighting(Base::TypeRegistry& types) {
-    types.Enum<LightKind>(
-        "Engine.LightKind",
-        {{"Directional", LightKind::Directional}, {"Point", LightKind::Point}, {"Spot", LightKind::Spot}});
+    types
+        .Enum<LightKind>(
+            "Engine.LightKind",
+            {{"Directional", LightKind::Directional}, {"Point", LightKind::Point}, {"Spot", LightKind::Spot}})
+        .Doc("Directional, point or spot.");
     types.Class<Light, Component>("Engine.Light")
+        .Doc("Shines along its object's +Z, or all around.")
         .Field("kind", &Light::kind)
         .Field("color", &Light::color)
         .Field("intensity", &Light::intensity)
         .Field("range", &Light::range)
         .Field("spotAngle", &Light::spotAngle);
 
-    types.Enum<FogMode>("Engine.FogMode", {{"Off", FogMode::Off},
-                                           {"Linear", FogMode::Linear},
-                                           {"Exponential", FogMode::Exponential},
-                                           {"ExponentialSquared", FogMode::ExponentialSquared}});
+    types
+        .Enum<FogMode>("Engine.FogMode", {{"Off", FogMode::Off},
+                                          {"Linear", FogMode::Linear},
+                                          {"Exponential", FogMode::Exponential},
+                                          {"ExponentialSquared", FogMode::ExponentialSquared}})
+        .Doc("How fog thickens with distance.");
     types.Class<Atmosphere, Component>("Engine.Atmosphere")
+        .Doc("A scene's ambient light and fog.")
         .StaticProperty("current", &Atmosphere::Current)
         .Field("ambientColor", &Atmosphere::ambientColor)
         .Field("fogMode", &Atmosphere::fogMode)
@@ -148,9 +172,11 @@ void RegisterLighting(Base::TypeRegistry& types) {
         .Field("fogDensity", &Atmosphere::fogDensity);
 
     types.Record<LightProbe>("Engine.LightProbe")
+        .Doc("The ambient light at one point.")
         .Field("position", &LightProbe::position)
         .Field("color", &LightProbe::color);
     types.Class<LightProbes, Component>("Engine.LightProbes")
+        .Doc("A scene's ambient light where it differs from place to place.")
         .StaticProperty("inUse", &LightProbes::InUse, &LightProbes::Use)
         .Static("Refresh", &LightProbes::Refresh)
         .Field("probes", &LightProbes::Probes, &LightProbes::SetProbes);

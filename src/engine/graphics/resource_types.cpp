@@ -62,19 +62,26 @@ void SetTextures(Material& material, const TexturesByName& textures) {
 }
 
 void RegisterTextures(Base::TypeRegistry& types) {
-    types.Enum<PixelFormat>("Engine.PixelFormat", {{"Rgba8", PixelFormat::Rgba8},
-                                                   {"Alpha8", PixelFormat::Alpha8},
-                                                   {"RgbaHalf", PixelFormat::RgbaHalf},
-                                                   {"RgbaFloat", PixelFormat::RgbaFloat},
-                                                   {"RedFloat", PixelFormat::RedFloat}});
-    types.Enum<TextureFilter>("Engine.TextureFilter", {{"Point", TextureFilter::Point},
-                                                       {"Bilinear", TextureFilter::Bilinear},
-                                                       {"Trilinear", TextureFilter::Trilinear}});
-    types.Enum<TextureWrap>(
-        "Engine.TextureWrap",
-        {{"Repeat", TextureWrap::Repeat}, {"Clamp", TextureWrap::Clamp}, {"Mirror", TextureWrap::Mirror}});
+    types
+        .Enum<PixelFormat>("Engine.PixelFormat", {{"Rgba8", PixelFormat::Rgba8},
+                                                  {"Alpha8", PixelFormat::Alpha8},
+                                                  {"RgbaHalf", PixelFormat::RgbaHalf},
+                                                  {"RgbaFloat", PixelFormat::RgbaFloat},
+                                                  {"RedFloat", PixelFormat::RedFloat}})
+        .Doc("The layouts of a texture's pixels.");
+    types
+        .Enum<TextureFilter>("Engine.TextureFilter", {{"Point", TextureFilter::Point},
+                                                      {"Bilinear", TextureFilter::Bilinear},
+                                                      {"Trilinear", TextureFilter::Trilinear}})
+        .Doc("How a texture is sampled between its pixels.");
+    types
+        .Enum<TextureWrap>(
+            "Engine.TextureWrap",
+            {{"Repeat", TextureWrap::Repeat}, {"Clamp", TextureWrap::Clamp}, {"Mirror", TextureWrap::Mirror}})
+        .Doc("How a texture is sampled outside its edges.");
 
     types.Class<Texture, EngineObject>("Engine.Texture")
+        .Doc("A picture that shaders sample, with its origin at the bottom left.")
         .Constructor<int, int, PixelFormat>({"Rgba8"})
         .Static("Decode", [](std::string_view bytes) { return Create<Texture>(Image::Decode(bytes)); })
         .Static("Plain", &Texture::Plain)
@@ -93,12 +100,14 @@ void RegisterTextures(Base::TypeRegistry& types) {
         Painter(&self).Blit(source, material, pass);
     };
     types.Class<RenderTexture, Texture>("Engine.RenderTexture")
+        .Doc("A texture that cameras and command buffers draw into.")
         .Constructor<int, int, int, PixelFormat>({24, "Rgba8"})
         .ReadOnly("depthBits", &RenderTexture::DepthBits)
         .Method("Release", &RenderTexture::Release)
         .Method("Blit", blit, {nullptr, kAllPasses});
 
     types.Class<Sprite, EngineObject>("Engine.Sprite")
+        .Doc("A rectangle of a texture.")
         .Constructor<Handle<Texture>>()
         .Constructor<Handle<Texture>, Rect>()
         .Field("texture", &Sprite::texture)
@@ -110,6 +119,7 @@ void RegisterTextures(Base::TypeRegistry& types) {
 
 void RegisterProperties(Base::TypeRegistry& types) {
     types.Class<PropertySet>("Engine.PropertySet")
+        .Doc("Values for shaders' uniforms, by name.")
         .Method("SetFloat", &PropertySet::SetFloat)
         .Method("SetVector", &PropertySet::SetVector)
         .Method("SetColor", &PropertySet::SetColor)
@@ -127,16 +137,21 @@ void RegisterProperties(Base::TypeRegistry& types) {
         .Method("Clear", &PropertySet::Clear)
         .ReadOnly("isEmpty", &PropertySet::IsEmpty);
     types.Class<KeywordSet>("Engine.KeywordSet")
+        .Doc("Shader keywords: macros defined while a shader compiles.")
         .Field("keywords", &KeywordSet::keywords)
         .Method("SetKeyword", &KeywordSet::SetKeyword)
         .Method("HasKeyword", &KeywordSet::HasKeyword);
 
-    types.Class<PropertyBlock, PropertySet>("Engine.PropertyBlock").Constructor<>();
-    types.Class<ShaderGlobals, PropertySet, KeywordSet>("Engine.ShaderGlobals");
+    types.Class<PropertyBlock, PropertySet>("Engine.PropertyBlock")
+        .Doc("Shader values that override a material's for one renderer or draw.")
+        .Constructor<>();
+    types.Class<ShaderGlobals, PropertySet, KeywordSet>("Engine.ShaderGlobals")
+        .Doc("Shader values for every draw where neither a block nor the material has one.");
 }
 
 void RegisterMaterials(Base::TypeRegistry& types) {
     types.Class<Shader, EngineObject>("Engine.Shader")
+        .Doc("Numbered passes of GLSL with their render state.")
         .Constructor<std::string_view>()
         .Static("Find", &Shader::Find)
         .Static("PropertyId", [](PropertyId id) { return id; })
@@ -145,6 +160,7 @@ void RegisterMaterials(Base::TypeRegistry& types) {
         .ReadOnly("isSupported", &Shader::IsSupported);
 
     types.Class<Material, EngineObject, PropertySet, KeywordSet>("Engine.Material")
+        .Doc("A shader with values and keywords for it.")
         .Constructor<Handle<Shader>>()
         .Field("shader", &Material::shader)
         .Field("queue", &Material::queue)
@@ -156,6 +172,7 @@ void RegisterMaterials(Base::TypeRegistry& types) {
 
 void RegisterMesh(Base::TypeRegistry& types) {
     types.Record<MeshData>("Engine.MeshData")
+        .Doc("The vertices and triangles of a mesh.")
         .Field("positions", &MeshData::positions)
         .Field("normals", &MeshData::normals)
         .Field("tangents", &MeshData::tangents)
@@ -166,6 +183,7 @@ void RegisterMesh(Base::TypeRegistry& types) {
         .Field("subMeshes", &MeshData::subMeshes);
 
     types.Class<Mesh, EngineObject>("Engine.Mesh")
+        .Doc("Geometry to draw; it may change every frame.")
         .Constructor<>()
         .Constructor<MeshData>()
         .StaticProperty("quad", &Mesh::Quad)

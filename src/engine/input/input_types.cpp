@@ -6,16 +6,20 @@ namespace Engine {
 namespace {
 
 void RegisterEnumerations(Base::TypeRegistry& types) {
-    types.Enum<TouchPhase>("Engine.TouchPhase", {{"Began", TouchPhase::Began},
-                                                 {"Moved", TouchPhase::Moved},
-                                                 {"Stationary", TouchPhase::Stationary},
-                                                 {"Ended", TouchPhase::Ended},
-                                                 {"Cancelled", TouchPhase::Cancelled}});
-    types.Enum<MouseButton>(
-        "Engine.MouseButton",
-        {{"Left", MouseButton::Left}, {"Right", MouseButton::Right}, {"Middle", MouseButton::Middle}});
+    types
+        .Enum<TouchPhase>("Engine.TouchPhase", {{"Began", TouchPhase::Began},
+                                                {"Moved", TouchPhase::Moved},
+                                                {"Stationary", TouchPhase::Stationary},
+                                                {"Ended", TouchPhase::Ended},
+                                                {"Cancelled", TouchPhase::Cancelled}})
+        .Doc("Where a touch is in its life.");
+    types
+        .Enum<MouseButton>(
+            "Engine.MouseButton",
+            {{"Left", MouseButton::Left}, {"Right", MouseButton::Right}, {"Middle", MouseButton::Middle}})
+        .Doc("The buttons of a mouse.");
     [&]<std::size_t... I>(std::index_sequence<I...>) {
-        types.Enum<Key>("Engine.Key", {{KeyNames()[I], static_cast<Key>(I)}...});
+        types.Enum<Key>("Engine.Key", {{KeyNames()[I], static_cast<Key>(I)}...}).Doc("The keys of a keyboard.");
     }
     (std::make_index_sequence<kKeyCount>());
 }
@@ -27,12 +31,14 @@ void RegisterInputTypes(Base::TypeRegistry& types) {
 
     RegisterEnumerations(types);
     types.Record<Touch>("Engine.Touch")
+        .Doc("One finger on the screen, in pixels from the bottom-left corner.")
         .Field("finger", &Touch::finger)
         .Field("phase", &Touch::phase)
         .Field("position", &Touch::position)
         .Field("delta", &Touch::delta);
 
     types.Namespace("Engine.Input")
+        .Doc("Touches, mouse, wheel and keys, read each frame; input can also be injected.")
         .Constant("mouseFinger", Input::kMouseFinger)
         .StaticProperty("touches", &Input::Touches)
         .StaticProperty("mouseActsAsTouch", &Input::MouseActsAsTouch, &Input::SetMouseActsAsTouch)

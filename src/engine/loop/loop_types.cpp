@@ -11,6 +11,7 @@ void RegisterLoopTypes(Base::TypeRegistry& types) {
     using Base::LogKind;
 
     types.Namespace("Engine.Time")
+        .Doc("The frame's clocks: scaled, unscaled and real time, deltas, the time scale and the fixed step.")
         .StaticProperty("delta", &Time::Delta)
         .StaticProperty("unscaledDelta", &Time::UnscaledDelta)
         .StaticProperty("scaled", &Time::Scaled)
@@ -21,6 +22,8 @@ void RegisterLoopTypes(Base::TypeRegistry& types) {
         .StaticProperty("fixedDelta", &Time::FixedDelta, &Time::SetFixedDelta);
 
     types.Namespace("Engine.Application")
+        .Doc(
+            "The running application: quitting, whether it is paused or focused, the target frame rate and low memory.")
         .Static("Quit", &Application::Quit, {0})
         .StaticProperty("targetFrameRate", &Application::TargetFrameRate, &Application::SetTargetFrameRate)
         .StaticProperty("isPaused", &Application::IsPaused)
@@ -28,14 +31,20 @@ void RegisterLoopTypes(Base::TypeRegistry& types) {
         .StaticEvent("onLowMemory", Application::OnLowMemory())
         .StaticEvent("onQuitting", Application::OnQuitting());
 
-    types.Class<TaskRun>("Engine.Task").ReadOnly("isDone", &TaskRun::IsDone).Method("Stop", &TaskRun::Stop);
+    types.Class<TaskRun>("Engine.Task")
+        .Doc("A task as an object: start it on a component, then ask whether it is done or stop it.")
+        .ReadOnly("isDone", &TaskRun::IsDone)
+        .Method("Stop", &TaskRun::Stop);
 
-    types.Enum<LogKind>("Engine.LogKind", {{"Error", LogKind::Error},
-                                           {"Assert", LogKind::Assert},
-                                           {"Warning", LogKind::Warning},
-                                           {"Info", LogKind::Info},
-                                           {"Exception", LogKind::Exception}});
+    types
+        .Enum<LogKind>("Engine.LogKind", {{"Error", LogKind::Error},
+                                          {"Assert", LogKind::Assert},
+                                          {"Warning", LogKind::Warning},
+                                          {"Info", LogKind::Info},
+                                          {"Exception", LogKind::Exception}})
+        .Doc("The kinds of log message.");
     types.Namespace("Engine.Log")
+        .Doc("Writes info, warnings and errors to the log; onMessage hears what the main thread logs.")
         .Static("Info", [](std::string_view message) { Base::Log(LogKind::Info, message); })
         .Static("Warning", [](std::string_view message) { Base::Log(LogKind::Warning, message); })
         .Static("Error", [](std::string_view message) { Base::Log(LogKind::Error, message); })

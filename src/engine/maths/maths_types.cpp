@@ -103,10 +103,12 @@ Base::TypeBuilder<Vector> RegisterVector(TypeRegistry& types, std::string_view n
 
 void RegisterVectors(TypeRegistry& types) {
     RegisterVector<2>(types, "Engine.Vector2")
+        .Doc("A vector of two floats.")
         .Constructor<float, float>({0, 0})
         .Static("Angle", Select<float(Vector2, Vector2)>(&Angle));
 
     RegisterVector<3>(types, "Engine.Vector3")
+        .Doc("A vector of three floats.")
         .Constructor<float, float, float>({0, 0, 0})
         .Field("z", &Vector3::z)
         .Constant("right", kRight)
@@ -120,6 +122,7 @@ void RegisterVectors(TypeRegistry& types) {
         .Static("ProjectOnPlane", &ProjectOnPlane);
 
     RegisterVector<4>(types, "Engine.Vector4")
+        .Doc("A vector of four floats.")
         .Constructor<float, float, float, float>({0, 0, 0, 0})
         .Field("z", &Vector4::z)
         .Field("w", &Vector4::w);
@@ -127,6 +130,7 @@ void RegisterVectors(TypeRegistry& types) {
 
 void RegisterQuaternion(TypeRegistry& types) {
     types.Small<Quaternion>("Engine.Quaternion")
+        .Doc("A rotation.")
         .ConvertsFrom<&RotationFromThreeAngles>()
         .Static("New", +[](float x, float y, float z, float w) { return Quaternion(w, x, y, z); }, {0, 0, 0, 1})
         .Field("x", &Quaternion::x)
@@ -162,6 +166,7 @@ void RegisterQuaternion(TypeRegistry& types) {
 
 void RegisterMatrix(TypeRegistry& types) {
     types.Small<Matrix4>("Engine.Matrix4")
+        .Doc("A 4x4 matrix, for places, rotations and scales.")
         .Static(
             "New", +[] { return Matrix4(1.0f); })
         .Constant("identity", Matrix4(1.0f))
@@ -183,6 +188,7 @@ void RegisterMatrix(TypeRegistry& types) {
 
 void RegisterColor(TypeRegistry& types) {
     types.Small<Color>("Engine.Color")
+        .Doc("A colour with channels from 0 to 1; alpha is not premultiplied.")
         .ConvertsFrom<&ColorFromText>()
         .Constructor<float, float, float, float>({0, 0, 0, 1})
         .Field("r", &Color::r)
@@ -209,6 +215,7 @@ void RegisterColor(TypeRegistry& types) {
 
 void RegisterShapes(TypeRegistry& types) {
     types.Small<Rect>("Engine.Rect")
+        .Doc("A rectangle; (x, y) is its corner with the least coordinates.")
         .Constructor<float, float, float, float>({0, 0, 0, 0})
         .Field("x", &Rect::x)
         .Field("y", &Rect::y)
@@ -225,6 +232,7 @@ void RegisterShapes(TypeRegistry& types) {
             "==", +[](Rect a, Rect b) { return a == b; });
 
     types.Small<Ray>("Engine.Ray")
+        .Doc("A ray: an origin and a direction of unit length.")
         .Static(
             "New",
             +[](Vector3 origin, Vector3 direction) {
@@ -235,6 +243,7 @@ void RegisterShapes(TypeRegistry& types) {
         .Method("PointAt", &Ray::PointAt);
 
     types.Small<Bounds>("Engine.Bounds")
+        .Doc("A box along the axes.")
         .Constructor<Vector3, Vector3>()
         .Static("FromCorners", &Bounds::FromCorners)
         .Field("center", &Bounds::center)
@@ -252,6 +261,7 @@ void RegisterShapes(TypeRegistry& types) {
             "==", +[](Bounds a, Bounds b) { return a == b; });
 
     types.Small<Plane>("Engine.Plane")
+        .Doc("A plane, for ray casts.")
         .Static("Through", &Plane::Through)
         .Field("normal", &Plane::normal)
         .Field("distance", &Plane::distance)
@@ -260,15 +270,20 @@ void RegisterShapes(TypeRegistry& types) {
 }
 
 void RegisterCurves(TypeRegistry& types) {
-    types.Enum<WrapMode>("Engine.WrapMode",
-                         {{"Clamp", WrapMode::Clamp}, {"Loop", WrapMode::Loop}, {"Bounce", WrapMode::Bounce}});
+    types
+        .Enum<WrapMode>("Engine.WrapMode",
+                        {{"Clamp", WrapMode::Clamp}, {"Loop", WrapMode::Loop}, {"Bounce", WrapMode::Bounce}})
+        .Doc("What a curve gives beyond its ends.");
 
-    types.Enum<WeightedMode>("Engine.WeightedMode", {{"None", WeightedMode::None},
-                                                     {"In", WeightedMode::In},
-                                                     {"Out", WeightedMode::Out},
-                                                     {"Both", WeightedMode::Both}});
+    types
+        .Enum<WeightedMode>("Engine.WeightedMode", {{"None", WeightedMode::None},
+                                                    {"In", WeightedMode::In},
+                                                    {"Out", WeightedMode::Out},
+                                                    {"Both", WeightedMode::Both}})
+        .Doc("Which of a curve key's two weights count.");
 
     types.Record<CurveKey>("Engine.CurveKey")
+        .Doc("One key of a curve: its time, value, slopes and weights.")
         .Field("time", &CurveKey::time)
         .Field("value", &CurveKey::value)
         .Field("inSlope", &CurveKey::inSlope)
@@ -278,6 +293,7 @@ void RegisterCurves(TypeRegistry& types) {
         .Field("weightedMode", &CurveKey::weightedMode);
 
     types.Record<Curve>("Engine.Curve")
+        .Doc("A value over time: cubic segments between keys.")
         .ConvertsFrom<&CurveFromNumberOrKeys>()
         .Field("keys", &Curve::Keys, &Curve::SetKeys)
         .Field("wrapBefore", &Curve::wrapBefore)
@@ -288,10 +304,12 @@ void RegisterCurves(TypeRegistry& types) {
             "Evaluate", +[](const Curve& curve, float time) { return curve.Evaluate(time); });
 
     types.Record<GradientStop>("Engine.GradientStop")
+        .Doc("One stop of a gradient: a time and a colour.")
         .Field("time", &GradientStop::time)
         .Field("color", &GradientStop::color);
 
     types.Record<Gradient>("Engine.Gradient")
+        .Doc("A colour over time: straight blends between stops.")
         .ConvertsFrom<&GradientFromColorOrStops>()
         .Field("stops", &Gradient::Stops, &Gradient::SetStops)
         .Static(
@@ -300,6 +318,7 @@ void RegisterCurves(TypeRegistry& types) {
 
 void RegisterNumbers(TypeRegistry& types) {
     types.Namespace("Engine.Maths")
+        .Doc("Scalar helpers: clamping, interpolation, repeating and the like.")
         .Static("Clamp", &Clamp)
         .Static("Clamp01", &Clamp01)
         .Static("Lerp", Select<float(float, float, float)>(&Lerp))
@@ -311,6 +330,7 @@ void RegisterNumbers(TypeRegistry& types) {
         .Static("Approximately", Select<bool(float, float)>(&Approximately));
 
     types.Namespace("Engine.Random")
+        .Doc("The shared random numbers; integers exclude the upper bound, floats include it.")
         .Static(
             "Seed", +[](std::int32_t seed) { Random::Shared().Seed(seed); })
         .Static(

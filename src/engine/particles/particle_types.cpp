@@ -17,19 +17,27 @@ std::optional<Spread> SpreadFromNumber(const Base::Value& value) {
 
 void RegisterEmitter(Base::TypeRegistry& types) {
     types.Record<Spread>("Engine.Spread")
+        .Doc("A number that each particle draws between two bounds.")
         .ConvertsFrom<&SpreadFromNumber>()
         .Field("min", &Spread::min)
         .Field("max", &Spread::max);
-    types.Record<Burst>("Engine.Burst").Field("time", &Burst::time).Field("count", &Burst::count);
-    types.Enum<ParticleSpace>("Engine.ParticleSpace",
-                              {{"Local", ParticleSpace::Local}, {"World", ParticleSpace::World}});
-    types.Enum<EmitterShape>("Engine.EmitterShape", {{"Cone", EmitterShape::Cone},
-                                                     {"Sphere", EmitterShape::Sphere},
-                                                     {"Ring", EmitterShape::Ring},
-                                                     {"Box", EmitterShape::Box},
-                                                     {"Surface", EmitterShape::Surface}});
+    types.Record<Burst>("Engine.Burst")
+        .Doc("Particles that an emitter lets out together, at a time in each cycle.")
+        .Field("time", &Burst::time)
+        .Field("count", &Burst::count);
+    types
+        .Enum<ParticleSpace>("Engine.ParticleSpace", {{"Local", ParticleSpace::Local}, {"World", ParticleSpace::World}})
+        .Doc("Whether particles move with their emitter or stay in the world.");
+    types
+        .Enum<EmitterShape>("Engine.EmitterShape", {{"Cone", EmitterShape::Cone},
+                                                    {"Sphere", EmitterShape::Sphere},
+                                                    {"Ring", EmitterShape::Ring},
+                                                    {"Box", EmitterShape::Box},
+                                                    {"Surface", EmitterShape::Surface}})
+        .Doc("Where particles are born, and which way they leave.");
 
     types.Class<ParticleEmitter, Component>("Engine.ParticleEmitter")
+        .Doc("Makes and moves particles, which a particle renderer on its object draws.")
         .Field("playOnEnable", &ParticleEmitter::playOnEnable)
         .Field("delay", &ParticleEmitter::delay)
         .Field("duration", &ParticleEmitter::duration)
@@ -68,21 +76,25 @@ void RegisterEmitter(Base::TypeRegistry& types) {
 
 void RegisterEffectRenderers(Base::TypeRegistry& types) {
     types.Class<ParticleRenderer, Renderer>("Engine.ParticleRenderer")
+        .Doc("Draws the particles of the emitter on its object.")
         .Field("stretch", &ParticleRenderer::stretch)
         .Field("trailWidth", &ParticleRenderer::trailWidth);
 
     types.Class<RibbonRenderer, Renderer>("Engine.RibbonRenderer")
+        .Doc("Draws a band through points, turned to the camera.")
         .Field("width", &RibbonRenderer::width)
         .Field("widthAlong", &RibbonRenderer::widthAlong)
         .Field("colorAlong", &RibbonRenderer::colorAlong);
 
     types.Class<Trail, RibbonRenderer>("Engine.Trail")
+        .Doc("Draws the way that its object has come lately.")
         .Field("time", &Trail::time)
         .Field("spacing", &Trail::spacing)
         .ReadOnly("pointCount", &Trail::PointCount)
         .Method("Clear", &Trail::Clear);
 
     types.Class<Polyline, RibbonRenderer>("Engine.Polyline")
+        .Doc("Draws a line through given points.")
         .Field("points", &Polyline::points)
         .Field("inWorld", &Polyline::inWorld);
 }

@@ -16,6 +16,7 @@ using Search = SceneObject::Search;
 
 void RegisterTransform(Base::TypeRegistry& types) {
     types.Class<Transform, Component>("Engine.Transform")
+        .Doc("An object's place in the hierarchy and in space.")
         .Property("parent", &Transform::Parent, [](Transform& self, Handle<Transform> to) { self.SetParent(to); })
         .ReadOnly("root", &Transform::Root)
         .ReadOnly("children", &Transform::Children)
@@ -23,6 +24,7 @@ void RegisterTransform(Base::TypeRegistry& types) {
         .ReadOnly("path", &Transform::Path)
         .Property("siblingIndex", &Transform::SiblingIndex, &Transform::SetSiblingIndex)
         .Method("SetParent", &Transform::SetParent, {true})
+        .Names({"parent", "keepWorldPlacement"})
         .Method("IsInside", &Transform::IsInside)
         .Method("Child", &Transform::Child)
         .Method("Find", &Transform::Find)
@@ -47,18 +49,23 @@ void RegisterTransform(Base::TypeRegistry& types) {
 }
 
 void RegisterSceneObject(Base::TypeRegistry& types) {
-    types.Enum<Search>("Engine.Search", {{"Self", Search::Self},
-                                         {"ActiveChildren", Search::ActiveChildren},
-                                         {"AllChildren", Search::AllChildren},
-                                         {"ActiveParents", Search::ActiveParents},
-                                         {"AllParents", Search::AllParents}});
+    types
+        .Enum<Search>("Engine.Search", {{"Self", Search::Self},
+                                        {"ActiveChildren", Search::ActiveChildren},
+                                        {"AllChildren", Search::AllChildren},
+                                        {"ActiveParents", Search::ActiveParents},
+                                        {"AllParents", Search::AllParents}})
+        .Doc("Where a search for components looks: the object, its children or its parents.");
 
     const auto add = [](SceneObject& self, const TypeInfo& type) { return self.AddComponent(type); };
     const auto one = [](SceneObject& self, const TypeInfo& type, Search in) { return self.GetComponent(type, in); };
     const auto all = [](SceneObject& self, const TypeInfo& type, Search in) { return self.GetComponents(type, in); };
     types.Class<SceneObject, EngineObject>("Engine.SceneObject")
+        .Doc("A node of the hierarchy: a name, a transform, components and children.")
         .Constructor<std::string>({"SceneObject"})
+        .Names({"name"})
         .Static("Find", &SceneObject::Find)
+        .Names({"path"})
         .Static("FindTagged", &SceneObject::FindTagged)
         .Static("FindComponents", &SceneObject::FindComponents)
         .Static("PostMessage", &PostMessage)
@@ -69,20 +76,29 @@ void RegisterSceneObject(Base::TypeRegistry& types) {
         .Field("active", &SceneObject::IsActiveSelf, &SceneObject::SetActive)
         .ReadOnly("activeInHierarchy", &SceneObject::IsActiveInHierarchy)
         .Method("SetActive", &SceneObject::SetActive)
+        .Names({"active"})
         .Method("MoveToScene", &SceneObject::MoveToScene)
         .Method("KeepAcrossScenes", &SceneObject::KeepAcrossScenes)
         .Method("AddComponent", add)
+        .Names({"class"})
         .Method("GetComponent", one, {"Self"})
+        .Names({"class", "search"})
         .Method("GetComponents", all, {"Self"})
+        .Names({"class", "search"})
         .Method("Send", &SceneObject::Send)
-        .Method("Clone", &Clone, {nullptr, false});
+        .Method("Clone", &Clone, {nullptr, false})
+        .Names({"parent", "keepWorldPlacement"});
 }
 
 }  // namespace
 
 void RegisterSceneTypes(Base::TypeRegistry& types) {
-    types.Namespace("Engine.Layers").Static("SetName", &Layers::SetName).Static("Find", &Layers::Find);
+    types.Namespace("Engine.Layers")
+        .Doc("The names of the 32 layers of scene objects.")
+        .Static("SetName", &Layers::SetName)
+        .Static("Find", &Layers::Find);
     types.Class<EngineObject>("Engine.Object")
+        .Doc("Anything the engine keeps until it is destroyed: scene objects, components and assets.")
         .Property("name", &EngineObject::Name, &EngineObject::SetName)
         .ReadOnly("instanceId", &EngineObject::InstanceId)
         .Method("ToString",
@@ -93,6 +109,7 @@ void RegisterSceneTypes(Base::TypeRegistry& types) {
         .Static("IsAlive", [](const Value& object) { return !object.IsNil() && !object.IsDestroyed(); });
 
     types.Class<Component, EngineObject>("Engine.Component")
+        .Doc("A part of a scene object, with the frame's callbacks; the base of every component.")
         .ReadOnly("owner", &Component::Owner)
         .ReadOnly("transform", &Component::GetTransform)
         .Field("enabled", &Component::IsEnabled, &Component::SetEnabled)
@@ -110,6 +127,7 @@ void RegisterSceneTypes(Base::TypeRegistry& types) {
         .Method("StopAllTasks", &Component::StopAllTasks);
 
     types.Class<Scene, EngineObject>("Engine.Scene")
+        .Doc("An ordered set of root objects.")
         .Constructor<std::string>()
         .StaticProperty("active", &Scene::Active, &SceneLoader::Activate)
         .StaticProperty("all", &Scene::All)

@@ -15,10 +15,11 @@ void RegisterTweenTypes(Base::TypeRegistry& types) {
         {"InQuad", InQuad}, {"OutQuad", OutQuad}, {"InOutQuad", InOutQuad},
         {"InCubic", InCubic}, {"OutCubic", OutCubic}, {"InOutCubic", InOutCubic},
         {"InQuart", InQuart}, {"OutQuart", OutQuart}, {"InOutQuart", InOutQuart},
-        {"InBack", InBack}, {"OutBack", OutBack}, {"InOutBack", InOutBack}});
+        {"InBack", InBack}, {"OutBack", OutBack}, {"InOutBack", InOutBack}}).Doc("The easing curves of tweens.");
     // clang-format on
 
     types.Class<Tween>("Engine.Tween")
+        .Doc("Changes a value over time; made by the tween functions and played at once.")
         .Static("To", &Tween::To<float>, {nullptr})
         .Static("Scale", &Tween::Scale)
         .Static("AnchoredPosition", &Tween::AnchoredPosition)

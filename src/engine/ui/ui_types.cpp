@@ -10,6 +10,7 @@ namespace {
 
 void RegisterRectTransform(Base::TypeRegistry& types) {
     types.Class<RectTransform, Component>("Engine.RectTransform")
+        .Doc("Gives a UI object a rectangle, laid out inside its parent's by anchors, pivot and size.")
         .Field("anchorMin", &RectTransform::AnchorMin, &RectTransform::SetAnchorMin)
         .Field("anchorMax", &RectTransform::AnchorMax, &RectTransform::SetAnchorMax)
         .Field("pivot", &RectTransform::Pivot, &RectTransform::SetPivot)
@@ -26,14 +27,19 @@ void RegisterRectTransform(Base::TypeRegistry& types) {
 }
 
 void RegisterCanvas(Base::TypeRegistry& types) {
-    types.Enum<CanvasSpace>(
-        "Engine.Ui.CanvasSpace",
-        {{"Screen", CanvasSpace::Screen}, {"Camera", CanvasSpace::Camera}, {"World", CanvasSpace::World}});
-    types.Enum<CanvasFit>("Engine.Ui.CanvasFit", {{"Inside", CanvasFit::Inside},
-                                                  {"Cover", CanvasFit::Cover},
-                                                  {"Width", CanvasFit::Width},
-                                                  {"Height", CanvasFit::Height}});
+    types
+        .Enum<CanvasSpace>(
+            "Engine.Ui.CanvasSpace",
+            {{"Screen", CanvasSpace::Screen}, {"Camera", CanvasSpace::Camera}, {"World", CanvasSpace::World}})
+        .Doc("Where a canvas draws: over the screen, before a camera or in the world.");
+    types
+        .Enum<CanvasFit>("Engine.Ui.CanvasFit", {{"Inside", CanvasFit::Inside},
+                                                 {"Cover", CanvasFit::Cover},
+                                                 {"Width", CanvasFit::Width},
+                                                 {"Height", CanvasFit::Height}})
+        .Doc("Which sides of the reference size decide a canvas's scale.");
     types.Class<Canvas, Component>("Engine.Ui.Canvas")
+        .Doc("Draws the UI graphics below it, in screen or world space.")
         .Field("space", &Canvas::Space, &Canvas::SetSpace)
         .Field("camera", &Canvas::GetCamera, &Canvas::SetCamera)
         .Field("distance", &Canvas::Distance, &Canvas::SetDistance)
@@ -50,11 +56,13 @@ void RegisterCanvas(Base::TypeRegistry& types) {
         .StaticEvent("onWillPrepare", Canvas::OnWillPrepare());
 
     types.Class<Group, Component>("Engine.Ui.Group")
+        .Doc("Fades, locks or lets pointers through everything at and below its object.")
         .Field("alpha", &Group::Alpha, &Group::SetAlpha)
         .Field("catchesPointer", &Group::CatchesPointer, &Group::SetCatchesPointer)
         .Field("interactable", &Group::IsInteractable, &Group::SetInteractable);
 
     types.Class<Graphic, Component>("Engine.Ui.Graphic")
+        .Doc("Something that a canvas draws; the base of images, panels and texts.")
         .Field("color", &Graphic::GetColor, &Graphic::SetColor)
         .Property("alpha", &Graphic::Alpha, &Graphic::SetAlpha)
         .Field("material", &Graphic::GetMaterial, &Graphic::SetMaterial)
@@ -70,10 +78,11 @@ void RegisterEvents(Base::TypeRegistry& types) {
     types.Enum<EventKind>("Engine.Ui.EventKind", {
         {"Enter", Enter}, {"Exit", Exit}, {"Down", Down}, {"Up", Up}, {"Click", Click},
         {"BeginDrag", BeginDrag}, {"Drag", Drag}, {"EndDrag", EndDrag}, {"Scroll", Scroll},
-        {"Focus", Focus}, {"Blur", Blur}, {"Typing", Typing}, {"Submit", Submit}});
+        {"Focus", Focus}, {"Blur", Blur}, {"Typing", Typing}, {"Submit", Submit}}).Doc("The kinds of pointer and focus event.");
     // clang-format on
 
     types.Class<Pointer>("Engine.Ui.Pointer")
+        .Doc("A pointer as the handlers of its events see it: one for each finger.")
         .ReadOnly("finger", &Pointer::finger)
         .ReadOnly("position", &Pointer::position)
         .ReadOnly("delta", &Pointer::delta)
@@ -86,10 +95,13 @@ void RegisterEvents(Base::TypeRegistry& types) {
         .Method("PositionIn", &Pointer::PositionIn);
 
     types.Class<EventRelay, Component>("Engine.Ui.EventRelay")
+        .Doc("Hands its object's UI events to script functions.")
         .Method("Add", &EventRelay::Add)
         .Method("Clear", &EventRelay::Clear);
 
     types.Namespace("Engine.Ui.Events")
+        .Doc(
+            "The UI's event system: the focused object, what lies under a point, and whether a pointer is over the UI.")
         .StaticProperty("focused", &Focused, &SetFocused)
         .Static("ObjectsAt", &ObjectsAt)
         .Static("IsPointerOverUi", &IsPointerOverUi)
@@ -100,6 +112,7 @@ void RegisterEvents(Base::TypeRegistry& types) {
 
 void RegisterGui(Base::TypeRegistry& types) {
     types.Record<Gui::Style>("Engine.GuiStyle")
+        .Doc("How the immediate-mode GUI draws text: font, size, colour, alignment and wrapping.")
         .Field("font", &Gui::Style::font)
         .Field("fontSize", &Gui::Style::fontSize)
         .Field("bold", &Gui::Style::bold)
@@ -109,6 +122,7 @@ void RegisterGui(Base::TypeRegistry& types) {
 
     const Base::Value plain{Base::Value::Map()};
     types.Namespace("Engine.Gui")
+        .Doc("The immediate-mode GUI, drawn each frame: labels, boxes and buttons.")
         .Static("Label", &Gui::Label, {plain})
         .Static("Box", &Gui::Box, {plain})
         .Static("Button", &Gui::Button, {plain});

@@ -6,9 +6,10 @@
 namespace Engine {
 
 void RegisterVideoTypes(Base::TypeRegistry& types) {
-    types.Class<Movie, EngineObject>("Engine.Movie");
+    types.Class<Movie, EngineObject>("Engine.Movie").Doc("A video file, still compressed.");
 
     types.Class<MoviePlayer, Component>("Engine.MoviePlayer")
+        .Doc("Plays a movie into a render texture.")
         .Field("movie", &MoviePlayer::GetMovie, &MoviePlayer::SetMovie)
         .Field("target", &MoviePlayer::target)
         .Field("loop", &MoviePlayer::loop)

@@ -10,6 +10,7 @@ void RegisterAnimationPlayerTypes(Base::TypeRegistry& types) {
     using Torvik::Experimental::Animation::AnimationLayerPlayer;
 
     types.Class<AnimationPlayer>("Framework.Animation.AnimationPlayer")
+        .Doc("Plays clips on a model by their resource paths, without a state chart.")
         .Constructor<Controller, std::string>()
         .Event("OnAnimFinished", &AnimationPlayer::OnAnimFinished)
         .Method("PushAnimQuest", &AnimationPlayer::PushAnimQuest)
@@ -26,13 +27,16 @@ void RegisterAnimationPlayerTypes(Base::TypeRegistry& types) {
         .Method("Dispose", &AnimationPlayer::Dispose);
 
     types.Class<AnimationPlayerAgent, Engine::Component>("Framework.Animation.AnimationPlayerAgent")
+        .Doc("Gives its object an animation player, and ticks it every frame.")
         .ReadOnly("animPlayer", &AnimationPlayerAgent::animPlayer)
         .ReadOnly("animator", &AnimationPlayerAgent::animator);
 
     types.Class<AnimationGameMsgEvent, Engine::Component>("Framework.Animation.AnimationGameMsgEvent")
+        .Doc("Turns a clip's \"GameEvent\" events into game events.")
         .Method("GameEvent", &AnimationGameMsgEvent::GameEvent);
 
     types.Class<AnimationLayerPlayer>("Torvik.Experimental.Animation.AnimationLayerPlayer")
+        .Doc("Plays a main clip with an additive extra one.")
         .Constructor<Controller, Engine::Handle<Engine::BoneMask>, std::string>()
         .Method("PlayAnim", &AnimationLayerPlayer::PlayAnim)
         .Method("CrossFade", &AnimationLayerPlayer::CrossFade, {true})

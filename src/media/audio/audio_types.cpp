@@ -15,20 +15,24 @@ using Text = const std::string&;
 using Tag = const std::optional<std::string>&;
 
 void RegisterNames(Base::TypeRegistry& types) {
-    auto groups = types.Class<AudioGroupName>("Framework.Audio.AudioGroupName");
+    auto groups = types.Class<AudioGroupName>("Framework.Audio.AudioGroupName").Doc("The names of the mixer's groups.");
     for (const std::string name : AudioGroupName::kAll) {
         groups.Constant(name, name);
     }
-    auto snapshots = types.Class<AudioSnapshotName>("Framework.Audio.AudioSnapshotName");
+    auto snapshots = types.Class<AudioSnapshotName>("Framework.Audio.AudioSnapshotName")
+                         .Doc("The names of the mixer's snapshots that scripts use.");
     for (const std::string name :
          {AudioSnapshotName::UI_Common, AudioSnapshotName::Battle_Common, AudioSnapshotName::Battle_Ult}) {
         snapshots.Constant(name, name);
     }
-    types.Class<AudioLoader>("Framework.Audio.AudioLoader").Constructor<>();
+    types.Class<AudioLoader>("Framework.Audio.AudioLoader")
+        .Doc("Loads sound clips for the audio manager.")
+        .Constructor<>();
 }
 
 void RegisterPlayers(Base::TypeRegistry& types) {
     types.Class<AudioPlayer>("Framework.Audio.AudioPlayer")
+        .Doc("Plays one clip at a time on one source.")
         .Constructor<Source>()
         .Event("OnStop", &AudioPlayer::OnStop)
         .Property("OnStopAction", &AudioPlayer::OnStopAction)
@@ -47,6 +51,7 @@ void RegisterPlayers(Base::TypeRegistry& types) {
         .Method("Dispose", &AudioPlayer::Dispose);
 
     types.Class<DoubleAudioPlayer>("Framework.Audio.DoubleAudioPlayer")
+        .Doc("Cross-fades from one clip to the next between two sources.")
         .Constructor<Source, Source, AudioManager::Group>({nullptr})
         .Property("soundTag", &DoubleAudioPlayer::soundTag)
         .ReadOnly("audioPath", &DoubleAudioPlayer::audioPath)
@@ -66,7 +71,8 @@ AudioManager::Player PlaySound(AudioManager& self, Text path, Text group, Tag ta
 
 void RegisterManager(Base::TypeRegistry& types) {
     using Manager = AudioManager;
-    auto manager = types.Class<Manager>("Framework.Audio.AudioManager");
+    auto manager = types.Class<Manager>("Framework.Audio.AudioManager")
+                       .Doc("Plays music, ambience, effects and voices by path, through the mixer.");
     manager.StaticProperty("Instance", [] { return Base::Share(&Manager::Instance()); })
         .Constant("BGM_LRU_CAPACITY", Manager::BGM_LRU_CAPACITY)
         .Constant("ENV_LRU_CAPACITY", Manager::ENV_LRU_CAPACITY)
@@ -77,6 +83,7 @@ void RegisterManager(Base::TypeRegistry& types) {
         .Method("Dispose", &Manager::Dispose)
         .Method("Tick", &Manager::Tick)
         .Method("PlaySound", &PlaySound, {nullptr, false, 1.0, 1.0, 0.0, 0.0, 0.0})
+        .Names({"path", "group", "tag", "looping", "volume", "speed", "startTime", "cooldown", "fadeOut"})
         .Method("StopSound", Select<void(int, float)>(&Manager::StopSound), {0.0})
         .Method("StopSound", [](Manager& self, Tag tag, float fade) { self.StopSound(tag.value_or(""), fade); }, {0.0})
         .Method("StopAllSounds", &Manager::StopAllSounds)
@@ -111,14 +118,17 @@ void RegisterComponents(Base::TypeRegistry& types) {
     using Torvik::ButtonSound;
     using enum UISoundTag;
     types.Class<AudioAutoPlayer, Engine::Component>("Framework.Audio.AudioAutoPlayer")
+        .Doc("Plays a sound whenever it is enabled.")
         .Field("audioPath", &AudioAutoPlayer::audioPath)
         .Field("mixerGroup", &AudioAutoPlayer::mixerGroup)
         .Field("autoStop", &AudioAutoPlayer::autoStop);
 
-    types.Enum<UISoundTag>(
-        "Framework.Audio.UISoundTag",
-        {{"UI_NONE", UI_NONE}, {"UI_CLICK", UI_CLICK}, {"UI_EFFECT", UI_EFFECT}, {"UI_POP", UI_POP}});
+    types
+        .Enum<UISoundTag>("Framework.Audio.UISoundTag",
+                          {{"UI_NONE", UI_NONE}, {"UI_CLICK", UI_CLICK}, {"UI_EFFECT", UI_EFFECT}, {"UI_POP", UI_POP}})
+        .Doc("The UI's sound tags: a sound replaces the last one of its tag.");
     types.Class<ButtonSound, Engine::Component>("Torvik.ButtonSound")
+        .Doc("Plays a sound when its object is clicked.")
         .Field("m_tag", &ButtonSound::m_tag)
         .Field("audioName", &ButtonSound::audioName)
         .Method("SetAudio", &ButtonSound::SetAudio)
@@ -132,9 +142,10 @@ void RegisterSpeech(Base::TypeRegistry& types) {
     // clang-format off
     types.Enum<AudioCodeMode>("Torvik.Audio.AudioCodeMode", {
         {"MR475", MR475}, {"MR515", MR515}, {"MR59", MR59}, {"MR67", MR67}, {"MR74", MR74}, {"MR795", MR795},
-        {"MR102", MR102}, {"MR122", MR122}, {"MRDTX", MRDTX}, {"MODE_COUNT", MODE_COUNT}});
+        {"MR102", MR102}, {"MR122", MR122}, {"MRDTX", MRDTX}, {"MODE_COUNT", MODE_COUNT}}).Doc("The rates of the speech codec.");
     // clang-format on
     types.Class<AudioCodePlugin>("Torvik.Audio.AudioCodePlugin")
+        .Doc("Encodes and decodes speech for scripts.")
         .Constant("IMPORT_NAME", std::string(AudioCodePlugin::IMPORT_NAME))
         .Static("Compress", &AudioCodePlugin::Compress)
         .Static("Decompress", &AudioCodePlugin::Decompress)

@@ -7,6 +7,7 @@ namespace Media {
 
 void RegisterDisplayTypes(Base::TypeRegistry& types) {
     types.Class<LoginVideo, Engine::Component>("LoginVideo")
+        .Doc("Shows the login or loading clip in a raw image.")
         .Field("videoPlayer", &LoginVideo::videoPlayer)
         .Field("rawImage", &LoginVideo::rawImage)
         .Field("width", &LoginVideo::width)
@@ -20,6 +21,7 @@ void RegisterDisplayTypes(Base::TypeRegistry& types) {
         .Method("CheckRT", &LoginVideo::CheckRT);
 
     types.Class<ServerTimerDisplay, Engine::Component>("ServerTimerDisplay")
+        .Doc("Draws a text, usually the server's time, over the top-left corner.")
         .Field("content", &ServerTimerDisplay::content)
         .Field("allowDrag", &ServerTimerDisplay::allowDrag)
         .Field("bShow", &ServerTimerDisplay::bShow)

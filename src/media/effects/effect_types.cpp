@@ -18,14 +18,19 @@ using Torvik::Graphics::MaterialCustomTimer;
 using OptionalText = const std::optional<std::string>&;
 
 void RegisterPlayers(Base::TypeRegistry& types) {
-    types.Enum<e_SfxLinkType>("Framework.Sfx.e_SfxLinkType", {{"None", e_SfxLinkType::None},
-                                                              {"PosRotate", e_SfxLinkType::PosRotate},
-                                                              {"PosOnly", e_SfxLinkType::PosOnly},
-                                                              {"RotOnly", e_SfxLinkType::RotOnly}});
-    types.Enum<e_SfxRotationType>("Framework.Sfx.e_SfxRotationType",
-                                  {{"Local", e_SfxRotationType::Local}, {"World", e_SfxRotationType::World}});
+    types
+        .Enum<e_SfxLinkType>("Framework.Sfx.e_SfxLinkType", {{"None", e_SfxLinkType::None},
+                                                             {"PosRotate", e_SfxLinkType::PosRotate},
+                                                             {"PosOnly", e_SfxLinkType::PosOnly},
+                                                             {"RotOnly", e_SfxLinkType::RotOnly}})
+        .Doc("What an effect follows of its parent.");
+    types
+        .Enum<e_SfxRotationType>("Framework.Sfx.e_SfxRotationType",
+                                 {{"Local", e_SfxRotationType::Local}, {"World", e_SfxRotationType::World}})
+        .Doc("Whether an effect's rotation is local or in the world.");
 
     types.Class<SfxPlayer>("Framework.Sfx.SfxPlayer")
+        .Doc("One visual effect: a copy of a template that follows its parent.")
         .Constructor<int, std::string>()
         .ReadOnly("ID", &SfxPlayer::ID)
         .ReadOnly("resPath", &SfxPlayer::resPath)
@@ -63,11 +68,14 @@ void RegisterPlayers(Base::TypeRegistry& types) {
         .Method("ReleaseRes", &SfxPlayer::ReleaseRes)
         .Method("SyncTransform", &SfxPlayer::SyncTransform);
 
-    types.Class<LineSfxPlayer, SfxPlayer>("Framework.Sfx.LineSfxPlayer").Constructor<int, std::string>();
+    types.Class<LineSfxPlayer, SfxPlayer>("Framework.Sfx.LineSfxPlayer")
+        .Doc("Stretches its object's lines from a point of the parent to a target.")
+        .Constructor<int, std::string>();
 }
 
 void RegisterManager(Base::TypeRegistry& types) {
     types.Class<SfxManager>("Framework.Sfx.SfxManager")
+        .Doc("Plays visual effects by resource path, and reuses stopped ones.")
         .StaticProperty("Instance", [] { return Base::Share(&SfxManager::Instance()); })
         .Constant("LRU_CAPACITY", SfxManager::LRU_CAPACITY)
         .Constant("ENABLE_LRU", SfxManager::ENABLE_LRU)
@@ -99,18 +107,24 @@ void RegisterManager(Base::TypeRegistry& types) {
 
 void RegisterComponents(Base::TypeRegistry& types) {
     types.Class<ParticleRemainer, Component>("ParticleRemainer")
+        .Doc("What stays behind in the world for a while when an effect stops.")
         .Field("remainTime", &ParticleRemainer::remainTime)
         .Field("particles", &ParticleRemainer::particles)
         .Field("trails", &ParticleRemainer::trails);
 
     types.Class<AutoDestroy, Component>("AutoDestroy")
+        .Doc("Destroys its object after some seconds of game time.")
         .Field("remainTime", &AutoDestroy::remainTime)
         .Field("speed", &AutoDestroy::speed);
     types.Class<AutoDestroyParticle, AutoDestroy>("AutoDestroyParticle")
+        .Doc("Destroys its particle effect after some seconds, and keeps it moving at the game's speed.")
         .Field("particle", &AutoDestroyParticle::particle);
-    types.Class<AutoDestroyTrail, AutoDestroy>("AutoDestroyTrail").Field("trail", &AutoDestroyTrail::trail);
+    types.Class<AutoDestroyTrail, AutoDestroy>("AutoDestroyTrail")
+        .Doc("Destroys its trail after some seconds.")
+        .Field("trail", &AutoDestroyTrail::trail);
 
     types.Class<MaterialCustomTimer, Component>("Torvik.Graphics.MaterialCustomTimer")
+        .Doc("Gives its object's renderer a clock of its own.")
         .Field("_speed", &MaterialCustomTimer::Speed, &MaterialCustomTimer::SetSpeed)
         .Field("resetTimeWhenEnable", &MaterialCustomTimer::resetTimeWhenEnable)
         .Method("SetSpeed", &MaterialCustomTimer::SetSpeed);

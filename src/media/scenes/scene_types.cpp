@@ -12,6 +12,7 @@ namespace {
 
 void RegisterManager(Base::TypeRegistry& types) {
     types.Class<SceneMan>("Framework.SceneMgr.SceneMan")
+        .Doc("Keeps the scenes loaded side by side, and shows just the current one.")
         .StaticProperty("Instance", &SceneMan::Instance)
         .Constant("SceneAssetPathFormat", SceneMan::SceneAssetPathFormat)
         .Static("GetSceneBundleName", &SceneMan::GetSceneBundleName)
@@ -41,6 +42,7 @@ void RegisterManager(Base::TypeRegistry& types) {
         .Method("GetAllScenes", &SceneMan::GetAllScenes);
 
     types.Class<SceneNode>("Framework.SceneMgr.SceneNode")
+        .Doc("One additive load of one scene.")
         .Constructor<std::string>()
         .ReadOnly("sceneName", &SceneNode::sceneName)
         .ReadOnly("scene", &SceneNode::scene)
@@ -56,6 +58,7 @@ void RegisterManager(Base::TypeRegistry& types) {
         .Method("SetActive", &SceneNode::SetActive);
 
     types.Class<SceneManUtility>("Framework.SceneMgr.SceneManUtility")
+        .Doc("Finds scenes by the last part of their name.")
         .Static("SetActiveScene", &SceneManUtility::SetActiveScene)
         .Static("SetInactiveScene", &SceneManUtility::SetInactiveScene)
         .Static("GetAllScenes", &SceneManUtility::GetAllScenes);
@@ -63,10 +66,12 @@ void RegisterManager(Base::TypeRegistry& types) {
 
 void RegisterCaches(Base::TypeRegistry& types) {
     types.Class<SceneEx::SceneStates>("Framework.SceneMgr.SceneEx.SceneStates")
+        .Doc("What SceneEx remembers of a hidden scene.")
         .Property("cached", &SceneEx::SceneStates::cached)
         .Property("objStates", &SceneEx::SceneStates::objStates);
 
     types.Class<SceneEx>("Framework.SceneMgr.SceneEx")
+        .Doc("Lets scenes be hidden and shown again as they were made.")
         .Static("Initialize", &SceneEx::Initialize)
         .Static("Release", &SceneEx::Release)
         .Static("SetActive", &SceneEx::SetActive)
@@ -82,7 +87,8 @@ void RegisterCaches(Base::TypeRegistry& types) {
 void RegisterSceneManTypes(Base::TypeRegistry& types) {
     RegisterManager(types);
     RegisterCaches(types);
-    types.Class<Test::SceneManTest, Engine::Component>("Framework.Test.SceneManTest");
+    types.Class<Test::SceneManTest, Engine::Component>("Framework.Test.SceneManTest")
+        .Doc("A developer's tool: keys load fixed scenes in the background.");
     Ilvo::ResourceHooks::Get().lightProbesChanged += &Engine::LightProbes::Refresh;
 }
 

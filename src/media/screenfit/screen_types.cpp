@@ -14,21 +14,29 @@ using Engine::Vector2;
 
 void RegisterFitter(Base::TypeRegistry& types) {
     using enum ResolutionFitType;
-    types.Enum<ResolutionFitType>("Framework.Utils.EngineEx.ResolutionFitType", {{"UNKNOWN", UNKNOWN},
-                                                                                 {"LessThan_4_3", LessThan_4_3},
-                                                                                 {"Approach_4_3", Approach_4_3},
-                                                                                 {"Approach_3_2", Approach_3_2},
-                                                                                 {"Approach_16_9", Approach_16_9},
-                                                                                 {"Approach_2_1", Approach_2_1},
-                                                                                 {"Greater_2_1", Greater_2_1}});
+    types
+        .Enum<ResolutionFitType>("Framework.Utils.EngineEx.ResolutionFitType", {{"UNKNOWN", UNKNOWN},
+                                                                                {"LessThan_4_3", LessThan_4_3},
+                                                                                {"Approach_4_3", Approach_4_3},
+                                                                                {"Approach_3_2", Approach_3_2},
+                                                                                {"Approach_16_9", Approach_16_9},
+                                                                                {"Approach_2_1", Approach_2_1},
+                                                                                {"Greater_2_1", Greater_2_1}})
+        .Doc("The shapes of screen that the fitter tells apart.");
     using enum ResolutionFit_CameraType;
-    types.Enum<ResolutionFit_CameraType>("Framework.Utils.EngineEx.ResolutionFit_CameraType",
-                                         {{"Home", Home}, {"Table", Table}, {"Battle", Battle}});
+    types
+        .Enum<ResolutionFit_CameraType>("Framework.Utils.EngineEx.ResolutionFit_CameraType",
+                                        {{"Home", Home}, {"Table", Table}, {"Battle", Battle}})
+        .Doc("The kinds of camera that the screen fit knows.");
     using enum UI::e_Type_Resolution;
-    types.Enum<UI::e_Type_Resolution>("UI.e_Type_Resolution", {{"Reguler", Reguler}, {"Pad", Pad}});
-    types.Namespace("UI.ResolutionAdapter").StaticField("type", &UI::resolutionType);
+    types.Enum<UI::e_Type_Resolution>("UI.e_Type_Resolution", {{"Reguler", Reguler}, {"Pad", Pad}})
+        .Doc("The kinds of screen: regular or pad.");
+    types.Namespace("UI.ResolutionAdapter")
+        .Doc("The kind of screen that the UI is laid out for.")
+        .StaticField("type", &UI::resolutionType);
 
     types.Class<ResolutionFitter>("Framework.Utils.EngineEx.ResolutionFitter")
+        .Doc("The shape of the screen, as found at start.")
         .StaticField("m_fitType", &ResolutionFitter::m_fitType)
         .StaticField("m_fit_ratio", &ResolutionFitter::m_fit_ratio)
         .Static("Init", &ResolutionFitter::Init)
@@ -41,21 +49,25 @@ void RegisterFitter(Base::TypeRegistry& types) {
 
 void RegisterCameraParts(Base::TypeRegistry& types) {
     types.Class<ResolutionUpdateCamera, Component>("Framework.Utils.EngineEx.ResolutionUpdateCamera")
+        .Doc("Places its object between two positions by the shape of the screen.")
         .Field("Pos_Greater_16_9", &ResolutionUpdateCamera::Pos_Greater_16_9)
         .Field("Pos_Smaller_4_3", &ResolutionUpdateCamera::Pos_Smaller_4_3);
 
     types.Class<VirtualCameraScreenFit, Component>("Framework.Utils.EngineEx.VirtualCameraScreenFit")
+        .Doc("Fits its object's camera mount to the shape of the screen.")
         .Field("fit_position_11", &VirtualCameraScreenFit::fit_position_11)
         .Field("fit_fov_11", &VirtualCameraScreenFit::fit_fov_11)
         .Method("SetScreenFitPosition", &VirtualCameraScreenFit::SetScreenFitPosition)
         .Method("SetScreenFitFov", &VirtualCameraScreenFit::SetScreenFitFov);
 
     types.Class<StrictWindowSizeController, Component>("Framework.Utils.EngineEx.StrictWindowSizeController")
+        .Doc("The shape and least size that a window should keep.")
         .StaticField("aspectRatio", &StrictWindowSizeController::aspectRatio)
         .StaticField("minWidth", &StrictWindowSizeController::minWidth)
         .StaticField("minHeight", &StrictWindowSizeController::minHeight);
 
     types.Class<PostProcessingCtrl, Component>("Framework.Utils.EngineEx.PostProcessingCtrl")
+        .Doc("Makes its object's post effects obey the game's switch.")
         .StaticField("PostProcessingEnable", &PostProcessingCtrl::PostProcessingEnable)
         .StaticField("PostProcessingEnableAntialiasing", &PostProcessingCtrl::PostProcessingEnableAntialiasing)
         .Static("SetPostProcessingActive", &PostProcessingCtrl::SetPostProcessingActive)
@@ -66,6 +78,7 @@ void RegisterCameraParts(Base::TypeRegistry& types) {
 
 void RegisterToucher(Base::TypeRegistry& types) {
     types.Class<ScreenToucher, Component>("Framework.Utils.EngineEx.ScreenToucher")
+        .Doc("Turns each frame's touches into the screen-touch notifications.")
         .ReadOnly("_pointerDownPosi", &ScreenToucher::PointerDownPositions)
         .ReadOnly("_pointerDownPosiIgnoreUI", &ScreenToucher::PointerDownPositionsIgnoreUI)
         .ReadOnly("_tempMovePosi", &ScreenToucher::MovePositions)

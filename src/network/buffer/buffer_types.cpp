@@ -11,6 +11,7 @@ void RegisterBufferTypes(Base::TypeRegistry& types) {
     using Writer = LoopBuffer::LoopBufferWriteOperator;
 
     types.Class<LoopBuffer>("Torvik.Buffer.LoopBuffer")
+        .Doc("A ring of bytes that a session sends from or receives into.")
         .Constructor<int>()
         .ReadOnly("Capacity", &LoopBuffer::Capacity)
         .ReadOnly("UnwrittenPosition", &LoopBuffer::UnwrittenPosition)
@@ -28,6 +29,7 @@ void RegisterBufferTypes(Base::TypeRegistry& types) {
         .Method("CreateBufferWriteOperator", &LoopBuffer::CreateBufferWriteOperator);
 
     types.Class<Cursor>("Torvik.Buffer.LoopBuffer.LoopBufferOperator")
+        .Doc("A cursor into a ring of bytes; the base of the reader and the writer.")
         .ReadOnly("Position", &Cursor::Position)
         .ReadOnly("LeftCount", &Cursor::LeftCount)
         .ReadOnly("Size", &Cursor::Size)
@@ -38,6 +40,7 @@ void RegisterBufferTypes(Base::TypeRegistry& types) {
         .Method("SeekDelta", &Cursor::SeekDelta);
 
     types.Class<Reader, Cursor>("Torvik.Buffer.LoopBuffer.LoopBufferReadOperator")
+        .Doc("Reads numbers and bytes from a ring.")
         .Method("ReadBytes", &Reader::ReadBytes)
         .Method("ReadByte", &Reader::ReadByte)
         .Method("ReadShort", &Reader::ReadShort)
@@ -45,6 +48,7 @@ void RegisterBufferTypes(Base::TypeRegistry& types) {
 
     // A script's number has no width, so each width has a name. There is no writing from an address.
     types.Class<Writer, Cursor>("Torvik.Buffer.LoopBuffer.LoopBufferWriteOperator")
+        .Doc("Writes numbers and bytes into a ring.")
         .Method("Write", Select<void(std::string_view)>(&Writer::Write))
         .Method("Write", Select<void(std::string_view, int, int)>(&Writer::Write))
         .Method("WriteByte", Select<void(std::uint8_t)>(&Writer::Write))

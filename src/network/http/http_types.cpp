@@ -22,17 +22,20 @@ std::map<std::string, std::string> HeadersByName(const Base::HttpHead& head) {
 
 void RegisterRecords(Base::TypeRegistry& types) {
     types.Class<HttpManager::TextResult>("Torvik.Network.CReturnTuple")
+        .Doc("Two texts that an HTTP call gives back.")
         .Constructor<>()
         .Field("value_0", &HttpManager::TextResult::value_0)
         .Field("value_1", &HttpManager::TextResult::value_1);
 
     types.Record<Base::HttpHead>("Torvik.Network.HttpResponse")
+        .Doc("The status, length, address and headers of an HTTP response.")
         .ReadOnly("status", &Base::HttpHead::status)
         .ReadOnly("length", &Base::HttpHead::length)
         .ReadOnly("url", &Base::HttpHead::url)
         .ReadOnly("headers", &HeadersByName);
 
     types.Record<RegisterSDKRetInfo>("Torvik.Network.RegisterSDKRetInfo")
+        .Doc("The answer to an SDK registration.")
         .Static("CreateFromJSON", &RegisterSDKRetInfo::CreateFromJSON)
         .Field("success", &RegisterSDKRetInfo::success)
         .Field("accountId", &RegisterSDKRetInfo::accountId)
@@ -41,10 +44,12 @@ void RegisterRecords(Base::TypeRegistry& types) {
         .Field("sdkAppId", &RegisterSDKRetInfo::sdkAppId)
         .Field("_timestamp", &RegisterSDKRetInfo::_timestamp);
     types.Record<QueryLoginServerRetInfo>("Torvik.Network.QueryLoginServerRetInfo")
+        .Doc("The login server's answer: address and port.")
         .Static("CreateFromJSON", &QueryLoginServerRetInfo::CreateFromJSON)
         .Field("ip", &QueryLoginServerRetInfo::ip)
         .Field("port", &QueryLoginServerRetInfo::port);
     types.Record<QuerySDKPayMerchantRetInfo>("Torvik.Network.QuerySDKPayMerchantRetInfo")
+        .Doc("The answer to a query for the payment merchant.")
         .Static("CreateFromJSON", &QuerySDKPayMerchantRetInfo::CreateFromJSON);
 }
 
@@ -54,12 +59,14 @@ void RegisterHttpTypes(Base::TypeRegistry& types) {
     RegisterRecords(types);
 
     types.Class<ResumeFile>("Torvik.Network.ResumeFile")
+        .Doc("A file that a download grows at its end.")
         .Constructor<std::string>()
         .ReadOnly("Length", &ResumeFile::Length)
         .Method("Write", &ResumeFile::Write)
         .Method("Close", &ResumeFile::Close);
 
     types.Class<HttpManager, Engine::Component>("Torvik.Network.HttpManager")
+        .Doc("Simple HTTP for scripts.")
         .StaticProperty("Instance", &HttpManager::Instance)
         .Static("AppendRandomStringToUrl", &HttpManager::AppendRandomStringToUrl)
         .Static("AsyncDownloadUTF8FileByUrl", &HttpManager::AsyncDownloadUTF8FileByUrl)

@@ -9,6 +9,7 @@ namespace {
 void RegisterAdapter(Base::TypeRegistry& types) {
     using Adapter = KeshBaseCallHalcyraSDK;
     types.Class<Adapter>("keshbasesdk.KeshBaseCallHalcyraSDK")
+        .Doc("Calls the publisher SDK's functions by name, with one callback.")
         .Static("getInstance", &Adapter::getInstance)
         .Property("callBack", &Adapter::callBack)
         .Constant("InitHalcyraSDKFunName", Adapter::InitHalcyraSDKFunName)
@@ -63,8 +64,10 @@ Base::TypeBuilder<Link> RegisterLink(Base::TypeRegistry& types, std::string_view
 void RegisterAdapterTypes(Base::TypeRegistry& types) {
     using Support = KeshHalcyraEngineSupportAndroid;
     RegisterAdapter(types);
-    RegisterLink<KeshHalcyraSDK>(types, "keshbasesdk.KeshHalcyraSDK");
+    RegisterLink<KeshHalcyraSDK>(types, "keshbasesdk.KeshHalcyraSDK")
+        .Doc("Passes the publisher SDK's answers on to the support class of the system.");
     RegisterLink<Support>(types, "keshbasesdk.KeshHalcyraEngineSupportAndroid")
+        .Doc("The publisher SDK's support class on Android.")
         .Property("mHalcyraPluginClass", &Support::mHalcyraPluginClass)
         .Method("CallJavaHalcyraIsCertificationEnableCallback", &Support::CallJavaHalcyraIsCertificationEnableCallback)
         .Method("CallJavaHalcyraCertificationListener", &Support::CallJavaHalcyraCertificationListener)

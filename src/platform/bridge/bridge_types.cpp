@@ -30,14 +30,16 @@ DeliverCallback OnMainThread(DeliverCallback script) {
 
 void RegisterOperations(Base::TypeRegistry& types) {
     using N = NativeInterface;
-    auto bridge = types.Class<N>(FullName("NativeInterface"));
+    auto bridge = types.Class<N>(FullName("NativeInterface"))
+                      .Doc("The scripts' door to the publisher SDK: one function for each request.");
     bridge.Constant("SdkVersion", N::SdkVersion)
         .Static("Init", &N::Init)
         .Static("InitSDK", Base::Select<void(TextCallback)>(&N::InitSDK))
         .Static("InitSDK", Base::Select<void(InitEvent&, TextCallback)>(&N::InitSDK))
         .Static("SetLocalDeliverListener", [](DeliverCallback cb) { N::SetLocalDeliverListener(OnMainThread(cb)); });
 
-    auto implementation = types.Class<ISDKInterface>(FullName("ISDKInterface"));
+    auto implementation = types.Class<ISDKInterface>(FullName("ISDKInterface"))
+                              .Doc("Every request that the publisher SDK takes; the base of its implementations.");
     const auto declare = [&](const auto&... operations) {
         (bridge.Static(operations.name, operations), ...);
         (implementation.Method(operations.name, operations.member), ...);
@@ -88,11 +90,14 @@ void RegisterImplementations(Base::TypeRegistry& types) {
         .Method("WxMinigameiOSOfficialPay", &I::WxMinigameiOSOfficialPay)
         .Method("WxMinigameiOSCustomerServicePay", &I::WxMinigameiOSCustomerServicePay)
         .Method("CheckIsSupportMidasPayment", &I::CheckIsSupportMidasPayment);
-    types.Class<AndroidInterface, I>(FullName("AndroidInterface")).Constructor();
+    types.Class<AndroidInterface, I>(FullName("AndroidInterface"))
+        .Doc("Passes the SDK's requests to its Java bridge class.")
+        .Constructor();
 }
 
 void RegisterPanel(Base::TypeRegistry& types) {
     types.Class<GridGamePanel>(FullName("GridGamePanel"))
+        .Doc("Drives a panel of other games.")
         .Constructor()
         .Method("CreateGridGamePanel", &GridGamePanel::CreateGridGamePanel)
         .Method("ShowGridGamePanel", &GridGamePanel::ShowGridGamePanel)
@@ -104,6 +109,7 @@ void RegisterCallForms(Base::TypeRegistry& types) {
     using Utils = EnginePlayerUtils;
     using Proxy = std::shared_ptr<Java::Proxy>;
     types.Class<Utils>(FullName("EnginePlayerUtils"))
+        .Doc("Calls the SDK's Java methods by name.")
         .Static("invokeWithNone", &Utils::invokeWithNone)
         .Static("invokeWithNoneReturn", &Utils::invokeWithNoneReturn)
         .Static("invokeWithParams", &Utils::invokeWithParams)
@@ -123,10 +129,12 @@ void RegisterCallForms(Base::TypeRegistry& types) {
 
 void RegisterReceiver(Base::TypeRegistry& types) {
     types.Class<SDKBehaviour, ::Engine::Component>(FullName("SDKBehaviour"))
+        .Doc("The base of the SDK bridge's components.")
         .ReadOnly("cachedTransform", &SDKBehaviour::CachedTransform)
         .ReadOnly("cachedOwner", &SDKBehaviour::CachedOwner);
 
-    auto receiver = types.Class<NativeCallBack, SDKBehaviour>(FullName("NativeCallBack"));
+    auto receiver = types.Class<NativeCallBack, SDKBehaviour>(FullName("NativeCallBack"))
+                        .Doc("Receives the publisher SDK's answers.");
     receiver.Static("Put", &NativeCallBack::Put)
         .Static("PutKeyed", [](const std::string& id, TextCallback cb) { NativeCallBack::callbacks[id] = cb; })
         .Static("Enqueue", &NativeCallBack::Enqueue)
@@ -141,25 +149,31 @@ void RegisterReceiver(Base::TypeRegistry& types) {
 }
 
 template <class Proxy>
-void RegisterCertificationProxy(Base::TypeRegistry& types, std::string_view name) {
-    types.Class<Proxy, CertificationProxy>(FullName(name)).template Constructor<TextCallback>();
+Base::TypeBuilder<Proxy> RegisterCertificationProxy(Base::TypeRegistry& types, std::string_view name) {
+    return types.Class<Proxy, CertificationProxy>(FullName(name)).template Constructor<TextCallback>();
 }
 
 void RegisterProxies(Base::TypeRegistry& types) {
-    types.Class<Java::Object>("Java.Object");
-    types.Class<Java::Proxy>("Java.Proxy");
+    types.Class<Java::Object>("Java.Object").Doc("A Java object that scripts hold.");
+    types.Class<Java::Proxy>("Java.Proxy").Doc("Implements a Java interface with script functions.");
     types.Class<EngineCallback, Java::Proxy>(FullName("EngineCallback"))
+        .Doc("Hears of purchases that the game has to deliver.")
         .Constructor()
         .Method("notifyDeliver", &EngineCallback::notifyDeliver);
     types.Class<AIHelpCallback, Java::Proxy>(FullName("AIHelpCallback"))
+        .Doc("Hears the customer service's events.")
         .Constructor<EventCallback>()
         .Method("onEvent", &AIHelpCallback::onEvent);
     types.Class<CertificationProxy, Java::Proxy>(FullName("CertificationProxy"))
+        .Doc("Hears about certification.")
         .Method("onSuccess", &CertificationProxy::onSuccess)
         .Method("onFail", &CertificationProxy::onFail);
-    RegisterCertificationProxy<CertificationInfoChangedCallbackType>(types, "CertificationInfoChangedCallbackType");
-    RegisterCertificationProxy<CertificationSetCallbackType>(types, "CertificationSetCallbackType");
-    RegisterCertificationProxy<ReCertificationSetCallbackType>(types, "ReCertificationSetCallbackType");
+    RegisterCertificationProxy<CertificationInfoChangedCallbackType>(types, "CertificationInfoChangedCallbackType")
+        .Doc("What the SDK reports when the certification changes.");
+    RegisterCertificationProxy<CertificationSetCallbackType>(types, "CertificationSetCallbackType")
+        .Doc("What the SDK reports about a certification.");
+    RegisterCertificationProxy<ReCertificationSetCallbackType>(types, "ReCertificationSetCallbackType")
+        .Doc("What the SDK reports about a new certification.");
 }
 
 }  // namespace

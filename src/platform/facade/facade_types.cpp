@@ -29,6 +29,7 @@ auto TakingJson(void (*function)(const std::string&, const Base::Json&)) {
 void RegisterRecords(Base::TypeRegistry& types) {
     using Created = PlatformData_CreateRole;
     types.Class<Created>("PlatformData_CreateRole")
+        .Doc("The report of a new role.")
         .Constructor()
         .Method("ToString", &Created::ToString)
         .Field("serverId", &Created::serverId)
@@ -38,6 +39,7 @@ void RegisterRecords(Base::TypeRegistry& types) {
         .Field("playerLevel", &Created::playerLevel);
 
     types.Class<RoleReport>("Platform.RoleReport")
+        .Doc("What the reports about an existing role have in common.")
         .Method("ToString", &RoleReport::ToString)
         .Field("serverId", &RoleReport::serverId)
         .Field("serverName", &RoleReport::serverName)
@@ -49,11 +51,16 @@ void RegisterRecords(Base::TypeRegistry& types) {
         .Field("playerAllSpend", &RoleReport::playerAllSpend)
         .Field("playerMonthSpent", &RoleReport::playerMonthSpent)
         .Field("playerGuildName", &RoleReport::playerGuildName);
-    types.Class<PlatformData_EnterGameReport, RoleReport>("PlatformData_EnterGameReport").Constructor();
-    types.Class<PlatformData_UserInfoUpLoad, RoleReport>("PlatformData_UserInfoUpLoad").Constructor();
+    types.Class<PlatformData_EnterGameReport, RoleReport>("PlatformData_EnterGameReport")
+        .Doc("The report of a role entering the game.")
+        .Constructor();
+    types.Class<PlatformData_UserInfoUpLoad, RoleReport>("PlatformData_UserInfoUpLoad")
+        .Doc("The report of a role's details.")
+        .Constructor();
 
     using Question = PlatformData_OpenQuestion;
     types.Class<Question>("PlatformData_OpenQuestion")
+        .Doc("A question to open in the customer service.")
         .Constructor()
         .Method("ToString", &Question::ToString)
         .Field("questionId", &Question::questionId)
@@ -65,6 +72,7 @@ void RegisterRecords(Base::TypeRegistry& types) {
 void RegisterPayRequest(Base::TypeRegistry& types) {
     using Request = PlatformData_PayRequest;
     types.Class<Request>("PlatformData_PayRequest")
+        .Doc("A payment request.")
         .Constructor()
         .Method("ToString", &Request::ToString)
         .Field("serverId", &Request::serverId)
@@ -89,8 +97,11 @@ void RegisterPayRequest(Base::TypeRegistry& types) {
 
 /// Each operation is a static function of the facade and a method of the back-ends.
 void RegisterOperations(Base::TypeRegistry& types) {
-    auto facade = types.Class<PlatformManager>("PlatformManager");
-    auto backEnd = types.Class<SDKBase>("SDKBase").Constructor();
+    auto facade =
+        types.Class<PlatformManager>("PlatformManager").Doc("The one door between the game and the publisher's SDKs.");
+    auto backEnd = types.Class<SDKBase>("SDKBase")
+                       .Doc("Everything the game can ask of a publisher's SDK; the base of the back-ends.")
+                       .Constructor();
     const auto declare = [&](const auto&... operations) {
         (facade.Static(operations.name, operations), ...);
         (backEnd.Method(operations.name, operations.member), ...);
@@ -144,6 +155,7 @@ void RegisterManager(Base::TypeRegistry& types) {
         .Static("GameLogEventError", &M::GameLogEventError);
 
     types.Class<M::SDKEvent>("PlatformManager.SDKEvent")
+        .Doc("The handlers of one callback name.")
         .Constructor<std::string, M::Handler>()
         .Field("key", &M::SDKEvent::key)
         .Method("Add", &M::SDKEvent::Add)
@@ -153,37 +165,54 @@ void RegisterManager(Base::TypeRegistry& types) {
 
 void RegisterPlatforms(Base::TypeRegistry& types) {
     using enum Language;
-    types.Enum<Language>("Language", {{"en_US", en_US},
-                                      {"zh_CN", zh_CN},
-                                      {"zh_TW", zh_TW},
-                                      {"ko_KR", ko_KR},
-                                      {"ja_JP", ja_JP},
-                                      {"fr_FR", fr_FR},
-                                      {"de_DE", de_DE},
-                                      {"ru_RU", ru_RU},
-                                      {"th_TH", th_TH},
-                                      {"vi_VN", vi_VN}});
+    types
+        .Enum<Language>("Language", {{"en_US", en_US},
+                                     {"zh_CN", zh_CN},
+                                     {"zh_TW", zh_TW},
+                                     {"ko_KR", ko_KR},
+                                     {"ja_JP", ja_JP},
+                                     {"fr_FR", fr_FR},
+                                     {"de_DE", de_DE},
+                                     {"ru_RU", ru_RU},
+                                     {"th_TH", th_TH},
+                                     {"vi_VN", vi_VN}})
+        .Doc("The game's languages.");
 
-    types.Class<IPlatform>("IPlatform").Method("GetSDK", &IPlatform::GetSDK).Method("Init", &IPlatform::Init);
-    types.Class<Platform_Publisher, IPlatform>("Platform_Publisher").Constructor();
-    types.Class<Platform_Orvex, IPlatform>("Platform_Orvex").Constructor();
+    types.Class<IPlatform>("IPlatform")
+        .Doc("A distribution channel: chooses the SDK back-end and connects it to the game.")
+        .Method("GetSDK", &IPlatform::GetSDK)
+        .Method("Init", &IPlatform::Init);
+    types.Class<Platform_Publisher, IPlatform>("Platform_Publisher")
+        .Doc("The publisher's platform, which the platform manager makes.")
+        .Constructor();
+    types.Class<Platform_Orvex, IPlatform>("Platform_Orvex")
+        .Doc("The platform for builds with the overseas SDK alone.")
+        .Constructor();
 
-    types.Class<OrvexSdk_Android, SDKBase>("OrvexSdk_Android").Constructor();
-    types.Class<OrvexSdk_IOS, SDKBase>("OrvexSdk_IOS").Constructor();
-    types.Class<OrvexSdk_Harmony, SDKBase>("OrvexSdk_Harmony").Constructor();
-    types.Class<PublisherSdk_Android, OrvexSdk_Android>("PublisherSdk_Android").Constructor();
-    types.Class<PublisherSdk_IOS, OrvexSdk_IOS>("PublisherSdk_IOS").Constructor();
-    types.Class<PublisherSdk_Harmony, OrvexSdk_Harmony>("PublisherSdk_Harmony").Constructor();
+    types.Class<OrvexSdk_Android, SDKBase>("OrvexSdk_Android")
+        .Doc("The overseas SDK on Android, through the activity's Java methods.")
+        .Constructor();
+    types.Class<OrvexSdk_IOS, SDKBase>("OrvexSdk_IOS").Doc("The overseas SDK on iOS.").Constructor();
+    types.Class<OrvexSdk_Harmony, SDKBase>("OrvexSdk_Harmony").Doc("The overseas SDK on HarmonyOS.").Constructor();
+    types.Class<PublisherSdk_Android, OrvexSdk_Android>("PublisherSdk_Android")
+        .Doc("The publisher SDK on Android.")
+        .Constructor();
+    types.Class<PublisherSdk_IOS, OrvexSdk_IOS>("PublisherSdk_IOS").Doc("The publisher SDK on iOS.").Constructor();
+    types.Class<PublisherSdk_Harmony, OrvexSdk_Harmony>("PublisherSdk_Harmony")
+        .Doc("The publisher SDK on HarmonyOS.")
+        .Constructor();
 }
 
 void RegisterCallbacks(Base::TypeRegistry& types) {
     types.Class<PlatformCallback, Engine::Component>("PlatformCallback")
+        .Doc("Where the SDKs' messages arrive, on the boot scene's object.")
         .StaticField("Instance", &PlatformCallback::Instance)
         .Method("OnOrvexCallback", &PlatformCallback::OnOrvexCallback)
         .Method("OnKeshHalcyraSDKCallback", &PlatformCallback::OnKeshHalcyraSDKCallback);
 
     using Handler = IPlatformCallbackHandler;
     types.Class<Handler>("IPlatformCallbackHandler")
+        .Doc("What the game does with the SDK's callbacks: init, login, logout, pay and the rest.")
         .Method("OnInit", TakingJson(&Handler::OnInit))
         .Method("OnLogin", TakingJson(&Handler::OnLogin))
         .Method("OnLogout", TakingJson(&Handler::OnLogout))
@@ -191,13 +220,16 @@ void RegisterCallbacks(Base::TypeRegistry& types) {
         .Method("OnSwitchLogin", TakingJson(&Handler::OnSwitchLogin))
         .Method("OnPay", TakingJson(&Handler::OnPay));
     types.Class<OrvexSDKCallBackHandlers, Handler>("OrvexSDKCallBackHandlers")
+        .Doc("The overseas SDK's callbacks: passes the store's product list on to the scripts.")
         .Constructor()
         .Method("OrvexProductListCallBack", TakingJson(&OrvexSDKCallBackHandlers::OrvexProductListCallBack));
-    types.Class<OrvexSdkWindowsCallBackHandlers, Engine::Component>("OrvexSdkWindowsCallBackHandlers");
+    types.Class<OrvexSdkWindowsCallBackHandlers, Engine::Component>("OrvexSdkWindowsCallBackHandlers")
+        .Doc("Marks the object that would receive a desktop SDK's callbacks.");
 }
 
 void RegisterLogStatistics(Base::TypeRegistry& types) {
     types.Class<LogStatistics, Engine::Component>("LogStatistics")
+        .Doc("Times one activity at a time, and reports its length and frame rate to analytics.")
         .StaticField("Instance", &LogStatistics::Instance)
         .Field("eventId", &LogStatistics::eventId)
         .Field("eventKey", &LogStatistics::eventKey)

@@ -14,9 +14,11 @@ Base::TypeBuilder<Record> Declare(Base::TypeRegistry& types, const char* name) {
 
 void RegisterHosts(Base::TypeRegistry& types) {
     Declare<Aliminigame>(types, "Aliminigame")
+        .Doc("The mini-game settings for the Alipay host.")
         .Field("ali_appId", &Aliminigame::ali_appId)
         .Field("sdkVersion", &Aliminigame::sdkVersion);
     Declare<WxMinigame>(types, "WxMinigame")
+        .Doc("The mini-game settings for the WeChat host.")
         .Field("wx_appId", &WxMinigame::wx_appId)
         .Field("sdkVersion", &WxMinigame::sdkVersion)
         .Field("shareManagerUrl", &WxMinigame::shareManagerUrl)
@@ -29,25 +31,31 @@ void RegisterHosts(Base::TypeRegistry& types) {
         .Field("txAdEventReportMode", &WxMinigame::txAdEventReportMode)
         .Field("errorLogMode", &WxMinigame::errorLogMode);
     Declare<Zijieminigame>(types, "Zijieminigame")
+        .Doc("The mini-game settings for the ByteDance host.")
         .Field("bytedanceAppId", &Zijieminigame::bytedanceAppId)
         .Field("sdkVersion", &Zijieminigame::sdkVersion)
         .Field("shareManagerUrl", &Zijieminigame::shareManagerUrl)
         .Field("pullShareConfig", &Zijieminigame::pullShareConfig);
     Declare<JingdongMinigame>(types, "JingdongMinigame")
+        .Doc("The mini-game settings for the JD host.")
         .Field("jingdongAppId", &JingdongMinigame::jingdongAppId)
         .Field("sdkVersion", &JingdongMinigame::sdkVersion)
         .Field("packageType", &JingdongMinigame::packageType);
     Declare<OppoMinigame>(types, "OppoMinigame")
+        .Doc("The mini-game settings for the OPPO host.")
         .Field("oppoAppId", &OppoMinigame::oppoAppId)
         .Field("sdkVersion", &OppoMinigame::sdkVersion)
         .Field("packageType", &OppoMinigame::packageType);
     Declare<MeituanMinigame>(types, "MeituanMinigame")
+        .Doc("The mini-game settings for the Meituan host.")
         .Field("meituanAppId", &MeituanMinigame::meituanAppId)
         .Field("sdkVersion", &MeituanMinigame::sdkVersion);
     Declare<KuaishouMinigame>(types, "KuaishouMinigame")
+        .Doc("The mini-game settings for the Kuaishou host.")
         .Field("kuaishouAppId", &KuaishouMinigame::kuaishouAppId)
         .Field("sdkVersion", &KuaishouMinigame::sdkVersion);
     Declare<Xiaomiminigame>(types, "Xiaomiminigame")
+        .Doc("The mini-game settings for the Xiaomi host.")
         .Field("xiaomiAppId", &Xiaomiminigame::xiaomiAppId)
         .Field("sdkVersion", &Xiaomiminigame::sdkVersion);
 }
@@ -57,6 +65,7 @@ void RegisterHosts(Base::TypeRegistry& types) {
 void RegisterMiniGameTypes(Base::TypeRegistry& types) {
     RegisterHosts(types);
     Declare<HalcyraParam>(types, "HalcyraParam")
+        .Doc("The publisher's ids in the mini-game configuration.")
         .Field("appId", &HalcyraParam::appId)
         .Field("gameId", &HalcyraParam::gameId)
         .Field("projectId", &HalcyraParam::projectId)
@@ -65,6 +74,7 @@ void RegisterMiniGameTypes(Base::TypeRegistry& types) {
         .Field("serverUrl", &HalcyraParam::serverUrl)
         .Field("channelType", &HalcyraParam::channelType);
     Declare<Login>(types, "Login")
+        .Doc("The login settings of each mini-game host.")
         .Field("aliminigame", &Login::aliminigame)
         .Field("wxminigame", &Login::wxminigame)
         .Field("zijieminigame", &Login::zijieminigame)
@@ -74,6 +84,7 @@ void RegisterMiniGameTypes(Base::TypeRegistry& types) {
         .Field("kuaishouminigame", &Login::kuaishouminigame)
         .Field("xiaomiminigame", &Login::xiaomiminigame);
     Declare<ConfigData>(types, "ConfigData")
+        .Doc("The mini-game configuration: package, debug switch, publisher and login settings.")
         .Field("package", &ConfigData::package)
         .Field("debug", &ConfigData::debug)
         .Field("halcyraParam", &ConfigData::halcyraParam)
@@ -81,6 +92,7 @@ void RegisterMiniGameTypes(Base::TypeRegistry& types) {
 
     using Manager = MiniGameConfigManager;
     types.Class<Manager>(FullName("MiniGameConfigManager"))
+        .Doc("Loads the mini-game configuration, and tells the channel.")
         .StaticField("configData", &Manager::configData)
         .StaticField("configJsonString", &Manager::configJsonString)
         .Static("LoadConfig", &Manager::LoadConfig)

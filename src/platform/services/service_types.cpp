@@ -9,6 +9,7 @@ namespace Platform {
 void RegisterServiceTypes(Base::TypeRegistry& types) {
     using namespace ThirdSDK;
     types.Class<TranslateInfo>("ThirdSDK.TranslateInfo")
+        .Doc("One text to translate, and its translation.")
         .Constructor()
         .Field("id", &TranslateInfo::id)
         .Field("targetLang", &TranslateInfo::targetLang)
@@ -16,6 +17,7 @@ void RegisterServiceTypes(Base::TypeRegistry& types) {
         .Field("translateText", &TranslateInfo::translateText);
 
     types.Class<TranslateUtil, Engine::Component>("ThirdSDK.TranslateUtil")
+        .Doc("Machine-translates texts through a web service, one at a time.")
         .StaticField("serviceUrl", &TranslateUtil::serviceUrl)
         .StaticField("isEnable", &TranslateUtil::isEnable)
         .StaticField("Instance", &TranslateUtil::Instance)
@@ -30,9 +32,11 @@ void RegisterServiceTypes(Base::TypeRegistry& types) {
         .Static("OnTranslateCallback", &TranslateUtil::OnTranslateCallback);
 
     types.Class<AutomationAgent, Engine::Component>("ThirdSDK.AutomationAgent")
+        .Doc("Shows a test tool what is in the scenes.")
         .Method("Describe", &AutomationAgent::Describe)
         .Method("Drive", &AutomationAgent::Drive);
     types.Class<AgentUtil>("ThirdSDK.AgentUtil")
+        .Doc("Switches the test automation agent on and off.")
         .StaticField("agentMgr", &AgentUtil::agentMgr)
         .Static("Init", &AgentUtil::Init)
         .Static("Release", &AgentUtil::Release);

@@ -11,8 +11,10 @@ namespace {
 
 void RegisterStandardProperties(Base::TypeRegistry& types) {
     using MaterialPropertiesCache::Standard;
-    auto ids = types.Class<ShaderPropertyIDs::Standard>("Torvik.Graphics.ShaderPropertyIDs.Standard");
-    auto snapshot = types.Record<Standard>("Torvik.Graphics.MaterialPropertiesCache.Standard");
+    auto ids = types.Class<ShaderPropertyIDs::Standard>("Torvik.Graphics.ShaderPropertyIDs.Standard")
+                   .Doc("The names of the standard shader properties.");
+    auto snapshot = types.Record<Standard>("Torvik.Graphics.MaterialPropertiesCache.Standard")
+                        .Doc("What one material had for the standard properties.");
     Standard::ForEachProperty([&](std::string_view idName, Engine::PropertyId id, std::string_view name, auto field) {
         ids.Constant(idName, id.Number());
         snapshot.Field(name, field);
@@ -24,6 +26,7 @@ void RegisterStandardProperties(Base::TypeRegistry& types) {
 void RegisterController(Base::TypeRegistry& types) {
     using Self = MaterialController;
     types.Class<Self, Engine::Component>("Torvik.Graphics.MaterialController")
+        .Doc("Caches its renderers' materials and blocks, to change their properties together.")
         .Field("cachedRenderers", &Self::cachedRenderers)
         .ReadOnly("otherCachedRenderers", &Self::otherCachedRenderers)
         .ReadOnly("otherCachedRenderersActiveStates", &Self::otherCachedRenderersActiveStates)
@@ -87,6 +90,7 @@ void RegisterController(Base::TypeRegistry& types) {
 
 void RegisterMaterialTypes(Base::TypeRegistry& types) {
     types.Record<MaterialHue>("Torvik.Graphics.MaterialHue")
+        .Doc("A hue for a material, by id.")
         .Field("id", &MaterialHue::id)
         .Field("hue", &MaterialHue::hue);
     RegisterStandardProperties(types);

@@ -21,6 +21,7 @@ void LoadUnderObject(Engine::SceneObject& owner, Loader::Path path, bool stayWor
 void RegisterCaches(Base::TypeRegistry& types) {
     using Item = ResourceCache::Item;
     types.Class<Item>("Ilvo.ResourceCache.Item")
+        .Doc("One item of a resource cache.")
         .ReadOnly("id", &Item::id)
         .ReadOnly("prefabInstance", &Item::prefabInstance)
         .ReadOnly("originalLocalPosition", &Item::originalLocalPosition)
@@ -34,6 +35,7 @@ void RegisterCaches(Base::TypeRegistry& types) {
         .Property("prefabKeepWorld", &Item::prefabKeepWorld)
         .Method("Release", &Item::Release);
     types.Class<ResourceCache>("Ilvo.ResourceCache")
+        .Doc("Hands out items, each with a reference to a resource and, for a template, an instance.")
         .Constructor<>()
         .StaticProperty("defaultCache", &ResourceCache::defaultCache, &ResourceCache::SetDefaultCache)
         .Static("GetCache", &ResourceCache::GetCache)
@@ -45,20 +47,24 @@ void RegisterCaches(Base::TypeRegistry& types) {
         .Method("LoadAsync", &ResourceCache::LoadAsync)
         .Method("Unload", &ResourceCache::Unload);
     types.Class<ResourceCachePrefab, ResourceCache>("Ilvo.ResourceCachePrefab")
+        .Doc("The reuse cache: given-back templates serve the next load of the same path.")
         .Constructor<std::string, int, int, float>({Settings::kPrefabCacheTimeoutDefault,
                                                     Settings::kPrefabCacheOverflowDefault,
                                                     Settings::kPrefabCacheTickIntervalDefault});
     types.Class<ResourceCacheUpdater, Engine::Component>("Ilvo.ResourceCacheUpdater")
+        .Doc("Passes frames, quit and low memory on to the reuse caches.")
         .StaticProperty("IsQuit", &ResourceCacheUpdater::IsQuit);
 }
 
 void RegisterHolder(Base::TypeRegistry& types) {
     using Holder = ResourceHolderComponent;
     types.Record<Holder::ResItem>("Ilvo.ResourceHolderComponent.ResItem")
+        .Doc("One resource that a holder holds, for a slot.")
         .Field("owner", &Holder::ResItem::owner)
         .Field("id", &Holder::ResItem::id)
         .Field("slot", &Holder::ResItem::slot);
     types.Class<Holder, Engine::Component>("Ilvo.ResourceHolderComponent")
+        .Doc("Holds resource references for its object, and lets them go with it.")
         .Constant("kButtonSlotHightlighted", Holder::kButtonSlotHightlighted)
         .Constant("kButtonSlotPress", Holder::kButtonSlotPress)
         .Constant("kButtonSlotDisable", Holder::kButtonSlotDisable)
@@ -69,6 +75,7 @@ void RegisterHolder(Base::TypeRegistry& types) {
 
 void RegisterLoader(Base::TypeRegistry& types) {
     types.Class<Loader>("Ilvo.ResourceCacheLoader")
+        .Doc("Loads templates, images and other assets through the resource caches.")
         .Static("LoadPrefab", &Loader::LoadPrefab, {nullptr})
         .Static("LoadPrefabAsync", &Loader::LoadPrefabAsync, {nullptr})
         .Static("LoadImage", &Loader::LoadImage, {nullptr})
@@ -98,6 +105,7 @@ void RegisterCacheTypes(Base::TypeRegistry& types) {
     RegisterHolder(types);
     RegisterLoader(types);
     types.Class<ResourceCacheMiniImage>("Ilvo.ResourceCacheMiniImage")
+        .Doc("A cache of all the sprites of one bundle, for placeholders.")
         .Static("InitMiniImage", &ResourceCacheMiniImage::InitMiniImage)
         .Static("InitMiniImageAsync", &ResourceCacheMiniImage::InitMiniImageAsync)
         .Static("Load", &ResourceCacheMiniImage::Load);

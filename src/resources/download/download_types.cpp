@@ -32,6 +32,7 @@ DownloadTaskPtr DownloadImmediate(DownloadManager& manager, const Value& urls, c
 void RegisterBatches(Base::TypeRegistry& types) {
     using Batch = ResourceDownloadTask;
     types.Class<Batch>("Ilvo.ResourceDownloadTask")
+        .Doc("A batch of resource downloads, with progress and a finish event.")
         .Constructor<bool, bool, bool, int>({2})
         .Event("OnFinished", &Batch::OnFinished)
         .Event("OnUpdated", &Batch::OnUpdated)
@@ -55,6 +56,7 @@ void RegisterBatches(Base::TypeRegistry& types) {
         .Method("Retry", &Batch::Retry)
         .Method("Cancel", &Batch::Cancel);
     types.Class<AssetDownloadTask, Batch>("Ilvo.AssetDownloadTask")
+        .Doc("Downloads the bundles that hold some assets, and those they depend on.")
         .Constructor<bool, bool, bool, int>({2})
         .Method("AddAsset", &AssetDownloadTask::AddAsset)
         .Method("AddAssets", &AssetDownloadTask::AddAssets)
@@ -66,6 +68,7 @@ void RegisterBatches(Base::TypeRegistry& types) {
 void RegisterDownloadTypes(Base::TypeRegistry& types) {
     using Task = DownloadTask;
     types.Class<Task>("Ilvo.DownloadTask")
+        .Doc("One file that the download manager fetches.")
         .ReadOnly("urls", &Task::urls)
         .ReadOnly("path", &Task::path)
         .ReadOnly("md5", &Task::md5)
@@ -86,6 +89,7 @@ void RegisterDownloadTypes(Base::TypeRegistry& types) {
 
     using Manager = DownloadManager;
     types.Class<Manager, Engine::Component>("Ilvo.DownloadManager")
+        .Doc("Runs the downloads of bundle files, with speed and errors for scripts.")
         .StaticProperty("Instance", &Manager::Instance)
         .StaticProperty("IsValid", &Manager::IsValid)
         .StaticProperty("speed", &Manager::speed)
@@ -96,7 +100,9 @@ void RegisterDownloadTypes(Base::TypeRegistry& types) {
         .Method("StopDownload", &Manager::StopDownload)
         .Method("Cleanup", &Manager::Cleanup)
         .Method("UpdateDownloadState", &Manager::UpdateDownloadState);
-    types.Class<FileSystem>("Ilvo.FileSystem").Static("MakeDir", &FileSystem::MakeDir);
+    types.Class<FileSystem>("Ilvo.FileSystem")
+        .Doc("Makes the folders that the download layer writes into.")
+        .Static("MakeDir", &FileSystem::MakeDir);
     RegisterBatches(types);
 }
 

@@ -12,19 +12,24 @@ void RegisterPacks(Base::TypeRegistry& types) {
     using Util = Framework::FileSys::ExpansionPackUtil;
 
     types.Record<Info>("Framework.FileSys.ExpansionPackInfo")
+        .Doc("One expansion pack: its name, address, MD5 and size.")
         .Field("name", &Info::name)
         .Field("url", &Info::url)
         .Field("md5", &Info::md5)
         .Field("size", &Info::size);
-    types.Enum<State>("Framework.FileSys.ExpansionPackStateType", {{"Missing", State::Missing},
-                                                                   {"None", State::None},
-                                                                   {"Downloaded", State::Downloaded},
-                                                                   {"Installed", State::Installed}});
+    types
+        .Enum<State>("Framework.FileSys.ExpansionPackStateType", {{"Missing", State::Missing},
+                                                                  {"None", State::None},
+                                                                  {"Downloaded", State::Downloaded},
+                                                                  {"Installed", State::Installed}})
+        .Doc("Where an expansion pack is: missing, downloaded or installed.");
     types.Record<System::DownloadEndEventArgs>("Framework.FileSys.ExpansionPackSystem.DownloadEndEventArgs")
+        .Doc("What the end of an expansion pack's download reports.")
         .Field("id", &System::DownloadEndEventArgs::id)
         .Field("bSucceeded", &System::DownloadEndEventArgs::bSucceeded)
         .Field("errorCode", &System::DownloadEndEventArgs::errorCode);
     types.Class<System>("Framework.FileSys.ExpansionPackSystem")
+        .Doc("Downloads and installs the expansion packs.")
         .Constructor<>()
         .StaticProperty("LOCAL_ROOT", &System::LOCAL_ROOT)
         .StaticProperty("TEMP_LOCAL_ROOT", &System::TEMP_LOCAL_ROOT)
@@ -38,6 +43,7 @@ void RegisterPacks(Base::TypeRegistry& types) {
         .Method("GetDownloadingInfo", &System::GetDownloadingInfo)
         .Method("RaiseDownloadEndEvent", &System::RaiseDownloadEndEvent);
     types.Class<Util>("Framework.FileSys.ExpansionPackUtil")
+        .Doc("Helpers for the expansion packs' files and states.")
         .StaticProperty("System", &Util::System)
         .Static("Init", &Util::Init)
         .Static("SetPackInfo", [](std::span<const Base::Value>) { return Util::SetPackInfo(); })
@@ -51,6 +57,7 @@ void RegisterPacks(Base::TypeRegistry& types) {
 void RegisterObb(Base::TypeRegistry& types) {
     using namespace Torvik::GooglePlay;
     types.Class<ObbHelper>("Torvik.GooglePlay.ObbHelper")
+        .Doc("Where the expansion files lie.")
         .StaticProperty("ObbPackage", &ObbHelper::ObbPackage)
         .StaticProperty("ObbVersion", &ObbHelper::ObbVersion)
         .Static("GetExpansionFilePath", &ObbHelper::GetExpansionFilePath)
@@ -61,6 +68,7 @@ void RegisterObb(Base::TypeRegistry& types) {
         .Static("GetMainOBBPath", &ObbHelper::GetMainOBBPath)
         .Static("GetPatchOBBPath", &ObbHelper::GetPatchOBBPath);
     types.Class<ObbManager>("Torvik.GooglePlay.ObbManager")
+        .Doc("Fetches the main expansion file from the content network.")
         .StaticField("CDN_REMOTE_ROOT_FILE_URLS", &ObbManager::CDN_REMOTE_ROOT_FILE_URLS)
         .StaticField("CDN_REMOTE_MD5", &ObbManager::CDN_REMOTE_MD5)
         .StaticField("CDN_REMOTE_FILELENGTH", &ObbManager::CDN_REMOTE_FILELENGTH)
@@ -70,7 +78,9 @@ void RegisterObb(Base::TypeRegistry& types) {
         .Static("TryGetLocalObbPath", &ObbManager::TryGetLocalObbPath)
         .Static("PreUpdate", &ObbManager::PreUpdate)
         .Static("DoUpdateOBB", &ObbManager::DoUpdateOBB);
-    types.Class<ObbDownLoader>("Torvik.GooglePlay.ObbDownLoader").Constructor<>();
+    types.Class<ObbDownLoader>("Torvik.GooglePlay.ObbDownLoader")
+        .Doc("Downloads the expansion file of a store build.")
+        .Constructor<>();
 }
 
 }  // namespace

@@ -18,12 +18,15 @@ Base::TypeBuilder<T> WithLineFields(Base::TypeBuilder<T> type) {
 }
 
 void RegisterCatalogue(Base::TypeRegistry& types) {
-    types.Enum<FileLocate>("Framework.FileSys.FileLocate", {{"None", FileLocate::None},
-                                                            {"Package", FileLocate::Package},
-                                                            {"Local", FileLocate::Local},
-                                                            {"Remote", FileLocate::Remote}});
-    WithLineFields(types.Record<ABFileInfo>("Framework.FileSys.ABFileInfo"));
-    WithLineFields(types.Class<BundleFileInfo>("Framework.FileSys.BundleFileInfo"))
+    types
+        .Enum<FileLocate>("Framework.FileSys.FileLocate", {{"None", FileLocate::None},
+                                                           {"Package", FileLocate::Package},
+                                                           {"Local", FileLocate::Local},
+                                                           {"Remote", FileLocate::Remote}})
+        .Doc("Where the usable copy of a bundle file lies.");
+    WithLineFields(types.Record<ABFileInfo>("Framework.FileSys.ABFileInfo").Doc("One line of a file catalogue."));
+    WithLineFields(types.Class<BundleFileInfo>("Framework.FileSys.BundleFileInfo")
+                       .Doc("One bundle file of a catalogue: name, MD5, size, dependencies and where it lies."))
         .Constructor<>()
         .Field("locate", &BundleFileInfo::locate)
         .ReadOnly("fileMD5Name", &BundleFileInfo::fileMD5Name)
@@ -31,10 +34,12 @@ void RegisterCatalogue(Base::TypeRegistry& types) {
         .ReadOnly("tempPath", &BundleFileInfo::tempPath)
         .ReadOnly("targetPath", &BundleFileInfo::targetPath);
     types.Class<AssetFileInfo>("Framework.FileSys.AssetFileInfo")
+        .Doc("One asset of a file catalogue: its name and its bundle.")
         .Constructor<>()
         .Field("path", &AssetFileInfo::path)
         .Field("belongBundle", &AssetFileInfo::belongBundle);
     types.Class<FileManifest>("Framework.FileSys.FileManifest")
+        .Doc("A catalogue of bundle files, and its text form.")
         .Constructor<>()
         .Constant("START_FILE_LIST_SIGN", FileManifest::START_FILE_LIST_SIGN)
         .Constant("END_FILE_LIST_SIGN", FileManifest::END_FILE_LIST_SIGN)
@@ -55,6 +60,7 @@ void RegisterCatalogue(Base::TypeRegistry& types) {
 
 void RegisterFacade(Base::TypeRegistry& types) {
     types.Class<IFileSystem>("Framework.FileSys.IFileSystem")
+        .Doc("Where the asset manager finds bundles and assets; the base of the file systems.")
         .Method("PreUpdate", &IFileSystem::PreUpdate)
         .Method("DoUpdate", &IFileSystem::DoUpdate)
         .Method("GetNeedDownloadFileCount", &IFileSystem::GetNeedDownloadFileCount)
@@ -65,8 +71,11 @@ void RegisterFacade(Base::TypeRegistry& types) {
         .Method("TryGetBundleFileInfo", &IFileSystem::TryGetBundleFileInfo)
         .Method("GetBundleDependencies", &IFileSystem::GetBundleDependencies)
         .Method("SetCarrierDataNetworkPremitted", &IFileSystem::SetCarrierDataNetworkPremitted);
-    types.Class<EmptyFileSystem, IFileSystem>("Framework.FileSys.EmptyFileSystem").Constructor<>();
+    types.Class<EmptyFileSystem, IFileSystem>("Framework.FileSys.EmptyFileSystem")
+        .Doc("A file system without a catalogue, which takes asset paths for plain files.")
+        .Constructor<>();
     types.Class<CFileSystem>("Framework.FileSys.CFileSystem")
+        .Doc("The process's file system, chosen by the first call.")
         .Constant("DI_FILE", CFileSystem::DI_FILE)
         .Constant("DEFAULT", CFileSystem::DEFAULT)
         .Static("CheckInstance", &CFileSystem::CheckInstance)
@@ -85,6 +94,7 @@ void RegisterFacade(Base::TypeRegistry& types) {
 
 void RegisterFileSystem(Base::TypeRegistry& types) {
     types.Class<FileSystem, IFileSystem, RemoteVersion>("Framework.FileSys.FileSystem")
+        .Doc("The text-manifest file system: updates the catalogue and finds the files.")
         .Constructor<>()
         .Constant("UPDATE_CONFIG_PLATFORM_TYPE_FILEPATH", FileSystem::UPDATE_CONFIG_PLATFORM_TYPE_FILEPATH)
         .Constant("UPDATE_LANGUAGE_FILEPATH", FileSystem::UPDATE_LANGUAGE_FILEPATH)
@@ -126,6 +136,7 @@ void RegisterFileSystem(Base::TypeRegistry& types) {
             return plan;
         });
     types.Class<PlatformUpdateConfig>("Framework.FileSys.PlatformUpdateConfig")
+        .Doc("The update settings that the platform's configuration gives.")
         .Constructor<>()
         .Static("CreateFromConfig", &PlatformUpdateConfig::CreateFromConfig)
         .Field("Center_server_RemoteIP", &PlatformUpdateConfig::Center_server_RemoteIP);
@@ -133,6 +144,7 @@ void RegisterFileSystem(Base::TypeRegistry& types) {
 
 void RegisterDownloads(Base::TypeRegistry& types) {
     types.Class<FileSession>("Framework.FileSys.FileSystem.FileSession")
+        .Doc("One file to download, or to copy out of the package.")
         .Constructor<const BundleFileInfo&>()
         .Constructor<int, std::vector<std::string>, std::string, std::int64_t, std::string>()
         .Field("name", &FileSession::name)
@@ -145,6 +157,7 @@ void RegisterDownloads(Base::TypeRegistry& types) {
         .ReadOnly("tempPath", &FileSession::tempPath)
         .ReadOnly("targetPath", &FileSession::targetPath);
     types.Class<HttpDownLoad>("Framework.FileSys.HttpDownLoad")
+        .Doc("Fetches a file into memory and writes it once it is whole.")
         .Constructor<>()
         .Constant("MAX_TRY_TIMES", HttpDownLoad::MAX_TRY_TIMES)
         .Method("Start", &HttpDownLoad::Start)
@@ -153,10 +166,14 @@ void RegisterDownloads(Base::TypeRegistry& types) {
         .ReadOnly("done", &HttpDownLoad::done);
 
     using ErrorType = SimpleDownloader::e_DownLoadErrorType;
-    types.Enum<ErrorType>(
-        "Framework.FileSys.SimpleDownloader.e_DownLoadErrorType",
-        {{"NONE", ErrorType::NONE}, {"NETWORK_ERROR", ErrorType::NETWORK_ERROR}, {"MD5_ERROR", ErrorType::MD5_ERROR}});
+    types
+        .Enum<ErrorType>("Framework.FileSys.SimpleDownloader.e_DownLoadErrorType",
+                         {{"NONE", ErrorType::NONE},
+                          {"NETWORK_ERROR", ErrorType::NETWORK_ERROR},
+                          {"MD5_ERROR", ErrorType::MD5_ERROR}})
+        .Doc("Why a simple download failed.");
     types.Class<SimpleDownloader>("Framework.FileSys.SimpleDownloader")
+        .Doc("Fetches one address straight into a file, and checks its MD5.")
         .Constructor<>()
         .Method("Start", &SimpleDownloader::Start)
         .ReadOnly("downloadProgress", &SimpleDownloader::downloadProgress)

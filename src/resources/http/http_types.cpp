@@ -27,16 +27,20 @@ HttpClient::Body RequestSync(std::string url, HttpClient::Options options, HttpC
 
 void RegisterHttpTypes(Base::TypeRegistry& types) {
     types.Record<HttpHeaderOptions>("Ilvo.HttpHeaderOptions")
+        .Doc("Headers of an HTTP request: content type and keep-alive.")
         .Field("contentType", &HttpHeaderOptions::contentType)
         .Field("keepAlive", &HttpHeaderOptions::keepAlive);
     types.Record<Base::HttpRequest>("Ilvo.HttpClient.Request")
+        .Doc("The address and method of a request.")
         .Field("url", &Base::HttpRequest::url)
         .Field("method", &Base::HttpRequest::method);
     types.Class<HttpClient::PassCertificate>("Ilvo.HttpClient.PassCertificate")
+        .Doc("Checks a server's certificate against the system's authorities.")
         .StaticProperty("Instance", &HttpClient::PassCertificate::Instance)
         .Method("ValidateCertificate", &HttpClient::PassCertificate::ValidateCertificate);
 
     types.Class<HttpClient, Engine::Component>("Ilvo.HttpClient")
+        .Doc("GET and POST on threads of their own; the callback runs on the main thread.")
         .StaticProperty("Instance", &HttpClient::Instance)
         .Static("PostBinary", &HttpClient::PostBinary)
         .Static("Post", &HttpClient::Post)

@@ -15,13 +15,16 @@ namespace Ilvo {
 namespace {
 
 void RegisterHandles(Base::TypeRegistry& types) {
-    types.Enum<EResourceState>("Ilvo.EResourceState", {{"Invalid", EResourceState::Invalid},
-                                                       {"Loading", EResourceState::Loading},
-                                                       {"Unloading", EResourceState::Unloading},
-                                                       {"SuccessToLoad", EResourceState::SuccessToLoad},
-                                                       {"FailedToLoad", EResourceState::FailedToLoad}});
+    types
+        .Enum<EResourceState>("Ilvo.EResourceState", {{"Invalid", EResourceState::Invalid},
+                                                      {"Loading", EResourceState::Loading},
+                                                      {"Unloading", EResourceState::Unloading},
+                                                      {"SuccessToLoad", EResourceState::SuccessToLoad},
+                                                      {"FailedToLoad", EResourceState::FailedToLoad}})
+        .Doc("Where a counted resource is in its life.");
 
     types.Class<Resource>("Ilvo.Resource")
+        .Doc("A counted handle to a bundle, an asset or a scene; the base of the resource handles.")
         .ReadOnly("count", &Resource::count)
         .ReadOnly("status", &Resource::status)
         .ReadOnly("error", &Resource::error)
@@ -53,20 +56,24 @@ void RegisterHandles(Base::TypeRegistry& types) {
         .Method("DiscardCallback", &Resource::DiscardCallback);
 
     types.Class<ResourceBundle, Resource>("Ilvo.ResourceBundle")
+        .Doc("The handle of one bundle file.")
         .Property("depBundlesLoaded", &ResourceBundle::depBundlesLoaded)
         .ReadOnly("assetBundle", &ResourceBundle::assetBundle)
         .ReadOnly("mainBundleLoaded", &ResourceBundle::mainBundleLoaded);
     types.Class<ResourceAsset, Resource>("Ilvo.ResourceAsset")
+        .Doc("The handle of one asset.")
         .Property("subAssets", &ResourceAsset::subAssets)
         .Property("isSubAssets", &ResourceAsset::isSubAssets)
         .ReadOnly("owner", &ResourceAsset::owner);
     types.Class<ResourceScene, ResourceAsset>("Ilvo.ResourceScene")
+        .Doc("The handle of one scene.")
         .Property("syncLoading", &ResourceScene::syncLoading);
 }
 
 void RegisterMonitor(Base::TypeRegistry& types) {
     using Monitor = ResourceMoniter;
     types.Class<Monitor>("Ilvo.ResourceMoniter")
+        .Doc("Adds up the progress of the resource loads begun between Begin and End.")
         .Static("Begin", &Monitor::Begin)
         .Static("BeginEx", &Monitor::BeginEx)
         .Static("AddResourceTask", [](Base::Nullable<Resource> resource) { Monitor::AddResourceTask(resource); })
@@ -89,6 +96,7 @@ void RegisterLoadingTypes(Base::TypeRegistry& types) {
     RegisterHandles(types);
     RegisterMonitor(types);
     types.Class<Framework::Asset::TextLoader, Framework::Asset::ITextLoader>("Framework.Asset.TextLoader")
+        .Doc("The default text loader: data files come from bundles, through the resource manager.")
         .Constructor<>();
 }
 

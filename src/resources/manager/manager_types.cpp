@@ -97,21 +97,26 @@ void AddDownloading(Builder& manager) {
 
 void RegisterManagerTypes(Base::TypeRegistry& types) {
     using Mode = EResourceManifestUpdateMode;
-    types.Enum<Mode>(
-        "Ilvo.EResourceManifestUpdateMode",
-        {{"CheckNone", Mode::CheckNone}, {"CheckFileName", Mode::CheckFileName}, {"CheckMD5", Mode::CheckMD5}});
+    types
+        .Enum<Mode>(
+            "Ilvo.EResourceManifestUpdateMode",
+            {{"CheckNone", Mode::CheckNone}, {"CheckFileName", Mode::CheckFileName}, {"CheckMD5", Mode::CheckMD5}})
+        .Doc("How the validator checks the files of the manifest.");
 
     types.Class<ResourceValidator>("Ilvo.ResourceValidator")
+        .Doc("Brings the manifest in line with the files on the device, on a thread of its own.")
         .Constructor<ValidationProgress, Base::Action<bool>, Mode>()
         .ReadOnly("isDone", &ResourceValidator::isDone)
         .Method("Step", &ResourceValidator::Step)
         .Method("Run", &ResourceValidator::Run)
         .Method("Reset", &ResourceValidator::Reset);
     types.Class<Manager::Updater, Engine::Component>("Ilvo.ResourceManager.Updater")
+        .Doc("Ticks the resource manager once a frame.")
         .StaticProperty("Instance", &Manager::Updater::Instance)
         .Method("Init", &Manager::Updater::Init);
 
-    auto manager = types.Class<Manager>("Ilvo.ResourceManager");
+    auto manager = types.Class<Manager>("Ilvo.ResourceManager")
+                       .Doc("The resource manager: loads assets, bundles and scenes by path, counting references.");
     manager.StaticProperty("Instance", &Manager::Instance)
         .StaticProperty("IsValid", &Manager::IsValid)
         .Property(

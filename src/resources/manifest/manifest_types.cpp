@@ -5,13 +5,18 @@
 namespace Ilvo {
 
 void RegisterManifestTypes(Base::TypeRegistry& types) {
-    types.Enum<EResourceFileState>("Ilvo.EResourceFileState", {{"Invalid", EResourceFileState::Invalid},
-                                                               {"Network", EResourceFileState::Network},
-                                                               {"Install", EResourceFileState::Install},
-                                                               {"External", EResourceFileState::External}});
+    types
+        .Enum<EResourceFileState>("Ilvo.EResourceFileState", {{"Invalid", EResourceFileState::Invalid},
+                                                              {"Network", EResourceFileState::Network},
+                                                              {"Install", EResourceFileState::Install},
+                                                              {"External", EResourceFileState::External}})
+        .Doc("Where a resource file is: on the network, in the package or on the device.");
 
-    types.Record<AssetsMeta>("Ilvo.AssetsMeta").Field("assetName", &AssetsMeta::assetName);
+    types.Record<AssetsMeta>("Ilvo.AssetsMeta")
+        .Doc("One asset of a manifest's bundle.")
+        .Field("assetName", &AssetsMeta::assetName);
     types.Record<ABInfo>("Ilvo.ABInfo")
+        .Doc("One bundle of a manifest: name, folder, dependencies, assets and MD5.")
         .Field("assetBundleName", &ABInfo::assetBundleName)
         .Field("dir", &ABInfo::dir)
         .Field("depends", &ABInfo::depends)
@@ -22,12 +27,14 @@ void RegisterManifestTypes(Base::TypeRegistry& types) {
         .Field("size", &ABInfo::size)
         .Field("state", &ABInfo::state);
     types.Record<ABConfig>("Ilvo.ABConfig")
+        .Doc("A manifest as its JSON text has it.")
         .Field("bundles", &ABConfig::bundles)
         .Field("orders", &ABConfig::orders)
         .Static("CreateFromFile", &ABConfig::CreateFromFile);
 
     using Meta = ResourceFileMeta;
     types.Class<Meta>("Ilvo.ResourceFileMeta")
+        .Doc("One file of the manifest: MD5, name, folder, dependencies and assets.")
         .Constructor<>()
         .Field("md5", &Meta::md5)
         .Field("name", &Meta::name)
@@ -49,6 +56,7 @@ void RegisterManifestTypes(Base::TypeRegistry& types) {
 
     using Manifest = ResourceManifest;
     types.Class<Manifest>("Ilvo.ResourceManifest")
+        .Doc("The manifest of the content: files, bundles and assets.")
         .Constructor<>()
         .Constant("kVersion", Manifest::kVersion)
         .Constant("kMagicNumber", Manifest::kMagicNumber)

@@ -8,6 +8,7 @@ namespace {
 void RegisterBuilders(Base::TypeRegistry& types) {
     using Helper = CAssetPathHelper;
     types.Class<Helper>("CAssetPathHelper")
+        .Doc("Builds the resource paths of the battle's actors, animations and effects.")
         .Static("GetBattleActorAnimPath", Helper::GetBattleActorAnimPath)
         .Static("GetBattleActorAnimOffsetPath", Helper::GetBattleActorAnimOffsetPath)
         .Static("GetBattleActorPrefabPath", Helper::GetBattleActorPrefabPath)
@@ -38,6 +39,7 @@ void RegisterBuilders(Base::TypeRegistry& types) {
 void RegisterConstants(Base::TypeRegistry& types) {
     using Consts = CAssetPathConsts;
     types.Class<Consts>("CAssetPathConsts")
+        .Doc("The names of the battle's standard animations.")
         .Constant("ANIM_STAND_LOOP", Consts::ANIM_STAND_LOOP)
         .Constant("ANIM_MOVE_LOOP", Consts::ANIM_MOVE_LOOP)
         .Constant("ANIM_HURT", Consts::ANIM_HURT)

@@ -9,6 +9,7 @@ void RegisterRequestTypes(Base::TypeRegistry& types) {
     using Type = const Base::TypeInfo&;
 
     types.Class<IAssetRequest>("Framework.Asset.IAssetRequest")
+        .Doc("A request of the asset manager: its path, progress, asset and state.")
         .ReadOnly("asset", &IAssetRequest::asset)
         .ReadOnly("path", &IAssetRequest::path)
         .ReadOnly("progress", &IAssetRequest::progress)
@@ -24,16 +25,21 @@ void RegisterRequestTypes(Base::TypeRegistry& types) {
         .Method("IsDone", &IAssetRequest::IsDone)
         .Method("Dispose", &IAssetRequest::Dispose);
     types.Class<BundleRequest, IAssetRequest>("Framework.Asset.BundleRequest")
+        .Doc("A request that loads a bundle and the bundles that it depends on.")
         .ReadOnly("realPath", &BundleRequest::realPath)
         .Method("GetDependentRequests", &BundleRequest::GetDependentRequests);
     types.Class<BundleAssetRequest, IAssetRequest>("Framework.Asset.BundleAssetRequest")
+        .Doc("A request that loads an asset from its bundle.")
         .ReadOnly("bundleRequest", &BundleAssetRequest::bundleRequest);
-    types.Class<ResourceAssetRequest, IAssetRequest>("Framework.Asset.ResourceAssetRequest");
-    types.Class<EditorAssetRequest, IAssetRequest>("Framework.Asset.EditorAssetRequest");
+    types.Class<ResourceAssetRequest, IAssetRequest>("Framework.Asset.ResourceAssetRequest")
+        .Doc("A request that loads a built-in resource.");
+    types.Class<EditorAssetRequest, IAssetRequest>("Framework.Asset.EditorAssetRequest")
+        .Doc("A request for an editor's asset, which fails at once: there is no editor.");
 
     using Load = AssetRequestPtr (AssetManager::*)(Path, Type, bool);
     using LoadAsync = AssetRequestPtr (AssetManager::*)(Path, Type, AssetManager::Callback, bool);
     types.Class<AssetManager>("Framework.Asset.AssetManager")
+        .Doc("Loads the assets and bundles that the file system knows, by their exact paths.")
         .StaticProperty("Instance", &AssetManager::Instance)
         .Method("LoadAsset", static_cast<Load>(&AssetManager::LoadAsset), {false})
         .Method("LoadAssetAsync", static_cast<LoadAsync>(&AssetManager::LoadAssetAsync), {nullptr, false})
@@ -44,6 +50,7 @@ void RegisterRequestTypes(Base::TypeRegistry& types) {
         .Method("ContainsAssetRequest", &AssetManager::ContainsAssetRequest)
         .Method("Dispose", &AssetManager::Dispose);
     types.Class<AssetManagerSettings>("Framework.Asset.AssetManagerSettings")
+        .Doc("Switches that scripts consult about asset loading.")
         .StaticField("ASSETDATABASE_FALL_BACK", &AssetManagerSettings::ASSETDATABASE_FALL_BACK)
         .StaticField("TEMP_FILE_IO_FALL_BACK", &AssetManagerSettings::TEMP_FILE_IO_FALL_BACK);
 }

@@ -7,10 +7,13 @@ void RegisterVersionTypes(Base::TypeRegistry& types) {
     using Version = Framework::FileSys::RemoteVersion;
     using Urls = std::vector<std::string>;
     using UpdateType = Version::APPUPDATETYPE;
-    types.Flags<UpdateType>(
-        "Framework.FileSys.FileSystem.APPUPDATETYPE",
-        {{"IGNORE", UpdateType::IGNORE}, {"FORCE", UpdateType::FORCE}, {"RECOMMEND", UpdateType::RECOMMEND}});
+    types
+        .Flags<UpdateType>(
+            "Framework.FileSys.FileSystem.APPUPDATETYPE",
+            {{"IGNORE", UpdateType::IGNORE}, {"FORCE", UpdateType::FORCE}, {"RECOMMEND", UpdateType::RECOMMEND}})
+        .Doc("What an application update asks of the player.");
     types.Class<Version>("Framework.FileSys.RemoteVersion")
+        .Doc("The remote version record's values, once it has been read.")
         .StaticField("CENTER_SERVER_STATE", &Version::CENTER_SERVER_STATE)
         .StaticField("CENTER_SERVER_USE_TIME", &Version::CENTER_SERVER_USE_TIME)
         .StaticField("REMOTE_APP_NO", &Version::REMOTE_APP_NO)
@@ -26,10 +29,13 @@ void RegisterVersionTypes(Base::TypeRegistry& types) {
         .Static("GetRemoteResUrls", Base::Select<Urls(std::string_view)>(&Version::GetRemoteResUrls))
         .Static("GetRemoteResUrls", Base::Select<Urls(std::string_view, std::string_view)>(&Version::GetRemoteResUrls));
 
-    types.Enum<AppUpdateMode>(
-        "Ilvo.Launcher.AppUpdateMode",
-        {{"FORCE", AppUpdateMode::FORCE}, {"IGNORE", AppUpdateMode::IGNORE}, {"RECOMMEND", AppUpdateMode::RECOMMEND}});
+    types
+        .Enum<AppUpdateMode>("Ilvo.Launcher.AppUpdateMode", {{"FORCE", AppUpdateMode::FORCE},
+                                                             {"IGNORE", AppUpdateMode::IGNORE},
+                                                             {"RECOMMEND", AppUpdateMode::RECOMMEND}})
+        .Doc("What the launcher does about a new application version.");
     types.Class<RemoteInfo>("Ilvo.Launcher.RemoteInfo")
+        .Doc("The launcher's copy of the remote version record.")
         .Constructor<>()
         .Field("versionApp", &RemoteInfo::versionApp)
         .Field("versionResource", &RemoteInfo::versionResource)

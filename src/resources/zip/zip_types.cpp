@@ -65,15 +65,18 @@ bool UnzipBytes(Text bytes, Text outputPath, Text password, Table table) {
 
 void RegisterZipTypes(Base::TypeRegistry& types) {
     types.Record<Base::ZipEntry>("Ilvo.ZipUtils.Entry")
+        .Doc("One entry of a zip archive: its name and size.")
         .Field("name", &Base::ZipEntry::name)
         .Field("size", &Base::ZipEntry::size);
     types.Record<ScriptCallbacks>("Ilvo.ZipUtils.Callbacks")
+        .Doc("The functions that a zip operation calls before and after.")
         .Field("OnPreZip", &ScriptCallbacks::OnPreZip)
         .Field("OnPostZip", &ScriptCallbacks::OnPostZip)
         .Field("OnPreUnzip", &ScriptCallbacks::OnPreUnzip)
         .Field("OnPostUnzip", &ScriptCallbacks::OnPostUnzip)
         .Field("OnFinished", &ScriptCallbacks::OnFinished);
     types.Class<ZipUtils>("Ilvo.ZipUtils")
+        .Doc("Packs files and folders into zip archives, and unpacks them.")
         .StaticField("m_SameConflictExt", &ZipUtils::m_SameConflictExt)
         .Static("Zip", &Zip)
         .Static("IsZipFile", &ZipUtils::IsZipFile, {""})

@@ -30,6 +30,7 @@ auto WithFallback(bool (Row::*tryGet)(const Row::Key&, FP&) const) {
 void RegisterRow(Base::TypeRegistry& types) {
     using Enumerator = Row::DataVariableTableEnumerator;
     types.Class<Row>("DataVariableTable")
+        .Doc("One row of a data table, as native code reads it.")
         .Constructor<Base::Nullable<Binding::LuaTable>>()
         .Method("[]", &Row::operator[])
         .Method("#", &Row::GetLength)
@@ -59,10 +60,12 @@ void RegisterRow(Base::TypeRegistry& types) {
         .Method("TryGetFPInt", WithFallback(&Row::TryGetFPInt))
         .Method("TryGetFPFloat", WithFallback(&Row::TryGetFPFloat));
     types.Class<Enumerator>("DataVariableTable.DataVariableTableEnumerator")
+        .Doc("Walks the values of a data row.")
         .ReadOnly("Current", &Enumerator::Current)
         .Method("MoveNext", &Enumerator::MoveNext)
         .Method("Reset", &Enumerator::Reset);
     types.Class<IDataPoolElement>("IDataPoolElement")
+        .Doc("Something that fills itself from a data row.")
         .Method("LoadData", &IDataPoolElement::LoadData)
         .Method("FormatData", &IDataPoolElement::FormatData);
 }
@@ -70,6 +73,7 @@ void RegisterRow(Base::TypeRegistry& types) {
 void RegisterConstants(Base::TypeRegistry& types) {
     using Gameplay::GP_Consts;
     types.Class<GP_Consts>("Gameplay.GP_Consts")
+        .Doc("The logic step, and the names of the game's scenes.")
         .Constant("FIXED_LOGIC_INTERVAL", GP_Consts::FIXED_LOGIC_INTERVAL)
         .Constant("FIXED_LOGIC_INTERVAL_32", GP_Consts::FIXED_LOGIC_INTERVAL_32)
         .Constant("ENTRY_SCENE_NAME", GP_Consts::ENTRY_SCENE_NAME)
@@ -96,12 +100,14 @@ void RegisterDataTableTypes(Base::TypeRegistry& types) {
     RegisterRow(types);
     RegisterConstants(types);
     types.Class<DataVariableTableQuery>("DataVariableTableQuery")
+        .Doc("Calls the scripts' functions for one data table.")
         .Constructor<const std::string&>()
         .ReadOnly("CacheCount", &DataVariableTableQuery::CacheCount)
         .Method("Query", &DataVariableTableQuery::Query, {false})
         .Method("QueryAll", &DataVariableTableQuery::QueryAll)
         .Method("QueryList", &DataVariableTableQuery::QueryList);
     types.Class<DataPoolProxy>("DataPoolProxy")
+        .Doc("The way from native code to the data tables that the scripts hold.")
         .StaticProperty("Instance", &DataPoolProxy::Instance)
         .Property("inited", &DataPoolProxy::inited)
         .ReadOnly("dicQuery", &DataPoolProxy::dicQuery)

@@ -25,6 +25,7 @@ auto ByName(bool (ScriptLoader::*tryLoad)(std::string&, std::string&)) {
 
 void RegisterLoaders(Base::TypeRegistry& types) {
     types.Class<ScriptLoader>("Ilvo.ScriptLoader")
+        .Doc("The places that a script's bytes can come from.")
         .Constructor<>()
         .Constant("kScriptDebugNetEnable", ScriptLoader::kScriptDebugNetEnable)
         .Constant("kScriptDebugNetURL", ScriptLoader::kScriptDebugNetURL)
@@ -34,11 +35,13 @@ void RegisterLoaders(Base::TypeRegistry& types) {
         .Method("TryLoadFromNetDebug", ByName(&ScriptLoader::TryLoadFromNetDebug))
         .Method("Dispose", &ScriptLoader::Dispose);
     types.Class<HostScriptLoader, Binding::ScriptFileLoader>("Ilvo.HostScriptLoader")
+        .Doc("Finds the game's scripts, in the standalone folder first.")
         .Constructor<>()
         .Constant("kAssetRoot", HostScriptLoader::kAssetRoot)
         .StaticProperty("kStandaloneRoot", &HostScriptLoader::kStandaloneRoot)
         .ReadOnly("loader", &HostScriptLoader::loader);
     types.Class<LuaLoader, Binding::ScriptFileLoader>("Torvik.Lua.LuaLoader")
+        .Doc("Reads scripts from real folders, without the catalogue.")
         .Constructor<>()
         .Method("LoadLuaFromBundle", &LuaLoader::LoadLuaFromBundle)
         .Method("_FindFile", &LuaLoader::_FindFile);
@@ -46,6 +49,7 @@ void RegisterLoaders(Base::TypeRegistry& types) {
 
 void RegisterConfig(Base::TypeRegistry& types) {
     types.Class<GameLuaConfig>("Torvik.Lua.GameLuaConfig")
+        .Doc("The switches of the script host.")
         .StaticField("useLua", &GameLuaConfig::useLua)
         .StaticField("DebugMode", &GameLuaConfig::DebugMode)
         .StaticField("openZbsDebugger", &GameLuaConfig::openZbsDebugger)
@@ -61,6 +65,7 @@ void RegisterConfig(Base::TypeRegistry& types) {
 void RegisterHost(Base::TypeRegistry& types) {
     using Host = LuaScriptMgr;
     types.Class<Host>("Torvik.Lua.LuaScriptMgr")
+        .Doc("The script host: the game's Lua state, its loaders and its start.")
         .StaticField("UseBundle", &Host::UseBundle)
         .Constant("isX64", Host::isX64)
         .StaticProperty("Instance", &Host::Instance)
@@ -102,7 +107,8 @@ void RegisterHost(Base::TypeRegistry& types) {
 }  // namespace
 
 void RegisterScriptHostTypes(Base::TypeRegistry& types) {
-    types.Class<Torvik::Lua::TaskHost, Engine::Component>("Torvik.Lua.TaskHost");
+    types.Class<Torvik::Lua::TaskHost, Engine::Component>("Torvik.Lua.TaskHost")
+        .Doc("Gives the scripts' tasks a component to run on.");
     RegisterLoaders(types);
     RegisterConfig(types);
     RegisterHost(types);

@@ -11,6 +11,7 @@ using Gameplay::GP_Prefs;
 
 void RegisterSettings(Base::TypeRegistry& types) {
     types.Class<CGameSetting>("Gameplay.CGameSetting")
+        .Doc("The player's options for this device, kept in a settings file.")
         .StaticProperty("IniFilePath", &CGameSetting::IniFilePath,
                         [](const std::string& path) { CGameSetting::IniFilePath() = path; })
         .StaticProperty("CurLanguage", &CGameSetting::CurLanguage)
@@ -53,7 +54,8 @@ void AddOption(Base::TypeBuilder<GP_Prefs>& type, std::string_view name, GP_Pref
 }
 
 void RegisterPrefs(Base::TypeRegistry& types) {
-    auto type = types.Class<GP_Prefs>("Gameplay.GP_Prefs");
+    auto type = types.Class<GP_Prefs>("Gameplay.GP_Prefs")
+                    .Doc("Preferences that each of a player's characters has for itself.");
     type.StaticProperty("Instance", &GP_Prefs::Instance)
         .Constant("KEY_CHARID_FORMATER", GP_Prefs::KEY_CHARID_FORMATER)
         .Constant("KEY_ACTOR_FORMATER", GP_Prefs::KEY_ACTOR_FORMATER)

@@ -13,6 +13,7 @@ namespace {
 void RegisterBlockRsa(Base::TypeRegistry& types) {
     using Torvik::Lua::CmdUtil;
     types.Class<CmdUtil>("Torvik.Lua.CmdUtil")
+        .Doc("Raw RSA on blocks of bytes, without padding: what the private key enciphers, every client deciphers.")
         .StaticField("publicModulus", &CmdUtil::publicModulus)
         .StaticField("publicExponent", &CmdUtil::publicExponent)
         .StaticField("privateKeyD", &CmdUtil::privateKeyD)
@@ -26,14 +27,17 @@ void RegisterBlockRsa(Base::TypeRegistry& types) {
 void RegisterGpuDetection(Base::TypeRegistry& types) {
     using Gameplay::CGpuDetect;
     using enum Gameplay::CGpuDetectType;
-    types.Enum<Gameplay::CGpuDetectType>("Gameplay.CGpuDetectType", {{"adreno", adreno},
-                                                                     {"mali", mali},
-                                                                     {"tegra", tegra},
-                                                                     {"vivante", vivante},
-                                                                     {"powervr", powervr},
-                                                                     {"Unknown", Unknown},
-                                                                     {"Unsupport", Unsupport}});
+    types
+        .Enum<Gameplay::CGpuDetectType>("Gameplay.CGpuDetectType", {{"adreno", adreno},
+                                                                    {"mali", mali},
+                                                                    {"tegra", tegra},
+                                                                    {"vivante", vivante},
+                                                                    {"powervr", powervr},
+                                                                    {"Unknown", Unknown},
+                                                                    {"Unsupport", Unsupport}})
+        .Doc("The families of graphics processors.");
     types.Class<CGpuDetect>("Gameplay.CGpuDetect")
+        .Doc("Tells the family and model of the graphics processor, for choosing a quality.")
         .Static("DetectAndroidType", &CGpuDetect::DetectAndroidType)
         .Static("checkGPU_Android", &CGpuDetect::checkGPU_Android)
         .Static("Split2Tokens", &CGpuDetect::Split2Tokens)
@@ -46,6 +50,7 @@ void RegisterGpuDetection(Base::TypeRegistry& types) {
 void RegisterTimeScaler(Base::TypeRegistry& types) {
     using Gameplay::Battle::BattleTimeScaler;
     types.Class<BattleTimeScaler>("Gameplay.Battle.BattleTimeScaler")
+        .Doc("Slow motion for a battle: a factor that ramps to a target, holds and ramps back.")
         .Constructor<>()
         .Field("timeScale", &BattleTimeScaler::timeScale)
         .ReadOnly("timeScaleFixed", &BattleTimeScaler::timeScaleFixed)
@@ -64,6 +69,7 @@ void RegisterPool(Base::TypeRegistry& types) {
         return idle ? std::optional(*idle) : std::nullopt;
     };
     types.Class<TaggedPool>("Gameplay.CObjectPool")
+        .Doc("Keeps clones of templates for reuse, in one queue for each tag.")
         .Constructor<const Base::TypeInfo&>({Base::TypeOf<Engine::SceneObject>()})
         .Method("RegisterPool", &TaggedPool::RegisterPool)
         .Method("HasRegistered", &TaggedPool::HasRegistered)
@@ -80,6 +86,7 @@ void RegisterPatchFields(Base::TypeRegistry& types) {
     using Base::Value;
     using Fields = PatchField<Value>;
     types.Namespace("PatchField")
+        .Doc("Further fields that a hot patch gives any object, by name, kept beside it until released.")
         .Static("SetField", &Fields::SetField)
         .Static("GetField", &Fields::GetField)
         .Static("ReleaseField", Base::Select<void(const Value&)>(&Fields::ReleaseField))

@@ -15,6 +15,7 @@ namespace Torvik::Lua {
 void RegisterScriptAssetTypes(Base::TypeRegistry& types) {
     using Helper = LuaAssetHelper;
     types.Class<Helper>("Torvik.Lua.LuaAssetHelper")
+        .Doc("Loads templates, sprites and other assets for scripts, and pools panels.")
         .StaticProperty("Instance", &Helper::Instance)
         .Method("LoadPrefab", &Helper::LoadPrefab)
         .Method("LoadSprite", &Helper::LoadSprite)
@@ -41,6 +42,7 @@ void RegisterScriptAssetTypes(Base::TypeRegistry& types) {
         .Method("LateTick", &Helper::LateTick);
 
     types.Class<LuaPanelAssetPool>("Torvik.Lua.LuaPanelAssetPool")
+        .Doc("Keeps closed panels for their next opening.")
         .StaticProperty("Instance", &LuaPanelAssetPool::Instance)
         .StaticField("CapacitySize", &LuaPanelAssetPool::CapacitySize)
         .Method("TryGet", &LuaPanelAssetPool::TryGet)

@@ -8,12 +8,13 @@
 namespace Gameplay {
 
 void RegisterGameTypes(Base::TypeRegistry& types) {
-    auto states = types.Namespace("Gameplay.E_Game_State");
+    auto states = types.Namespace("Gameplay.E_Game_State").Doc("The names of the game's states.");
     for (const std::string_view state : E_Game_State::kAll) {
         states.Constant(state, state);
     }
 
     types.Class<CGame>("Gameplay.CGame")
+        .Doc("The running game: states, pause, time scale, and what each frame drives.")
         .Static("CreateInstance", &CGame::CreateInstance)
         .StaticProperty("Instance", &CGame::Instance)
         .StaticProperty("isValid", &CGame::isValid)
@@ -38,6 +39,7 @@ void RegisterGameTypes(Base::TypeRegistry& types) {
         .Method("Init", &CGame::Init)
         .Method("Dispose", &CGame::Dispose)
         .Method("ChangeState", &CGame::ChangeState, {nullptr, nullptr})
+        .Names({"state", "enterParam", "exitParams"})
         .Method("GoToLogin", &CGame::GoToLogin)
         .Method("GoToHome", &CGame::GoToHome, {nullptr, nullptr})
         .Method("GoToCharacter", &CGame::GoToCharacter, {nullptr, nullptr})

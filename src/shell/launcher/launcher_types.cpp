@@ -14,23 +14,32 @@ void RegisterEnumerations(Base::TypeRegistry& types) {
     using enum Launcher::EStatus;
     using enum Launcher::EErrorCode;
     using enum Launcher::EVersionState;
-    types.Enum<OldNewType>("Ilvo.Launcher.OldNewType",
-                           {{"NONE", OldNewType::NONE}, {"OLD", OldNewType::OLD}, {"NEW", OldNewType::NEW}});
-    types.Enum<Launcher::EStatus>("Ilvo.Launcher.EStatus", {{"InitializeSDK", InitializeSDK},
-                                                            {"QueryRemoteVersionInfo", QueryRemoteVersionInfo},
-                                                            {"DownloadResourceManifest", DownloadResourceManifest},
-                                                            {"ValidateResource", ValidateResource},
-                                                            {"UpdateResource", UpdateResource}});
-    types.Enum<Launcher::EErrorCode>(
-        "Ilvo.Launcher.EErrorCode",
-        {{"NetworkInvalid", NetworkInvalid}, {"DownloadFailed", DownloadFailed}, {"LoginFailed", LoginFailed}});
-    types.Enum<Launcher::EVersionState>("Ilvo.Launcher.EVersionState",
-                                        {{"TEST", TEST}, {"AUDIT", AUDIT}, {"RELEASE", RELEASE}});
+    types
+        .Enum<OldNewType>("Ilvo.Launcher.OldNewType",
+                          {{"NONE", OldNewType::NONE}, {"OLD", OldNewType::OLD}, {"NEW", OldNewType::NEW}})
+        .Doc("Whether a player is new.");
+    types
+        .Enum<Launcher::EStatus>("Ilvo.Launcher.EStatus", {{"InitializeSDK", InitializeSDK},
+                                                           {"QueryRemoteVersionInfo", QueryRemoteVersionInfo},
+                                                           {"DownloadResourceManifest", DownloadResourceManifest},
+                                                           {"ValidateResource", ValidateResource},
+                                                           {"UpdateResource", UpdateResource}})
+        .Doc("The steps of a launch.");
+    types
+        .Enum<Launcher::EErrorCode>(
+            "Ilvo.Launcher.EErrorCode",
+            {{"NetworkInvalid", NetworkInvalid}, {"DownloadFailed", DownloadFailed}, {"LoginFailed", LoginFailed}})
+        .Doc("Why a launch failed.");
+    types
+        .Enum<Launcher::EVersionState>("Ilvo.Launcher.EVersionState",
+                                       {{"TEST", TEST}, {"AUDIT", AUDIT}, {"RELEASE", RELEASE}})
+        .Doc("Which kind of version is running: test, review or release.");
 }
 
 void RegisterAccount(Base::TypeRegistry& types) {
     using Account = Launcher::SDKUserInfo;
     types.Class<Account>("Ilvo.Launcher.SDKUserInfo")
+        .Doc("The account that the SDK logged in.")
         .Constructor<>()
         .Field("uid", &Account::uid)
         .Field("uidV1", &Account::uidV1)
@@ -113,13 +122,15 @@ void RegisterLauncherTypes(Base::TypeRegistry& types) {
     RegisterEnumerations(types);
     RegisterAccount(types);
 
-    auto launcher = types.Class<Launcher, Engine::Component>("Ilvo.Launcher");
+    auto launcher = types.Class<Launcher, Engine::Component>("Ilvo.Launcher")
+                        .Doc("The root of the boot scene and of the program: raises the engine's callbacks as events.");
     launcher.StaticProperty("Instance", &Launcher::Instance);
     RegisterEvents(launcher);
     RegisterVersions(launcher);
     RegisterLaunch(launcher);
 
     types.Class<GameRoot, Launcher>("GameRoot")
+        .Doc("The launcher of the boot scene: starts the SDK, fetches the content and starts the scripts.")
         .Field("isSimWindows", &GameRoot::isSimWindows)
         .Field("isWindowsDevQA", &GameRoot::isWindowsDevQA)
         .Method("GetCurrResolution", &GameRoot::GetCurrResolution)

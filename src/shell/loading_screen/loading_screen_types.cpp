@@ -67,7 +67,8 @@ void RegisterDialog(Base::TypeBuilder<GameUpdater> screen) {
 }  // namespace
 
 void RegisterLoadingScreenTypes(Base::TypeRegistry& types) {
-    auto screen = types.Class<GameUpdater, Engine::Component>("GameUpdater");
+    auto screen = types.Class<GameUpdater, Engine::Component>("GameUpdater")
+                      .Doc("The loading screen: progress, texts, logo, music and video.");
     RegisterDecoration(screen);
     RegisterPanels(screen);
     RegisterDialog(screen);
@@ -90,9 +91,12 @@ void RegisterLoadingScreenTypes(Base::TypeRegistry& types) {
         .Method("FakeProgress", &GameUpdater::FakeProgress)
         .Method("DoUpdate", &GameUpdater::DoUpdate);
 
-    types.Class<LoadingVideo, Engine::Component>("LoadingVideo").Field("video", &LoadingVideo::video);
+    types.Class<LoadingVideo, Engine::Component>("LoadingVideo")
+        .Doc("Plays the loading clip while the loading screen's start panel is shown.")
+        .Field("video", &LoadingVideo::video);
 
     types.Class<EntryUpdateSceneUtil>("EntryUpdateSceneUtil")
+        .Doc("Switches the scenery that an application may ship for its updates.")
         .StaticField("UpdatePrefab", &EntryUpdateSceneUtil::UpdatePrefab)
         .Static("SetEnable", &EntryUpdateSceneUtil::SetEnable);
 }

@@ -136,7 +136,8 @@ void RegisterScreen(Builder& util) {
 }  // namespace
 
 void RegisterUtilTypes(Base::TypeRegistry& types) {
-    Builder util = types.Namespace("Torvik.Lua.Util");
+    Builder util =
+        types.Namespace("Torvik.Lua.Util").Doc("Small helpers for scripts: device, scene, screen, sound and values.");
     RegisterValues(util);
     RegisterDevice(util);
     RegisterScene(util);

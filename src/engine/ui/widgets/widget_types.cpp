@@ -12,16 +12,20 @@ namespace Engine::Ui {
 namespace {
 
 void RegisterImages(Base::TypeRegistry& types) {
-    types.Enum<ImageMode>(
-        "Engine.Ui.ImageMode",
-        {{"Simple", ImageMode::Simple}, {"Sliced", ImageMode::Sliced}, {"Filled", ImageMode::Filled}});
-    types.Enum<FillDirection>("Engine.Ui.FillDirection", {{"Right", FillDirection::Right},
-                                                          {"Left", FillDirection::Left},
-                                                          {"Up", FillDirection::Up},
-                                                          {"Down", FillDirection::Down},
-                                                          {"Clockwise", FillDirection::Clockwise},
-                                                          {"Anticlockwise", FillDirection::Anticlockwise}});
+    types
+        .Enum<ImageMode>("Engine.Ui.ImageMode",
+                         {{"Simple", ImageMode::Simple}, {"Sliced", ImageMode::Sliced}, {"Filled", ImageMode::Filled}})
+        .Doc("How an image lays out its sprite.");
+    types
+        .Enum<FillDirection>("Engine.Ui.FillDirection", {{"Right", FillDirection::Right},
+                                                         {"Left", FillDirection::Left},
+                                                         {"Up", FillDirection::Up},
+                                                         {"Down", FillDirection::Down},
+                                                         {"Clockwise", FillDirection::Clockwise},
+                                                         {"Anticlockwise", FillDirection::Anticlockwise}})
+        .Doc("Which way a filled image fills.");
     types.Class<Image, Graphic>("Engine.Ui.Image")
+        .Doc("Shows a sprite, simple, sliced or filled.")
         .Field("sprite", &Image::GetSprite, &Image::SetSprite)
         .Field("mode", &Image::Mode, &Image::SetMode)
         .Field("keepsAspect", &Image::KeepsAspect, &Image::SetKeepsAspect)
@@ -30,10 +34,12 @@ void RegisterImages(Base::TypeRegistry& types) {
         .Method("SizeToSprite", &Image::SizeToSprite);
 
     types.Class<RawImage, Graphic>("Engine.Ui.RawImage")
+        .Doc("Shows any texture, or a part of it.")
         .Field("texture", &RawImage::GetTexture, &RawImage::SetTexture)
         .Field("uv", &RawImage::Uv, &RawImage::SetUv);
 
     types.Class<Panel, Graphic>("Engine.Ui.Panel")
+        .Doc("A rounded rectangle with a gradient, a border and a shadow, without art.")
         .Field("radius", &Panel::Radius, &Panel::SetRadius)
         .Field("bottomColor", &Panel::BottomColor, &Panel::SetBottomColor)
         .Field("borderWidth", &Panel::BorderWidth, &Panel::SetBorderWidth)
@@ -56,7 +62,9 @@ void AddStyleField(Base::TypeBuilder<Text>& text, std::string_view name, T TextS
 }
 
 void RegisterText(Base::TypeRegistry& types) {
-    types.Class<Font, EngineObject>("Engine.Ui.Font").StaticProperty("default", &Font::Default);
+    types.Class<Font, EngineObject>("Engine.Ui.Font")
+        .Doc("A scalable typeface.")
+        .StaticProperty("default", &Font::Default);
     AddImporter<Font>({".ttf", ".otf", ".ttc"}, [](AssetFile& file) { file.Create<Font>(std::string(file.Bytes())); });
 
     using enum Align;
@@ -64,10 +72,11 @@ void RegisterText(Base::TypeRegistry& types) {
     types.Enum<Align>("Engine.Ui.Align", {
         {"TopLeft", TopLeft}, {"Top", Top}, {"TopRight", TopRight},
         {"Left", Left}, {"Center", Center}, {"Right", Right},
-        {"BottomLeft", BottomLeft}, {"Bottom", Bottom}, {"BottomRight", BottomRight}});
+        {"BottomLeft", BottomLeft}, {"Bottom", Bottom}, {"BottomRight", BottomRight}}).Doc("Where text sits in its rectangle.");
     // clang-format on
 
-    auto text = types.Class<Text, Graphic>("Engine.Ui.Text");
+    auto text = types.Class<Text, Graphic>("Engine.Ui.Text")
+                    .Doc("UTF-8 text in a rectangle, with colour markup, wrapping and best fit.");
     text.Field("text", &Text::GetText, &Text::SetText)
         .Field("markup", &Text::HasMarkup, &Text::SetMarkup)
         .Field("bestFitMinSize", &Text::BestFitMinSize, &Text::SetBestFitMinSize)
@@ -87,21 +96,26 @@ void RegisterText(Base::TypeRegistry& types) {
 }
 
 void RegisterButton(Base::TypeRegistry& types) {
-    types.Enum<Transition>(
-        "Engine.Ui.Transition",
-        {{"None", Transition::None}, {"ColorTint", Transition::ColorTint}, {"SpriteSwap", Transition::SpriteSwap}});
+    types
+        .Enum<Transition>(
+            "Engine.Ui.Transition",
+            {{"None", Transition::None}, {"ColorTint", Transition::ColorTint}, {"SpriteSwap", Transition::SpriteSwap}})
+        .Doc("How a control shows its state: a tint, a sprite swap or nothing.");
     types.Record<StateColors>("Engine.Ui.StateColors")
+        .Doc("The tints of a control's graphic in each of its states.")
         .Field("normal", &StateColors::normal)
         .Field("highlighted", &StateColors::highlighted)
         .Field("pressed", &StateColors::pressed)
         .Field("selected", &StateColors::selected)
         .Field("disabled", &StateColors::disabled);
     types.Record<StateSprites>("Engine.Ui.StateSprites")
+        .Doc("The sprites of a control's image in each of its states.")
         .Field("highlighted", &StateSprites::highlighted)
         .Field("pressed", &StateSprites::pressed)
         .Field("selected", &StateSprites::selected)
         .Field("disabled", &StateSprites::disabled);
     types.Class<Control, Component>("Engine.Ui.Control")
+        .Doc("What buttons, sliders and input fields share: pointer and focus state, shown on a graphic.")
         .Field("interactable", &Control::IsInteractable, &Control::SetInteractable)
         .Field("graphic", &Control::GetGraphic, &Control::SetGraphic)
         .Field("transition", &Control::GetTransition, &Control::SetTransition)
@@ -109,14 +123,20 @@ void RegisterButton(Base::TypeRegistry& types) {
         .Field("sprites", &Control::Sprites, &Control::SetSprites)
         .ReadOnly("isUsable", &Control::IsUsable);
 
-    types.Class<Button, Control>("Engine.Ui.Button").Event("onClick", &Button::onClick).Method("Click", &Button::Click);
+    types.Class<Button, Control>("Engine.Ui.Button")
+        .Doc("A control that is clicked by a pointer, or by Enter while it has the focus.")
+        .Event("onClick", &Button::onClick)
+        .Method("Click", &Button::Click);
 }
 
 void RegisterEditors(Base::TypeRegistry& types) {
     using enum SliderDirection;
-    types.Enum<SliderDirection>("Engine.Ui.SliderDirection",
-                                {{"Right", Right}, {"Left", Left}, {"Up", Up}, {"Down", Down}});
+    types
+        .Enum<SliderDirection>("Engine.Ui.SliderDirection",
+                               {{"Right", Right}, {"Left", Left}, {"Up", Up}, {"Down", Down}})
+        .Doc("Which way a slider's value grows.");
     types.Class<Slider, Control>("Engine.Ui.Slider")
+        .Doc("A value in a range, which a pointer can set.")
         .Field("min", &Slider::Min, &Slider::SetMin)
         .Field("max", &Slider::Max, &Slider::SetMax)
         .Field("wholeNumbers", &Slider::TakesWholeNumbers, &Slider::SetWholeNumbers)
@@ -128,6 +148,7 @@ void RegisterEditors(Base::TypeRegistry& types) {
         .Event("onValueChanged", &Slider::onValueChanged);
 
     types.Class<InputField, Control>("Engine.Ui.InputField")
+        .Doc("One line of text that the player edits while it has the focus.")
         .Field("label", &InputField::Label, &InputField::SetLabel)
         .Field("placeholder", &InputField::Placeholder, &InputField::SetPlaceholder)
         .Field("secret", &InputField::IsSecret, &InputField::SetSecret)

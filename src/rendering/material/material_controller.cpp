@@ -24,11 +24,22 @@ using Framework::Log::CLogger;
 
 constexpr auto kWholeModel = Engine::SceneObject::Search::AllChildren;
 
-/// Empty outside the table.
+/// Null outside the table.
 template <class T>
-T At(const MaterialController::PerSlot<T>& table, int i, int j) {
+const T* At(const MaterialController::PerSlot<T>& table, int i, int j) {
     const bool inside = i >= 0 && i < std::ssize(table) && j >= 0 && j < std::ssize(table[i]);
-    return inside ? table[i][j] : T();
+    return inside ? &table[i][j] : nullptr;
+}
+
+/// One of the slots' columns.
+template <class Column>
+auto Columns(const MaterialController::PerSlot<MaterialSlot>& slots, Column column) {
+    MaterialController::PerSlot<std::remove_cvref_t<decltype(MaterialSlot().*column)>> table;
+    for (const auto& row : slots) {
+        auto& values = table.emplace_back();
+        std::ranges::transform(row, std::back_inserter(values), [&](const MaterialSlot& slot) { return slot.*column; });
+    }
+    return table;
 }
 
 PropertyValue Number(float value) {
@@ -50,22 +61,24 @@ bool IsPlanarShadow(Handle<Material> material) {
 // By index, since a visitor may call a script, and that may cache anew.
 template <class Visitor>
 void MaterialController::ForEachMaterial(Visitor visit) const {
-    for (int i = 0; i < std::ssize(cachedMaterials); ++i) {
-        for (int j = 0; i < std::ssize(cachedMaterials) && j < std::ssize(cachedMaterials[i]); ++j) {
-            if (const Handle<Material> material = cachedMaterials[i][j]) {
-                visit(*material, i, j);
+    for (int i = 0; i < std::ssize(cachedSlots); ++i) {
+        for (int j = 0; i < std::ssize(cachedSlots) && j < std::ssize(cachedSlots[i]); ++j) {
+            if (const MaterialSlot slot = cachedSlots[i][j]; slot.material) {
+                visit(*slot.material, slot, j);
             }
         }
     }
 }
 
+// The blocks outlive a forced caching, so their rows are held against the renderers, not the slots.
 template <class Visitor>
 void MaterialController::ForEachBlockInUse(Visitor visit) const {
-    for (int i = 0; i < std::ssize(cachedBlocks); ++i) {
+    for (int i = 0; cachedBlocks && i < std::ssize(*cachedBlocks); ++i) {
         if (const Handle<Renderer> renderer = GetRenderer(i)) {
-            const auto slots = std::min(std::ssize(cachedBlocks[i]), std::ssize(renderer->SharedMaterials()));
-            for (int j = 0; j < slots; ++j) {
-                visit(*renderer, *cachedBlocks[i][j], j);
+            const auto& blocks = (*cachedBlocks)[i];
+            const auto inUse = std::min(std::ssize(blocks), std::ssize(renderer->SharedMaterials()));
+            for (int j = 0; j < inUse; ++j) {
+                visit(*renderer, *blocks[j], j);
             }
         }
     }
@@ -85,10 +98,9 @@ void MaterialController::LateUpdate() {
 
 void MaterialController::OnDestroy() {
     Clear();
-    ForEachMaterial([](Material& material, int, int) { Engine::DestroyNow(&material); });
-    cachedMaterials.clear();
-    cachedStandardProperties.clear();
-    cachedShaders.clear();
+    cachedBlocks.reset();
+    ForEachMaterial([](Material& material, const MaterialSlot&, int) { Engine::DestroyNow(&material); });
+    cachedSlots.clear();
     mostComplexSkinnedMeshRenderer = nullptr;
 }
 
@@ -134,32 +146,28 @@ void MaterialController::CacheMaterials(bool force) {
     if (cachedRenderers.empty()) {
         return;
     }
-    const auto earlier = std::exchange(cachedMaterials, {});
-    cachedStandardProperties.clear();
-    cachedShaders.clear();
+    const auto earlier = std::exchange(cachedSlots, {});
     for (const Handle<Renderer> renderer : cachedRenderers) {
         CacheRenderer(renderer);
     }
     EnsureBlocks();
-    for (const auto& copies : earlier) {
-        for (const Handle<Material> copy : copies) {
-            if (!IsOnARenderer(copy)) {
-                Engine::DestroyNow(copy);
+    for (const auto& row : earlier) {
+        for (const MaterialSlot& slot : row) {
+            if (!IsOnARenderer(slot.material)) {
+                Engine::DestroyNow(slot.material);
             }
         }
     }
 }
 
 void MaterialController::CacheRenderer(Handle<Renderer> renderer) {
-    auto& materials = cachedMaterials.emplace_back(renderer ? renderer->OwnMaterials() : Renderer::Materials());
+    Renderer::Materials materials = renderer ? renderer->OwnMaterials() : Renderer::Materials();
     if (!materials.empty() && IsPlanarShadow(materials.back())) {
         materials.pop_back();
     }
-    auto& snapshots = cachedStandardProperties.emplace_back();
-    auto& shaders = cachedShaders.emplace_back();
+    auto& row = cachedSlots.emplace_back();
     for (const Handle<Material> material : materials) {
-        snapshots.push_back(material ? std::optional(Snapshot(*material)) : std::nullopt);
-        shaders.push_back(material ? material->shader : nullptr);
+        row.push_back(material ? MaterialSlot{material, Snapshot(*material), material->shader} : MaterialSlot());
     }
 }
 
@@ -173,8 +181,26 @@ Handle<Renderer> MaterialController::GetRenderer(int i) const {
     return i < std::ssize(cachedRenderers) ? cachedRenderers[i] : nullptr;
 }
 
+const MaterialSlot* MaterialController::GetSlot(int i, int j) const {
+    return At(cachedSlots, i, j);
+}
+
 Handle<Material> MaterialController::GetMaterial(int i, int j) const {
-    return At(cachedMaterials, i, j);
+    const MaterialSlot* slot = GetSlot(i, j);
+    return slot ? slot->material : nullptr;
+}
+
+MaterialController::PerSlot<Handle<Material>> MaterialController::CachedMaterials() const {
+    return Columns(cachedSlots, &MaterialSlot::material);
+}
+
+MaterialController::PerSlot<std::optional<MaterialController::Snapshot>> MaterialController::CachedStandardProperties()
+    const {
+    return Columns(cachedSlots, &MaterialSlot::snapshot);
+}
+
+MaterialController::PerSlot<Handle<Shader>> MaterialController::CachedShaders() const {
+    return Columns(cachedSlots, &MaterialSlot::shader);
 }
 
 bool MaterialController::HasProperty(int i, int j, PropertyId nameID) const {
@@ -205,7 +231,11 @@ void MaterialController::SetMaterialVector(int i, int j, PropertyId nameID, Vect
 }
 
 void MaterialController::SetAllMaterials(PropertyId nameID, const PropertyValue& value) {
-    ForEachMaterial([&](Material&, int i, int j) { SetMaterial(i, j, nameID, value); });
+    ForEachMaterial([&](Material& material, const MaterialSlot&, int) {
+        if (material.HasProperty(nameID)) {
+            material.Set(nameID, value);
+        }
+    });
 }
 
 void MaterialController::SetAllMaterialFloat(PropertyId nameID, float value) {
@@ -225,7 +255,7 @@ void MaterialController::SetAllMaterialVector(PropertyId nameID, Vector4 value) 
 }
 
 void MaterialController::SetAllMaterialTextureScaleOffset(PropertyId nameID, Vector4 scaleOffset) {
-    ForEachMaterial([&](Material& material, int, int) {
+    ForEachMaterial([&](Material& material, const MaterialSlot&, int) {
         if (material.HasProperty(nameID)) {
             material.SetVector(nameID.Tiling(), scaleOffset);
         }
@@ -233,22 +263,24 @@ void MaterialController::SetAllMaterialTextureScaleOffset(PropertyId nameID, Vec
 }
 
 void MaterialController::SetKeywordEnable(std::string_view keyword, bool isEnable) {
-    ForEachMaterial([&](Material& material, int, int) { material.SetKeyword(keyword, isEnable); });
+    ForEachMaterial([&](Material& material, const MaterialSlot&, int) { material.SetKeyword(keyword, isEnable); });
 }
 
 void MaterialController::EnsureBlocks() {
-    if (!cachedBlocks.empty()) {
+    if (cachedBlocks) {
         return;
     }
-    for (const auto& materials : cachedMaterials) {
-        auto& blocks = cachedBlocks.emplace_back(materials.size());
+    auto& rows = cachedBlocks.emplace();
+    for (const auto& slots : cachedSlots) {
+        auto& blocks = rows.emplace_back(slots.size());
         std::ranges::generate(blocks, [] { return std::make_shared<PropertyBlock>(); });
     }
     ForEachBlockInUse([](Renderer& renderer, PropertyBlock& block, int j) { renderer.GetBlock(block, j); });
 }
 
 std::shared_ptr<PropertyBlock> MaterialController::GetPropertyBlock(int i, int j) const {
-    return At(cachedBlocks, i, j);
+    const auto* block = cachedBlocks ? At(*cachedBlocks, i, j) : nullptr;
+    return block ? *block : nullptr;
 }
 
 void MaterialController::SetBlock(int i, int j, PropertyId nameID, const PropertyValue& value) {
@@ -283,11 +315,14 @@ void MaterialController::BeginSetAllBlockProperties() {
 }
 
 void MaterialController::SetAllBlocks(PropertyId nameID, const PropertyValue& value) {
-    if (!cachedBlocks.empty() && !_settingProperties) {
+    if (!cachedBlocks) {
+        return;
+    }
+    if (!_settingProperties) {
         CLogger::LogError("Call BeginSetAllBlockProperties() first.");
         return;
     }
-    for (const auto& blocks : cachedBlocks) {
+    for (const auto& blocks : *cachedBlocks) {
         for (const std::shared_ptr<PropertyBlock>& block : blocks) {
             block->Set(nameID, value);
         }
@@ -320,7 +355,7 @@ void MaterialController::ClearAllBlockProperties() {
         block.Clear();
         renderer.SetBlock(nullptr, j);
     });
-    cachedBlocks.clear();
+    cachedBlocks.reset();
 }
 
 void MaterialController::ReplaceShader(Handle<Shader> shader) {
@@ -328,7 +363,7 @@ void MaterialController::ReplaceShader(Handle<Shader> shader) {
 }
 
 void MaterialController::ReplaceShader(const GetReplaceShader& getReplaceShader) {
-    ForEachMaterial([&](Material& material, int, int) {
+    ForEachMaterial([&](Material& material, const MaterialSlot&, int) {
         if (!IsPlanarShadow(&material)) {
             material.shader = getReplaceShader(material.shader);
         }
@@ -336,16 +371,12 @@ void MaterialController::ReplaceShader(const GetReplaceShader& getReplaceShader)
 }
 
 void MaterialController::RestoreCachedShader() {
-    ForEachMaterial([&](Material& material, int i, int j) { material.shader = At(cachedShaders, i, j); });
+    ForEachMaterial([](Material& material, const MaterialSlot& slot, int) { material.shader = slot.shader; });
     _needUpdateHue = true;
 }
 
 void MaterialController::RestoreCachedProperties() {
-    ForEachMaterial([&](Material& material, int i, int j) {
-        if (const std::optional<Snapshot> snapshot = At(cachedStandardProperties, i, j)) {
-            snapshot->Load(material);
-        }
-    });
+    ForEachMaterial([](Material& material, const MaterialSlot& slot, int) { slot.snapshot->Load(material); });
     _needUpdateHue = true;
 }
 
@@ -363,9 +394,10 @@ void MaterialController::ReplaceMaterial(Handle<Material> material, bool replace
 }
 
 void MaterialController::RestoreCachedMaterial() {
-    for (int i = 0; i < std::ssize(cachedMaterials); ++i) {
+    const auto materials = CachedMaterials();
+    for (int i = 0; i < std::ssize(materials); ++i) {
         if (const Handle<Renderer> renderer = GetRenderer(i)) {
-            renderer->SetSharedMaterials(cachedMaterials[i]);
+            renderer->SetSharedMaterials(materials[i]);
         }
     }
 }
@@ -424,11 +456,9 @@ void MaterialController::RefreshHue() {
     const PropertyId colorId = ShaderPropertyIDs::Standard::COLOR;
     if (!_activeHues.empty()) {
         SetAllMaterialColor(colorId, _activeHues.front().hue);
-    } else if (!cachedMaterials.empty()) {
-        ForEachMaterial([&](Material& material, int i, int j) {
-            if (const std::optional<Snapshot> snapshot = At(cachedStandardProperties, i, j)) {
-                material.SetColor(colorId, snapshot->color);
-            }
+    } else if (!cachedSlots.empty()) {
+        ForEachMaterial([&](Material& material, const MaterialSlot& slot, int) {
+            material.SetColor(colorId, slot.snapshot->color);
         });
     } else {
         CLogger::LogError("cachedMaterials: is null,gameObject name: " + Name());

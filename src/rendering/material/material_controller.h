@@ -23,6 +23,14 @@ struct MaterialHue {
     Engine::Color hue;
 };
 
+/// A cached renderer's slot: the renderer's own copy of the material, what the copy's standard properties were and its
+/// shader then. All three are empty for an empty slot.
+struct MaterialSlot {
+    Engine::Handle<Engine::Material> material;
+    std::optional<MaterialPropertiesCache::Standard> snapshot;
+    Engine::Handle<Engine::Shader> shader;
+};
+
 /// Whether its shader's name has "PlanarShadow" in it. False for null.
 [[nodiscard]] bool IsPlanarShadow(Engine::Handle<Engine::Material> material);
 
@@ -55,6 +63,12 @@ public:
     void InitKeywords() const {}
 
     [[nodiscard]] Handle<Engine::Material> GetMaterial(int i, int j) const;
+    /// Null outside the table.
+    [[nodiscard]] const MaterialSlot* GetSlot(int i, int j) const;
+    // Columns of `cachedSlots`, for scripts.
+    [[nodiscard]] PerSlot<Handle<Engine::Material>> CachedMaterials() const;
+    [[nodiscard]] PerSlot<std::optional<Snapshot>> CachedStandardProperties() const;
+    [[nodiscard]] PerSlot<Handle<Engine::Shader>> CachedShaders() const;
     [[nodiscard]] bool HasProperty(int i, int j, PropertyId nameID) const;
 
     /// For callers to claim the model; the controller pays it no heed. False if it is claimed already.
@@ -141,11 +155,11 @@ public:
     std::vector<Handle<Engine::Renderer>> cachedRenderers;
     std::vector<Handle<Engine::Renderer>> otherCachedRenderers;
     std::vector<bool> otherCachedRenderersActiveStates;
-    PerSlot<Handle<Engine::Material>> cachedMaterials;
-    PerSlot<std::optional<Snapshot>> cachedStandardProperties;
-    /// After a forced caching there may be more or fewer of these than of the materials.
-    PerSlot<std::shared_ptr<Engine::PropertyBlock>> cachedBlocks;
-    PerSlot<Handle<Engine::Shader>> cachedShaders;
+    /// One row per cached renderer, without a trailing planar shadow. Empty while nothing is cached.
+    PerSlot<MaterialSlot> cachedSlots;
+    /// None from `ClearAllBlockProperties` to the next bracket. A forced caching keeps them, so there may then be more
+    /// or fewer of them than of the slots.
+    std::optional<PerSlot<std::shared_ptr<Engine::PropertyBlock>>> cachedBlocks;
     /// The cached one with the most vertices.
     Handle<Engine::SkinnedRenderer> mostComplexSkinnedMeshRenderer;
 
@@ -164,7 +178,7 @@ private:
     void SetAllMaterials(PropertyId nameID, const Engine::PropertyValue& value);
     void RefreshHue();
 
-    /// Calls `visit(material, i, j)` for each material that exists.
+    /// Calls `visit(material, slot, j)` for each material that exists, with a copy of its slot.
     template <class Visitor>
     void ForEachMaterial(Visitor visit) const;
     /// Calls `visit(renderer, block, j)` for each block whose renderer still has that slot.

@@ -95,7 +95,8 @@ TEST_F(Model, BlocksForAllSlotsCountOnlyInsideTheirBracket) {
     EXPECT_THAT(After("Tint()"), IsColor(kRed));
     EXPECT_THAT(After("model:BeginSetAllBlockProperties(); Tint()"), IsColor(kRed));
     EXPECT_THAT(After("model:EndSetAllBlockProperties()"), IsColor(kGreen));
-    EXPECT_THAT(After("model:ClearAllBlockProperties(); Tint(); assert(not model:GetPropertyBlock(0, 0))"),
+    EXPECT_THAT(After("model:ClearAllBlockProperties(); Tint(); assert(not model:GetPropertyBlock(0, 0) and not "
+                      "model.cachedBlocks)"),
                 IsColor(kRed));
     EXPECT_THAT(After("model:BeginSetAllBlockProperties(); Tint(); model:EndSetAllBlockProperties()"), IsColor(kGreen));
     EXPECT_THAT(log.Errors(), ElementsAre(testing::HasSubstr("Call BeginSetAllBlockProperties() first.")));

@@ -4,6 +4,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/detail_group.h"
 #include "engine/graphics/skinned_renderer.h"
+#include "engine/loop/time.h"
 #include "engine/particles/effect_renderers.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/scene/scene_object.h"
@@ -91,9 +92,113 @@ void MaterialController::OnCreate() {
 }
 
 void MaterialController::LateUpdate() {
-    if (std::exchange(_needUpdateHue, false)) {
+    Step(Engine::Time::Delta());
+}
+
+// A hue asked for during the step, as an effect that is taken off restores the colours, is seen to next frame.
+void MaterialController::Step(float deltaTime) {
+    const bool hueRefreshed = std::exchange(_needUpdateHue, false);
+    if (hueRefreshed) {
         RefreshHue();
     }
+    Present(deltaTime);
+    TickEffects(deltaTime, hueRefreshed);
+}
+
+void MaterialController::Present(float deltaTime) {
+    MaterialEffectBase* head = _activeEffects.empty() ? nullptr : _activeEffects.front().get();
+    if (head != _lastPresentedEffect) {
+        if (_lastPresentedEffect) {
+            _lastPresentedEffect->ExitPresent();
+        }
+        if (head) {
+            head->EnterPresent();
+        }
+        _lastPresentedEffect = head;
+    }
+    if (head) {
+        head->ExecutePresent(deltaTime);
+    }
+}
+
+// An effect that dies in its tick is presented once more before the next step retires it.
+void MaterialController::TickEffects(float deltaTime, bool hueRefreshed) {
+    for (std::size_t index = 0; index < _activeEffects.size();) {
+        MaterialEffectBase& effect = *_activeEffects[index];
+        if (!effect.isAlive) {
+            Retire(index);
+            continue;
+        }
+        if (hueRefreshed) {
+            effect.UpdateHue();
+        }
+        effect.Tick(deltaTime);
+        ++index;
+    }
+}
+
+template <class Arguments>
+void MaterialController::PlayEffect(MATERIAL_EFFECT_TYPE type, MATERIAL_EFFECT_MODE mode, const Arguments& arguments) {
+    _needUpdateHue = true;
+    const auto running =
+        std::ranges::find_if(_activeEffects, [type](const auto& effect) { return effect->type() == type; });
+    const bool forward = mode == MATERIAL_EFFECT_MODE::FORWARD;
+    if (running == _activeEffects.end()) {
+        if (!forward) {
+            return;
+        }
+        std::unique_ptr<MaterialEffectBase> effect = MaterialEffectFactory::instance().Get(type, this);
+        if (!effect) {
+            return;
+        }
+        _activeEffects.insert(_activeEffects.begin(), std::move(effect));
+    } else if (forward) {
+        std::rotate(_activeEffects.begin(), running, std::next(running));
+    }
+    MaterialEffectBase& effect = *(forward ? _activeEffects.front() : *running);
+    if constexpr (std::is_same_v<Arguments, MaterialEffectBase::Arguments>) {
+        effect.PlayByParams(mode, arguments);
+    } else {
+        effect.Play(mode, arguments);
+    }
+}
+
+void MaterialController::PlayMaterialEffect(MATERIAL_EFFECT_TYPE type, MATERIAL_EFFECT_MODE mode,
+                                            const Framework::Utils::NonEngine::ITuple& tuple) {
+    PlayEffect(type, mode, tuple);
+}
+
+void MaterialController::PlayMaterialEffectByParams(MATERIAL_EFFECT_TYPE type, MATERIAL_EFFECT_MODE mode,
+                                                    const MaterialEffectBase::Arguments& args) {
+    PlayEffect(type, mode, args);
+}
+
+void MaterialController::Retire(std::size_t index) {
+    std::unique_ptr<MaterialEffectBase> effect = std::move(_activeEffects[index]);
+    _activeEffects.erase(_activeEffects.begin() + static_cast<std::ptrdiff_t>(index));
+    effect->ExitPresent();
+    if (_lastPresentedEffect == effect.get()) {
+        _lastPresentedEffect = nullptr;
+    }
+    MaterialEffectFactory::instance().Recycle(std::move(effect));
+}
+
+void MaterialController::CloseMaterialEffect(MATERIAL_EFFECT_TYPE type) {
+    for (std::size_t index = 0; index < _activeEffects.size();) {
+        if (_activeEffects[index]->type() == type) {
+            Retire(index);
+        } else {
+            ++index;
+        }
+    }
+}
+
+void MaterialController::ClearMaterialEffects() {
+    _needUpdateHue = true;
+    while (!_activeEffects.empty()) {
+        Retire(0);
+    }
+    _lastPresentedEffect = nullptr;
 }
 
 void MaterialController::OnDestroy() {
@@ -105,12 +210,14 @@ void MaterialController::OnDestroy() {
 }
 
 void MaterialController::Clear() {
+    ClearMaterialEffects();
     ClearHues();
     ClearAllBlockProperties();
     RestoreCachedShader();
     RestoreCachedProperties();
     RestoreAllNotCachedRenderersStates();
     _needUpdateHue = false;
+    _lastPresentedEffect = nullptr;
 }
 
 bool MaterialController::GetAllInChildRender() {

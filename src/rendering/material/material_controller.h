@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/graphics/renderer.h"
+#include "rendering/material/material_effect.h"
 #include "rendering/material/standard_properties.h"
 
 namespace Engine {
@@ -137,6 +138,19 @@ public:
     void ClearHues();
     [[nodiscard]] std::optional<MaterialHue> GetCurActiveHueNode() const;
 
+    // Timed effects, at most one of each type. Only the one played forward last is shown; the others run unseen, and
+    // show again when those before them end.
+
+    /// Forward starts the effect or brings it to the front; back plays a running one back, and does nothing else.
+    void PlayMaterialEffect(MATERIAL_EFFECT_TYPE type, MATERIAL_EFFECT_MODE mode,
+                            const Framework::Utils::NonEngine::ITuple& tuple);
+    /// The same with a list of values, the form that scripts use.
+    void PlayMaterialEffectByParams(MATERIAL_EFFECT_TYPE type, MATERIAL_EFFECT_MODE mode,
+                                    const MaterialEffectBase::Arguments& args);
+    /// Ends the effects of that type at once, taking their look off, without playing them back.
+    void CloseMaterialEffect(MATERIAL_EFFECT_TYPE type);
+    void ClearMaterialEffects();
+
     // Levels of detail.
 
     /// Replaces every group in the model by one with two levels, which both draw all of the cached renderers.
@@ -177,6 +191,14 @@ private:
     void SetMaterial(int i, int j, PropertyId nameID, const Engine::PropertyValue& value);
     void SetAllMaterials(PropertyId nameID, const Engine::PropertyValue& value);
     void RefreshHue();
+    template <class Arguments>
+    void PlayEffect(MATERIAL_EFFECT_TYPE type, MATERIAL_EFFECT_MODE mode, const Arguments& arguments);
+    /// Takes it off, gives it back to the pool and forgets it.
+    void Retire(std::size_t index);
+    /// The frame's step: hues, the head's presentation, the effects' ticks and the changes.
+    void Step(float deltaTime);
+    void Present(float deltaTime);
+    void TickEffects(float deltaTime, bool hueRefreshed);
 
     /// Calls `visit(material, slot, j)` for each material that exists, with a copy of its slot.
     template <class Visitor>
@@ -195,6 +217,10 @@ private:
     /// The newest first.
     std::list<MaterialHue> _activeHues;
     bool _needUpdateHue = false;
+    /// The head first.
+    std::vector<std::unique_ptr<MaterialEffectBase>> _activeEffects;
+    /// One of `_activeEffects`, or null.
+    MaterialEffectBase* _lastPresentedEffect = nullptr;
 };
 
 }  // namespace Torvik::Graphics

@@ -80,6 +80,17 @@ void RegisterController(Base::TypeRegistry& types) {
         .Method("DeleteHue", &Self::DeleteHue)
         .Method("ClearHues", &Self::ClearHues)
         .Method("GetCurActiveHueNode", &Self::GetCurActiveHueNode)
+        .Method("PlayMaterialEffect", &Self::PlayMaterialEffect)
+        .DocMember("Starts the effect or brings it to the front (FORWARD), or plays a running one back (BACK).")
+        .Names({"type", "mode", "tuple"})
+        .Method("PlayMaterialEffectByParams", &Self::PlayMaterialEffectByParams)
+        .DocMember("The same with a list of values in place of the tuple.")
+        .Names({"type", "mode", "args"})
+        .Method("CloseMaterialEffect", &Self::CloseMaterialEffect)
+        .DocMember("Ends the effects of the type at once, without playing them back.")
+        .Names({"type"})
+        .Method("ClearMaterialEffects", &Self::ClearMaterialEffects)
+        .DocMember("Ends every effect at once.")
         .Method("InitLODGroup", &Self::InitLODGroup)
         .Method("GetCurrentLOD", &Self::GetCurrentLOD)
         .Method("CheckLOD", &Self::CheckLOD)
@@ -88,7 +99,30 @@ void RegisterController(Base::TypeRegistry& types) {
 
 }  // namespace
 
+void RegisterEffectTypes(Base::TypeRegistry& types) {
+    using enum MATERIAL_EFFECT_TYPE;
+    types
+        .Enum<MATERIAL_EFFECT_TYPE>("Torvik.Graphics.MATERIAL_EFFECT_TYPE", {{"NONE", NONE},
+                                                                             {"FREEZE", FREEZE},
+                                                                             {"PETRIFIED", PETRIFIED},
+                                                                             {"RIM_LIGHT", RIM_LIGHT},
+                                                                             {"OPTICAL_CAMOUFLAGE", OPTICAL_CAMOUFLAGE},
+                                                                             {"DISSOLVE", DISSOLVE},
+                                                                             {"GHOST", GHOST},
+                                                                             {"SOLID_DISSOLVE", SOLID_DISSOLVE},
+                                                                             {"JADE_PETRIFIED", JADE_PETRIFIED},
+                                                                             {"DISSOLVE_ADVANCED", DISSOLVE_ADVANCED},
+                                                                             {"RIM_LIGHT_SPARKLE", RIM_LIGHT_SPARKLE},
+                                                                             {"COUNT", COUNT}})
+        .Doc("The timed material effects that a controller plays; COUNT is their number and plays nothing.");
+    types
+        .Enum<MATERIAL_EFFECT_MODE>("Torvik.Graphics.MATERIAL_EFFECT_MODE",
+                                    {{"BACK", MATERIAL_EFFECT_MODE::BACK}, {"FORWARD", MATERIAL_EFFECT_MODE::FORWARD}})
+        .Doc("Whether a material effect sets in or goes away.");
+}
+
 void RegisterMaterialTypes(Base::TypeRegistry& types) {
+    RegisterEffectTypes(types);
     types.Record<MaterialHue>("Torvik.Graphics.MaterialHue")
         .Doc("A hue for a material, by id.")
         .Field("id", &MaterialHue::id)

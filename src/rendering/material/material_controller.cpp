@@ -103,6 +103,7 @@ void MaterialController::Step(float deltaTime) {
     }
     Present(deltaTime);
     TickEffects(deltaTime, hueRefreshed);
+    StepChanges(deltaTime);
 }
 
 void MaterialController::Present(float deltaTime) {
@@ -183,6 +184,38 @@ void MaterialController::Retire(std::size_t index) {
     MaterialEffectFactory::instance().Recycle(std::move(effect));
 }
 
+void MaterialController::PlayMaterialChange(const Framework::Utils::NonEngine::ITuple& tuple) {
+    auto change = MaterialChange::MaterialChangeFactory::instance().Get(this);
+    MaterialChange::MaterialChangeBase& played = *change;
+    _activeMaterialChange.insert(_activeMaterialChange.begin(), std::move(change));
+    played.Play(tuple);
+}
+
+// A change that ends is written once more, at its end values, before it is retired.
+void MaterialController::StepChanges(float deltaTime) {
+    for (const auto& change : _activeMaterialChange) {
+        change->ExecutePresent(deltaTime);
+    }
+    for (std::size_t index = 0; index < _activeMaterialChange.size();) {
+        if (_activeMaterialChange[index]->isAlive) {
+            _activeMaterialChange[index++]->Tick(deltaTime);
+            continue;
+        }
+        auto change = std::move(_activeMaterialChange[index]);
+        _activeMaterialChange.erase(_activeMaterialChange.begin() + static_cast<std::ptrdiff_t>(index));
+        change->ExitPresent();
+        MaterialChange::MaterialChangeFactory::instance().Recycle(std::move(change));
+    }
+}
+
+void MaterialController::ClearMaterialChanges() {
+    auto changes = std::exchange(_activeMaterialChange, {});
+    for (auto& change : changes) {
+        change->ExitPresent();
+        MaterialChange::MaterialChangeFactory::instance().Recycle(std::move(change));
+    }
+}
+
 void MaterialController::CloseMaterialEffect(MATERIAL_EFFECT_TYPE type) {
     for (std::size_t index = 0; index < _activeEffects.size();) {
         if (_activeEffects[index]->type() == type) {
@@ -210,6 +243,7 @@ void MaterialController::OnDestroy() {
 }
 
 void MaterialController::Clear() {
+    ClearMaterialChanges();
     ClearMaterialEffects();
     ClearHues();
     ClearAllBlockProperties();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/graphics/renderer.h"
+#include "rendering/material/material_change.h"
 #include "rendering/material/material_effect.h"
 #include "rendering/material/standard_properties.h"
 
@@ -151,6 +152,15 @@ public:
     void CloseMaterialEffect(MATERIAL_EFFECT_TYPE type);
     void ClearMaterialEffects();
 
+    // Changes of the metallic look, each played with six floats (see `MaterialChange`). They are not merged: each play
+    // adds one, and the oldest writes last, so its values are the ones seen.
+
+    void PlayMaterialChange(const Framework::Utils::NonEngine::ITuple& tuple);
+    /// Leaves them running: a change ends by its own timing or by `ClearMaterialChanges`.
+    void CloseMaterialChange() const {}
+    /// Ends them at once. The values stay where they got to until `Clear` restores the standard ones.
+    void ClearMaterialChanges();
+
     // Levels of detail.
 
     /// Replaces every group in the model by one with two levels, which both draw all of the cached renderers.
@@ -199,6 +209,7 @@ private:
     void Step(float deltaTime);
     void Present(float deltaTime);
     void TickEffects(float deltaTime, bool hueRefreshed);
+    void StepChanges(float deltaTime);
 
     /// Calls `visit(material, slot, j)` for each material that exists, with a copy of its slot.
     template <class Visitor>
@@ -221,6 +232,8 @@ private:
     std::vector<std::unique_ptr<MaterialEffectBase>> _activeEffects;
     /// One of `_activeEffects`, or null.
     MaterialEffectBase* _lastPresentedEffect = nullptr;
+    /// The newest first.
+    std::vector<std::unique_ptr<MaterialChange::MaterialChangeBase>> _activeMaterialChange;
 };
 
 }  // namespace Torvik::Graphics

@@ -205,6 +205,11 @@ TEST_F(Game, MeasuresTheScreenAndKeepsTheUiCamera) {
     EXPECT_THAT(Eval("game:Init()"), HasSubstr("already"));
 }
 
+TEST_F(Game, TracksMaterialControllersFromItsStart) {
+    StartGame();
+    EXPECT_EQ(Eval("Torvik.Graphics.MaterialControllerMgr.current.name"), "MaterialControllerMgr");
+}
+
 TEST_F(Game, SceneNamesComeFromTheTableOnceItIsSound) {
     Run(R"(
         rows = {{templateID = 1, battleScene = "Harbour"}, {templateID = 1}, {templateID = 3, battleScene = "Inn"}}

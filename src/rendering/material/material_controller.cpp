@@ -8,6 +8,7 @@
 #include "engine/particles/effect_renderers.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/scene/scene_object.h"
+#include "rendering/material/material_controller_mgr.h"
 
 namespace Torvik::Graphics {
 namespace {
@@ -88,6 +89,18 @@ void MaterialController::ForEachBlockInUse(Visitor visit) const {
 void MaterialController::OnCreate() {
     if (GetAllInChildRender()) {
         CacheMaterials(false);
+    }
+}
+
+void MaterialController::OnEnable() {
+    if (const Handle<MaterialControllerMgr> tracker = MaterialControllerMgr::current()) {
+        tracker->AddController(this);
+    }
+}
+
+void MaterialController::OnDisable() {
+    if (const Handle<MaterialControllerMgr> tracker = MaterialControllerMgr::current()) {
+        tracker->RemoveController(this);
     }
 }
 

@@ -189,6 +189,8 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void LateUpdate() override;
     void OnDestroy() override;
 

@@ -5,6 +5,7 @@
 #include "engine/graphics/skinned_renderer.h"
 #include "engine/particles/particle_emitter.h"
 #include "rendering/material/material_controller.h"
+#include "rendering/material/material_controller_mgr.h"
 
 namespace Torvik::Graphics {
 namespace {
@@ -129,8 +130,38 @@ void RegisterEffectTypes(Base::TypeRegistry& types) {
         .Doc("Whether a material effect sets in or goes away.");
 }
 
+void RegisterTracker(Base::TypeRegistry& types) {
+    using Self = MaterialControllerMgr;
+    using Record = Self::ControllerDecorator;
+    types.Class<Self, Engine::Component>("Torvik.Graphics.MaterialControllerMgr")
+        .Doc("Tracks where each enabled material controller is, which way it faces and how fast it moves.")
+        .StaticProperty("current", &Self::current)
+        .DocMember("The live tracker, or nil.")
+        .Static("Create", &Self::Create)
+        .DocMember("Makes an object named MaterialControllerMgr with a tracker.")
+        .Method("AddController", &Self::AddController)
+        .DocMember("Gives the controller a fresh record.")
+        .Names({"controller"})
+        .Method("RemoveController", &Self::RemoveController)
+        .DocMember("Drops the controller's record, if it has one.")
+        .Names({"controller"})
+        .ReadOnly("decoratorDict", &Self::decoratorDict)
+        .DocMember("The records, in the order in which their controllers joined.");
+    types.Class<Record>("Torvik.Graphics.MaterialControllerMgr.ControllerDecorator")
+        .Doc("Where one controller was at the last refresh, and its speed in units per second.")
+        .Constructor<Engine::Handle<MaterialController>>()
+        .Method("Tick", &Record::Tick)
+        .Names({"deltaTime"})
+        .Field("controller", &Record::controller)
+        .Field("controllerTrans", &Record::controllerTrans)
+        .Field("worldSpeed", &Record::worldSpeed)
+        .Field("worldPosition", &Record::worldPosition)
+        .Field("worldDirection", &Record::worldDirection);
+}
+
 void RegisterMaterialTypes(Base::TypeRegistry& types) {
     RegisterEffectTypes(types);
+    RegisterTracker(types);
     types.Record<MaterialHue>("Torvik.Graphics.MaterialHue")
         .Doc("A hue for a material, by id.")
         .Field("id", &MaterialHue::id)

@@ -9,6 +9,7 @@
 #include "media/scenes/scene_ex.h"
 #include "media/screenfit/resolution_fitter.h"
 #include "network/network_manager.h"
+#include "rendering/material/material_controller_mgr.h"
 #include "script/host/lua_script_mgr.h"
 #include "script/preferences/c_game_setting.h"
 #include "script/script_hooks.h"
@@ -22,6 +23,7 @@ using FixedPoint::FP;
 using Framework::SceneMgr::SceneEx;
 using Framework::Utils::EngineEx::ResolutionFitter;
 using Framework::Utils::EngineEx::ResolutionFitType;
+using Torvik::Graphics::MaterialControllerMgr;
 using Torvik::Lua::LuaScriptMgr;
 using Torvik::Network::NetworkManager;
 
@@ -69,6 +71,9 @@ void CGame::Init() {
 
 void CGame::_InitConfig() {
     SceneEx::Initialize();
+    if (!MaterialControllerMgr::current()) {
+        MaterialControllerMgr::Create();
+    }
     ResolutionFitter::Init();
     const int height = Engine::Screen::Height();
     resolutionRatio = static_cast<float>(height == 0 ? 0 : Engine::Screen::Width() / height);

@@ -12158,6 +12158,30 @@ Torvik.Graphics = {}
 ---@field cachedRenderers (Engine.Renderer?)[]
 Torvik.Graphics.LightmapLinker = {}
 
+---Whether a material effect sets in or goes away.
+---@enum Torvik.Graphics.MATERIAL_EFFECT_MODE
+Torvik.Graphics.MATERIAL_EFFECT_MODE = {
+    BACK = 0,
+    FORWARD = 1,
+}
+
+---The timed material effects that a controller plays; COUNT is their number and plays nothing.
+---@enum Torvik.Graphics.MATERIAL_EFFECT_TYPE
+Torvik.Graphics.MATERIAL_EFFECT_TYPE = {
+    NONE = 0,
+    FREEZE = 1,
+    PETRIFIED = 2,
+    RIM_LIGHT = 3,
+    OPTICAL_CAMOUFLAGE = 4,
+    DISSOLVE = 5,
+    GHOST = 6,
+    SOLID_DISSOLVE = 7,
+    JADE_PETRIFIED = 8,
+    DISSOLVE_ADVANCED = 9,
+    RIM_LIGHT_SPARKLE = 10,
+    COUNT = 11,
+}
+
 ---Caches its renderers' materials and blocks, to change their properties together.
 ---@class Torvik.Graphics.MaterialController : Engine.Component
 ---@field cachedRenderers (Engine.Renderer?)[]
@@ -12165,7 +12189,7 @@ Torvik.Graphics.LightmapLinker = {}
 ---@field otherCachedRenderersActiveStates boolean[] Read-only.
 ---@field cachedMaterials ((Engine.Material?)[])[] Read-only.
 ---@field cachedStandardProperties ((Torvik.Graphics.MaterialPropertiesCache.Standard?)[])[] Read-only.
----@field cachedBlocks Engine.PropertyBlock[][] Read-only.
+---@field cachedBlocks Engine.PropertyBlock[][]? Read-only.
 ---@field cachedShaders ((Engine.Shader?)[])[] Read-only.
 ---@field mostComplexSkinnedMeshRenderer Engine.SkinnedRenderer? Read-only.
 ---@field lastLOD integer Read-only.
@@ -12189,6 +12213,19 @@ function Torvik.Graphics.MaterialController:Clear() end
 function Torvik.Graphics.MaterialController:ClearAllBlockProperties() end
 
 function Torvik.Graphics.MaterialController:ClearHues() end
+
+---Ends every change at once, leaving the values where they got to.
+function Torvik.Graphics.MaterialController:ClearMaterialChanges() end
+
+---Ends every effect at once.
+function Torvik.Graphics.MaterialController:ClearMaterialEffects() end
+
+---Does nothing: changes end by their own timing or by ClearMaterialChanges.
+function Torvik.Graphics.MaterialController:CloseMaterialChange() end
+
+---Ends the effects of the type at once, without playing them back.
+---@param type Torvik.Graphics.MATERIAL_EFFECT_TYPE|string
+function Torvik.Graphics.MaterialController:CloseMaterialEffect(type) end
 
 ---@param arg1 integer
 function Torvik.Graphics.MaterialController:DeleteHue(arg1) end
@@ -12228,6 +12265,22 @@ function Torvik.Graphics.MaterialController:InitLODGroup() end
 
 ---@return boolean
 function Torvik.Graphics.MaterialController:Lock() end
+
+---Adds a change of the metallic look: duration, metallic factor, metallic, smoothness, texture time, delay.
+---@param tuple Framework.Utils.NonEngine.CTuple
+function Torvik.Graphics.MaterialController:PlayMaterialChange(tuple) end
+
+---Starts the effect or brings it to the front (FORWARD), or plays a running one back (BACK).
+---@param type Torvik.Graphics.MATERIAL_EFFECT_TYPE|string
+---@param mode Torvik.Graphics.MATERIAL_EFFECT_MODE|string
+---@param tuple Framework.Utils.NonEngine.CTuple
+function Torvik.Graphics.MaterialController:PlayMaterialEffect(type, mode, tuple) end
+
+---The same with a list of values in place of the tuple.
+---@param type Torvik.Graphics.MATERIAL_EFFECT_TYPE|string
+---@param mode Torvik.Graphics.MATERIAL_EFFECT_MODE|string
+---@param args any[]
+function Torvik.Graphics.MaterialController:PlayMaterialEffectByParams(type, mode, args) end
 
 function Torvik.Graphics.MaterialController:ReleaseLock() end
 
@@ -12341,6 +12394,40 @@ function Torvik.Graphics.MaterialController:SetMaterialVector(arg1, arg2, arg3, 
 
 ---@param arg1 Engine.ParticleEmitter?
 function Torvik.Graphics.MaterialController:SetParticleSystemSkinnedMeshRendererShape(arg1) end
+
+---Tracks where each enabled material controller is, which way it faces and how fast it moves.
+---@class Torvik.Graphics.MaterialControllerMgr : Engine.Component
+---@field current Torvik.Graphics.MaterialControllerMgr? Read-only. The live tracker, or nil.
+---@field decoratorDict Torvik.Graphics.MaterialControllerMgr.ControllerDecorator[] Read-only. The records, in the order in which their controllers joined.
+Torvik.Graphics.MaterialControllerMgr = {}
+
+---Makes an object named MaterialControllerMgr with a tracker.
+---@return Torvik.Graphics.MaterialControllerMgr?
+function Torvik.Graphics.MaterialControllerMgr.Create() end
+
+---Gives the controller a fresh record.
+---@param controller Torvik.Graphics.MaterialController?
+function Torvik.Graphics.MaterialControllerMgr:AddController(controller) end
+
+---Drops the controller's record, if it has one.
+---@param controller Torvik.Graphics.MaterialController?
+function Torvik.Graphics.MaterialControllerMgr:RemoveController(controller) end
+
+---Where one controller was at the last refresh, and its speed in units per second.
+---@class Torvik.Graphics.MaterialControllerMgr.ControllerDecorator
+---@field controller Torvik.Graphics.MaterialController?
+---@field controllerTrans Engine.Transform?
+---@field worldSpeed Engine.Vector3
+---@field worldPosition Engine.Vector3
+---@field worldDirection Engine.Vector3
+Torvik.Graphics.MaterialControllerMgr.ControllerDecorator = {}
+
+---@param arg1 Torvik.Graphics.MaterialController?
+---@return Torvik.Graphics.MaterialControllerMgr.ControllerDecorator
+function Torvik.Graphics.MaterialControllerMgr.ControllerDecorator.New(arg1) end
+
+---@param deltaTime number
+function Torvik.Graphics.MaterialControllerMgr.ControllerDecorator:Tick(deltaTime) end
 
 ---Gives its object's renderer a clock of its own.
 ---@class Torvik.Graphics.MaterialCustomTimer : Engine.Component
@@ -13285,6 +13372,8 @@ function Torvik.Network.Sender:ProcessCustomData(arg1) end
 ---@field IsConnected boolean Read-only.
 ---@field IsConnecting boolean Read-only.
 ---@field IsDisconnected boolean Read-only.
+---@field MaxQueuedBytes integer
+---@field MaxQueuedFrames integer
 Torvik.Network.Session = {}
 
 ---@return integer

@@ -65,6 +65,8 @@ public:
         }
         return *slot;
     }
+    /// Whether one has been made since the last `Dispose`.
+    [[nodiscard]] static bool IsValid() { return Singleton::Slot() != nullptr; }
 };
 
 /// Exists from `CreateInstance` to `Dispose`.

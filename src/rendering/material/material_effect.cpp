@@ -1,6 +1,7 @@
 #include "rendering/material/material_effect.h"
 
 #include "rendering/material/material_controller.h"
+#include "rendering/material/material_effects.h"
 
 namespace Torvik::Graphics {
 namespace {
@@ -35,12 +36,12 @@ void MaterialEffectBase::ExitPresent() {
 }
 
 void MaterialEffectBase::Play(MATERIAL_EFFECT_MODE mode, const Tuple& tuple) {
-    isAlive = true;
+    _wasAlive = std::exchange(isAlive, true);
     OnPlay(mode, tuple);
 }
 
 void MaterialEffectBase::PlayByParams(MATERIAL_EFFECT_MODE mode, const Arguments& args) {
-    isAlive = true;
+    _wasAlive = std::exchange(isAlive, true);
     OnPlayByParams(mode, args);
 }
 
@@ -50,7 +51,11 @@ void MaterialEffectBase::Release() {
 }
 
 MaterialEffectFactory& MaterialEffectFactory::instance() {
-    static MaterialEffectFactory factory;
+    static MaterialEffectFactory& factory = []() -> MaterialEffectFactory& {
+        static MaterialEffectFactory made;
+        DefineShaderSwapEffects(made);
+        return made;
+    }();
     return factory;
 }
 

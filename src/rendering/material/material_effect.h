@@ -85,6 +85,8 @@ protected:
     /// Set from `Init` to `Release`.
     Engine::Handle<MaterialController> _controller;
     bool _isPresenting = false;
+    /// Whether it was alive before the play that is running.
+    bool _wasAlive = false;
 };
 
 /// The process's idle effects, a queue for each type, oldest first. Every effect ever made comes back to it, so once
@@ -95,7 +97,7 @@ public:
     static constexpr int POOL_INIT_NUM = 5;
     static constexpr auto kTypes = static_cast<std::size_t>(MATERIAL_EFFECT_TYPE::COUNT);
 
-    /// Made on first use, with `POOL_INIT_NUM` idle effects of each type whose class is defined.
+    /// Made on first use, with the classes of the effects and `POOL_INIT_NUM` idle effects of each.
     [[nodiscard]] static MaterialEffectFactory& instance();
 
     /// Null for a type whose class is not defined.

@@ -55,6 +55,8 @@ public:
 
     /// Reads the installed manifest and registers the loaders. A second call does nothing until a release.
     void Init();
+    /// From `Init` to `Release`.
+    [[nodiscard]] bool IsInitialised() const noexcept { return m_initialised; }
     /// `Init`, and then the local manifest without validation.
     void InitInEditorMode();
     void Update();

@@ -174,15 +174,17 @@ TEST_F(Effects, ScriptsPlayByNameOrNumberAndUnknownOnesAreErrors) {
         local Type, Mode = Torvik.Graphics.MATERIAL_EFFECT_TYPE, Torvik.Graphics.MATERIAL_EFFECT_MODE
         model:PlayMaterialEffectByParams(Type.FREEZE, Mode.FORWARD, {"#00ff00"})
         model:PlayMaterialEffect("PETRIFIED", 1, Framework.Utils.NonEngine.CTuple.Create("#0000ff"))
-        model:PlayMaterialEffectByParams(Type.DISSOLVE, Mode.FORWARD, {})
     )");
     EXPECT_THAT(Middle(), IsColor(kBlue));
     EXPECT_THAT(lua.ErrorOf("model:PlayMaterialEffectByParams(42, 1, {})"), testing::HasSubstr("'42'"));
     EXPECT_THAT(lua.ErrorOf("model:PlayMaterialEffectByParams('FROZEN', 1, {})"), testing::HasSubstr("'FROZEN'"));
     EXPECT_THAT(lua.ErrorOf("model:PlayMaterialEffectByParams(1, 2, {})"), testing::HasSubstr("MATERIAL_EFFECT_MODE"));
+    EXPECT_THAT(lua.ErrorOf("model:PlayMaterialEffectByParams('DISSOLVE', 1, {2})"),
+                testing::HasSubstr("not 1 values"));
     lua.Run("model:Clear()");
     EXPECT_THAT(Middle(), IsColor(kRed));
-    EXPECT_THAT(log.Errors(), IsEmpty());
+    EXPECT_THAT(log.Errors(), ElementsAre(testing::HasSubstr("no shader \"Assets/TorvikGraphics/Shaders/MaterialEffect/"
+                                                             "Dissolve.shader\"")));
 }
 
 }  // namespace

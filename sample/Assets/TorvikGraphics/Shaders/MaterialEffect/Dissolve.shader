@@ -1,0 +1,60 @@
+#pragma shader Torvik/MaterialEffect/Dissolve
+#pragma property _MainTex texture white
+#pragma property _Color color 1 1 1 1
+#pragma property _DissolveMask texture white
+#pragma property _DissolveEdgeWidth float 0.05
+#pragma property _DissolveEdgeColor color 1.5 1.382353 0.023529414 1.5
+#pragma property _DissolveFactor float 1
+
+uniform sampler2D _MainTex;
+uniform vec4 _MainTexTiling;
+uniform vec4 _Color;
+
+VARYING vec2 vUv;
+VARYING vec3 vPosition;
+VARYING vec3 vNormal;
+VARYING vec3 vLocal;
+
+// Diffuse light from the scene's lights and its ambient light.
+vec3 Shaded(vec3 albedo, vec3 normal) {
+    vec3 color = albedo * AmbientAt(vPosition);
+    for (int i = 0; i < uLightCount; ++i) {
+        vec3 toLight;
+        vec3 light = LightAt(i, vPosition, toLight);
+        color += light * max(dot(normal, toLight), 0.0) * albedo;
+    }
+    return color;
+}
+
+// 0 where the surface faces the eye, 1 at its outline.
+float Rim(vec3 normal) {
+    return 1.0 - abs(dot(normal, normalize(uEye - vPosition)));
+}
+
+#ifdef VERTEX
+void main() {
+    vUv = Tile(aUv, _MainTexTiling);
+    vPosition = WorldPosition();
+    vNormal = WorldNormal();
+    vLocal = aPosition;
+    gl_Position = ClipPosition();
+}
+#else
+// Where the mask lies above _DissolveFactor the model is gone, and a glowing edge runs ahead of the gap: whole at 1,
+// gone at -0.2.
+uniform sampler2D _DissolveMask;
+uniform float _DissolveEdgeWidth;
+uniform vec4 _DissolveEdgeColor;
+uniform float _DissolveFactor;
+
+void main() {
+    float mask = texture(_DissolveMask, vUv).r;
+    if (mask > _DissolveFactor) {
+        discard;
+    }
+    vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
+    vec3 color = Shaded(texture(_MainTex, vUv).rgb * _Color.rgb, normal);
+    float edge = step(_DissolveFactor - _DissolveEdgeWidth, mask) * step(_DissolveFactor, 0.999);
+    oColor = vec4(Fogged(mix(color, _DissolveEdgeColor.rgb, edge), vPosition), 1.0);
+}
+#endif

@@ -1,0 +1,59 @@
+#pragma shader Torvik/MaterialEffect/OpticalCamouflage
+#pragma queue 3000
+#pragma property _MainTex texture white
+#pragma property _Color color 1 1 1 1
+#pragma property _GrabDistortion texture normal
+#pragma property _GrabDistortionIntensity float 0.05
+#pragma property _RimColor color 1 1 1 1
+#pragma property _RimPow float 2
+#pragma blend SrcAlpha OneMinusSrcAlpha
+#pragma depth_write Off
+
+uniform sampler2D _MainTex;
+uniform vec4 _MainTexTiling;
+uniform vec4 _Color;
+
+VARYING vec2 vUv;
+VARYING vec3 vPosition;
+VARYING vec3 vNormal;
+VARYING vec3 vLocal;
+
+// Diffuse light from the scene's lights and its ambient light.
+vec3 Shaded(vec3 albedo, vec3 normal) {
+    vec3 color = albedo * AmbientAt(vPosition);
+    for (int i = 0; i < uLightCount; ++i) {
+        vec3 toLight;
+        vec3 light = LightAt(i, vPosition, toLight);
+        color += light * max(dot(normal, toLight), 0.0) * albedo;
+    }
+    return color;
+}
+
+// 0 where the surface faces the eye, 1 at its outline.
+float Rim(vec3 normal) {
+    return 1.0 - abs(dot(normal, normalize(uEye - vPosition)));
+}
+
+#ifdef VERTEX
+void main() {
+    vUv = Tile(aUv, _MainTexTiling);
+    vPosition = WorldPosition();
+    vNormal = WorldNormal();
+    vLocal = aPosition;
+    gl_Position = ClipPosition();
+}
+#else
+// Nearly invisible: only a rippling outline of _RimColor shows, its ripples drawn from the distortion texture.
+uniform sampler2D _GrabDistortion;
+uniform vec4 _GrabDistortionTiling;
+uniform float _GrabDistortionIntensity;
+uniform vec4 _RimColor;
+uniform float _RimPow;
+
+void main() {
+    vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
+    vec2 ripple = texture(_GrabDistortion, Tile(vUv, _GrabDistortionTiling) + vec2(uTime * 0.1, 0.0)).xy * 2.0 - 1.0;
+    float rim = pow(clamp(Rim(normal) + dot(ripple, ripple) * _GrabDistortionIntensity * 4.0, 0.0, 1.0), _RimPow);
+    oColor = vec4(_RimColor.rgb, clamp(rim, 0.04, 1.0));
+}
+#endif

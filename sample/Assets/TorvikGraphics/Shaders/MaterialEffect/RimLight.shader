@@ -1,0 +1,48 @@
+#pragma shader Torvik/MaterialEffect/RimLight
+#pragma property _MainTex texture white
+#pragma property _Color color 1 1 1 1
+#pragma property _RimColor color 0 0 0 1
+
+uniform sampler2D _MainTex;
+uniform vec4 _MainTexTiling;
+uniform vec4 _Color;
+
+VARYING vec2 vUv;
+VARYING vec3 vPosition;
+VARYING vec3 vNormal;
+VARYING vec3 vLocal;
+
+// Diffuse light from the scene's lights and its ambient light.
+vec3 Shaded(vec3 albedo, vec3 normal) {
+    vec3 color = albedo * AmbientAt(vPosition);
+    for (int i = 0; i < uLightCount; ++i) {
+        vec3 toLight;
+        vec3 light = LightAt(i, vPosition, toLight);
+        color += light * max(dot(normal, toLight), 0.0) * albedo;
+    }
+    return color;
+}
+
+// 0 where the surface faces the eye, 1 at its outline.
+float Rim(vec3 normal) {
+    return 1.0 - abs(dot(normal, normalize(uEye - vPosition)));
+}
+
+#ifdef VERTEX
+void main() {
+    vUv = Tile(aUv, _MainTexTiling);
+    vPosition = WorldPosition();
+    vNormal = WorldNormal();
+    vLocal = aPosition;
+    gl_Position = ClipPosition();
+}
+#else
+// The model with _RimColor glowing at its outline.
+uniform vec4 _RimColor;
+
+void main() {
+    vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
+    vec3 color = Shaded(texture(_MainTex, vUv).rgb * _Color.rgb, normal);
+    oColor = vec4(Fogged(color + _RimColor.rgb * pow(Rim(normal), 1.5) * 2.0, vPosition), 1.0);
+}
+#endif

@@ -1,0 +1,208 @@
+#include "rendering/material/material_effects.h"
+
+#include <filesystem>
+
+#include "base/files.h"
+#include "core/core_types.h"
+#include "engine/graphics/lighting.h"
+#include "engine/graphics/stage.h"
+#include "media/effects/sfx_manager.h"
+#include "rendering/material/material_controller.h"
+#include "rendering/rendering_types.h"
+#include "resources/content.h"
+#include "support/lua_fixture.h"
+#include "support/test_screen.h"
+
+namespace Torvik::Graphics {
+namespace {
+
+using namespace Engine;
+using namespace Testing;
+using enum MATERIAL_EFFECT_TYPE;
+using Framework::Utils::NonEngine::ScopedTuple;
+constexpr auto FORWARD = MATERIAL_EFFECT_MODE::FORWARD;
+constexpr auto BACK = MATERIAL_EFFECT_MODE::BACK;
+constexpr std::string_view kShaders = "Assets/TorvikGraphics/Shaders/MaterialEffect/";
+
+Files Content() {
+    Files files;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(SAMPLE_FOLDER "/") + std::string(kShaders))) {
+        files[std::string(kShaders) + entry.path().filename().string()] = Base::ReadBytes(entry.path().string());
+    }
+    for (const std::string& path :
+         {FreezeEffect::BEGIN_SFX_PATH, FreezeEffect::END_SFX_PATH, FreezeEffect::LOOP_SFX_PATH}) {
+        files[path] = R"({"components": [{"class": "Engine.ParticleEmitter", "rate": 0}]})";
+    }
+    return files;
+}
+
+/// A lit, four-coloured sphere in front of a grey sky, and scripts that reach it as `model`.
+class ShaderEffects : public DeviceTest {
+protected:
+    void SetUp() override {
+        Launch(Content());
+        camera->orthographic = true;
+        camera->orthographicSize = 1.2f;
+        camera->backgroundColor = Color(0.5f, 0.5f, 0.5f, 1.0f);
+        Place<Light>()->Owner()->GetTransform()->SetRotation(Engine::FromEuler({20.0f, -30.0f, 0.0f}));
+        const auto root = Create<SceneObject>("Hero");
+        const auto skin = Paint(kWhite, Shaders::kLit);
+        skin->SetTexture("_MainTex", Create<Texture>(FourColors()));
+        Show(Mesh::Sphere(), skin)->GetTransform()->SetParent(root->GetTransform());
+        model = root->AddComponent<MaterialController>();
+        lua.Set("model", model);
+        before = Picture();
+    }
+
+    std::string Picture(int frames = 1) {
+        for (int frame = 1; frame < frames; ++frame) {
+            screen.Frame();
+        }
+        return screen.Frame().EncodePng();
+    }
+
+    template <class... Items>
+    void Play(MATERIAL_EFFECT_TYPE type, MATERIAL_EFFECT_MODE mode, const Items&... items) {
+        const ScopedTuple<Items...> tuple(items...);
+        model->PlayMaterialEffect(type, mode, *tuple);
+    }
+
+    TestScreen screen{96, 96};
+    Handle<Camera> camera = Place<Camera>({0.0f, 0.0f, -10.0f});
+    Lua lua{&RegisterRenderingTypes, &Framework::RegisterCoreTypes};
+    Handle<MaterialController> model;
+    std::string before;
+};
+
+TEST_F(ShaderEffects, EachSetsInAndGoesAwayToTheVerySamePixels) {
+    struct Case {
+        const char* name;
+        std::string forward;
+        std::string back;
+    };
+    const Case cases[] = {
+        {"freeze", "CTuple.Create(0.5, Vector3(0, 0, -1))", ""},
+        {"petrified", "CTuple.Create(0.5)", ""},
+        {"jade_petrified", "CTuple.Create(0.5)", ""},
+        {"dissolve", "CTuple.Create(1, 0.06, '#ffb000')", "CTuple.Create(0.5, 0.06, '#ffb000')"},
+        {"ghost", "CTuple.Create(0.5, 0.05, '#40c0ff')", "CTuple.Create(0.5, 0.05, '#40c0ff')"},
+        {"rim_light", "CTuple.Create(0.5, '#ff4000')", "CTuple.Create(0.5, '#ff4000')"},
+        {"rim_light_sparkle", "CTuple.Create(0.5, '#ffff00')", "CTuple.Create(0.5, '#ffff00')"},
+        {"optical_camouflage", "CTuple.Create('#80ffff')", ""},
+    };
+    lua.Run("CTuple, Vector3 = Framework.Utils.NonEngine.CTuple, Engine.Vector3");
+    for (const Case& effect : cases) {
+        std::string type = effect.name;
+        std::ranges::transform(type, type.begin(), [](char c) { return std::toupper(c); });
+        lua.Run(fmt::format("model:PlayMaterialEffect('{}', 'FORWARD', {})", type, effect.forward));
+        const std::string halfWay = Picture(10);
+        const Image set = screen.Frame();
+        for (int frame = 0; frame < 30; ++frame) {
+            screen.Frame();
+        }
+        const Image full = screen.Frame();
+        KeepPicture(full, std::string("effect_") + effect.name);
+        EXPECT_TRUE(halfWay != before && full.EncodePng() != before) << effect.name;
+        lua.Run(fmt::format("model:PlayMaterialEffect('{}', 'BACK', {})", type,
+                            effect.back.empty() ? "CTuple.Create(0)" : effect.back));
+        EXPECT_TRUE(Picture(45) == before) << effect.name;
+    }
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+// A back play too many used to leave the count below zero and mark the effect alive again, frozen for good.
+TEST_F(ShaderEffects, ABackPlayTooManyDoesNotBringTheIceBack) {
+    const Vector3 along(0.0f, 0.0f, -1.0f);
+    Play(FREEZE, FORWARD, 0.5f, along);
+    Play(FREEZE, BACK, 0.5f, along);
+    Play(FREEZE, BACK, 0.5f, along);
+    EXPECT_TRUE(Picture(3) == before);
+
+    Play(FREEZE, FORWARD, 0.5f, along);
+    Play(FREEZE, FORWARD, 0.5f, along);
+    Play(FREEZE, BACK, 0.5f, along);
+    const std::string frozen = Picture(40);
+    EXPECT_TRUE(frozen != before);
+    Play(FREEZE, BACK, 0.5f, along);
+    EXPECT_TRUE(Picture() == before);
+}
+
+// The camouflage used to keep its count in the pool, so the next model could not play it back.
+TEST_F(ShaderEffects, TheCamouflageCountsAfreshOnEachModel) {
+    const auto other = Create<SceneObject>("Other");
+    Show(Mesh::Cube(), Paint(kGreen), {5.0f, 0.0f, 0.0f})->GetTransform()->SetParent(other->GetTransform());
+    const auto first = other->AddComponent<MaterialController>();
+    std::vector<std::unique_ptr<MaterialEffectBase>> idle;
+    while (MaterialEffectFactory::instance().IdleCount(OPTICAL_CAMOUFLAGE) > 1) {
+        idle.push_back(MaterialEffectFactory::instance().Get(OPTICAL_CAMOUFLAGE, first));
+    }
+    for (int plays = 0; plays < 2; ++plays) {
+        const ScopedTuple tuple(kWhite);
+        first->PlayMaterialEffect(OPTICAL_CAMOUFLAGE, FORWARD, *tuple);
+    }
+    first->CloseMaterialEffect(OPTICAL_CAMOUFLAGE);
+    idle.clear();
+
+    Play(OPTICAL_CAMOUFLAGE, FORWARD, kWhite);
+    EXPECT_TRUE(Picture() != before);
+    Play(OPTICAL_CAMOUFLAGE, BACK, kWhite);
+    EXPECT_TRUE(Picture(2) == before);
+}
+
+// A ramp of no time used to divide 0 by 0, and a sparkle without a period to pulse with went on giving NaN.
+TEST_F(ShaderEffects, ARampOfNoTimeEndsAtItsFirstTickWithoutNaN) {
+    const Color sky(0.5f, 0.5f, 0.5f, 1.0f);
+    Play(DISSOLVE, FORWARD, 0.0f, 0.05f, kWhite);
+    screen.Frame(0.0f);
+    EXPECT_THAT(screen.Frame(0.0f).At(48, 48), IsColor(sky));
+    Play(DISSOLVE, BACK, 0.0f, 0.05f, kWhite);
+    screen.Frame(0.0f);
+    screen.Frame(0.0f);
+    EXPECT_TRUE(screen.Frame(0.0f).EncodePng() == before);
+
+    lua.Run("model:PlayMaterialEffectByParams('RIM_LIGHT_SPARKLE', 'FORWARD', {0, '#ffffff', 0.25})");
+    for (int frame = 0; frame < 4; ++frame) {
+        screen.Frame(frame < 2 ? 0.0f : 0.5f);
+    }
+    EXPECT_EQ(model->GetPropertyBlock(0, 0)->GetColor("_RimColor"), kWhite);
+    Play(RIM_LIGHT, FORWARD, 0.0f, kRed);
+    screen.Frame(0.0f);
+    screen.Frame(0.0f);
+    EXPECT_EQ(model->GetPropertyBlock(0, 0)->GetColor("_RimColor"), kRed);
+}
+
+TEST_F(ShaderEffects, TheSparklePulsesWithThePeriodOfItsRamp) {
+    lua.Run("model:PlayMaterialEffectByParams('RIM_LIGHT_SPARKLE', 'FORWARD', {1, '#ffffff', 0.5})");
+    const auto rim = [&](float seconds) {
+        screen.Frame(seconds);
+        screen.Frame(0.0f);
+        return model->GetPropertyBlock(0, 0)->GetColor("_RimColor").r;
+    };
+    // The rise, its last tick, and then the pulse between 0.5 and 1 with a period of one second.
+    for (const float expected : {0.5f, 0.70710677f, 0.8660254f, 1.0f, 1.0f, 0.75f, 0.5f, 0.75f, 1.0f, 0.75f, 0.5f}) {
+        EXPECT_NEAR(rim(0.25f), expected, 1e-5f);
+    }
+}
+
+// A freeze ended while another effect hid it used to keep its ice loop running on a model that was no longer frozen.
+TEST_F(ShaderEffects, EndingAHiddenFreezeStopsItsIceLoop) {
+    Framework::Sfx::SfxManager& sfx = Framework::Sfx::SfxManager::Instance();
+    const auto loops = [&] {
+        int live = 0;
+        for (int id = 1; id < 20; ++id) {
+            const auto player = sfx.GetSfx(id);
+            live += player && player->resPath == FreezeEffect::LOOP_SFX_PATH;
+        }
+        return live;
+    };
+    Play(FREEZE, FORWARD, 0.0f, Vector3(0.0f, 0.0f, -1.0f));
+    Play(RIM_LIGHT, FORWARD, 0.5f, kRed);
+    screen.Frame();
+    EXPECT_EQ(loops(), 1);
+    model->CloseMaterialEffect(FREEZE);
+    EXPECT_EQ(loops(), 0);
+}
+
+}  // namespace
+}  // namespace Torvik::Graphics

@@ -7,6 +7,7 @@ return {
     "panels",
     "duel",
     "character",
+    "materials",
     "chat",
     "scenes",
     "touches",

@@ -53,7 +53,7 @@ void MaterialEffectBase::Release() {
 MaterialEffectFactory& MaterialEffectFactory::instance() {
     static MaterialEffectFactory& factory = []() -> MaterialEffectFactory& {
         static MaterialEffectFactory made;
-        DefineShaderSwapEffects(made);
+        DefineTimedMaterialEffects(made);
         return made;
     }();
     return factory;

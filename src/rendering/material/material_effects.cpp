@@ -55,6 +55,8 @@ const PropertyId kRimColor{"_RimColor"};
 const PropertyId kGrabDistortion{"_GrabDistortion"};
 const PropertyId kGrabDistortionIntensity{"_GrabDistortionIntensity"};
 const PropertyId kRimPow{"_RimPow"};
+const PropertyId kSolidColor{"_SolidColor"};
+const PropertyId kSolidColorFactor{"_SolidColorFactor"};
 
 const std::string kPetrifyBegin = "Assets/InBundle/Battle/Sfx/public/ep_public_petrify_begin.prefab";
 const std::string kPetrifyEnd = "Assets/InBundle/Battle/Sfx/public/ep_public_petrify_end.prefab";
@@ -130,7 +132,7 @@ Color Scaled(Color color, float scale, float alpha) {
 
 }  // namespace
 
-void DefineShaderSwapEffects(MaterialEffectFactory& factory) {
+void DefineTimedMaterialEffects(MaterialEffectFactory& factory) {
     using enum MATERIAL_EFFECT_TYPE;
     const auto make = []<class Effect>(Effect*) -> MaterialEffectFactory::Maker {
         return [] { return std::unique_ptr<MaterialEffectBase>(std::make_unique<Effect>()); };
@@ -143,38 +145,39 @@ void DefineShaderSwapEffects(MaterialEffectFactory& factory) {
     factory.Define(GHOST, make(static_cast<GhostEffect*>(nullptr)));
     factory.Define(JADE_PETRIFIED, make(static_cast<JadePetrifiedEffect*>(nullptr)));
     factory.Define(RIM_LIGHT_SPARKLE, make(static_cast<RimLightSparkleEffect*>(nullptr)));
+    factory.Define(DISSOLVE_ADVANCED, make(static_cast<DissolveAdvanceEffect*>(nullptr)));
 }
 
 // The shared part.
 
-void ShaderSwapEffect::OnInit() {
+void TimedMaterialEffect::OnInit() {
     _forwardPlayCount = 0;
     _ready = LoadAssets();
 }
 
-void ShaderSwapEffect::OnEnterPresent() {
+void TimedMaterialEffect::OnEnterPresent() {
     if (_ready) {
         Apply();
     }
 }
 
-void ShaderSwapEffect::OnExecutePresent(float) {
+void TimedMaterialEffect::OnExecutePresent(float) {
     if (_ready) {
         Animate();
     }
 }
 
-void ShaderSwapEffect::OnExitPresent() {
+void TimedMaterialEffect::OnExitPresent() {
     if (_ready) {
         TakeOff();
     }
 }
 
-void ShaderSwapEffect::OnUpdateHue() {
+void TimedMaterialEffect::OnUpdateHue() {
     AdaptHue(_ready && _isPresenting);
 }
 
-bool ShaderSwapEffect::CountBack() {
+bool TimedMaterialEffect::CountBack() {
     if (_forwardPlayCount == 0) {
         isAlive = _wasAlive;
         return false;
@@ -182,25 +185,25 @@ bool ShaderSwapEffect::CountBack() {
     return --_forwardPlayCount == 0;
 }
 
-bool ShaderSwapEffect::CanPlay() {
+bool TimedMaterialEffect::CanPlay() {
     if (!_ready) {
         Destroy();
     }
     return _ready;
 }
 
-void ShaderSwapEffect::StartRamp(MATERIAL_EFFECT_MODE mode) {
+void TimedMaterialEffect::StartRamp(MATERIAL_EFFECT_MODE mode) {
     _isLerping = true;
     _executedTime = 0.0f;
     _mode = mode;
 }
 
-void ShaderSwapEffect::StopRamp() {
+void TimedMaterialEffect::StopRamp() {
     _isLerping = false;
     _executedTime = 0.0f;
 }
 
-std::optional<float> ShaderSwapEffect::Advance(float deltaTime) {
+std::optional<float> TimedMaterialEffect::Advance(float deltaTime) {
     _executedTime += deltaTime;
     if (_time > 0.0f && _executedTime <= _time) {
         return _executedTime / _time;
@@ -209,17 +212,17 @@ std::optional<float> ShaderSwapEffect::Advance(float deltaTime) {
     return std::nullopt;
 }
 
-std::optional<Color> ShaderSwapEffect::Hue() const {
+std::optional<Color> TimedMaterialEffect::Hue() const {
     const auto hue = _controller ? _controller->GetCurActiveHueNode() : std::nullopt;
     return hue ? std::optional(hue->hue) : std::nullopt;
 }
 
-Color ShaderSwapEffect::Tinted(Color base) const {
+Color TimedMaterialEffect::Tinted(Color base) const {
     const auto hue = Hue();
     return hue ? Color(base.r * hue->r, base.g * hue->g, base.b * hue->b, base.a * hue->a) : base;
 }
 
-void ShaderSwapEffect::SetBlockFloat(PropertyId id, float value) {
+void TimedMaterialEffect::SetBlockFloat(PropertyId id, float value) {
     _controller->BeginSetAllBlockProperties();
     _controller->SetAllBlockFloat(id, value);
     _controller->EndSetAllBlockProperties();
@@ -512,6 +515,74 @@ void DissolveEffect::Animate() {
 void DissolveEffect::TakeOff() {
     _controller->RestoreCachedShader();
     _controller->ClearAllBlockProperties();
+}
+
+// Advanced dissolve.
+
+bool DissolveAdvanceEffect::LoadAssets() {
+    for (const auto& row : _controller->cachedSlots) {
+        const auto first = std::ranges::find_if(row, [](const MaterialSlot& slot) { return bool(slot.material); });
+        if (first != row.end()) {
+            const Engine::Material& material = *first->material;
+            _oriDissolveMask = material.GetTexture(kDissolveMaskId);
+            _oriDissolveFactor = material.GetFloat(kDissolveFactor);
+            _oriDissolveEdgeWidth = material.GetFloat(kDissolveEdgeWidth);
+            _oriDissolveEdgeColor = material.GetColor(kDissolveEdgeColor);
+            _oriSolidColor = material.GetColor(kSolidColor);
+            _oriSolidColorFactor = material.GetFloat(kSolidColorFactor);
+        }
+    }
+    return LoadTexture(DissolveMask(), kDissolveMask);
+}
+
+void DissolveAdvanceEffect::OnPlay(MATERIAL_EFFECT_MODE mode, const Tuple& tuple) {
+    if (!CanPlay()) {
+        return;
+    }
+    _time = tuple.Get<float>(0);
+    _dissolveEdgeWidth = tuple.Get<float>(1);
+    _dissolveEdgeColor = tuple.Get<Color>(2);
+    _solidColor = tuple.Get<Color>(3);
+    _solidColorFactor = tuple.Get<float>(4);
+    StartRamp(mode);
+    _dissolveFactor = mode == MATERIAL_EFFECT_MODE::FORWARD ? 1.0f : 0.0f;
+}
+
+void DissolveAdvanceEffect::OnTick(float deltaTime) {
+    if (!_isLerping) {
+        return;
+    }
+    const bool forward = _mode == MATERIAL_EFFECT_MODE::FORWARD;
+    if (const auto progress = Advance(deltaTime)) {
+        const float swept = std::sqrt(1.44f * *progress);
+        _dissolveFactor = forward ? 1.0f - swept : swept - 0.2f;
+    } else {
+        _dissolveFactor = forward ? -0.2f : 1.0f;
+    }
+}
+
+void DissolveAdvanceEffect::Apply() {
+    _controller->SetAllMaterialColor(kDissolveEdgeColor, _dissolveEdgeColor);
+    _controller->SetAllMaterialFloat(kDissolveEdgeWidth, _dissolveEdgeWidth);
+    _controller->SetAllMaterialTexture(kDissolveMaskId, DissolveMask());
+}
+
+void DissolveAdvanceEffect::Animate() {
+    _controller->SetAllMaterialFloat(kDissolveFactor, _dissolveFactor);
+    _controller->SetAllMaterialColor(kSolidColor, _solidColor);
+    _controller->SetAllMaterialFloat(kSolidColorFactor, _solidColorFactor);
+}
+
+void DissolveAdvanceEffect::OnRelease() {
+    if (!_controller) {
+        return;
+    }
+    _controller->SetAllMaterialColor(kDissolveEdgeColor, _oriDissolveEdgeColor);
+    _controller->SetAllMaterialFloat(kDissolveEdgeWidth, _oriDissolveEdgeWidth);
+    _controller->SetAllMaterialTexture(kDissolveMaskId, _oriDissolveMask);
+    _controller->SetAllMaterialFloat(kDissolveFactor, _oriDissolveFactor);
+    _controller->SetAllMaterialColor(kSolidColor, _oriSolidColor);
+    _controller->SetAllMaterialFloat(kSolidColorFactor, _oriSolidColorFactor);
 }
 
 // Ghost.

@@ -10,17 +10,18 @@
 namespace Torvik::Graphics {
 
 /// Gives the pool the classes of the effects below. The pool's first use calls it.
-void DefineShaderSwapEffects(MaterialEffectFactory& factory);
+void DefineTimedMaterialEffects(MaterialEffectFactory& factory);
 
-/// What the effects that swap the model's shaders share. While presented, every material of the model takes the
-/// effect's shader and a few fixed values, and one animated value goes through the property blocks each frame; when it
-/// is taken off, the shaders (and for some the standard properties) come back and the blocks are dropped.
+/// What the timed effects share: a ramp, shared assets, and a look that is put on and taken off. Most swap the model's
+/// shaders: while presented, every material of the model takes the effect's shader and a few fixed values, and one
+/// animated value goes through the property blocks each frame; when it is taken off, the shaders (and for some the
+/// standard properties) come back and the blocks are dropped.
 ///
 /// Forward plays count against back plays: only the back play that undoes the last forward one acts, and one that finds
 /// none does nothing at all. An effect whose shader or texture is missing ends at its play without touching the model;
 /// what is missing is logged once, by name. The shaders come from the resource manager under
 /// "Assets/TorvikGraphics/Shaders/MaterialEffect/", the textures from the built-in "Inhouse/Textures/".
-class ShaderSwapEffect : public MaterialEffectBase {
+class TimedMaterialEffect : public MaterialEffectBase {
 protected:
     /// Loads the shared assets where they are missing, and resets the count.
     void OnInit() final;
@@ -65,7 +66,7 @@ protected:
 
 /// Ice spreading over the model, with particle effects as it sets in, holds and thaws. Played with a duration and the
 /// ice's direction; there is no thaw ramp: the last back play takes the ice off at the next frame.
-class FreezeEffect final : public ShaderSwapEffect {
+class FreezeEffect final : public TimedMaterialEffect {
 public:
     static constexpr Engine::Color MAIN_COLOR{0.6f, 0.9f, 1.0f, 1.0f};
     static inline const std::string BEGIN_SFX_PATH = "Assets/InBundle/Battle/Sfx/public/ep_public_frozen_begin.prefab";
@@ -101,7 +102,7 @@ private:
 
 /// The model turning to stone through a mask, with particle effects as it sets in and as it ends. Played with a
 /// duration; the last back play takes the stone off at the next frame.
-class PetrifiedEffect : public ShaderSwapEffect {
+class PetrifiedEffect : public TimedMaterialEffect {
 public:
     static constexpr Engine::Color PETRIFIED_MAIN_COLOR{0.3f, 0.3f, 0.3f, 1.0f};
 
@@ -158,7 +159,7 @@ private:
 
 /// The model dissolving through a mask behind a glowing edge, and coming back when played back. Played with a duration,
 /// an edge width and an edge colour; scripts give those three as a list.
-class DissolveEffect final : public ShaderSwapEffect {
+class DissolveEffect final : public TimedMaterialEffect {
 public:
     [[nodiscard]] MATERIAL_EFFECT_TYPE type() const override { return MATERIAL_EFFECT_TYPE::DISSOLVE; }
 
@@ -178,7 +179,7 @@ private:
 
 /// The model turning into a glowing ghost and back. While it changes one shader shows the seam between model and
 /// ghost; once it is a ghost another draws it see-through. Played with a duration, an edge width and a colour.
-class GhostEffect final : public ShaderSwapEffect {
+class GhostEffect final : public TimedMaterialEffect {
 public:
     [[nodiscard]] MATERIAL_EFFECT_TYPE type() const override { return MATERIAL_EFFECT_TYPE::GHOST; }
 
@@ -205,7 +206,7 @@ private:
 
 /// A glow at the model's outline that rises and fades. Played with a duration and the glow's colour; a hue takes the
 /// colour's place.
-class RimLightEffect : public ShaderSwapEffect {
+class RimLightEffect : public TimedMaterialEffect {
 public:
     [[nodiscard]] MATERIAL_EFFECT_TYPE type() const override { return MATERIAL_EFFECT_TYPE::RIM_LIGHT; }
 
@@ -247,8 +248,38 @@ private:
     float _loopRimFactor = 1.0f;
 };
 
+/// Drives the dissolve that the model's own shaders have ("_DissolveMask", "_DissolveFactor", "_DissolveEdgeWidth",
+/// "_DissolveEdgeColor", "_SolidColor", "_SolidColorFactor"), on the materials themselves, and puts back the values
+/// that it found when it ends. Played with a duration, an edge width, an edge colour, a solid colour and its factor, in
+/// both directions every time: it keeps no count, and it stays, dissolved or whole, until it is closed or cleared.
+class DissolveAdvanceEffect final : public TimedMaterialEffect {
+public:
+    [[nodiscard]] MATERIAL_EFFECT_TYPE type() const override { return MATERIAL_EFFECT_TYPE::DISSOLVE_ADVANCED; }
+
+private:
+    bool LoadAssets() override;
+    void OnPlay(MATERIAL_EFFECT_MODE mode, const Tuple& tuple) override;
+    void OnTick(float deltaTime) override;
+    void OnRelease() override;
+    void Apply() override;
+    void Animate() override;
+    void TakeOff() override {}
+
+    float _dissolveFactor = 0.0f;
+    float _dissolveEdgeWidth = 0.0f;
+    Engine::Color _dissolveEdgeColor{1.5f, 1.382353f, 0.023529414f, 1.5f};
+    Engine::Color _solidColor = Engine::kWhite;
+    float _solidColorFactor = 0.0f;
+    Engine::Handle<Engine::Texture> _oriDissolveMask;
+    float _oriDissolveFactor = 0.0f;
+    float _oriDissolveEdgeWidth = 0.0f;
+    Engine::Color _oriDissolveEdgeColor{1.5f, 1.382353f, 0.023529414f, 1.5f};
+    Engine::Color _oriSolidColor = Engine::kWhite;
+    float _oriSolidColorFactor = 0.0f;
+};
+
 /// All but invisible: only a rippling outline shows. Played with the outline's colour; it has no ramp.
-class OpticalCamouflageEffect final : public ShaderSwapEffect {
+class OpticalCamouflageEffect final : public TimedMaterialEffect {
 public:
     [[nodiscard]] MATERIAL_EFFECT_TYPE type() const override { return MATERIAL_EFFECT_TYPE::OPTICAL_CAMOUFLAGE; }
 

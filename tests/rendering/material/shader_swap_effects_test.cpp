@@ -185,6 +185,58 @@ TEST_F(ShaderEffects, TheSparklePulsesWithThePeriodOfItsRamp) {
     }
 }
 
+/// A model shader with a dissolve of its own: gone where the mask lies above the factor, tinted by the solid colour.
+constexpr std::string_view kDissolvable = R"(#pragma shader Game/Dissolvable
+#pragma property _DissolveMask texture black
+#pragma property _DissolveFactor float 1
+#pragma property _DissolveEdgeWidth float 0
+#pragma property _DissolveEdgeColor color 1 1 1 1
+#pragma property _SolidColor color 1 1 1 1
+#pragma property _SolidColorFactor float 0
+uniform sampler2D _DissolveMask;
+uniform float _DissolveFactor;
+uniform vec4 _SolidColor;
+uniform float _SolidColorFactor;
+VARYING vec2 vUv;
+#ifdef VERTEX
+void main() {
+    vUv = aUv;
+    gl_Position = ClipPosition();
+}
+#else
+void main() {
+    if (texture(_DissolveMask, vUv).r > _DissolveFactor) {
+        discard;
+    }
+    oColor = vec4(mix(vec3(0.0, 1.0, 0.0), _SolidColor.rgb, _SolidColorFactor), 1.0);
+}
+#endif
+)";
+
+TEST_F(ShaderEffects, TheAdvancedDissolveDrivesTheModelsOwnShaderAndPutsItsValuesBack) {
+    const Color sky(0.5f, 0.5f, 0.5f, 1.0f);
+    const auto own = model->GetMaterial(0, 0);
+    own->shader = Create<Shader>(kDissolvable);
+    own->SetFloat("_DissolveFactor", 0.9f);
+    model->CacheMaterials(true);
+    const auto middle = [&] { return screen.Frame(0.25f).At(48, 48); };
+    EXPECT_THAT(middle(), IsColor(kGreen));
+
+    Play(DISSOLVE_ADVANCED, FORWARD, 0.5f, 0.05f, kWhite, kRed, 1.0f);
+    middle();
+    middle();
+    EXPECT_THAT(middle(), IsColor(sky));
+    EXPECT_FLOAT_EQ(model->GetMaterial(0, 0)->GetFloat("_DissolveFactor"), -0.2f);
+    Play(DISSOLVE_ADVANCED, BACK, 0.5f, 0.05f, kWhite, kRed, 1.0f);
+    for (int frame = 0; frame < 4; ++frame) {
+        middle();
+    }
+    EXPECT_THAT(middle(), IsColor(kRed));
+    model->CloseMaterialEffect(DISSOLVE_ADVANCED);
+    EXPECT_FLOAT_EQ(model->GetMaterial(0, 0)->GetFloat("_DissolveFactor"), 0.9f);
+    EXPECT_THAT(middle(), IsColor(kGreen));
+}
+
 // A freeze ended while another effect hid it used to keep its ice loop running on a model that was no longer frozen.
 TEST_F(ShaderEffects, EndingAHiddenFreezeStopsItsIceLoop) {
     Framework::Sfx::SfxManager& sfx = Framework::Sfx::SfxManager::Instance();

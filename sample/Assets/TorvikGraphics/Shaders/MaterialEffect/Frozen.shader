@@ -58,8 +58,9 @@ void main() {
     float reach = dot(normalize(vNormal), -along) * 0.5 + 0.5;
     float ice = clamp((_Frozen - 2.0 * reach * (0.6 + 0.4 * noise)) * 4.0, 0.0, 1.0);
     vec3 albedo = texture(_MainTex, vUv).rgb;
-    vec3 frost = mix(_Color.rgb, vec3(1.0), noise * 0.5) * (0.8 + 0.8 * pow(Rim(normal), 2.0) * _Glossiness);
-    vec3 color = Shaded(mix(albedo, albedo * 0.3 + frost, ice), normal) + ice * 0.35 * _Color.rgb;
+    float rim = Rim(normal);
+    vec3 frost = _Color.rgb * (0.45 + 0.35 * noise) + vec3(0.6) * pow(rim, 3.0) * _Glossiness;
+    vec3 color = Shaded(mix(albedo, albedo * 0.25 + frost * 0.6, ice), normal) + ice * frost * 0.3;
     oColor = vec4(Fogged(color, vPosition), 1.0);
 }
 #endif

@@ -65,8 +65,8 @@ template <class Visitor>
 void MaterialController::ForEachMaterial(Visitor visit) const {
     for (int i = 0; i < std::ssize(cachedSlots); ++i) {
         for (int j = 0; i < std::ssize(cachedSlots) && j < std::ssize(cachedSlots[i]); ++j) {
-            if (const MaterialSlot slot = cachedSlots[i][j]; slot.material) {
-                visit(*slot.material, slot, j);
+            if (const Handle<Material> material = cachedSlots[i][j].material) {
+                visit(*material, i, j);
             }
         }
     }
@@ -76,7 +76,7 @@ void MaterialController::ForEachMaterial(Visitor visit) const {
 template <class Visitor>
 void MaterialController::ForEachBlockInUse(Visitor visit) const {
     for (int i = 0; cachedBlocks && i < std::ssize(*cachedBlocks); ++i) {
-        if (const Handle<Renderer> renderer = GetRenderer(i)) {
+        if (Renderer* renderer = GetRenderer(i).Get()) {
             const auto& blocks = (*cachedBlocks)[i];
             const auto inUse = std::min(std::ssize(blocks), std::ssize(renderer->SharedMaterials()));
             for (int j = 0; j < inUse; ++j) {
@@ -250,7 +250,7 @@ void MaterialController::ClearMaterialEffects() {
 void MaterialController::OnDestroy() {
     Clear();
     cachedBlocks.reset();
-    ForEachMaterial([](Material& material, const MaterialSlot&, int) { Engine::DestroyNow(&material); });
+    ForEachMaterial([](Material& material, int, int) { Engine::DestroyNow(&material); });
     cachedSlots.clear();
     mostComplexSkinnedMeshRenderer = nullptr;
 }
@@ -385,7 +385,7 @@ void MaterialController::SetMaterialVector(int i, int j, PropertyId nameID, Vect
 }
 
 void MaterialController::SetAllMaterials(PropertyId nameID, const PropertyValue& value) {
-    ForEachMaterial([&](Material& material, const MaterialSlot&, int) {
+    ForEachMaterial([&](Material& material, int, int) {
         if (material.HasProperty(nameID)) {
             material.Set(nameID, value);
         }
@@ -409,7 +409,7 @@ void MaterialController::SetAllMaterialVector(PropertyId nameID, Vector4 value) 
 }
 
 void MaterialController::SetAllMaterialTextureScaleOffset(PropertyId nameID, Vector4 scaleOffset) {
-    ForEachMaterial([&](Material& material, const MaterialSlot&, int) {
+    ForEachMaterial([&](Material& material, int, int) {
         if (material.HasProperty(nameID)) {
             material.SetVector(nameID.Tiling(), scaleOffset);
         }
@@ -417,7 +417,7 @@ void MaterialController::SetAllMaterialTextureScaleOffset(PropertyId nameID, Vec
 }
 
 void MaterialController::SetKeywordEnable(std::string_view keyword, bool isEnable) {
-    ForEachMaterial([&](Material& material, const MaterialSlot&, int) { material.SetKeyword(keyword, isEnable); });
+    ForEachMaterial([&](Material& material, int, int) { material.SetKeyword(keyword, isEnable); });
 }
 
 void MaterialController::EnsureBlocks() {
@@ -468,7 +468,8 @@ void MaterialController::BeginSetAllBlockProperties() {
     ForEachBlockInUse([](Renderer& renderer, PropertyBlock& block, int j) { renderer.GetBlock(block, j); });
 }
 
-void MaterialController::SetAllBlocks(PropertyId nameID, const PropertyValue& value) {
+template <class Value>
+void MaterialController::SetAllBlocks(PropertyId nameID, const Value& value) {
     if (!cachedBlocks) {
         return;
     }
@@ -478,13 +479,13 @@ void MaterialController::SetAllBlocks(PropertyId nameID, const PropertyValue& va
     }
     for (const auto& blocks : *cachedBlocks) {
         for (const std::shared_ptr<PropertyBlock>& block : blocks) {
-            block->Set(nameID, value);
+            block->Set(nameID, PropertyValue(value));
         }
     }
 }
 
 void MaterialController::SetAllBlockFloat(PropertyId nameID, float value) {
-    SetAllBlocks(nameID, Number(value));
+    SetAllBlocks(nameID, Vector4(value, 0.0f, 0.0f, 0.0f));
 }
 
 void MaterialController::SetAllBlockColor(PropertyId nameID, Color value) {
@@ -504,6 +505,21 @@ void MaterialController::EndSetAllBlockProperties() {
     ForEachBlockInUse([](Renderer& renderer, PropertyBlock& block, int j) { renderer.SetBlock(&block, j); });
 }
 
+void MaterialController::SetAllBlocksInBracket(PropertyId nameID, Vector4 value) {
+    EnsureBlocks();
+    for (const auto& blocks : *cachedBlocks) {
+        for (const std::shared_ptr<PropertyBlock>& block : blocks) {
+            block->SetVector(nameID, value);
+        }
+    }
+    ForEachBlockInUse([&](Renderer& renderer, PropertyBlock& block, int j) {
+        renderer.GetBlock(block, j);
+        block.SetVector(nameID, value);
+        renderer.SetBlock(&block, j);
+    });
+    _settingProperties = false;
+}
+
 void MaterialController::ClearAllBlockProperties() {
     ForEachBlockInUse([](Renderer& renderer, PropertyBlock& block, int j) {
         block.Clear();
@@ -512,12 +528,17 @@ void MaterialController::ClearAllBlockProperties() {
     cachedBlocks.reset();
 }
 
+// Without a delegate, since the ghost swaps in every frame.
 void MaterialController::ReplaceShader(Handle<Shader> shader) {
-    ReplaceShader(GetReplaceShader([shader](Handle<Shader>) { return shader; }));
+    ForEachMaterial([&](Material& material, int, int) {
+        if (material.shader != shader && !IsPlanarShadow(&material)) {
+            material.shader = shader;
+        }
+    });
 }
 
 void MaterialController::ReplaceShader(const GetReplaceShader& getReplaceShader) {
-    ForEachMaterial([&](Material& material, const MaterialSlot&, int) {
+    ForEachMaterial([&](Material& material, int, int) {
         if (!IsPlanarShadow(&material)) {
             material.shader = getReplaceShader(material.shader);
         }
@@ -525,12 +546,12 @@ void MaterialController::ReplaceShader(const GetReplaceShader& getReplaceShader)
 }
 
 void MaterialController::RestoreCachedShader() {
-    ForEachMaterial([](Material& material, const MaterialSlot& slot, int) { material.shader = slot.shader; });
+    ForEachMaterial([this](Material& material, int i, int j) { material.shader = cachedSlots[i][j].shader; });
     _needUpdateHue = true;
 }
 
 void MaterialController::RestoreCachedProperties() {
-    ForEachMaterial([](Material& material, const MaterialSlot& slot, int) { slot.snapshot->Load(material); });
+    ForEachMaterial([this](Material& material, int i, int j) { cachedSlots[i][j].snapshot->Load(material); });
     _needUpdateHue = true;
 }
 
@@ -611,9 +632,8 @@ void MaterialController::RefreshHue() {
     if (!_activeHues.empty()) {
         SetAllMaterialColor(colorId, _activeHues.front().hue);
     } else if (!cachedSlots.empty()) {
-        ForEachMaterial([&](Material& material, const MaterialSlot& slot, int) {
-            material.SetColor(colorId, slot.snapshot->color);
-        });
+        ForEachMaterial(
+            [&](Material& material, int i, int j) { material.SetColor(colorId, cachedSlots[i][j].snapshot->color); });
     } else {
         CLogger::LogError("cachedMaterials: is null,gameObject name: " + Name());
     }

@@ -109,6 +109,8 @@ public:
     void SetAllBlockTexture(PropertyId nameID, Handle<Engine::Texture> value);
     void SetAllBlockVector(PropertyId nameID, Engine::Vector4 value);
     void EndSetAllBlockProperties();
+    /// The whole bracket for one value, in one pass: what the effects do in each frame.
+    void SetAllBlocksInBracket(PropertyId nameID, Engine::Vector4 value);
     /// Also drops the blocks, so that none can be set until the next `BeginSetAllBlockProperties`.
     void ClearAllBlockProperties();
 
@@ -198,7 +200,9 @@ private:
     [[nodiscard]] bool IsOnARenderer(Handle<Engine::Material> material) const;
     void CacheRenderer(Handle<Engine::Renderer> renderer);
     void EnsureBlocks();
-    void SetAllBlocks(PropertyId nameID, const Engine::PropertyValue& value);
+    /// `Value` is one of the kinds of `Engine::PropertyValue`, so that each block is given a fresh one cheaply.
+    template <class Value>
+    void SetAllBlocks(PropertyId nameID, const Value& value);
     void SetBlock(int i, int j, PropertyId nameID, const Engine::PropertyValue& value);
     void SetMaterial(int i, int j, PropertyId nameID, const Engine::PropertyValue& value);
     void SetAllMaterials(PropertyId nameID, const Engine::PropertyValue& value);
@@ -213,7 +217,7 @@ private:
     void TickEffects(float deltaTime, bool hueRefreshed);
     void StepChanges(float deltaTime);
 
-    /// Calls `visit(material, slot, j)` for each material that exists, with a copy of its slot.
+    /// Calls `visit(material, i, j)` for each material that exists.
     template <class Visitor>
     void ForEachMaterial(Visitor visit) const;
     /// Calls `visit(renderer, block, j)` for each block whose renderer still has that slot.

@@ -223,9 +223,7 @@ Color TimedMaterialEffect::Tinted(Color base) const {
 }
 
 void TimedMaterialEffect::SetBlockFloat(PropertyId id, float value) {
-    _controller->BeginSetAllBlockProperties();
-    _controller->SetAllBlockFloat(id, value);
-    _controller->EndSetAllBlockProperties();
+    _controller->SetAllBlocksInBracket(id, Engine::Vector4(value, 0.0f, 0.0f, 0.0f));
 }
 
 // Freeze.
@@ -739,11 +737,7 @@ void RimLightEffect::Apply() {
 }
 
 void RimLightEffect::Animate() {
-    const Color rim = _targetRimColor;
-    _controller->BeginSetAllBlockProperties();
-    _controller->SetAllBlockColor(
-        kRimColor, Color(rim.r * _rimFactor, rim.g * _rimFactor, rim.b * _rimFactor, rim.a * _rimFactor));
-    _controller->EndSetAllBlockProperties();
+    _controller->SetAllBlocksInBracket(kRimColor, Engine::ToVector(_targetRimColor) * _rimFactor);
 }
 
 void RimLightEffect::TakeOff() {

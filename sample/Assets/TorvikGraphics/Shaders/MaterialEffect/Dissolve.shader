@@ -11,6 +11,7 @@ uniform vec4 _MainTexTiling;
 uniform vec4 _Color;
 
 VARYING vec2 vUv;
+VARYING vec4 vColor;
 VARYING vec3 vPosition;
 VARYING vec3 vNormal;
 VARYING vec3 vLocal;
@@ -31,9 +32,15 @@ float Rim(vec3 normal) {
     return 1.0 - abs(dot(normal, normalize(uEye - vPosition)));
 }
 
+// Where a mask or noise is read: from the model's own space, so that a model without texture coordinates has them too.
+vec2 MaskUv() {
+    return vLocal.xy * 1.3 + vec2(vLocal.z * 0.7, vLocal.z * 0.3);
+}
+
 #ifdef VERTEX
 void main() {
     vUv = Tile(aUv, _MainTexTiling);
+    vColor = aColor;
     vPosition = WorldPosition();
     vNormal = WorldNormal();
     vLocal = aPosition;
@@ -48,12 +55,12 @@ uniform vec4 _DissolveEdgeColor;
 uniform float _DissolveFactor;
 
 void main() {
-    float mask = texture(_DissolveMask, vUv).r;
+    float mask = texture(_DissolveMask, MaskUv()).r;
     if (mask > _DissolveFactor) {
         discard;
     }
     vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
-    vec3 color = Shaded(texture(_MainTex, vUv).rgb * _Color.rgb, normal);
+    vec3 color = Shaded((texture(_MainTex, vUv) * vColor).rgb * _Color.rgb, normal);
     float edge = step(_DissolveFactor - _DissolveEdgeWidth, mask) * step(_DissolveFactor, 0.999);
     oColor = vec4(Fogged(mix(color, _DissolveEdgeColor.rgb, edge), vPosition), 1.0);
 }

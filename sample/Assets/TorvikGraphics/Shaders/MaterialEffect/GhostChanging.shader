@@ -12,6 +12,7 @@ uniform vec4 _MainTexTiling;
 uniform vec4 _Color;
 
 VARYING vec2 vUv;
+VARYING vec4 vColor;
 VARYING vec3 vPosition;
 VARYING vec3 vNormal;
 VARYING vec3 vLocal;
@@ -32,9 +33,15 @@ float Rim(vec3 normal) {
     return 1.0 - abs(dot(normal, normalize(uEye - vPosition)));
 }
 
+// Where a mask or noise is read: from the model's own space, so that a model without texture coordinates has them too.
+vec2 MaskUv() {
+    return vLocal.xy * 1.3 + vec2(vLocal.z * 0.7, vLocal.z * 0.3);
+}
+
 #ifdef VERTEX
 void main() {
     vUv = Tile(aUv, _MainTexTiling);
+    vColor = aColor;
     vPosition = WorldPosition();
     vNormal = WorldNormal();
     vLocal = aPosition;
@@ -51,8 +58,8 @@ uniform float _GhostFactor;
 
 void main() {
     vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
-    float mask = texture(_GhostDissolveMask, vUv).r;
-    vec3 body = Shaded(texture(_MainTex, vUv).rgb * _Color.rgb, normal);
+    float mask = texture(_GhostDissolveMask, MaskUv()).r;
+    vec3 body = Shaded((texture(_MainTex, vUv) * vColor).rgb * _Color.rgb, normal);
     vec3 ghost = _GhostColor.rgb * (0.25 + 0.75 * Rim(normal));
     vec3 color = mask < _GhostFactor ? body : ghost;
     float seam = step(abs(mask - _GhostFactor), _GhostEdgeWidth) * step(0.001, _GhostFactor);

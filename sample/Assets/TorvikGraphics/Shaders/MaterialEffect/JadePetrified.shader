@@ -15,6 +15,7 @@ uniform vec4 _MainTexTiling;
 uniform vec4 _Color;
 
 VARYING vec2 vUv;
+VARYING vec4 vColor;
 VARYING vec3 vPosition;
 VARYING vec3 vNormal;
 VARYING vec3 vLocal;
@@ -35,9 +36,15 @@ float Rim(vec3 normal) {
     return 1.0 - abs(dot(normal, normalize(uEye - vPosition)));
 }
 
+// Where a mask or noise is read: from the model's own space, so that a model without texture coordinates has them too.
+vec2 MaskUv() {
+    return vLocal.xy * 1.3 + vec2(vLocal.z * 0.7, vLocal.z * 0.3);
+}
+
 #ifdef VERTEX
 void main() {
     vUv = Tile(aUv, _MainTexTiling);
+    vColor = aColor;
     vPosition = WorldPosition();
     vNormal = WorldNormal();
     vLocal = aPosition;
@@ -56,8 +63,8 @@ uniform float _SSSScale;
 
 void main() {
     vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
-    vec3 albedo = texture(_MainTex, vUv).rgb * _Color.rgb;
-    float mask = texture(_PetrifiedDissolveMask, vUv).r;
+    vec3 albedo = (texture(_MainTex, vUv) * vColor).rgb * _Color.rgb;
+    float mask = texture(_PetrifiedDissolveMask, MaskUv()).r;
     float front = _Petrified * (1.0 + _PetrifiedEdgeWidth);
     float jade = step(mask, front - _PetrifiedEdgeWidth);
     float edge = step(mask, front) - jade;

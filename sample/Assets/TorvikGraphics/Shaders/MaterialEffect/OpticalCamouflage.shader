@@ -14,6 +14,7 @@ uniform vec4 _MainTexTiling;
 uniform vec4 _Color;
 
 VARYING vec2 vUv;
+VARYING vec4 vColor;
 VARYING vec3 vPosition;
 VARYING vec3 vNormal;
 VARYING vec3 vLocal;
@@ -34,9 +35,15 @@ float Rim(vec3 normal) {
     return 1.0 - abs(dot(normal, normalize(uEye - vPosition)));
 }
 
+// Where a mask or noise is read: from the model's own space, so that a model without texture coordinates has them too.
+vec2 MaskUv() {
+    return vLocal.xy * 1.3 + vec2(vLocal.z * 0.7, vLocal.z * 0.3);
+}
+
 #ifdef VERTEX
 void main() {
     vUv = Tile(aUv, _MainTexTiling);
+    vColor = aColor;
     vPosition = WorldPosition();
     vNormal = WorldNormal();
     vLocal = aPosition;

@@ -10,6 +10,7 @@ uniform vec4 _MainTexTiling;
 uniform vec4 _Color;
 
 VARYING vec2 vUv;
+VARYING vec4 vColor;
 VARYING vec3 vPosition;
 VARYING vec3 vNormal;
 VARYING vec3 vLocal;
@@ -30,9 +31,15 @@ float Rim(vec3 normal) {
     return 1.0 - abs(dot(normal, normalize(uEye - vPosition)));
 }
 
+// Where a mask or noise is read: from the model's own space, so that a model without texture coordinates has them too.
+vec2 MaskUv() {
+    return vLocal.xy * 1.3 + vec2(vLocal.z * 0.7, vLocal.z * 0.3);
+}
+
 #ifdef VERTEX
 void main() {
     vUv = Tile(aUv, _MainTexTiling);
+    vColor = aColor;
     vPosition = WorldPosition();
     vNormal = WorldNormal();
     vLocal = aPosition;
@@ -46,10 +53,10 @@ uniform float _Petrified;
 
 void main() {
     vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
-    vec3 albedo = texture(_MainTex, vUv).rgb * _Color.rgb;
-    float mask = texture(_PetrifiedDissolveMask, vUv).r;
+    vec3 albedo = (texture(_MainTex, vUv) * vColor).rgb * _Color.rgb;
+    float mask = texture(_PetrifiedDissolveMask, MaskUv()).r;
     float stone = smoothstep(mask - 0.05, mask + 0.05, _Petrified * 1.1);
-    float grain = 0.75 + 0.5 * texture(_PetrifiedDissolveMask, vUv * 5.0).r;
+    float grain = 0.75 + 0.5 * texture(_PetrifiedDissolveMask, MaskUv() * 5.0).r;
     float grey = dot(albedo, vec3(0.3, 0.59, 0.11));
     vec3 rock = (0.4 + grey) * _PetrifiedColor.rgb * 2.0 * grain;
     oColor = vec4(Fogged(Shaded(mix(albedo, rock, stone), normal), vPosition), 1.0);

@@ -39,6 +39,24 @@ TEST(Sample, TheTouchesScreenCountsOnlyTouchesThatBeganInIt) {
     EXPECT_EQ(run.exitCode, 0) << run.errors;
 }
 
+TEST(Sample, TheMaterialsScreenStacksEffectsAndAHueAndClearsThem) {
+    const Testing::ProcessResult run = Testing::SampleGame().Play(R"(
+        tap Menu/materials
+        tap Controls/FreezeOn
+        frames 30
+        tap Controls/DissolveOn
+        frames 30
+        tap Controls/HueMint
+        tap Controls/SparkleOn
+        frames 30
+        tap Controls/DissolveOff
+        tap Controls/HueClear
+        await-text Controls/Status "Hue: Clear"
+        tap Back)");
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_THAT(Testing::LoggedErrors(run), testing::IsEmpty());
+}
+
 TEST(Sample, ATenthScreenLeavesEveryCardsSummaryAtOneSizeThatFits) {
     const Testing::SampleGame game;
     game.folder.Write("data/data/lua/screens.lua", R"(

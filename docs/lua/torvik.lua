@@ -13285,6 +13285,8 @@ function Torvik.Network.Sender:ProcessCustomData(arg1) end
 ---@field IsConnected boolean Read-only.
 ---@field IsConnecting boolean Read-only.
 ---@field IsDisconnected boolean Read-only.
+---@field MaxQueuedBytes integer
+---@field MaxQueuedFrames integer
 Torvik.Network.Session = {}
 
 ---@return integer

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animation_controller.h"
 #include "engine/animation/animation_importers.h"
+#include "engine/animation/director.h"
 #include "engine/animation/pose_graph.h"
 
 namespace Engine {
@@ -96,12 +97,63 @@ void RegisterController(Base::TypeRegistry& types) {
         .Method("Step", &Controller::Step);
 }
 
+std::optional<ExposedReference> ReferenceFromName(const Base::Value& value) {
+    return value.GetKind() == Base::Value::Kind::Text ? std::optional(ExposedReference{value.AsText()}) : std::nullopt;
+}
+
+void RegisterTimeline(Base::TypeRegistry& types) {
+    types.Record<ExposedReference>("Engine.ExposedReference")
+        .Doc("A name in a timeline's clip that its director binds to an object of the scene; a text stands for one.")
+        .ConvertsFrom<&ReferenceFromName>()
+        .Field("name", &ExposedReference::name);
+    types.Class<ClipAsset>("Engine.ClipAsset")
+        .Doc("The settings of one clip of a timeline; the base of the kinds of clip, which make its behaviours.");
+    types.Class<ClipBehaviour>("Engine.ClipBehaviour")
+        .Doc("Code that a timeline's clip runs while a director plays it; the base of such behaviours.");
+    types.Record<Timeline::Clip>("Engine.Timeline.Clip")
+        .Doc("One clip of a timeline: when it starts, how long it lasts, and its settings.")
+        .Field("start", &Timeline::Clip::start)
+        .Field("duration", &Timeline::Clip::duration)
+        .Field("asset", &Timeline::Clip::asset);
+    types.Class<Timeline, EngineObject>("Engine.Timeline")
+        .Doc("An asset: clips laid out in time, which a director plays.")
+        .ReadOnly("duration", &Timeline::Duration)
+        .ReadOnly("clips", &Timeline::Clips);
+
+    types.Enum<Director::Wrap>("Engine.Director.Wrap", {{"Hold", Director::Wrap::Hold}, {"None", Director::Wrap::None}})
+        .Doc("What a director does at its timeline's end: hold the last moment, or stop.");
+    types
+        .Enum<Director::State>("Engine.Director.State", {{"Stopped", Director::State::Stopped},
+                                                         {"Playing", Director::State::Playing},
+                                                         {"Paused", Director::State::Paused}})
+        .Doc("Whether a director plays, holds its time, or has no graph.");
+    types.Class<Director, Component>("Engine.Director")
+        .Doc("Plays a timeline on its object, calls its clips' behaviours, and binds its exposed references.")
+        .Field("timeline", &Director::GetTimeline, &Director::SetTimeline)
+        .Field("playOnAwake", &Director::playOnAwake)
+        .Field("wrap", &Director::wrap)
+        .Field("references", &Director::references)
+        .Property("time", &Director::Time, &Director::SetTime)
+        .ReadOnly("state", &Director::GetState)
+        .ReadOnly("duration", &Director::Duration)
+        .ReadOnly("graphValid", &Director::IsGraphValid)
+        .Property("rootSpeed", &Director::RootSpeed, &Director::SetRootSpeed)
+        .Method("Play", &Director::Play)
+        .Method("Pause", &Director::Pause)
+        .Method("Resume", &Director::Resume)
+        .Method("Stop", &Director::Stop)
+        .Method("SetReference", &Director::SetReference)
+        .Method("GetReference", &Director::GetReference)
+        .Method("ClearReference", &Director::ClearReference);
+}
+
 }  // namespace
 
 void RegisterAnimationTypes(Base::TypeRegistry& types) {
     RegisterAssets(types);
     RegisterGraph(types);
     RegisterController(types);
+    RegisterTimeline(types);
     AddAnimationImporters();
 }
 

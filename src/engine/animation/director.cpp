@@ -42,6 +42,9 @@ void Director::SetTime(double seconds) {
 }
 
 double Director::Duration() const noexcept {
+    if (m_graph) {
+        return m_graph->duration;
+    }
     return m_timeline ? m_timeline->Duration() : 0.0;
 }
 
@@ -54,6 +57,7 @@ void Director::Play() {
         return;
     }
     const auto graph = std::make_shared<Graph>();
+    graph->duration = m_timeline->Duration();
     graph->clips.reserve(m_timeline->Clips().size());
     for (const Timeline::Clip& clip : m_timeline->Clips()) {
         std::shared_ptr<ClipBehaviour> behaviour = clip.asset->CreateBehaviour(*this);
@@ -64,6 +68,7 @@ void Director::Play() {
     }
     m_graph = graph;
     m_state = State::Playing;
+    m_played = true;
     for (PlayingClip& clip : graph->clips) {
         Raise(clip, &ClipBehaviour::OnGraphStart);
         if (!StillPlays(graph)) {
@@ -169,7 +174,7 @@ void Director::OnEnable() {
 }
 
 void Director::Start() {
-    if (playOnAwake) {
+    if (playOnAwake && !m_played) {
         Play();
     }
 }

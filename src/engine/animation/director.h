@@ -57,7 +57,7 @@ public:
     [[nodiscard]] double Time() const noexcept { return m_time; }
     /// Takes effect in the next step, which moves on from there. Throws unless it is finite.
     void SetTime(double seconds);
-    /// The timeline's; 0 without one.
+    /// The graph's, which is the timeline's when it was built; without a graph, the timeline's, or 0.
     [[nodiscard]] double Duration() const noexcept;
 
     /// When stopped, builds the graph and starts it at the present time; when paused, resumes. Does nothing without a
@@ -91,15 +91,17 @@ public:
         return Resolve(reference, Base::TypeOf<T>()).template As<T>();
     }
 
-    /// Plays when the director starts, in the frame after it is made, unless it plays already.
+    /// Plays when the director starts, in the frame after it is made, unless it has been played already.
     bool playOnAwake = true;
     Wrap wrap = Wrap::Hold;
     /// The bindings of exposed references, by name.
     std::map<std::string, Handle<EngineObject>> references;
 
 private:
+    /// What a build of the graph needs of the timeline, which may be unloaded while it plays.
     struct Graph {
         std::vector<PlayingClip> clips;
+        double duration = 0.0;
         float rootSpeed = 1.0f;
     };
     using Callback = void (ClipBehaviour::*)(PlayingClip&);
@@ -127,6 +129,7 @@ private:
     std::shared_ptr<Graph> m_graph;
     State m_state = State::Stopped;
     double m_time = 0.0;
+    bool m_played = false;
     /// Whether `StepAll` knows of it.
     bool m_listed = false;
 };

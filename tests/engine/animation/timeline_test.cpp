@@ -207,11 +207,20 @@ TEST_F(Timelines, RootSpeedHoldsTheTimeWithoutPausingAndHoldWrapStaysAtTheEnd) {
     director->Stop();
     director->Play();
     EXPECT_EQ(director->RootSpeed(), 1.0f);
+
+    // The graph plays on without its asset.
+    DestroyNow(director->GetTimeline());
+    Heard();
+    StepFrame(0.25f);
+    EXPECT_THAT(Heard(), ElementsAre("frame a 0.25"));
+    EXPECT_EQ(director->Duration(), 1.5);
 }
 
 TEST_F(Timelines, ExposedReferencesResolveThroughTheDirectorOfEachClone) {
     const Handle<Director> first = Spawn();
     const Handle<Director> second = Spawn();
+    // Playing on awake waits for the first frame, so it can be switched off after a clone.
+    Spawn()->playOnAwake = false;
     StepFrame(0.1f);
     ASSERT_EQ(built.size(), 4);
     const auto lampOf = [](Handle<Director> director) {

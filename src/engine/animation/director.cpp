@@ -101,8 +101,10 @@ void Director::Resume() {
         return;
     }
     m_state = State::Playing;
+    // A copy: a callback may drop the graph.
+    const std::shared_ptr<Graph> graph = m_graph;
     if (Settle()) {
-        Evaluate(m_graph, false);
+        Evaluate(graph, false);
     }
 }
 

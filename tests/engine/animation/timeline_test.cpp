@@ -28,6 +28,8 @@ constexpr std::pair<std::string_view, std::string_view> kFiles[] = {
         {"duration": 2, "asset": {"class": "Test.Cue", "label": "signal", "pauses": true}},
         {"duration": 2, "asset": {"class": "Test.Cue", "label": "after"}},
     ]})"},
+    {"stopper.timeline", R"({"clips": [{"start": 0.5, "duration": 1, "asset": {"class": "Test.Cue", "label": "x",
+                                                                            "stops": true}}]})"},
     {"stage.prefab", R"({"components": [{"class": "Engine.Director", "timeline": "cues.timeline", "wrap": "None",
                                           "references": {"lamp": "#Lamp:Engine.Light"}}],
                          "children": [{"name": "Lamp", "components": [{"class": "Engine.Light"}]}]})"},
@@ -45,6 +47,10 @@ struct CueBehaviour final : ClipBehaviour {
         if (pauses && (entered = !entered)) {
             clip.GetDirector()->Pause();
         }
+        if (stops) {
+            clip.GetDirector()->Stop();
+            Hear("stopped", clip);
+        }
     }
     void OnPause(PlayingClip& clip) override { Hear("pause", clip); }
     void PrepareFrame(PlayingClip& clip) override { Hear("frame", clip); }
@@ -57,6 +63,7 @@ struct CueBehaviour final : ClipBehaviour {
 
     std::string label;
     bool pauses = false;
+    bool stops = false;
     bool entered = false;
     Handle<Light> target;
     Handle<Director> director;
@@ -70,6 +77,7 @@ struct Cue final : ClipAsset {
         auto behaviour = std::make_shared<CueBehaviour>();
         behaviour->label = label;
         behaviour->pauses = pauses;
+        behaviour->stops = stops;
         behaviour->target = director.Resolve<Light>(target);
         built.push_back(behaviour);
         return behaviour;
@@ -77,6 +85,7 @@ struct Cue final : ClipAsset {
 
     std::string label;
     bool pauses = false;
+    bool stops = false;
     ExposedReference target;
 };
 
@@ -90,6 +99,7 @@ protected:
             .Class<Cue, ClipAsset>("Test.Cue")
             .Field("label", &Cue::label)
             .Field("pauses", &Cue::pauses)
+            .Field("stops", &Cue::stops)
             .Field("target", &Cue::target);
         for (const auto& [name, text] : kFiles) {
             Write(name, text);
@@ -177,6 +187,15 @@ TEST_F(Timelines, ResumingPlaysTheClipsAgainSoASignalThatPausedLeavesOnResume) {
     director->Stop();
     EXPECT_THAT(Heard(), ElementsAre("play signal 0.5", "play after 0.5", "pause signal 0.5", "pause after 0.5",
                                      "stop signal 0.5", "stop after 0.5"));
+
+    // A clip may stop its director as it resumes.
+    const Handle<Director> stopper = Direct("stopper");
+    stopper->Play();
+    stopper->Pause();
+    stopper->SetTime(0.75);
+    stopper->Resume();
+    EXPECT_THAT(Heard(), ElementsAre("start x -0.5", "play x 0.25", "pause x 0.25", "stop x 0.25", "stopped x -0.5"));
+    EXPECT_EQ(stopper->GetState(), Director::State::Stopped);
 }
 
 TEST_F(Timelines, RootSpeedHoldsTheTimeWithoutPausingAndHoldWrapStaysAtTheEnd) {

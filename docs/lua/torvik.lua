@@ -13135,7 +13135,7 @@ function Torvik.Lua.Util.md5file(arg1) end
 ---@class Torvik.Network
 Torvik.Network = {}
 
----Two texts that an HTTP call gives back.
+---What a download of a text gives back: whether it worked, and the text.
 ---@class Torvik.Network.CReturnTuple
 ---@field value_0 boolean
 ---@field value_1 string

@@ -3045,6 +3045,14 @@ Engine.ClearMode = {
     Nothing = 2,
 }
 
+---The settings of one clip of a timeline; the base of the kinds of clip, which make its behaviours.
+---@class Engine.ClipAsset
+Engine.ClipAsset = {}
+
+---Code that a timeline's clip runs while a director plays it; the base of such behaviours.
+---@class Engine.ClipBehaviour
+Engine.ClipBehaviour = {}
+
 ---A pose node that plays one clip.
 ---@class Engine.ClipNode : Engine.PoseNode
 ---@field clip Engine.MotionClip?
@@ -3187,6 +3195,57 @@ function Engine.Device.HasExtension(arg1) end
 ---@field language Engine.Language
 Engine.DeviceFacts = {}
 
+---Plays a timeline on its object, calls its clips' behaviours, and binds its exposed references.
+---@class Engine.Director : Engine.Component
+---@field timeline Engine.Timeline? Setting another one stops the graph of the old.
+---@field playOnAwake boolean Plays when the director starts, in the frame after it is made.
+---@field wrap Engine.Director.Wrap
+---@field references table<any, Engine.Object?> The objects that the timeline's exposed references name.
+---@field time number Seconds of the timeline; the next step moves on from a time that is set.
+---@field state Engine.Director.State Read-only.
+---@field duration number Read-only.
+---@field graphValid boolean Read-only. Whether there is a graph: from Play until Stop.
+---@field rootSpeed number How fast the graph's time runs; 0 holds it without pausing the clips. An error without a graph.
+Engine.Director = {}
+
+---@param name string
+function Engine.Director:ClearReference(name) end
+
+---@param name string
+---@return Engine.Object?
+function Engine.Director:GetReference(name) end
+
+function Engine.Director:Pause() end
+
+---Builds the graph and plays the clips at the present time; resumes when paused.
+function Engine.Director:Play() end
+
+---Plays again the clips that the time stands in.
+function Engine.Director:Resume() end
+
+---Binds a name for the next build of the graph; nil unbinds it.
+---@param name string
+---@param object Engine.Object?
+function Engine.Director:SetReference(name, object) end
+
+---Drops the graph and goes back to the start.
+function Engine.Director:Stop() end
+
+---Whether a director plays, holds its time, or has no graph.
+---@enum Engine.Director.State
+Engine.Director.State = {
+    Stopped = 0,
+    Playing = 1,
+    Paused = 2,
+}
+
+---What a director does at its timeline's end: hold the last moment, or stop.
+---@enum Engine.Director.Wrap
+Engine.Director.Wrap = {
+    Hold = 0,
+    None = 1,
+}
+
 ---The easing curves of tweens.
 ---@enum Engine.Ease
 Engine.Ease = {
@@ -3217,6 +3276,11 @@ Engine.EmitterShape = {
     Box = 3,
     Surface = 4,
 }
+
+---A name in a timeline's clip that its director binds to an object of the scene; a text stands for one.
+---@class Engine.ExposedReference
+---@field name string
+Engine.ExposedReference = {}
 
 ---How fog thickens with distance.
 ---@enum Engine.FogMode
@@ -4659,6 +4723,24 @@ Engine.TextureWrap = {
 ---@field scale number
 ---@field fixedDelta number
 Engine.Time = {}
+
+---An asset: clips laid out in time, which a director plays.
+---@class Engine.Timeline : Engine.Object
+---@field duration number Read-only.
+---@field clips Engine.Timeline.Clip[] Read-only.
+Engine.Timeline = {}
+
+---One clip of a timeline: when it starts, how long it lasts, and its settings.
+---@class Engine.Timeline.Clip
+---@field start number
+---@field duration number
+---@field asset Engine.ClipAsset
+Engine.Timeline.Clip = {}
+
+---A timeline as its file has it: its clips.
+---@class Engine.Timeline.Document
+---@field clips Engine.Timeline.Clip[]
+Engine.Timeline.Document = {}
 
 ---One finger on the screen, in pixels from the bottom-left corner.
 ---@class Engine.Touch

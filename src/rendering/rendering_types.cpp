@@ -2,6 +2,7 @@
 
 #include "base/type_registry.h"
 #include "rendering/behaviours/behaviour_types.h"
+#include "rendering/material/card_types.h"
 #include "rendering/material/material_types.h"
 #include "rendering/post/post_processing_volume_ctrl.h"
 #include "rendering/shadow/shadow_types.h"
@@ -16,6 +17,7 @@ void RegisterRenderingTypes(Base::TypeRegistry& types) {
     types.Describe("EngineEngine", "Components that keep bundle sprites loaded.");
     RegisterBehaviourTypes(types);
     RegisterMaterialTypes(types);
+    RegisterCardTypes(types);
     Shadow::RegisterShadowTypes(types);
 
     types.Class<PostProcessingVolumeCtrl>("PostProcessingVolumeCtrl")

@@ -5092,6 +5092,11 @@ Engine.Ui.ImageMode = {
 ---@field onSubmit Base.Event Event.
 Engine.Ui.InputField = {}
 
+---Clips everything below its object to the shape of the graphic beside it.
+---@class Engine.Ui.Mask : Engine.Component
+---@field showMaskGraphic boolean
+Engine.Ui.Mask = {}
+
 ---A rounded rectangle with a gradient, a border and a shadow, without art.
 ---@class Engine.Ui.Panel : Engine.Ui.Graphic
 ---@field radius number
@@ -12234,6 +12239,37 @@ function Torvik.GooglePlay.ObbManager.TryGetLocalObbPath() end
 ---@class Torvik.Graphics
 Torvik.Graphics = {}
 
+---The one light of card shaders: a colour and the direction against its object's forward, as globals.
+---@class Torvik.Graphics.CardFakeLight : Engine.Component
+---@field current Torvik.Graphics.CardFakeLight? Read-only.
+---@field cardFakeLightColor Engine.Color
+---@field cardFakeLightIntensity number
+---@field enableCardFakeLight boolean
+Torvik.Graphics.CardFakeLight = {}
+
+---@return Torvik.Graphics.CardFakeLight?
+function Torvik.Graphics.CardFakeLight.Create() end
+
+---Turns a card's UI graphics grey with one shared material, and back; masks keep their own.
+---@class Torvik.Graphics.CardMaterialController : Engine.Component
+---@field cachedGraphics (Engine.Ui.Graphic?)[] Read-only.
+---@field cachedMaskObjs (Engine.SceneObject?)[] Read-only.
+---@field cachedMaterials (Engine.Material?)[] Read-only.
+---@field grayScaleMaterial Engine.Material? Read-only.
+Torvik.Graphics.CardMaterialController = {}
+
+---@param arg1 boolean
+function Torvik.Graphics.CardMaterialController:CacheMaterials(arg1) end
+
+function Torvik.Graphics.CardMaterialController:ClearAllMaterials() end
+
+---@return boolean
+function Torvik.Graphics.CardMaterialController:GetAllInChildRender() end
+
+function Torvik.Graphics.CardMaterialController:RevertAllMaterials() end
+
+function Torvik.Graphics.CardMaterialController:SetAllMaterialsGray() end
+
 ---Gives the renderers below its object another's baked light.
 ---@class Torvik.Graphics.LightmapLinker : Engine.Component
 ---@field linkedRenderer Engine.MeshRenderer?
@@ -12502,6 +12538,86 @@ Torvik.Graphics.ShaderPropertyIDs = {}
 ---@field STENCIL_COMP integer Read-only.
 ---@field STENCIL_READ_MASK integer Read-only.
 Torvik.Graphics.ShaderPropertyIDs.Standard = {}
+
+---Planar shadows under characters, and the light that they follow.
+---@class Torvik.Graphics.Shadow
+Torvik.Graphics.Shadow = {}
+
+---The registry of the characters with planar shadows, and the settings of every shadow.
+---@class Torvik.Graphics.Shadow.ShadowCommander
+---@field enableShadow boolean
+---@field TargetCamera Engine.Camera?
+---@field DirLightForward Engine.Vector3
+---@field ShadowPlane Engine.Vector3
+---@field ShadowMat Engine.Material?
+---@field ShadowPawnID integer Read-only.
+---@field ShadowPawnDict table<any, Torvik.Graphics.Shadow.ShadowPawn?> Read-only.
+Torvik.Graphics.Shadow.ShadowCommander = {}
+
+function Torvik.Graphics.Shadow.ShadowCommander.ClearAll() end
+
+---@param arg1 Engine.SceneObject?
+---@return Torvik.Graphics.Shadow.ShadowPawn?
+function Torvik.Graphics.Shadow.ShadowCommander.CreateOnTarget(arg1) end
+
+---@param arg1 Engine.SceneObject?
+---@param arg2? boolean Default false.
+function Torvik.Graphics.Shadow.ShadowCommander.DestroyOnTarget(arg1, arg2) end
+
+function Torvik.Graphics.Shadow.ShadowCommander.ReflushEnable() end
+
+---@param arg1 boolean
+function Torvik.Graphics.Shadow.ShadowCommander.SetEnable(arg1) end
+
+---Puts the planar shadow into the skinned renderers below a character's root while it is enabled.
+---@class Torvik.Graphics.Shadow.ShadowPawn : Engine.Component
+---@field ID integer Read-only.
+---@field shadowMaterial Engine.Material? Read-only.
+---@field renderers (Engine.Renderer?)[] Read-only.
+---@field circleRenderer Engine.Renderer? Read-only.
+---@field RenderSubMesh boolean
+Torvik.Graphics.Shadow.ShadowPawn = {}
+
+---@param arg1 Engine.Material?
+---@return boolean
+function Torvik.Graphics.Shadow.ShadowPawn.IsShadow(arg1) end
+
+---@param arg1 Engine.Shader?
+---@return boolean
+function Torvik.Graphics.Shadow.ShadowPawn.IsShadowShader(arg1) end
+
+function Torvik.Graphics.Shadow.ShadowPawn:CheckDisable() end
+
+function Torvik.Graphics.Shadow.ShadowPawn:CheckEnable() end
+
+---Makes its object's forward direction the one that planar shadows fall along.
+---@class Torvik.Graphics.Shadow.ShadowSetting : Engine.Component
+---@field Intensity number
+Torvik.Graphics.Shadow.ShadowSetting = {}
+
+---Switches planar shadows and the light that they follow.
+---@class Torvik.Graphics.Shadow.ShadowUtil
+Torvik.Graphics.Shadow.ShadowUtil = {}
+
+function Torvik.Graphics.Shadow.ShadowUtil.SetPlanerShadowClearAll() end
+
+---@param arg1 Engine.SceneObject?
+function Torvik.Graphics.Shadow.ShadowUtil.SetPlanerShadowCreateOnTarget(arg1) end
+
+---@param arg1 Engine.SceneObject?
+function Torvik.Graphics.Shadow.ShadowUtil.SetPlanerShadowDestroyOnTarget(arg1) end
+
+---@param arg1 Engine.Vector3|table
+function Torvik.Graphics.Shadow.ShadowUtil.SetPlanerShadowDirLightForward(arg1) end
+
+---@param arg1 boolean
+function Torvik.Graphics.Shadow.ShadowUtil.SetPlanerShadowEnable(arg1) end
+
+---@param arg1 boolean
+function Torvik.Graphics.Shadow.ShadowUtil.SetPlanerShadowSubMeshRenderEnable(arg1) end
+
+---@param arg1 Engine.Camera?
+function Torvik.Graphics.Shadow.ShadowUtil.SetPlanerShadowTargetCamera(arg1) end
 
 ---The script host: its loaders, configuration, asset helper and utilities.
 ---@class Torvik.Lua

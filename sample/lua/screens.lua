@@ -12,5 +12,6 @@ return {
     "touches",
     "sound",
     "effects",
+    "shadows",
     "settings",
 }

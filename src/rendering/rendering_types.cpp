@@ -10,7 +10,8 @@
 namespace Torvik::Graphics {
 
 void RegisterRenderingTypes(Base::TypeRegistry& types) {
-    types.Describe("Torvik.Graphics", "Material controllers, realtime lights, the showcase studio, shader clocks and lightmaps.");
+    types.Describe("Torvik.Graphics",
+                   "Material controllers, realtime lights, the showcase studio, shader clocks and lightmaps.");
     types.Describe("Torvik.Graphics.MaterialPropertiesCache", "What materials had for the standard properties.");
     types.Describe("Torvik.Graphics.ShaderPropertyIDs", "The names of the standard shader properties.");
     types.Describe("EngineEngine", "Components that keep bundle sprites loaded.");

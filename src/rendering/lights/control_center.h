@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/assets/scene_loader.h"
-#include "engine/scene/component.h"
 #include "engine/maths/maths.h"
+#include "engine/scene/component.h"
 
 namespace Torvik::Graphics {
 

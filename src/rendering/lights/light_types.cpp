@@ -36,10 +36,11 @@ void RegisterRealtimeLights(Base::TypeRegistry& types) {
         .Doc("Publishes the first two directional and first four point realtime lights as shader globals.")
         .StaticProperty("current", [] { return Group::current(); })
         .Static("Create", &Group::Create)
-        .Static("InsertLight", [](Group::LightList list, Engine::Handle<RealtimeLight> light) {
-            Group::InsertLight(list, light);
-            return list;
-        })
+        .Static("InsertLight",
+                [](Group::LightList list, Engine::Handle<RealtimeLight> light) {
+                    Group::InsertLight(list, light);
+                    return list;
+                })
         .DocMember("A copy of the list with the light where the group would put it.")
         .Names({"list", "light"})
         .Method("AddLight", [](Group& self, RealtimeLight& light) { self.AddLight(light); })

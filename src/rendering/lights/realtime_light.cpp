@@ -50,9 +50,12 @@ Handle<Light> LiveLight(const RealtimeLightGroup::LightList& list, std::size_t i
 /// 1 where the light shines on moving things in real time.
 float RealtimeFlag(const RealtimeLight& light, const Light& lamp) {
     switch (light.bakeType) {
-        case Engine::LightBakeType::Realtime: return 1.0f;
-        case Engine::LightBakeType::Mixed: return lamp.shadows == Engine::LightShadows::None ? 1.0f : 0.0f;
-        case Engine::LightBakeType::Baked: return 0.0f;
+        case Engine::LightBakeType::Realtime:
+            return 1.0f;
+        case Engine::LightBakeType::Mixed:
+            return lamp.shadows == Engine::LightShadows::None ? 1.0f : 0.0f;
+        case Engine::LightBakeType::Baked:
+            return 0.0f;
     }
     return 0.0f;
 }
@@ -306,9 +309,8 @@ void RealtimeLightGroup::InsertLight(LightList& list, Handle<RealtimeLight> ligh
         list.insert(list.begin(), light);
         return;
     }
-    const auto after = std::ranges::find_if(list, [&](Handle<RealtimeLight> entry) {
-        return entry && entry->priority > light->priority;
-    });
+    const auto after = std::ranges::find_if(
+        list, [&](Handle<RealtimeLight> entry) { return entry && entry->priority > light->priority; });
     list.insert(after, light);
 }
 

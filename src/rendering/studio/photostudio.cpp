@@ -155,8 +155,9 @@ void Photostudio::UpdateParams(bool force) {
     const float t = force ? 1.0f : SmoothingStep(lerpSpeed, Engine::Time::Delta());
     ApplyCamera(t, force);
     ApplyDirectional(t, force);
-    const std::pair<Handle<RealtimeLight>, const PointLightParams*> points[] = {
-        {_pointLight1, &profile->pointLight1}, {_pointLight2, &profile->pointLight2}, {_pointLight3, &profile->pointLight3}};
+    const std::pair<Handle<RealtimeLight>, const PointLightParams*> points[] = {{_pointLight1, &profile->pointLight1},
+                                                                                {_pointLight2, &profile->pointLight2},
+                                                                                {_pointLight3, &profile->pointLight3}};
     for (const auto& [light, param] : points) {
         const Handle<Light> lamp = LightOf(light);
         if (!lamp) {
@@ -272,8 +273,9 @@ void Photostudio::SaveToProfile() {
         saved.shadowBias = lamp->shadowBias;
         saved.color = lamp->color;
     }
-    const std::pair<Handle<RealtimeLight>, PointLightParams*> points[] = {
-        {_pointLight1, &profile->pointLight1}, {_pointLight2, &profile->pointLight2}, {_pointLight3, &profile->pointLight3}};
+    const std::pair<Handle<RealtimeLight>, PointLightParams*> points[] = {{_pointLight1, &profile->pointLight1},
+                                                                          {_pointLight2, &profile->pointLight2},
+                                                                          {_pointLight3, &profile->pointLight3}};
     for (const auto& [light, saved] : points) {
         if (const Handle<Light> lamp = LightOf(light)) {
             saved->activeSelf = light->Owner()->IsActiveSelf();

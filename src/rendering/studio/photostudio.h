@@ -66,7 +66,8 @@ inline constexpr std::string_view PROFILE_FILES_FOLDER = "Assets/InBundle/Showca
 
 /// The light rig and camera for showing characters on their own: one directional and three point lights, children of
 /// its object that it finds or makes, which it moves with a camera and the fog towards its `profile` each frame while
-/// it is active. It survives scene loads; the game keeps it inactive until a screen shows a character. Main thread only.
+/// it is active. It survives scene loads; the game keeps it inactive until a screen shows a character. Main thread
+/// only.
 class Photostudio final : public Engine::Component {
 public:
     static constexpr std::string_view DIRECTIONAL_LIGHT = "DirectionalLight";

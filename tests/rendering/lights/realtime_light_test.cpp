@@ -2,9 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/graphics/camera.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/properties.h"
 #include "engine/loop/frame_loop.h"
 #include "engine/scene/scene_object.h"
+#include "support/test_screen.h"
 
 namespace Torvik::Graphics {
 namespace {
@@ -61,12 +64,13 @@ TEST_F(Lights, TheFirstFourInListOrderArePublishedAndTheHookGetsAllFive) {
     Point(2.0f, 0);
     Point(9.0f, 5, "MainLight");
     std::vector<float> seen;
-    group->OnLightRefreshCallback += [&](const RealtimeLightGroup::LightList&, const RealtimeLightGroup::LightList& points) {
-        seen.clear();
-        for (const auto light : points) {
-            seen.push_back(light->GetTransform()->Position().x);
-        }
-    };
+    group->OnLightRefreshCallback +=
+        [&](const RealtimeLightGroup::LightList&, const RealtimeLightGroup::LightList& points) {
+            seen.clear();
+            for (const auto light : points) {
+                seen.push_back(light->GetTransform()->Position().x);
+            }
+        };
     StepFrame(1.0f / 60);
 
     EXPECT_THAT(seen, ElementsAre(9.0f, 1.0f, 2.0f, 3.0f, 4.0f));
@@ -213,6 +217,34 @@ TEST_F(Lights, ADestroyedLightLeavesItsSlotEmpty) {
     DestroyNow(doomed->Owner());
     StepFrame(1.0f / 60);
     EXPECT_EQ(Global("torvik_LightPosX"), Vector4(1.0f, 3.0f, 0.0f, 0.0f));
+}
+
+TEST_F(Lights, TheLitShaderSeesEachPublishedLightOnce) {
+    Testing::TestScreen screen;
+    Create<SceneObject>("Camera")->AddComponent<Camera>()->GetTransform()->SetPosition({0.0f, 0.0f, -5.0f});
+    Create<SceneObject>("Air")->AddComponent<Atmosphere>()->ambientColor = {0.0f, 0.0f, 0.0f, 1.0f};
+    const auto cube = Create<SceneObject>("Cube")->AddComponent<MeshRenderer>();
+    cube->mesh = Mesh::Cube();
+    cube->SetSharedMaterial(Create<Material>(Shader::Find(Shaders::kLit)));
+    const auto sun = Create<SceneObject>("Sun");
+    sun->AddComponent<Light>()->intensity = 0.4f;
+    const Color plain = screen.Frame().At(32, 32);
+    ASSERT_GT(plain.r, 0.3f);
+
+    sun->AddComponent<RealtimeLight>();
+    EXPECT_THAT(screen.Frame().At(32, 32), Testing::IsColor(plain)) << "published, and no longer the engine's own";
+    sun->SetActive(false);
+    const Color dark = screen.Frame().At(32, 32);
+    EXPECT_LT(dark.r, 0.02f);
+
+    const auto lamp = Point(0.0f);
+    lamp->GetTransform()->SetPosition({0.0f, 0.0f, -1.5f});
+    lamp->lightComp->range = 4.0f;
+    lamp->lightComp->color = Testing::kGreen;
+    const Color lit = screen.Frame().At(32, 32);
+    EXPECT_GT(lit.g, 0.1f);
+    EXPECT_LT(lit.r, 0.02f);
+    Testing::KeepPicture(screen.Frame(), "published_point_light");
 }
 
 }  // namespace

@@ -90,8 +90,8 @@ vec3 LightAt(int i, vec3 position, out vec3 towards) {
 }
 
 // The light that arrives at a point from published light number `i`: 0 and 1 are directional, 2 to 5 the point lights.
-// A directional light baked into the lightmaps adds nothing here. A point light fades with the square of the distance
-// over a fifth of its range, and to nothing at its range.
+// A directional light baked into the lightmaps adds nothing here. A point light fades as the engine's own do, to nothing
+// at its range.
 vec3 PublishedLightAt(int i, vec3 position, out vec3 towards) {
     if (i < 2) {
         vec4 color = i == 0 ? _TorvikDirLightColor0 : _TorvikDirLightColor1;
@@ -102,9 +102,8 @@ vec3 PublishedLightAt(int i, vec3 position, out vec3 towards) {
     vec3 offset = vec3(torvik_LightPosX[k], torvik_LightPosY[k], torvik_LightPosZ[k]) - position;
     float squared = dot(offset, offset);
     towards = offset * inversesqrt(max(squared, 1e-8));
-    float near = torvik_LightAttenFactor[k] * torvik_LightAttenFactor[k] * squared;
-    float edge = max(1.0 - squared * torvik_LightRsqRange[k], 0.0);
-    return torvik_LightColor[k].rgb * edge * edge / (1.0 + near);
+    float fade = max(1.0 - squared * torvik_LightRsqRange[k], 0.0);
+    return torvik_LightColor[k].rgb * fade * fade;
 }
 
 // The light from all around: a blend of the probes in which the nearest counts most, or else the scene's ambient light.

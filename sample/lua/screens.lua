@@ -12,5 +12,6 @@ return {
     "touches",
     "sound",
     "effects",
+    "lights",
     "settings",
 }

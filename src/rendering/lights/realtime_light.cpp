@@ -97,22 +97,26 @@ Handle<Light> RealtimeLight::FindLight() {
     return lightComp;
 }
 
-bool RealtimeLight::LookUpLight() {
+Light* RealtimeLight::LookUpLight() {
     if (_removing) {
-        return false;
+        return nullptr;
     }
-    if (!FindLight()) {
+    Light* light = lightComp.Get();
+    if (!light) {
+        light = FindLight().Get();
+    }
+    if (!light) {
         _removing = true;
         Engine::DestroyNow(this);
-        return false;
+        return nullptr;
     }
     if (_oriIntensity < 0.0f) {
-        _oriIntensity = lightComp->intensity;
+        _oriIntensity = light->intensity;
     }
-    if (lightComp->kind == LightKind::Point && lightComp->IsEnabled()) {
-        lightComp->SetEnabled(false);
+    if (light->kind == LightKind::Point && light->IsEnabled()) {
+        light->SetEnabled(false);
     }
-    return true;
+    return light;
 }
 
 void RealtimeLight::OnEnable() {
@@ -134,24 +138,24 @@ void RealtimeLight::OnDisable() {
 }
 
 void RealtimeLight::Update() {
-    if (!LookUpLight()) {
+    // Its memory outlives anything that this frame's callbacks do to it.
+    Light* const light = LookUpLight();
+    if (!light) {
         return;
     }
-    Handle<RealtimeLightGroup>& group = RealtimeLightGroup::current();
+    RealtimeLightGroup* const group = RealtimeLightGroup::current().Get();
     if (!_isManaged && group) {
         group->AddLight(*this);
     }
     if (group) {
         group->SetDirty(true);
     }
-    if (!_isLerping) {
-        return;
+    if (_isLerping) {
+        Fade(*light);
     }
-    if (!lightComp) {
-        _isLerping = false;
-        return;
-    }
-    Light& light = *lightComp;
+}
+
+void RealtimeLight::Fade(Light& light) {
     const float t = SmoothingStep(_lerpSpeed, Engine::Time::Delta());
     light.color = Engine::LerpUnclamped(light.color, _targetColor, t);
     light.intensity = Engine::LerpUnclamped(light.intensity, _targetIntensity, t);

@@ -46,8 +46,9 @@ private:
     void OnDisable() override;
     void Update() override;
 
-    /// False once it has removed itself for want of a light.
-    bool LookUpLight();
+    /// Null once it has removed itself for want of a light.
+    Engine::Light* LookUpLight();
+    void Fade(Engine::Light& light);
     /// Disables this component when its light gives out nothing.
     void DisableIfDark();
 

@@ -3045,6 +3045,14 @@ Engine.ClearMode = {
     Nothing = 2,
 }
 
+---The settings of one clip of a timeline; the base of the kinds of clip, which make its behaviours.
+---@class Engine.ClipAsset
+Engine.ClipAsset = {}
+
+---Code that a timeline's clip runs while a director plays it; the base of such behaviours.
+---@class Engine.ClipBehaviour
+Engine.ClipBehaviour = {}
+
 ---A pose node that plays one clip.
 ---@class Engine.ClipNode : Engine.PoseNode
 ---@field clip Engine.MotionClip?
@@ -3187,6 +3195,57 @@ function Engine.Device.HasExtension(arg1) end
 ---@field language Engine.Language
 Engine.DeviceFacts = {}
 
+---Plays a timeline on its object, calls its clips' behaviours, and binds its exposed references.
+---@class Engine.Director : Engine.Component
+---@field timeline Engine.Timeline? Setting another one stops the graph of the old.
+---@field playOnAwake boolean Plays when the director starts, in the frame after it is made.
+---@field wrap Engine.Director.Wrap
+---@field references table<any, Engine.Object?> The objects that the timeline's exposed references name.
+---@field time number Seconds of the timeline; the next step moves on from a time that is set.
+---@field state Engine.Director.State Read-only.
+---@field duration number Read-only.
+---@field graphValid boolean Read-only. Whether there is a graph: from Play until Stop.
+---@field rootSpeed number How fast the graph's time runs; 0 holds it without pausing the clips. An error without a graph.
+Engine.Director = {}
+
+---@param name string
+function Engine.Director:ClearReference(name) end
+
+---@param name string
+---@return Engine.Object?
+function Engine.Director:GetReference(name) end
+
+function Engine.Director:Pause() end
+
+---Builds the graph and plays the clips at the present time; resumes when paused.
+function Engine.Director:Play() end
+
+---Plays again the clips that the time stands in.
+function Engine.Director:Resume() end
+
+---Binds a name for the next build of the graph; nil unbinds it.
+---@param name string
+---@param object Engine.Object?
+function Engine.Director:SetReference(name, object) end
+
+---Drops the graph and goes back to the start.
+function Engine.Director:Stop() end
+
+---Whether a director plays, holds its time, or has no graph.
+---@enum Engine.Director.State
+Engine.Director.State = {
+    Stopped = 0,
+    Playing = 1,
+    Paused = 2,
+}
+
+---What a director does at its timeline's end: hold the last moment, or stop.
+---@enum Engine.Director.Wrap
+Engine.Director.Wrap = {
+    Hold = 0,
+    None = 1,
+}
+
 ---The easing curves of tweens.
 ---@enum Engine.Ease
 Engine.Ease = {
@@ -3217,6 +3276,11 @@ Engine.EmitterShape = {
     Box = 3,
     Surface = 4,
 }
+
+---A name in a timeline's clip that its director binds to an object of the scene; a text stands for one.
+---@class Engine.ExposedReference
+---@field name string
+Engine.ExposedReference = {}
 
 ---How fog thickens with distance.
 ---@enum Engine.FogMode
@@ -4680,6 +4744,24 @@ Engine.TextureWrap = {
 ---@field fixedDelta number
 Engine.Time = {}
 
+---An asset: clips laid out in time, which a director plays.
+---@class Engine.Timeline : Engine.Object
+---@field duration number Read-only.
+---@field clips Engine.Timeline.Clip[] Read-only.
+Engine.Timeline = {}
+
+---One clip of a timeline: when it starts, how long it lasts, and its settings.
+---@class Engine.Timeline.Clip
+---@field start number
+---@field duration number
+---@field asset Engine.ClipAsset
+Engine.Timeline.Clip = {}
+
+---A timeline as its file has it: its clips.
+---@class Engine.Timeline.Document
+---@field clips Engine.Timeline.Clip[]
+Engine.Timeline.Document = {}
+
 ---One finger on the screen, in pixels from the bottom-left corner.
 ---@class Engine.Touch
 ---@field finger integer
@@ -5029,6 +5111,11 @@ Engine.Ui.ImageMode = {
 ---@field onEndEdit Base.Event Event.
 ---@field onSubmit Base.Event Event.
 Engine.Ui.InputField = {}
+
+---Clips everything below its object to the shape of the graphic beside it.
+---@class Engine.Ui.Mask : Engine.Component
+---@field showMaskGraphic boolean
+Engine.Ui.Mask = {}
 
 ---A rounded rectangle with a gradient, a border and a shadow, without art.
 ---@class Engine.Ui.Panel : Engine.Ui.Graphic
@@ -12172,6 +12259,37 @@ function Torvik.GooglePlay.ObbManager.TryGetLocalObbPath() end
 ---@class Torvik.Graphics
 Torvik.Graphics = {}
 
+---The one light of card shaders: a colour and the direction against its object's forward, as globals.
+---@class Torvik.Graphics.CardFakeLight : Engine.Component
+---@field current Torvik.Graphics.CardFakeLight? Read-only.
+---@field cardFakeLightColor Engine.Color
+---@field cardFakeLightIntensity number
+---@field enableCardFakeLight boolean
+Torvik.Graphics.CardFakeLight = {}
+
+---@return Torvik.Graphics.CardFakeLight?
+function Torvik.Graphics.CardFakeLight.Create() end
+
+---Turns a card's UI graphics grey with one shared material, and back; masks keep their own.
+---@class Torvik.Graphics.CardMaterialController : Engine.Component
+---@field cachedGraphics (Engine.Ui.Graphic?)[] Read-only.
+---@field cachedMaskObjs (Engine.SceneObject?)[] Read-only.
+---@field cachedMaterials (Engine.Material?)[] Read-only.
+---@field grayScaleMaterial Engine.Material? Read-only.
+Torvik.Graphics.CardMaterialController = {}
+
+---@param arg1 boolean
+function Torvik.Graphics.CardMaterialController:CacheMaterials(arg1) end
+
+function Torvik.Graphics.CardMaterialController:ClearAllMaterials() end
+
+---@return boolean
+function Torvik.Graphics.CardMaterialController:GetAllInChildRender() end
+
+function Torvik.Graphics.CardMaterialController:RevertAllMaterials() end
+
+function Torvik.Graphics.CardMaterialController:SetAllMaterialsGray() end
+
 ---Dims and restores the whole scene's light; LightsOff requests are counted.
 ---@class Torvik.Graphics.ControlCenter : Engine.Component
 ---@field current Torvik.Graphics.ControlCenter? Read-only.
@@ -12632,6 +12750,86 @@ Torvik.Graphics.ShaderPropertyIDs = {}
 ---@field STENCIL_COMP integer Read-only.
 ---@field STENCIL_READ_MASK integer Read-only.
 Torvik.Graphics.ShaderPropertyIDs.Standard = {}
+
+---Planar shadows under characters, and the light that they follow.
+---@class Torvik.Graphics.Shadow
+Torvik.Graphics.Shadow = {}
+
+---The registry of the characters with planar shadows, and the settings of every shadow.
+---@class Torvik.Graphics.Shadow.ShadowCommander
+---@field enableShadow boolean
+---@field TargetCamera Engine.Camera?
+---@field DirLightForward Engine.Vector3
+---@field ShadowPlane Engine.Vector3
+---@field ShadowMat Engine.Material?
+---@field ShadowPawnID integer Read-only.
+---@field ShadowPawnDict table<any, Torvik.Graphics.Shadow.ShadowPawn?> Read-only.
+Torvik.Graphics.Shadow.ShadowCommander = {}
+
+function Torvik.Graphics.Shadow.ShadowCommander.ClearAll() end
+
+---@param arg1 Engine.SceneObject?
+---@return Torvik.Graphics.Shadow.ShadowPawn?
+function Torvik.Graphics.Shadow.ShadowCommander.CreateOnTarget(arg1) end
+
+---@param arg1 Engine.SceneObject?
+---@param arg2? boolean Default false.
+function Torvik.Graphics.Shadow.ShadowCommander.DestroyOnTarget(arg1, arg2) end
+
+function Torvik.Graphics.Shadow.ShadowCommander.ReflushEnable() end
+
+---@param arg1 boolean
+function Torvik.Graphics.Shadow.ShadowCommander.SetEnable(arg1) end
+
+---Puts the planar shadow into the skinned renderers below a character's root while it is enabled.
+---@class Torvik.Graphics.Shadow.ShadowPawn : Engine.Component
+---@field ID integer Read-only.
+---@field shadowMaterial Engine.Material? Read-only.
+---@field renderers (Engine.Renderer?)[] Read-only.
+---@field circleRenderer Engine.Renderer? Read-only.
+---@field RenderSubMesh boolean
+Torvik.Graphics.Shadow.ShadowPawn = {}
+
+---@param arg1 Engine.Material?
+---@return boolean
+function Torvik.Graphics.Shadow.ShadowPawn.IsShadow(arg1) end
+
+---@param arg1 Engine.Shader?
+---@return boolean
+function Torvik.Graphics.Shadow.ShadowPawn.IsShadowShader(arg1) end
+
+function Torvik.Graphics.Shadow.ShadowPawn:CheckDisable() end
+
+function Torvik.Graphics.Shadow.ShadowPawn:CheckEnable() end
+
+---Makes its object's forward direction the one that planar shadows fall along.
+---@class Torvik.Graphics.Shadow.ShadowSetting : Engine.Component
+---@field Intensity number
+Torvik.Graphics.Shadow.ShadowSetting = {}
+
+---Switches planar shadows and the light that they follow.
+---@class Torvik.Graphics.Shadow.ShadowUtil
+Torvik.Graphics.Shadow.ShadowUtil = {}
+
+function Torvik.Graphics.Shadow.ShadowUtil.SetPlanerShadowClearAll() end
+
+---@param arg1 Engine.SceneObject?
+function Torvik.Graphics.Shadow.ShadowUtil.SetPlanerShadowCreateOnTarget(arg1) end
+
+---@param arg1 Engine.SceneObject?
+function Torvik.Graphics.Shadow.ShadowUtil.SetPlanerShadowDestroyOnTarget(arg1) end
+
+---@param arg1 Engine.Vector3|table
+function Torvik.Graphics.Shadow.ShadowUtil.SetPlanerShadowDirLightForward(arg1) end
+
+---@param arg1 boolean
+function Torvik.Graphics.Shadow.ShadowUtil.SetPlanerShadowEnable(arg1) end
+
+---@param arg1 boolean
+function Torvik.Graphics.Shadow.ShadowUtil.SetPlanerShadowSubMeshRenderEnable(arg1) end
+
+---@param arg1 Engine.Camera?
+function Torvik.Graphics.Shadow.ShadowUtil.SetPlanerShadowTargetCamera(arg1) end
 
 ---The script host: its loaders, configuration, asset helper and utilities.
 ---@class Torvik.Lua
@@ -13265,7 +13463,7 @@ function Torvik.Lua.Util.md5file(arg1) end
 ---@class Torvik.Network
 Torvik.Network = {}
 
----Two texts that an HTTP call gives back.
+---What a download of a text gives back: whether it worked, and the text.
 ---@class Torvik.Network.CReturnTuple
 ---@field value_0 boolean
 ---@field value_1 string

@@ -13,5 +13,6 @@ return {
     "sound",
     "effects",
     "lights",
+    "shadows",
     "settings",
 }

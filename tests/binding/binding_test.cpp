@@ -238,6 +238,11 @@ TEST_F(LuaBinding, ReadingAMissingMemberGivesNilAndWarnsOnceWithTheNearestNames)
                                             "test:4: Farm.Animal.Mood has no member 'calm' (did you mean Calm?)",
                                             "test:4: Farm has no member 'Aminal' (did you mean Animal?)",
                                             "test:4: Farm.Dog has no member 'zzzzzz'"));
+
+    // A restarted game's new state warns again.
+    Testing::Lua restarted;
+    restarted.Run("assert(Engine.Ui.Buton == nil)");
+    EXPECT_EQ(log.Messages().back(), "test:1: Engine.Ui has no member 'Buton' (did you mean Button?)");
 }
 
 TEST_F(LuaBinding, ErrorInATailCallStillNamesTheScriptsFileAndLine) {

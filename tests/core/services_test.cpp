@@ -6,6 +6,7 @@
 #include "core/singletons/runtime.h"
 #include "core/singletons/singleton.h"
 #include "core_fixture.h"
+#include "engine/loop/application.h"
 #include "engine/loop/frame_loop.h"
 
 namespace {
@@ -56,6 +57,18 @@ TEST_F(Environment, AWrongTypeKeepsTheKeysBeforeItAndStops) {
     EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("log_bundle_order")));
     EXPECT_FALSE(Settings::kResourceEnableUpdate);
     EXPECT_EQ(Settings::kVersionMoneyType, 1);
+}
+
+TEST_F(Environment, TheShutdownPutsBackWhatTheRunChanged) {
+    const std::string standalone = Settings::kScriptStandalonePath();
+    Init(R"({"money_type": 3})");
+    Settings::kDownloadRetryTimes = 9;
+    Settings::kScriptStandalonePath() = "elsewhere";
+    Engine::Application::Shutdown();
+    EXPECT_EQ(Settings::kVersionMoneyType, 1);
+    EXPECT_EQ(Settings::kAndroidLRUCount, 40);
+    EXPECT_EQ(Settings::kDownloadRetryTimes, 3);
+    EXPECT_EQ(Settings::kScriptStandalonePath(), standalone);
 }
 
 using Singletons = CoreFixture;

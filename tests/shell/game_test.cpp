@@ -159,6 +159,22 @@ TEST_F(Game, TicksTheSessionsThatScriptsConnectAndOnlyWithoutItAreTheyWarned) {
     Run("session:Disconnect(); game:Dispose()");
     std::make_shared<Torvik::Network::TorvikSession>()->Connect("127.0.0.1", refusing.Number());
     EXPECT_EQ(log.Count("nothing ticks the network manager"), 1);
+
+    // A restart in the same process ticks them again.
+    Frame();
+    host.Init();
+    host.luaState()->BindTypes();
+    host.luaState()->Globals()->Set("port", Base::ToValue(refusing.Number()));
+    StartGame();
+    Run(R"(
+        session = Torvik.Network.TorvikSession()
+        session.OnException:Add(function(text) failure = text end)
+        session:Connect("127.0.0.1", port))");
+    EXPECT_TRUE(Testing::WaitUntil([&] {
+        Frame();
+        return Run<bool>("return failure ~= nil");
+    }));
+    EXPECT_EQ(log.Count("nothing ticks the network manager"), 0);
 }
 
 TEST_F(Game, SoundsGoOnWhileItIsPausedAndStopWithTheMaze) {

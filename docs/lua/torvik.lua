@@ -3558,14 +3558,27 @@ function Engine.Layers.Find(arg1) end
 ---@param arg2 string
 function Engine.Layers.SetName(arg1, arg2) end
 
----Shines along its object's +Z, or all around.
+---Shines along its object's +Z, or all around; readable while disabled.
 ---@class Engine.Light : Engine.Component
 ---@field kind Engine.LightKind
 ---@field color Engine.Color
 ---@field intensity number
 ---@field range number
 ---@field spotAngle number
+---@field shadows Engine.LightShadows
+---@field shadowBias number
+---@field bounceIntensity number
+---@field bakeType Engine.LightBakeType
+---@field publishedElsewhere boolean Left out of each render's own lights, since something else hands it to shaders.
 Engine.Light = {}
+
+---Whether a light shines on moving things, is baked into the lightmaps, or both.
+---@enum Engine.LightBakeType
+Engine.LightBakeType = {
+    Realtime = 0,
+    Mixed = 1,
+    Baked = 2,
+}
 
 ---Directional, point or spot.
 ---@enum Engine.LightKind
@@ -3588,6 +3601,13 @@ Engine.LightProbe = {}
 Engine.LightProbes = {}
 
 function Engine.LightProbes.Refresh() end
+
+---Whether a light casts shadows.
+---@enum Engine.LightShadows
+Engine.LightShadows = {
+    None = 0,
+    Soft = 1,
+}
 
 ---A load or an unload that the engine carries out over later frames; poll or await it.
 ---@class Engine.LoadOperation
@@ -12235,7 +12255,7 @@ function Torvik.GooglePlay.ObbManager.PreUpdate(arg1) end
 ---@return string?
 function Torvik.GooglePlay.ObbManager.TryGetLocalObbPath() end
 
----Material controllers, shader clocks and lightmaps.
+---Material controllers, realtime lights, the showcase studio, shader clocks and lightmaps.
 ---@class Torvik.Graphics
 Torvik.Graphics = {}
 
@@ -12269,6 +12289,34 @@ function Torvik.Graphics.CardMaterialController:GetAllInChildRender() end
 function Torvik.Graphics.CardMaterialController:RevertAllMaterials() end
 
 function Torvik.Graphics.CardMaterialController:SetAllMaterialsGray() end
+
+---Dims and restores the whole scene's light; LightsOff requests are counted.
+---@class Torvik.Graphics.ControlCenter : Engine.Component
+---@field current Torvik.Graphics.ControlCenter? Read-only.
+---@field lightsOffCount integer Read-only.
+---@field isLerping boolean Read-only.
+---@field environmentMultiplier Engine.Color
+---@field mainLightMultiplier Engine.Color
+Torvik.Graphics.ControlCenter = {}
+
+---@return Torvik.Graphics.ControlCenter?
+function Torvik.Graphics.ControlCenter.Create() end
+
+---`speed` is the share of the remaining way covered each frame.
+---@param speed number
+---@param offFactor number
+---@param force? boolean Default false.
+---@overload fun(self: Torvik.Graphics.ControlCenter, speed: number, targetEnvironmentMultiplier: Engine.Color|table, targetMainLightMultiplier: Engine.Color|table, force?: boolean)
+function Torvik.Graphics.ControlCenter:LightsOff(speed, offFactor, force) end
+
+---@param speed number
+---@param force? boolean Default false.
+function Torvik.Graphics.ControlCenter:LightsOn(speed, force) end
+
+---@param targetEnvironmentMultiplier Engine.Color|table
+---@param targetMainLightMultiplier Engine.Color|table
+---@param speed number
+function Torvik.Graphics.ControlCenter:SetLightLerpTarget(targetEnvironmentMultiplier, targetMainLightMultiplier, speed) end
 
 ---Gives the renderers below its object another's baked light.
 ---@class Torvik.Graphics.LightmapLinker : Engine.Component
@@ -12510,6 +12558,170 @@ function Torvik.Graphics.MaterialPropertiesCache.Standard.Load(arg1, arg2) end
 ---@param arg1 Engine.Material
 ---@return Torvik.Graphics.MaterialPropertiesCache.Standard
 function Torvik.Graphics.MaterialPropertiesCache.Standard.New(arg1) end
+
+---Keeps its object's realtime light off while the photostudio's four lights are all published.
+---@class Torvik.Graphics.NonPhotostudioLightLocker : Engine.Component
+---@field light Torvik.Graphics.RealtimeLight? Read-only.
+Torvik.Graphics.NonPhotostudioLightLocker = {}
+
+---The light rig and camera that show a character on its own, moved towards a profile.
+---@class Torvik.Graphics.Photostudio : Engine.Component
+---@field DIRECTIONAL_LIGHT string Read-only.
+---@field POINT_LIGHT_1 string Read-only.
+---@field POINT_LIGHT_2 string Read-only.
+---@field POINT_LIGHT_3 string Read-only.
+---@field DEFAULT_LERP_SPEED number Read-only.
+---@field current Torvik.Graphics.Photostudio? Read-only.
+---@field directionalLight Torvik.Graphics.RealtimeLight? Read-only.
+---@field pointLight1 Torvik.Graphics.RealtimeLight? Read-only.
+---@field pointLight2 Torvik.Graphics.RealtimeLight? Read-only.
+---@field pointLight3 Torvik.Graphics.RealtimeLight? Read-only.
+---@field isValid boolean Read-only.
+---@field profile Torvik.Graphics.PhotostudioProfile?
+---@field handlingCamera Engine.Camera?
+---@field lerpSpeed number The share of the remaining way covered in 1/60 s.
+Torvik.Graphics.Photostudio = {}
+
+---@return Torvik.Graphics.Photostudio?
+function Torvik.Graphics.Photostudio.Create() end
+
+---@param light Torvik.Graphics.RealtimeLight?
+---@param param Torvik.Graphics.PhotostudioProfile.PointLightParams|table
+---@param lerpSpeed number
+function Torvik.Graphics.Photostudio.InterpolatePointLight(light, param, lerpSpeed) end
+
+---The studio takes the camera at its next frame, and with `forceUpdate` applies the profile at once.
+---@param camera Engine.Camera?
+---@param forceUpdate boolean
+function Torvik.Graphics.Photostudio.SetGlobalHandlingCamera(camera, forceUpdate) end
+
+---@return integer
+function Torvik.Graphics.Photostudio:GetActiveLightCount() end
+
+function Torvik.Graphics.Photostudio:SaveToProfile() end
+
+---@param isActive boolean
+function Torvik.Graphics.Photostudio:SetActive(isActive) end
+
+---Applies the profile exactly, or takes one smoothing step towards it.
+---@param force boolean
+function Torvik.Graphics.Photostudio:UpdateParams(force) end
+
+---Where the profiles are: the one named N is PROFILE_FILES_FOLDER/N.asset.
+---@class Torvik.Graphics.PhotostudioDefine
+---@field PROFILE_FILES_FOLDER string Read-only.
+Torvik.Graphics.PhotostudioDefine = {}
+
+---The lights, fog and camera of one showcase: a JSON file ".asset" of these fields.
+---@class Torvik.Graphics.PhotostudioProfile : Engine.Object
+---@field directionalLight Torvik.Graphics.PhotostudioProfile.DirectionalLightParams
+---@field pointLight1 Torvik.Graphics.PhotostudioProfile.PointLightParams
+---@field pointLight2 Torvik.Graphics.PhotostudioProfile.PointLightParams
+---@field pointLight3 Torvik.Graphics.PhotostudioProfile.PointLightParams
+---@field fog Torvik.Graphics.PhotostudioProfile.FogParams
+---@field camera Torvik.Graphics.PhotostudioProfile.CameraParams
+Torvik.Graphics.PhotostudioProfile = {}
+
+---@return Torvik.Graphics.PhotostudioProfile
+function Torvik.Graphics.PhotostudioProfile.New() end
+
+---Where the handling camera goes (`fitPosition`), and what `SaveToProfile` records (`position`).
+---@class Torvik.Graphics.PhotostudioProfile.CameraParams
+---@field fieldOfView number
+---@field position Engine.Vector3
+---@field fitPosition Engine.Vector3
+---@field rotation Engine.Quaternion
+Torvik.Graphics.PhotostudioProfile.CameraParams = {}
+
+---The studio's directional light.
+---@class Torvik.Graphics.PhotostudioProfile.DirectionalLightParams
+---@field intensity number
+---@field rotation Engine.Quaternion
+---@field shadowBias number
+---@field color Engine.Color
+Torvik.Graphics.PhotostudioProfile.DirectionalLightParams = {}
+
+---Two multipliers of the scene's light; no profile holds them yet.
+---@class Torvik.Graphics.PhotostudioProfile.EnvironmentParams
+---@field mainLightMultiplier number
+---@field environmentMultiplier number
+Torvik.Graphics.PhotostudioProfile.EnvironmentParams = {}
+
+---The scene's fog while the studio shows.
+---@class Torvik.Graphics.PhotostudioProfile.FogParams
+---@field mode Engine.FogMode
+---@field fogColor Engine.Color
+---@field fogDensity number
+---@field fogStartDistance number
+---@field fogEndDistance number
+Torvik.Graphics.PhotostudioProfile.FogParams = {}
+
+---One of the studio's point lights; `activeSelf` tells whether it is used.
+---@class Torvik.Graphics.PhotostudioProfile.PointLightParams
+---@field activeSelf boolean
+---@field intensity number
+---@field range number
+---@field position Engine.Vector3
+---@field color Engine.Color
+Torvik.Graphics.PhotostudioProfile.PointLightParams = {}
+
+---Hands its object's light to the light group, which publishes it to shaders, and fades it.
+---@class Torvik.Graphics.RealtimeLight : Engine.Component
+---@field isManaged boolean Read-only.
+---@field lightComp Engine.Light?
+---@field priority integer Orders point lights, the lower first.
+---@field bakeType Engine.LightBakeType Decides the realtime flag that a directional light is published with.
+---@field isLerping boolean Read-only.
+---@field targetColor Engine.Color Read-only.
+---@field targetIntensity number Read-only.
+---@field originalIntensity number Read-only.
+Torvik.Graphics.RealtimeLight = {}
+
+---@return Torvik.Graphics.RealtimeLight?
+function Torvik.Graphics.RealtimeLight.CreatePointLight() end
+
+---From nothing up to the light's colour and the intensity it had when first seen.
+---@param speed number
+function Torvik.Graphics.RealtimeLight:FadeIn(speed) end
+
+---Fades to the colour and intensity, `speed` of the way per 1/60 s; at 1 or more at once.
+---@param color Engine.Color|table
+---@param intensity number
+---@param speed number
+function Torvik.Graphics.RealtimeLight:SetLerpTarget(color, intensity, speed) end
+
+---@param managed boolean
+function Torvik.Graphics.RealtimeLight:SetManaged(managed) end
+
+---Publishes the first two directional and first four point realtime lights as shader globals.
+---@class Torvik.Graphics.RealtimeLightGroup : Engine.Component
+---@field current Torvik.Graphics.RealtimeLightGroup? Read-only.
+---@field directionalLights (Torvik.Graphics.RealtimeLight?)[] Read-only.
+---@field pointLights (Torvik.Graphics.RealtimeLight?)[] Read-only. In the order they are published: tag "MainLight" first, then by priority, then as they came.
+---@field isValid boolean Read-only.
+---@field isDirty boolean Read-only.
+---@field OnLightRefreshCallback Base.Event Event. Raised after each publication with the directional and the point lights, all of them.
+Torvik.Graphics.RealtimeLightGroup = {}
+
+---@return Torvik.Graphics.RealtimeLightGroup?
+function Torvik.Graphics.RealtimeLightGroup.Create() end
+
+---A copy of the list with the light where the group would put it.
+---@param list (Torvik.Graphics.RealtimeLight?)[]
+---@param light Torvik.Graphics.RealtimeLight?
+---@return (Torvik.Graphics.RealtimeLight?)[]
+function Torvik.Graphics.RealtimeLightGroup.InsertLight(list, light) end
+
+---@param light Torvik.Graphics.RealtimeLight
+function Torvik.Graphics.RealtimeLightGroup:AddLight(light) end
+
+function Torvik.Graphics.RealtimeLightGroup:RefreshShaderParams() end
+
+---@param light Torvik.Graphics.RealtimeLight
+function Torvik.Graphics.RealtimeLightGroup:RemoveLight(light) end
+
+---@param dirty boolean
+function Torvik.Graphics.RealtimeLightGroup:SetDirty(dirty) end
 
 ---The names of the standard shader properties.
 ---@class Torvik.Graphics.ShaderPropertyIDs

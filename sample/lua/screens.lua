@@ -12,6 +12,7 @@ return {
     "touches",
     "sound",
     "effects",
+    "lights",
     "shadows",
     "settings",
 }

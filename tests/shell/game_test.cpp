@@ -6,6 +6,8 @@
 #include "media/effects/remains.h"
 #include "network/messages/message_sessions.h"
 #include "network/network_types.h"
+#include "rendering/lights/control_center.h"
+#include "rendering/studio/photostudio.h"
 #include "shell/game/c_game.h"
 #include "shell/running_game.h"
 #include "support/loopback_port.h"
@@ -219,6 +221,22 @@ TEST_F(Game, MeasuresTheScreenAndKeepsTheUiCamera) {
     EXPECT_EQ(camera->Owner()->GetScene(), Engine::Scene::Persistent());
     EXPECT_EQ(Eval("select(2, Util.WorldPosToScreenPos(game.uiCamera_front, {0, 0, 5})).x"), "960");
     EXPECT_THAT(Eval("game:Init()"), HasSubstr("already"));
+}
+
+TEST_F(Game, ConfigurationMakesTheSceneLightServicesThatAreMissing) {
+    const auto center = Torvik::Graphics::ControlCenter::Create();
+    StartGame();
+    Frame();
+
+    EXPECT_EQ(Torvik::Graphics::ControlCenter::current(), center);
+    EXPECT_EQ(Engine::SceneObject::FindComponents(Base::TypeOf<Torvik::Graphics::ControlCenter>()).size(), 1U);
+    const auto group = Torvik::Graphics::RealtimeLightGroup::current();
+    ASSERT_TRUE(group);
+    EXPECT_NE(group->Owner()->GetScene(), Engine::Scene::Persistent()) << "the group goes with its scene";
+    const auto studio = Torvik::Graphics::Photostudio::current();
+    ASSERT_TRUE(studio);
+    EXPECT_FALSE(studio->Owner()->IsActiveSelf());
+    EXPECT_EQ(studio->Owner()->GetScene(), Engine::Scene::Persistent());
 }
 
 TEST_F(Game, SceneNamesComeFromTheTableOnceItIsSound) {

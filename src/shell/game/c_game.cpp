@@ -9,6 +9,9 @@
 #include "media/scenes/scene_ex.h"
 #include "media/screenfit/resolution_fitter.h"
 #include "network/network_manager.h"
+#include "rendering/lights/control_center.h"
+#include "rendering/lights/realtime_light.h"
+#include "rendering/studio/photostudio.h"
 #include "script/host/lua_script_mgr.h"
 #include "script/preferences/c_game_setting.h"
 #include "script/script_hooks.h"
@@ -69,6 +72,15 @@ void CGame::Init() {
 
 void CGame::_InitConfig() {
     SceneEx::Initialize();
+    if (!Torvik::Graphics::ControlCenter::current()) {
+        Torvik::Graphics::ControlCenter::Create();
+    }
+    if (!Torvik::Graphics::RealtimeLightGroup::current()) {
+        Torvik::Graphics::RealtimeLightGroup::Create();
+    }
+    if (!Torvik::Graphics::Photostudio::current()) {
+        Torvik::Graphics::Photostudio::Create()->SetActive(false);
+    }
     ResolutionFitter::Init();
     const int height = Engine::Screen::Height();
     resolutionRatio = static_cast<float>(height == 0 ? 0 : Engine::Screen::Width() / height);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <initializer_list>
+#include <set>
 
 #include "binding/binding_types.h"
 #include "binding/lua_state.h"
@@ -16,11 +17,13 @@ namespace Testing {
 /// Header-only, so that only the tests that use it link the binding layer.
 class Lua {
 public:
-    explicit Lua(std::initializer_list<void (*)(Base::TypeRegistry&)> modules = {}) {
-        Engine::RegisterEngineTypes(Base::Types());
-        Binding::RegisterBindingTypes(Base::Types());
-        for (const auto registerTypes : modules) {
-            registerTypes(Base::Types());
+    using Declaration = void (*)(Base::TypeRegistry&);
+
+    explicit Lua(std::initializer_list<Declaration> modules = {}) {
+        Declare(&Engine::RegisterEngineTypes);
+        Declare(&Binding::RegisterBindingTypes);
+        for (const Declaration declare : modules) {
+            Declare(declare);
         }
         state->BindTypes();
         state->Start();
@@ -50,6 +53,16 @@ public:
     }
 
     const std::shared_ptr<Binding::LuaState> state = std::make_shared<Binding::LuaState>();
+
+private:
+    /// Once in a process, as the game declares its types: a second declaration would overload every method.
+    static void Declare(Declaration declare) {
+        static std::set<Declaration> declared;
+        if (!declared.contains(declare)) {
+            declare(Base::Types());
+            declared.insert(declare);
+        }
+    }
 };
 
 }  // namespace Testing

@@ -13,17 +13,26 @@
 
 namespace Testing {
 
+using Declaration = void (*)(Base::TypeRegistry&);
+
+/// Declares a module's types once in a process, as the game does: a second declaration would overload every method.
+inline void DeclareOnce(Declaration declare) {
+    static std::set<Declaration> declared;
+    if (!declared.contains(declare)) {
+        declare(Base::Types());
+        declared.insert(declare);
+    }
+}
+
 /// A started and driven Lua state that sees the engine's types and those of the given modules.
 /// Header-only, so that only the tests that use it link the binding layer.
 class Lua {
 public:
-    using Declaration = void (*)(Base::TypeRegistry&);
-
     explicit Lua(std::initializer_list<Declaration> modules = {}) {
-        Declare(&Engine::RegisterEngineTypes);
-        Declare(&Binding::RegisterBindingTypes);
+        DeclareOnce(&Engine::RegisterEngineTypes);
+        DeclareOnce(&Binding::RegisterBindingTypes);
         for (const Declaration declare : modules) {
-            Declare(declare);
+            DeclareOnce(declare);
         }
         state->BindTypes();
         state->Start();
@@ -53,16 +62,6 @@ public:
     }
 
     const std::shared_ptr<Binding::LuaState> state = std::make_shared<Binding::LuaState>();
-
-private:
-    /// Once in a process, as the game declares its types: a second declaration would overload every method.
-    static void Declare(Declaration declare) {
-        static std::set<Declaration> declared;
-        if (!declared.contains(declare)) {
-            declare(Base::Types());
-            declared.insert(declare);
-        }
-    }
 };
 
 }  // namespace Testing

@@ -153,8 +153,9 @@ TEST_F(LuaBinding, MisuseIsAnErrorThatNamesThePlace) {
 }
 
 TEST_F(LuaBinding, ErrorsCrossBothWaysAndRunDestructors) {
+    const int unwoundBefore = Animal::unwound;
     EXPECT_THAT(lua.ErrorOf("Farm.Dog():Fail(function() error('inner') end)"), HasSubstr("inner"));
-    EXPECT_EQ(Animal::unwound, 1);
+    EXPECT_EQ(Animal::unwound - unwoundBefore, 1);
     EXPECT_THAT(lua.ErrorOf("local function f() Farm.Dog():Fail(f) end f()"), HasSubstr("nested too deeply"));
 
     lua.state->CollectGarbage();

@@ -8,6 +8,7 @@
 #include "core_fixture.h"
 #include "engine/loop/application.h"
 #include "engine/loop/frame_loop.h"
+#include "support/own_process.h"
 
 namespace {
 
@@ -138,6 +139,10 @@ TEST_F(Logging, LevelsFormatsAndAssertsReachTheEngineUntilSwitchedOff) {
 }
 
 TEST_F(Logging, ABadChoiceThrowsAndIsTriedAgainAndAGoodOneStays) {
+    // The logger is chosen once in a process, and kept through every run of the game.
+    if (!Testing::InAProcessOfItsOwn()) {
+        return;
+    }
     for (const char* name : {"No.Such.Class", "Framework.Noti.NotiCenter"}) {
         folder.Write("DI/Logger.txt", name);
         EXPECT_ANY_THROW(CLogger::Log("lost")) << name;
@@ -147,6 +152,7 @@ TEST_F(Logging, ABadChoiceThrowsAndIsTriedAgainAndAGoodOneStays) {
         const std::jthread racer([] { CLogger::LogError("unheard"); });
         CLogger::LogError("unheard");
     }
+    Engine::Application::Shutdown();
     folder.Write("DI/Logger.txt", "Framework.Log.EngineLogger");
     CLogger::LogError("unheard");
     EXPECT_THAT(log.Messages(), IsEmpty());

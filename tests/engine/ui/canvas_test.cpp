@@ -149,6 +149,15 @@ TEST_F(Canvases, AMaskClipsWhatIsBelowItAndMasksInsideMasksClipToBoth) {
     static_cast<void>(after);
 }
 
+TEST_F(Canvases, ACanvasOfItsOwnOrderBelowAMaskIsDrawnWhole) {
+    const auto outer = AddBlock({10, 10, 50, 50}, kBlue);
+    outer->Owner()->AddComponent<Mask>();
+    const auto layer = AddBlock({0, 0, 10, 10}, kRed, outer);
+    layer->Owner()->AddComponent<Canvas>()->SetOwnsOrder(true);
+    layer->SetColor(kGreen);
+    EXPECT_EQ(AreaOf(screen.Frame(), kGreen), (Rect{10, 10, 10, 10}));
+}
+
 TEST_F(Canvases, PointersReachWhatAMaskClipsOnlyInsideTheMask) {
     const auto outer = AddBlock({10, 10, 50, 50}, kBlue);
     outer->Owner()->AddComponent<Mask>();

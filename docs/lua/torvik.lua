@@ -5112,7 +5112,7 @@ Engine.Ui.ImageMode = {
 ---@field onSubmit Base.Event Event.
 Engine.Ui.InputField = {}
 
----Clips everything below its object to the shape of the graphic beside it.
+---Clips everything below its object, drawing and pointers, to the shape of the graphic beside it.
 ---@class Engine.Ui.Mask : Engine.Component
 ---@field showMaskGraphic boolean
 Engine.Ui.Mask = {}

@@ -221,7 +221,11 @@ void Canvas::Gather(const Transform& transform, Entry inherited) {
             if (!canvas->IsRunning()) {
                 return;
             }
-            drawer = canvas->m_ownsOrder ? canvas : drawer;
+            if (canvas->m_ownsOrder) {
+                // Its draws come after the masks above have closed again, so they cannot clip it.
+                drawer = canvas;
+                inherited.masks = 0;
+            }
         }
     }
     std::optional<Entry> closing;

@@ -139,7 +139,8 @@ private:
 /// Clips what lies below its object to the shape of the graphic beside it, which shows only with `showMaskGraphic`.
 /// Masks inside masks clip to the shape that they have in common. It uses the stencil: a graphic below it whose
 /// material has a shader of its own is clipped only if that shader's stencil follows "_Stencil", "_StencilComp" and
-/// "_StencilOp", as that of "Torvik/UI" does. Without a graphic it clips nothing.
+/// "_StencilOp", as that of "Torvik/UI" does. Pointers reach what it clips only inside the shape, whatever the
+/// shader. Without a graphic it clips nothing, nor does it clip a canvas below that owns its order.
 class Mask final : public Component {
 public:
     [[nodiscard]] bool ShowMaskGraphic() const noexcept { return m_showMaskGraphic; }

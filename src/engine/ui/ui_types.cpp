@@ -62,7 +62,7 @@ void RegisterCanvas(Base::TypeRegistry& types) {
         .Field("interactable", &Group::IsInteractable, &Group::SetInteractable);
 
     types.Class<Mask, Component>("Engine.Ui.Mask")
-        .Doc("Clips everything below its object to the shape of the graphic beside it.")
+        .Doc("Clips everything below its object, drawing and pointers, to the shape of the graphic beside it.")
         .Field("showMaskGraphic", &Mask::ShowMaskGraphic, &Mask::SetShowMaskGraphic);
 
     types.Class<Graphic, Component>("Engine.Ui.Graphic")

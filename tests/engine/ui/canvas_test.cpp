@@ -149,6 +149,30 @@ TEST_F(Canvases, AMaskClipsWhatIsBelowItAndMasksInsideMasksClipToBoth) {
     static_cast<void>(after);
 }
 
+TEST_F(Canvases, ACanvasOfItsOwnOrderBelowAMaskIsDrawnWhole) {
+    const auto outer = AddBlock({10, 10, 50, 50}, kBlue);
+    outer->Owner()->AddComponent<Mask>();
+    const auto layer = AddBlock({0, 0, 10, 10}, kRed, outer);
+    layer->Owner()->AddComponent<Canvas>()->SetOwnsOrder(true);
+    layer->SetColor(kGreen);
+    EXPECT_EQ(AreaOf(screen.Frame(), kGreen), (Rect{10, 10, 10, 10}));
+}
+
+TEST_F(Canvases, PointersReachWhatAMaskClipsOnlyInsideTheMask) {
+    const auto outer = AddBlock({10, 10, 50, 50}, kBlue);
+    outer->Owner()->AddComponent<Mask>();
+    const auto inner = AddBlock({20, 20, 50, 50}, kRed, outer);
+    inner->Owner()->AddComponent<Mask>()->SetShowMaskGraphic(false);
+    const auto deepest = AddBlock({-30, -30, 200, 200}, kGreen, inner);
+    const auto after = AddBlock({0, 0, 100, 100}, kRed);
+    static_cast<void>(screen.Frame());
+    const auto at = [](float x, float y) { return ObjectsAt({x, y}); };
+    EXPECT_THAT(at(40, 40), testing::ElementsAre(after->Owner(), deepest->Owner(), inner->Owner(), outer->Owner()));
+    EXPECT_THAT(at(15, 15), testing::ElementsAre(after->Owner(), outer->Owner())) << "outside the inner mask";
+    EXPECT_THAT(at(65, 65), testing::ElementsAre(after->Owner())) << "outside both, though inside the inner one";
+    EXPECT_THAT(at(5, 5), testing::ElementsAre(after->Owner()));
+}
+
 TEST_F(Canvases, EveryKindOfChangeShowsInTheNextFrame) {
     const auto group = Add<Group>({});
     const auto red = AddBlock({0, 0, 50, 50}, kRed, group);

@@ -12,8 +12,6 @@ add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
 add_compile_options("$<$<CONFIG:Release>:-Wno-stringop-overflow;-Wno-stringop-overread;-Wno-array-bounds>")
 add_compile_definitions(FMT_SHARED GLM_FORCE_LEFT_HANDED)
 add_link_options(-fuse-ld=mold -pthread LINKER:--as-needed)
-# A logged stack trace names the functions of the program itself.
-set(CMAKE_ENABLE_EXPORTS ON)
 
 set(TORVIK_SANITIZERS "" CACHE STRING "What to pass to -fsanitize=")
 if(TORVIK_SANITIZERS)

@@ -3045,6 +3045,14 @@ Engine.ClearMode = {
     Nothing = 2,
 }
 
+---The settings of one clip of a timeline; the base of the kinds of clip, which make its behaviours.
+---@class Engine.ClipAsset
+Engine.ClipAsset = {}
+
+---Code that a timeline's clip runs while a director plays it; the base of such behaviours.
+---@class Engine.ClipBehaviour
+Engine.ClipBehaviour = {}
+
 ---A pose node that plays one clip.
 ---@class Engine.ClipNode : Engine.PoseNode
 ---@field clip Engine.MotionClip?
@@ -3187,6 +3195,57 @@ function Engine.Device.HasExtension(arg1) end
 ---@field language Engine.Language
 Engine.DeviceFacts = {}
 
+---Plays a timeline on its object, calls its clips' behaviours, and binds its exposed references.
+---@class Engine.Director : Engine.Component
+---@field timeline Engine.Timeline? Setting another one stops the graph of the old.
+---@field playOnAwake boolean Plays when the director starts, in the frame after it is made.
+---@field wrap Engine.Director.Wrap
+---@field references table<any, Engine.Object?> The objects that the timeline's exposed references name.
+---@field time number Seconds of the timeline; the next step moves on from a time that is set.
+---@field state Engine.Director.State Read-only.
+---@field duration number Read-only.
+---@field graphValid boolean Read-only. Whether there is a graph: from Play until Stop.
+---@field rootSpeed number How fast the graph's time runs; 0 holds it without pausing the clips. An error without a graph.
+Engine.Director = {}
+
+---@param name string
+function Engine.Director:ClearReference(name) end
+
+---@param name string
+---@return Engine.Object?
+function Engine.Director:GetReference(name) end
+
+function Engine.Director:Pause() end
+
+---Builds the graph and plays the clips at the present time; resumes when paused.
+function Engine.Director:Play() end
+
+---Plays again the clips that the time stands in.
+function Engine.Director:Resume() end
+
+---Binds a name for the next build of the graph; nil unbinds it.
+---@param name string
+---@param object Engine.Object?
+function Engine.Director:SetReference(name, object) end
+
+---Drops the graph and goes back to the start.
+function Engine.Director:Stop() end
+
+---Whether a director plays, holds its time, or has no graph.
+---@enum Engine.Director.State
+Engine.Director.State = {
+    Stopped = 0,
+    Playing = 1,
+    Paused = 2,
+}
+
+---What a director does at its timeline's end: hold the last moment, or stop.
+---@enum Engine.Director.Wrap
+Engine.Director.Wrap = {
+    Hold = 0,
+    None = 1,
+}
+
 ---The easing curves of tweens.
 ---@enum Engine.Ease
 Engine.Ease = {
@@ -3217,6 +3276,11 @@ Engine.EmitterShape = {
     Box = 3,
     Surface = 4,
 }
+
+---A name in a timeline's clip that its director binds to an object of the scene; a text stands for one.
+---@class Engine.ExposedReference
+---@field name string
+Engine.ExposedReference = {}
 
 ---How fog thickens with distance.
 ---@enum Engine.FogMode
@@ -3494,14 +3558,27 @@ function Engine.Layers.Find(arg1) end
 ---@param arg2 string
 function Engine.Layers.SetName(arg1, arg2) end
 
----Shines along its object's +Z, or all around.
+---Shines along its object's +Z, or all around; readable while disabled.
 ---@class Engine.Light : Engine.Component
 ---@field kind Engine.LightKind
 ---@field color Engine.Color
 ---@field intensity number
 ---@field range number
 ---@field spotAngle number
+---@field shadows Engine.LightShadows
+---@field shadowBias number
+---@field bounceIntensity number
+---@field bakeType Engine.LightBakeType
+---@field publishedElsewhere boolean Left out of each render's own lights, since something else hands it to shaders.
 Engine.Light = {}
+
+---Whether a light shines on moving things, is baked into the lightmaps, or both.
+---@enum Engine.LightBakeType
+Engine.LightBakeType = {
+    Realtime = 0,
+    Mixed = 1,
+    Baked = 2,
+}
 
 ---Directional, point or spot.
 ---@enum Engine.LightKind
@@ -3524,6 +3601,13 @@ Engine.LightProbe = {}
 Engine.LightProbes = {}
 
 function Engine.LightProbes.Refresh() end
+
+---Whether a light casts shadows.
+---@enum Engine.LightShadows
+Engine.LightShadows = {
+    None = 0,
+    Soft = 1,
+}
 
 ---A load or an unload that the engine carries out over later frames; poll or await it.
 ---@class Engine.LoadOperation
@@ -4660,6 +4744,24 @@ Engine.TextureWrap = {
 ---@field fixedDelta number
 Engine.Time = {}
 
+---An asset: clips laid out in time, which a director plays.
+---@class Engine.Timeline : Engine.Object
+---@field duration number Read-only.
+---@field clips Engine.Timeline.Clip[] Read-only.
+Engine.Timeline = {}
+
+---One clip of a timeline: when it starts, how long it lasts, and its settings.
+---@class Engine.Timeline.Clip
+---@field start number
+---@field duration number
+---@field asset Engine.ClipAsset
+Engine.Timeline.Clip = {}
+
+---A timeline as its file has it: its clips.
+---@class Engine.Timeline.Document
+---@field clips Engine.Timeline.Clip[]
+Engine.Timeline.Document = {}
+
 ---One finger on the screen, in pixels from the bottom-left corner.
 ---@class Engine.Touch
 ---@field finger integer
@@ -5009,6 +5111,11 @@ Engine.Ui.ImageMode = {
 ---@field onEndEdit Base.Event Event.
 ---@field onSubmit Base.Event Event.
 Engine.Ui.InputField = {}
+
+---Clips everything below its object, drawing and pointers, to the shape of the graphic beside it.
+---@class Engine.Ui.Mask : Engine.Component
+---@field showMaskGraphic boolean
+Engine.Ui.Mask = {}
 
 ---A rounded rectangle with a gradient, a border and a shadow, without art.
 ---@class Engine.Ui.Panel : Engine.Ui.Graphic
@@ -12148,9 +12255,68 @@ function Torvik.GooglePlay.ObbManager.PreUpdate(arg1) end
 ---@return string?
 function Torvik.GooglePlay.ObbManager.TryGetLocalObbPath() end
 
----Material controllers, shader clocks and lightmaps.
+---Material controllers, realtime lights, the showcase studio, shader clocks and lightmaps.
 ---@class Torvik.Graphics
 Torvik.Graphics = {}
+
+---The one light of card shaders: a colour and the direction against its object's forward, as globals.
+---@class Torvik.Graphics.CardFakeLight : Engine.Component
+---@field current Torvik.Graphics.CardFakeLight? Read-only.
+---@field cardFakeLightColor Engine.Color
+---@field cardFakeLightIntensity number
+---@field enableCardFakeLight boolean
+Torvik.Graphics.CardFakeLight = {}
+
+---@return Torvik.Graphics.CardFakeLight?
+function Torvik.Graphics.CardFakeLight.Create() end
+
+---Turns a card's UI graphics grey with one shared material, and back; masks keep their own.
+---@class Torvik.Graphics.CardMaterialController : Engine.Component
+---@field cachedGraphics (Engine.Ui.Graphic?)[] Read-only.
+---@field cachedMaskObjs (Engine.SceneObject?)[] Read-only.
+---@field cachedMaterials (Engine.Material?)[] Read-only.
+---@field grayScaleMaterial Engine.Material? Read-only.
+Torvik.Graphics.CardMaterialController = {}
+
+---@param arg1 boolean
+function Torvik.Graphics.CardMaterialController:CacheMaterials(arg1) end
+
+function Torvik.Graphics.CardMaterialController:ClearAllMaterials() end
+
+---@return boolean
+function Torvik.Graphics.CardMaterialController:GetAllInChildRender() end
+
+function Torvik.Graphics.CardMaterialController:RevertAllMaterials() end
+
+function Torvik.Graphics.CardMaterialController:SetAllMaterialsGray() end
+
+---Dims and restores the whole scene's light; LightsOff requests are counted.
+---@class Torvik.Graphics.ControlCenter : Engine.Component
+---@field current Torvik.Graphics.ControlCenter? Read-only.
+---@field lightsOffCount integer Read-only.
+---@field isLerping boolean Read-only.
+---@field environmentMultiplier Engine.Color
+---@field mainLightMultiplier Engine.Color
+Torvik.Graphics.ControlCenter = {}
+
+---@return Torvik.Graphics.ControlCenter?
+function Torvik.Graphics.ControlCenter.Create() end
+
+---`speed` is the share of the remaining way covered each frame.
+---@param speed number
+---@param offFactor number
+---@param force? boolean Default false.
+---@overload fun(self: Torvik.Graphics.ControlCenter, speed: number, targetEnvironmentMultiplier: Engine.Color|table, targetMainLightMultiplier: Engine.Color|table, force?: boolean)
+function Torvik.Graphics.ControlCenter:LightsOff(speed, offFactor, force) end
+
+---@param speed number
+---@param force? boolean Default false.
+function Torvik.Graphics.ControlCenter:LightsOn(speed, force) end
+
+---@param targetEnvironmentMultiplier Engine.Color|table
+---@param targetMainLightMultiplier Engine.Color|table
+---@param speed number
+function Torvik.Graphics.ControlCenter:SetLightLerpTarget(targetEnvironmentMultiplier, targetMainLightMultiplier, speed) end
 
 ---Gives the renderers below its object another's baked light.
 ---@class Torvik.Graphics.LightmapLinker : Engine.Component
@@ -12480,6 +12646,170 @@ function Torvik.Graphics.MaterialPropertiesCache.Standard.Load(arg1, arg2) end
 ---@return Torvik.Graphics.MaterialPropertiesCache.Standard
 function Torvik.Graphics.MaterialPropertiesCache.Standard.New(arg1) end
 
+---Keeps its object's realtime light off while the photostudio's four lights are all published.
+---@class Torvik.Graphics.NonPhotostudioLightLocker : Engine.Component
+---@field light Torvik.Graphics.RealtimeLight? Read-only.
+Torvik.Graphics.NonPhotostudioLightLocker = {}
+
+---The light rig and camera that show a character on its own, moved towards a profile.
+---@class Torvik.Graphics.Photostudio : Engine.Component
+---@field DIRECTIONAL_LIGHT string Read-only.
+---@field POINT_LIGHT_1 string Read-only.
+---@field POINT_LIGHT_2 string Read-only.
+---@field POINT_LIGHT_3 string Read-only.
+---@field DEFAULT_LERP_SPEED number Read-only.
+---@field current Torvik.Graphics.Photostudio? Read-only.
+---@field directionalLight Torvik.Graphics.RealtimeLight? Read-only.
+---@field pointLight1 Torvik.Graphics.RealtimeLight? Read-only.
+---@field pointLight2 Torvik.Graphics.RealtimeLight? Read-only.
+---@field pointLight3 Torvik.Graphics.RealtimeLight? Read-only.
+---@field isValid boolean Read-only.
+---@field profile Torvik.Graphics.PhotostudioProfile?
+---@field handlingCamera Engine.Camera?
+---@field lerpSpeed number The share of the remaining way covered in 1/60 s.
+Torvik.Graphics.Photostudio = {}
+
+---@return Torvik.Graphics.Photostudio?
+function Torvik.Graphics.Photostudio.Create() end
+
+---@param light Torvik.Graphics.RealtimeLight?
+---@param param Torvik.Graphics.PhotostudioProfile.PointLightParams|table
+---@param lerpSpeed number
+function Torvik.Graphics.Photostudio.InterpolatePointLight(light, param, lerpSpeed) end
+
+---The studio takes the camera at its next frame, and with `forceUpdate` applies the profile at once.
+---@param camera Engine.Camera?
+---@param forceUpdate boolean
+function Torvik.Graphics.Photostudio.SetGlobalHandlingCamera(camera, forceUpdate) end
+
+---@return integer
+function Torvik.Graphics.Photostudio:GetActiveLightCount() end
+
+function Torvik.Graphics.Photostudio:SaveToProfile() end
+
+---@param isActive boolean
+function Torvik.Graphics.Photostudio:SetActive(isActive) end
+
+---Applies the profile exactly, or takes one smoothing step towards it.
+---@param force boolean
+function Torvik.Graphics.Photostudio:UpdateParams(force) end
+
+---Where the profiles are: the one named N is PROFILE_FILES_FOLDER/N.asset.
+---@class Torvik.Graphics.PhotostudioDefine
+---@field PROFILE_FILES_FOLDER string Read-only.
+Torvik.Graphics.PhotostudioDefine = {}
+
+---The lights, fog and camera of one showcase: a JSON file ".asset" of these fields.
+---@class Torvik.Graphics.PhotostudioProfile : Engine.Object
+---@field directionalLight Torvik.Graphics.PhotostudioProfile.DirectionalLightParams
+---@field pointLight1 Torvik.Graphics.PhotostudioProfile.PointLightParams
+---@field pointLight2 Torvik.Graphics.PhotostudioProfile.PointLightParams
+---@field pointLight3 Torvik.Graphics.PhotostudioProfile.PointLightParams
+---@field fog Torvik.Graphics.PhotostudioProfile.FogParams
+---@field camera Torvik.Graphics.PhotostudioProfile.CameraParams
+Torvik.Graphics.PhotostudioProfile = {}
+
+---@return Torvik.Graphics.PhotostudioProfile
+function Torvik.Graphics.PhotostudioProfile.New() end
+
+---Where the handling camera goes (`fitPosition`), and what `SaveToProfile` records (`position`).
+---@class Torvik.Graphics.PhotostudioProfile.CameraParams
+---@field fieldOfView number
+---@field position Engine.Vector3
+---@field fitPosition Engine.Vector3
+---@field rotation Engine.Quaternion
+Torvik.Graphics.PhotostudioProfile.CameraParams = {}
+
+---The studio's directional light.
+---@class Torvik.Graphics.PhotostudioProfile.DirectionalLightParams
+---@field intensity number
+---@field rotation Engine.Quaternion
+---@field shadowBias number
+---@field color Engine.Color
+Torvik.Graphics.PhotostudioProfile.DirectionalLightParams = {}
+
+---Two multipliers of the scene's light; no profile holds them yet.
+---@class Torvik.Graphics.PhotostudioProfile.EnvironmentParams
+---@field mainLightMultiplier number
+---@field environmentMultiplier number
+Torvik.Graphics.PhotostudioProfile.EnvironmentParams = {}
+
+---The scene's fog while the studio shows.
+---@class Torvik.Graphics.PhotostudioProfile.FogParams
+---@field mode Engine.FogMode
+---@field fogColor Engine.Color
+---@field fogDensity number
+---@field fogStartDistance number
+---@field fogEndDistance number
+Torvik.Graphics.PhotostudioProfile.FogParams = {}
+
+---One of the studio's point lights; `activeSelf` tells whether it is used.
+---@class Torvik.Graphics.PhotostudioProfile.PointLightParams
+---@field activeSelf boolean
+---@field intensity number
+---@field range number
+---@field position Engine.Vector3
+---@field color Engine.Color
+Torvik.Graphics.PhotostudioProfile.PointLightParams = {}
+
+---Hands its object's light to the light group, which publishes it to shaders, and fades it.
+---@class Torvik.Graphics.RealtimeLight : Engine.Component
+---@field isManaged boolean Read-only.
+---@field lightComp Engine.Light?
+---@field priority integer Orders point lights, the lower first.
+---@field bakeType Engine.LightBakeType Decides the realtime flag that a directional light is published with.
+---@field isLerping boolean Read-only.
+---@field targetColor Engine.Color Read-only.
+---@field targetIntensity number Read-only.
+---@field originalIntensity number Read-only.
+Torvik.Graphics.RealtimeLight = {}
+
+---@return Torvik.Graphics.RealtimeLight?
+function Torvik.Graphics.RealtimeLight.CreatePointLight() end
+
+---From nothing up to the light's colour and the intensity it had when first seen.
+---@param speed number
+function Torvik.Graphics.RealtimeLight:FadeIn(speed) end
+
+---Fades to the colour and intensity, `speed` of the way per 1/60 s; at 1 or more at once.
+---@param color Engine.Color|table
+---@param intensity number
+---@param speed number
+function Torvik.Graphics.RealtimeLight:SetLerpTarget(color, intensity, speed) end
+
+---@param managed boolean
+function Torvik.Graphics.RealtimeLight:SetManaged(managed) end
+
+---Publishes the first two directional and first four point realtime lights as shader globals.
+---@class Torvik.Graphics.RealtimeLightGroup : Engine.Component
+---@field current Torvik.Graphics.RealtimeLightGroup? Read-only.
+---@field directionalLights (Torvik.Graphics.RealtimeLight?)[] Read-only.
+---@field pointLights (Torvik.Graphics.RealtimeLight?)[] Read-only. In the order they are published: tag "MainLight" first, then by priority, then as they came.
+---@field isValid boolean Read-only.
+---@field isDirty boolean Read-only.
+---@field OnLightRefreshCallback Base.Event Event. Raised after each publication with the directional and the point lights, all of them.
+Torvik.Graphics.RealtimeLightGroup = {}
+
+---@return Torvik.Graphics.RealtimeLightGroup?
+function Torvik.Graphics.RealtimeLightGroup.Create() end
+
+---A copy of the list with the light where the group would put it.
+---@param list (Torvik.Graphics.RealtimeLight?)[]
+---@param light Torvik.Graphics.RealtimeLight?
+---@return (Torvik.Graphics.RealtimeLight?)[]
+function Torvik.Graphics.RealtimeLightGroup.InsertLight(list, light) end
+
+---@param light Torvik.Graphics.RealtimeLight
+function Torvik.Graphics.RealtimeLightGroup:AddLight(light) end
+
+function Torvik.Graphics.RealtimeLightGroup:RefreshShaderParams() end
+
+---@param light Torvik.Graphics.RealtimeLight
+function Torvik.Graphics.RealtimeLightGroup:RemoveLight(light) end
+
+---@param dirty boolean
+function Torvik.Graphics.RealtimeLightGroup:SetDirty(dirty) end
+
 ---The names of the standard shader properties.
 ---@class Torvik.Graphics.ShaderPropertyIDs
 Torvik.Graphics.ShaderPropertyIDs = {}
@@ -12507,6 +12837,86 @@ Torvik.Graphics.ShaderPropertyIDs = {}
 ---@field STENCIL_COMP integer Read-only.
 ---@field STENCIL_READ_MASK integer Read-only.
 Torvik.Graphics.ShaderPropertyIDs.Standard = {}
+
+---Planar shadows under characters, and the light that they follow.
+---@class Torvik.Graphics.Shadow
+Torvik.Graphics.Shadow = {}
+
+---The registry of the characters with planar shadows, and the settings of every shadow.
+---@class Torvik.Graphics.Shadow.ShadowCommander
+---@field enableShadow boolean
+---@field TargetCamera Engine.Camera?
+---@field DirLightForward Engine.Vector3
+---@field ShadowPlane Engine.Vector3
+---@field ShadowMat Engine.Material?
+---@field ShadowPawnID integer Read-only.
+---@field ShadowPawnDict table<any, Torvik.Graphics.Shadow.ShadowPawn?> Read-only.
+Torvik.Graphics.Shadow.ShadowCommander = {}
+
+function Torvik.Graphics.Shadow.ShadowCommander.ClearAll() end
+
+---@param arg1 Engine.SceneObject?
+---@return Torvik.Graphics.Shadow.ShadowPawn?
+function Torvik.Graphics.Shadow.ShadowCommander.CreateOnTarget(arg1) end
+
+---@param arg1 Engine.SceneObject?
+---@param arg2? boolean Default false.
+function Torvik.Graphics.Shadow.ShadowCommander.DestroyOnTarget(arg1, arg2) end
+
+function Torvik.Graphics.Shadow.ShadowCommander.ReflushEnable() end
+
+---@param arg1 boolean
+function Torvik.Graphics.Shadow.ShadowCommander.SetEnable(arg1) end
+
+---Puts the planar shadow into the skinned renderers below a character's root while it is enabled.
+---@class Torvik.Graphics.Shadow.ShadowPawn : Engine.Component
+---@field ID integer Read-only.
+---@field shadowMaterial Engine.Material? Read-only.
+---@field renderers (Engine.Renderer?)[] Read-only.
+---@field circleRenderer Engine.Renderer? Read-only.
+---@field RenderSubMesh boolean
+Torvik.Graphics.Shadow.ShadowPawn = {}
+
+---@param arg1 Engine.Material?
+---@return boolean
+function Torvik.Graphics.Shadow.ShadowPawn.IsShadow(arg1) end
+
+---@param arg1 Engine.Shader?
+---@return boolean
+function Torvik.Graphics.Shadow.ShadowPawn.IsShadowShader(arg1) end
+
+function Torvik.Graphics.Shadow.ShadowPawn:CheckDisable() end
+
+function Torvik.Graphics.Shadow.ShadowPawn:CheckEnable() end
+
+---Makes its object's forward direction the one that planar shadows fall along.
+---@class Torvik.Graphics.Shadow.ShadowSetting : Engine.Component
+---@field Intensity number
+Torvik.Graphics.Shadow.ShadowSetting = {}
+
+---Switches planar shadows and the light that they follow.
+---@class Torvik.Graphics.Shadow.ShadowUtil
+Torvik.Graphics.Shadow.ShadowUtil = {}
+
+function Torvik.Graphics.Shadow.ShadowUtil.SetPlanerShadowClearAll() end
+
+---@param arg1 Engine.SceneObject?
+function Torvik.Graphics.Shadow.ShadowUtil.SetPlanerShadowCreateOnTarget(arg1) end
+
+---@param arg1 Engine.SceneObject?
+function Torvik.Graphics.Shadow.ShadowUtil.SetPlanerShadowDestroyOnTarget(arg1) end
+
+---@param arg1 Engine.Vector3|table
+function Torvik.Graphics.Shadow.ShadowUtil.SetPlanerShadowDirLightForward(arg1) end
+
+---@param arg1 boolean
+function Torvik.Graphics.Shadow.ShadowUtil.SetPlanerShadowEnable(arg1) end
+
+---@param arg1 boolean
+function Torvik.Graphics.Shadow.ShadowUtil.SetPlanerShadowSubMeshRenderEnable(arg1) end
+
+---@param arg1 Engine.Camera?
+function Torvik.Graphics.Shadow.ShadowUtil.SetPlanerShadowTargetCamera(arg1) end
 
 ---The script host: its loaders, configuration, asset helper and utilities.
 ---@class Torvik.Lua
@@ -13140,7 +13550,7 @@ function Torvik.Lua.Util.md5file(arg1) end
 ---@class Torvik.Network
 Torvik.Network = {}
 
----Two texts that an HTTP call gives back.
+---What a download of a text gives back: whether it worked, and the text.
 ---@class Torvik.Network.CReturnTuple
 ---@field value_0 boolean
 ---@field value_1 string

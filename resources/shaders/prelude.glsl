@@ -24,6 +24,23 @@ uniform vec4 uProbeColors[kMaxProbes];
 uniform vec4 uFog;  // mode, start, end, density
 uniform vec4 uFogColor;
 
+// Lights that the game publishes as globals: two directional ones, colour times intensity with a realtime flag in w and
+// the direction towards the light, and four point lights, one to each component.
+uniform vec4 _TorvikDirLightColor0;
+uniform vec4 _TorvikDirLightColor1;
+uniform vec4 _TorvikDirLightWorldDir0;
+uniform vec4 _TorvikDirLightWorldDir1;
+uniform vec4 torvik_LightPosX;
+uniform vec4 torvik_LightPosY;
+uniform vec4 torvik_LightPosZ;
+uniform vec4 torvik_LightAttenFactor;  // 5 / range
+uniform vec4 torvik_LightSqRange;
+uniform vec4 torvik_LightRsqRange;
+uniform vec4 torvik_LightColor[4];
+// What dims the scene: the directional light, and the ambient light. White unless something sets them.
+uniform vec4 _MainLightMultiplier;
+uniform vec4 _EnvironmentMultiplier;
+
 #ifdef VERTEX
 #define VARYING out
 layout(location = 0) in vec3 aPosition;
@@ -70,6 +87,23 @@ vec3 LightAt(int i, vec3 position, out vec3 towards) {
     float edge = uLightAims[i].w;
     float cone = smoothstep(edge, mix(edge, 1.0, 0.2), dot(-towards, uLightAims[i].xyz));
     return uLightColors[i].rgb * fade * fade * cone;
+}
+
+// The light that arrives at a point from published light number `i`: 0 and 1 are directional, 2 to 5 the point lights.
+// A directional light baked into the lightmaps adds nothing here. A point light fades as the engine's own do, to nothing
+// at its range.
+vec3 PublishedLightAt(int i, vec3 position, out vec3 towards) {
+    if (i < 2) {
+        vec4 color = i == 0 ? _TorvikDirLightColor0 : _TorvikDirLightColor1;
+        towards = normalize((i == 0 ? _TorvikDirLightWorldDir0 : _TorvikDirLightWorldDir1).xyz + 1e-9);
+        return color.rgb * color.w * _MainLightMultiplier.rgb;
+    }
+    int k = i - 2;
+    vec3 offset = vec3(torvik_LightPosX[k], torvik_LightPosY[k], torvik_LightPosZ[k]) - position;
+    float squared = dot(offset, offset);
+    towards = offset * inversesqrt(max(squared, 1e-8));
+    float fade = max(1.0 - squared * torvik_LightRsqRange[k], 0.0);
+    return torvik_LightColor[k].rgb * fade * fade;
 }
 
 // The light from all around: a blend of the probes in which the nearest counts most, or else the scene's ambient light.

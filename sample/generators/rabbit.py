@@ -1,7 +1,8 @@
 #!/usr/bin/python3
-"""Writes the sample's character, a skinned rabbit with four clips, as a binary glTF file: rabbit.py OUTPUT
+"""Writes the sample's character, a skinned rabbit with four clips, as a binary glTF file: rabbit.py OUTPUT [--shadow]
 
-The rabbit stands at the origin, faces +Z, and is made of ellipsoids with coloured vertices.
+The rabbit stands at the origin, faces +Z, and is made of ellipsoids with coloured vertices. With --shadow its mesh has
+a second primitive, the same body again, for a planar shadow to be drawn with.
 """
 
 import json
@@ -200,7 +201,7 @@ def bone_node(bone):
     return {"name": bone, "translation": offset(bone)} | ({"children": children} if children else {})
 
 
-def document(buffer):
+def document(buffer, shadow):
     vertices, indices = mesh()
     names = "POSITION", "NORMAL", "COLOR_0", "JOINTS_0", "WEIGHTS_0"
     attributes = {name: buffer.add(rows, "H" if name == "JOINTS_0" else "f") for name, rows in zip(names, zip(*vertices))}
@@ -211,7 +212,7 @@ def document(buffer):
         "scenes": [{"nodes": [BONE_INDEX["Hips"], len(BONES)]}],
         "nodes": [*map(bone_node, BONES), {"name": "Body", "mesh": 0, "skin": 0}],
         "skins": [{"joints": list(BONE_INDEX.values()), "inverseBindMatrices": buffer.add(bind_poses)}],
-        "meshes": [{"primitives": [primitive]}],
+        "meshes": [{"primitives": [primitive] + ([dict(primitive)] if shadow else [])}],
         "materials": [{"name": "Fur", "pbrMetallicRoughness": {"metallicFactor": 0}}],
         "animations": [animation(buffer, name, *clip) for name, clip in CLIPS.items()],
         "accessors": buffer.accessors,
@@ -220,9 +221,9 @@ def document(buffer):
     }
 
 
-def main(output):
+def main(output, shadow):
     buffer = Buffer()
-    text = json.dumps(document(buffer)).encode()
+    text = json.dumps(document(buffer, shadow)).encode()
     text += b" " * (-len(text) % 4)
     chunks = struct.pack("<I4s", len(text), b"JSON") + text + struct.pack("<I4s", len(buffer.data), b"BIN") + buffer.data
     output.parent.mkdir(parents=True, exist_ok=True)
@@ -230,4 +231,4 @@ def main(output):
 
 
 if __name__ == "__main__":
-    main(pathlib.Path(sys.argv[1]))
+    main(pathlib.Path(sys.argv[1]), "--shadow" in sys.argv[2:])

@@ -13,5 +13,7 @@ return {
     "touches",
     "sound",
     "effects",
+    "lights",
+    "shadows",
     "settings",
 }

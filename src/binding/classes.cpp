@@ -173,18 +173,18 @@ void AddKeys(lua_State* lua, int index, std::set<std::string_view>& names) {
 /// meant. Only a script's read is reported: C++ that probes a path says what it missed itself.
 template <class Candidates>
 void WarnOfMissingMember(lua_State* lua, std::string_view owner, Candidates candidates) {
-    static std::set<std::string, std::less<>> reported;
+    Machine& machine = Machine::Of(lua);
     const std::string member = Read(lua, 2).ToString();
     std::string key = fmt::format("{}\n{}", owner, member);
     // A script that probes in every frame pays only for this look-up.
-    if (reported.contains(key)) {
+    if (machine.HasReported(key)) {
         return;
     }
     lua_Debug frame{};
     if (!lua_getstack(lua, 1, &frame) || !lua_getinfo(lua, "Sl", &frame) || frame.currentline <= 0) {
         return;
     }
-    reported.insert(std::move(key));
+    machine.MarkReported(std::move(key));
     std::set<std::string_view> names;
     candidates(names);
     // Operators and indexers are no names to type.

@@ -6,7 +6,9 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Binding {
@@ -70,6 +72,11 @@ public:
     /// that it ends names the function that it called instead.
     void MarkUnplaced(std::string message) { m_unplaced = std::move(message); }
 
+    /// Whether this state has already reported `key`, a warning that each state gives once. A restarted game's new
+    /// state gives it again.
+    [[nodiscard]] bool HasReported(std::string_view key) const { return m_reported.contains(key); }
+    void MarkReported(std::string key) { m_reported.insert(std::move(key)); }
+
 private:
     static int OnError(lua_State* lua);
     void ReleaseUnpinned(lua_State* lua);
@@ -80,6 +87,7 @@ private:
     std::atomic<bool> m_closed = false;
     std::string m_traceback;
     std::string m_unplaced;
+    std::set<std::string, std::less<>> m_reported;
     std::vector<std::function<void()>> m_whenIdle;
 
     std::mutex m_unpinnedMutex;

@@ -130,10 +130,6 @@ void NetworkManager::DetachTicker(const void* ticker) {
     std::erase(Tickers::Get().attached, ticker);
 }
 
-bool NetworkManager::HasTicker() {
-    return !Tickers::Get().attached.empty();
-}
-
 void NetworkManager::WarnIfNothingTicks() {
     // Listeners hear nothing unless something ticks the sessions, and a script that connects early cannot tell why.
     if (Tickers& tickers = Tickers::Get(); tickers.attached.empty() && !std::exchange(tickers.warned, true)) {

@@ -29,7 +29,6 @@ public:
     /// connects with nothing to tick it warns, once until something ticks again. `ticker` only tells them apart.
     static void AttachTicker(const void* ticker);
     static void DetachTicker(const void* ticker);
-    [[nodiscard]] static bool HasTicker();
 
     /// Only what the game has stored: the device is never asked. `NotReachable` until then.
     [[nodiscard]] static Engine::Reachability Reachability();

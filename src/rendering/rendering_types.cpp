@@ -2,18 +2,28 @@
 
 #include "base/type_registry.h"
 #include "rendering/behaviours/behaviour_types.h"
+#include "rendering/lights/light_types.h"
+#include "rendering/material/card_types.h"
 #include "rendering/material/material_types.h"
 #include "rendering/post/post_processing_volume_ctrl.h"
+#include "rendering/shadow/shadow_types.h"
+#include "rendering/studio/studio_types.h"
 
 namespace Torvik::Graphics {
 
 void RegisterRenderingTypes(Base::TypeRegistry& types) {
-    types.Describe("Torvik.Graphics", "Material controllers, shader clocks and lightmaps.");
+    types.Describe("Torvik.Graphics",
+                   "Material controllers, realtime lights, the showcase studio, shader clocks and lightmaps.");
     types.Describe("Torvik.Graphics.MaterialPropertiesCache", "What materials had for the standard properties.");
     types.Describe("Torvik.Graphics.ShaderPropertyIDs", "The names of the standard shader properties.");
+    types.Describe("Torvik.Graphics.Shadow", "Planar shadows under characters, and the light that they follow.");
     types.Describe("EngineEngine", "Components that keep bundle sprites loaded.");
     RegisterBehaviourTypes(types);
     RegisterMaterialTypes(types);
+    RegisterLightTypes(types);
+    RegisterStudioTypes(types);
+    RegisterCardTypes(types);
+    Shadow::RegisterShadowTypes(types);
 
     types.Class<PostProcessingVolumeCtrl>("PostProcessingVolumeCtrl")
         .Doc("The post effects that the player's quality settings allow.")

@@ -1,5 +1,7 @@
 #include "sample_game.h"
 
+#include <algorithm>
+
 #include "base/text.h"
 
 namespace Testing {
@@ -7,7 +9,10 @@ namespace Testing {
 ProcessResult SampleGame::Play(std::string_view input, const std::vector<std::string>& options) const {
     const std::string script = folder.Write("input.txt", fmt::format("timeout 120\n{}\nquit\n", input));
     std::vector<std::string> command{SAMPLE_FOLDER "/servers/play.py", "--build", BUILD_FOLDER, "--headless"};
-    command.insert(command.end(), {"--size", "640x360", "--data", "data", "--input", script});
+    if (std::ranges::find(options, "--size") == options.end()) {
+        command.insert(command.end(), {"--size", "640x360"});
+    }
+    command.insert(command.end(), {"--data", "data", "--input", script});
     command.insert(command.end(), options.begin(), options.end());
     return RunProcess(command, {}, {.folder = folder.Path(), .environment = {"LC_ALL=C.UTF-8"}});
 }

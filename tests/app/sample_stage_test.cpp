@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/graphics/image.h"
 #include "sample_game.h"
 
@@ -85,6 +88,122 @@ TEST_F(SampleStage, TheCharacterWalksAndAButtonBlocksTouches) {
         release
         await-text Counts/CLICK_IGNORE_UI/Count 2
         await-text Counts/CLICK/Count 1)");
+}
+
+/// A screen whose 3D view stands behind its UI.
+struct Stage {
+    std::string_view screen;
+    /// What waits, once the screen is open, until its view shows what it is about.
+    std::string_view shown;
+    /// The colour that the view clears to.
+    std::string_view backdrop;
+    /// Its ground goes on below the UI's frame, as ground does.
+    bool groundBelow = false;
+};
+
+constexpr Stage kStages[] = {
+    {"character", "await-text Controls/Status Idle", "#131d36"},
+    {"scenes", "await-text Events/Log \"Loaded Desert\"", "#3d2029", true},
+    {"effects", "await firework(Copy)\nwait 1", "#0b1120"},
+};
+
+float Distance(Engine::Color x, Engine::Color y) {
+    return std::hypot(x.r - y.r, x.g - y.g, x.b - y.b);
+}
+
+/// How far `pixel` is from every mix of `from` and `to`.
+float DistanceFromMix(Engine::Color pixel, Engine::Color from, Engine::Color to) {
+    const Engine::Color way = to - from, off = pixel - from;
+    const float along = std::clamp(
+        (off.r * way.r + off.g * way.g + off.b * way.b) / (way.r * way.r + way.g * way.g + way.b * way.b), 0.0f, 1.0f);
+    return Distance(pixel, from + way * along);
+}
+
+/// Where the 3D view shows what it should not, as "N pixels, first at (X, Y)", counted from the top left.
+class Strays {
+public:
+    void Add(int x, int y) {
+        if (m_count++ == 0) {
+            m_first = fmt::format("({}, {})", x, y);
+        }
+    }
+    [[nodiscard]] std::string Report() const {
+        return m_count ? fmt::format("{} pixels, first at {}", m_count, m_first) : "";
+    }
+
+private:
+    int m_count = 0;
+    std::string m_first;
+};
+
+// The UI keeps its 1280x720 layout and shrinks to fit the screen. A 3D view behind it must shrink alike: on a tall
+// screen, nothing of it may show above or below the UI's frame, nor behind the title, while it still fills its page.
+TEST(Sample, The3dViewsStayInTheFrameThatTheUiFitsToTheScreen) {
+    constexpr float kNear = 0.05f;
+    const Engine::Color kTitle = *Engine::ParseColor("#eef2fb"), kCaption = *Engine::ParseColor("#93a3c4");
+    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1280, 720}}) {
+        std::string input;
+        for (const Stage& stage : kStages) {
+            input += fmt::format("tap Menu/{}\n{}\nframes 3\nscreenshot {}.png\ntap Back\n", stage.screen, stage.shown,
+                                 stage.screen);
+        }
+        const Testing::SampleGame game;
+        const Testing::ProcessResult run = game.Play(input, {"--size", fmt::format("{}x{}", width, height)});
+        ASSERT_EQ(run.exitCode, 0) << run.errors;
+        EXPECT_THAT(Testing::LoggedErrors(run), testing::IsEmpty());
+
+        const float scale = std::min(width / 1280.0f, height / 720.0f);
+        const float left = (width - 1280 * scale) / 2, top = (height - 720 * scale) / 2;
+        for (const Stage& stage : kStages) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", stage.screen, width, height));
+            const Engine::Image shot = Engine::Image::Decode(game.folder.Read(fmt::format("{}.png", stage.screen)));
+            ASSERT_EQ(shot.Width(), width);
+            const Engine::Color backdrop = *Engine::ParseColor(stage.backdrop);
+            const auto at = [&](int x, int y) { return shot.At(x, height - 1 - y); };
+            // A box of the UI's layout, in the screenshot's pixels.
+            const auto each = [&](float x, float y, float w, float h, auto&& visit) {
+                for (int row = static_cast<int>(top + y * scale); row < static_cast<int>(top + (y + h) * scale);
+                     ++row) {
+                    for (int column = static_cast<int>(left + x * scale);
+                         column < static_cast<int>(left + (x + w) * scale); ++column) {
+                        visit(column, row);
+                    }
+                }
+            };
+
+            Strays outside;
+            for (int y = 0; y < height; ++y) {
+                const bool below = y > top + 720 * scale;
+                if ((y < top - 1 || below) && !(below && stage.groundBelow)) {
+                    for (int x = 0; x < width; ++x) {
+                        if (Distance(at(x, y), backdrop) > kNear) {
+                            outside.Add(x, y);
+                        }
+                    }
+                }
+            }
+            EXPECT_EQ(outside.Report(), "") << "the 3D view shows outside the UI's frame";
+
+            // The title and its summary, in the left half of the header, are their letters on the backdrop.
+            Strays behindTitle;
+            each(80, 44, 560, 84, [&](int x, int y) {
+                const Engine::Color pixel = at(x, y);
+                if (std::min(DistanceFromMix(pixel, backdrop, kTitle), DistanceFromMix(pixel, backdrop, kCaption)) >
+                    kNear) {
+                    behindTitle.Add(x, y);
+                }
+            });
+            EXPECT_EQ(behindTitle.Report(), "") << "the 3D view shows behind the title";
+
+            // Left of the middle of the page, where no control stands, the view shows what it is about.
+            int shown = 0, all = 0;
+            each(400, 152, 220, 308, [&](int x, int y) {
+                shown += Distance(at(x, y), backdrop) > kNear ? 1 : 0;
+                ++all;
+            });
+            EXPECT_GT(shown, all / 20) << "the 3D view shows too little of its subject";
+        }
+    }
 }
 
 }  // namespace

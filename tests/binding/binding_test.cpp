@@ -153,8 +153,9 @@ TEST_F(LuaBinding, MisuseIsAnErrorThatNamesThePlace) {
 }
 
 TEST_F(LuaBinding, ErrorsCrossBothWaysAndRunDestructors) {
+    const int unwoundBefore = Animal::unwound;
     EXPECT_THAT(lua.ErrorOf("Farm.Dog():Fail(function() error('inner') end)"), HasSubstr("inner"));
-    EXPECT_EQ(Animal::unwound, 1);
+    EXPECT_EQ(Animal::unwound - unwoundBefore, 1);
     EXPECT_THAT(lua.ErrorOf("local function f() Farm.Dog():Fail(f) end f()"), HasSubstr("nested too deeply"));
 
     lua.state->CollectGarbage();
@@ -238,6 +239,11 @@ TEST_F(LuaBinding, ReadingAMissingMemberGivesNilAndWarnsOnceWithTheNearestNames)
                                             "test:4: Farm.Animal.Mood has no member 'calm' (did you mean Calm?)",
                                             "test:4: Farm has no member 'Aminal' (did you mean Animal?)",
                                             "test:4: Farm.Dog has no member 'zzzzzz'"));
+
+    // A restarted game's new state warns again.
+    Testing::Lua restarted;
+    restarted.Run("assert(Engine.Ui.Buton == nil)");
+    EXPECT_EQ(log.Messages().back(), "test:1: Engine.Ui has no member 'Buton' (did you mean Button?)");
 }
 
 TEST_F(LuaBinding, ErrorInATailCallStillNamesTheScriptsFileAndLine) {

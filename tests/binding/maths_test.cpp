@@ -2,12 +2,13 @@
 
 #include "binding/lua_state.h"
 #include "engine/engine_types.h"
+#include "support/lua_fixture.h"
 
 namespace Binding {
 namespace {
 
 TEST(MathsInLua, VectorsRotationsColoursAndCurvesWork) {
-    Engine::RegisterEngineTypes(Base::Types());
+    Testing::DeclareOnce(&Engine::RegisterEngineTypes);
     LuaState state;
     state.BindTypes();
     state.DoString(R"lua(

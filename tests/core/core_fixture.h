@@ -4,6 +4,7 @@
 
 #include "base/type_registry.h"
 #include "core/core_types.h"
+#include "engine/loop/application.h"
 #include "fixedpoint/fixedpoint_types.h"
 #include "support/log_capture.h"
 #include "support/lua_fixture.h"
@@ -14,6 +15,8 @@
 class CoreFixture : public testing::Test {
 protected:
     CoreFixture() { std::filesystem::current_path(folder.Path()); }
+    /// As the game ends, so that the next test starts as the next run of the game would.
+    ~CoreFixture() override { Engine::Application::Shutdown(); }
 
     Testing::TempFolder folder;
     Testing::TestHost& host = Testing::TestHost::Install();

@@ -2,6 +2,7 @@
 #include "core/dispatch/synchronization_context.h"
 #include "core/notifications/noti_center.h"
 #include "core/states/state_machine.h"
+#include "core/timers/timer_mod.h"
 #include "core_fixture.h"
 #include "engine/loop/frame_loop.h"
 #include "engine/loop/time.h"
@@ -142,6 +143,29 @@ TEST_F(Frames, TimerHandlersMayChangeTheListOrFail) {
                             whatBDoes));
         EXPECT_EQ(Step(2), twoFrames) << whatBDoes;
     }
+}
+
+TEST_F(Frames, ARestartedGameStartsWithNoTimersAndUnpaused) {
+    const auto start = [] {
+        auto run = std::make_unique<Testing::Lua>(std::initializer_list{&Framework::RegisterCoreTypes});
+        run->Run(R"(
+            Timers, notes = Framework.Asset.TimerMod, ""
+            assert(not Timers.Pause, "paused")
+            Timers.SetTimeInterval(function() notes = notes .. "fired" end, 0.1, false)
+        )");
+        return run;
+    };
+    // The first run's state is closed with it, as the game's is.
+    start()->Run("Timers.Pause = true");
+    int nativeCalls = 0;
+    Framework::Asset::TimerMod::SetTimeInterval([&] { ++nativeCalls; }, 0.1f, false);
+    Engine::Application::Shutdown();
+
+    const auto next = start();
+    Engine::StepFrame(0.25f);
+    next->Run("Timers.Instance:Update()");
+    EXPECT_EQ(next->Run<std::string>("return notes"), "fired");
+    EXPECT_EQ(nativeCalls, 0);
 }
 
 TEST_F(Frames, ScriptStatesChangeInOrderAndTheMachineClosesTheirTuple) {

@@ -6,7 +6,9 @@
 #include "core/singletons/runtime.h"
 #include "core/singletons/singleton.h"
 #include "core_fixture.h"
+#include "engine/loop/application.h"
 #include "engine/loop/frame_loop.h"
+#include "support/own_process.h"
 
 namespace {
 
@@ -56,6 +58,18 @@ TEST_F(Environment, AWrongTypeKeepsTheKeysBeforeItAndStops) {
     EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("log_bundle_order")));
     EXPECT_FALSE(Settings::kResourceEnableUpdate);
     EXPECT_EQ(Settings::kVersionMoneyType, 1);
+}
+
+TEST_F(Environment, TheShutdownPutsBackWhatTheRunChanged) {
+    const std::string standalone = Settings::kScriptStandalonePath();
+    Init(R"({"money_type": 3})");
+    Settings::kDownloadRetryTimes = 9;
+    Settings::kScriptStandalonePath() = "elsewhere";
+    Engine::Application::Shutdown();
+    EXPECT_EQ(Settings::kVersionMoneyType, 1);
+    EXPECT_EQ(Settings::kAndroidLRUCount, 40);
+    EXPECT_EQ(Settings::kDownloadRetryTimes, 3);
+    EXPECT_EQ(Settings::kScriptStandalonePath(), standalone);
 }
 
 using Singletons = CoreFixture;
@@ -125,6 +139,10 @@ TEST_F(Logging, LevelsFormatsAndAssertsReachTheEngineUntilSwitchedOff) {
 }
 
 TEST_F(Logging, ABadChoiceThrowsAndIsTriedAgainAndAGoodOneStays) {
+    // The logger is chosen once in a process, and kept through every run of the game.
+    if (!Testing::InAProcessOfItsOwn()) {
+        return;
+    }
     for (const char* name : {"No.Such.Class", "Framework.Noti.NotiCenter"}) {
         folder.Write("DI/Logger.txt", name);
         EXPECT_ANY_THROW(CLogger::Log("lost")) << name;
@@ -134,6 +152,7 @@ TEST_F(Logging, ABadChoiceThrowsAndIsTriedAgainAndAGoodOneStays) {
         const std::jthread racer([] { CLogger::LogError("unheard"); });
         CLogger::LogError("unheard");
     }
+    Engine::Application::Shutdown();
     folder.Write("DI/Logger.txt", "Framework.Log.EngineLogger");
     CLogger::LogError("unheard");
     EXPECT_THAT(log.Messages(), IsEmpty());

@@ -184,9 +184,13 @@ TEST_F(Reflection, EventsAreClearedByNameByTypeOrAllAtOnce) {
 }
 
 TEST_F(Reflection, ATypeFoundOnceIsFoundInAnyModule) {
-    EXPECT_EQ(TypeCollection::GetType("Other", "Game.Door"), nullptr);
-    EXPECT_EQ(TypeCollection::GetType("Game", "Game.Door"), &Base::TypeOf<Door>());
-    EXPECT_EQ(TypeCollection::GetType("Other", "Game.Door"), &Base::TypeOf<Door>());
+    // What was found is kept for the whole process, since types never change: so this type is looked up here alone.
+    struct Hinge final : Base::Object {};
+    Base::Types().BeginModule("Game");
+    Base::Types().Class<Hinge>("Game.Hinge");
+    EXPECT_EQ(TypeCollection::GetType("Other", "Game.Hinge"), nullptr);
+    EXPECT_EQ(TypeCollection::GetType("Game", "Game.Hinge"), &Base::TypeOf<Hinge>());
+    EXPECT_EQ(TypeCollection::GetType("Other", "Game.Hinge"), &Base::TypeOf<Hinge>());
     EXPECT_EQ(TypeCollection::GetType("Game.Window"), nullptr);
 }
 

@@ -175,7 +175,10 @@ TEST_P(Stream, ASessionCanBeDroppedWithTransfersUnderWay) {
 TEST_P(Stream, BadInputEndsInTheErrorEvent) {
     RegisterNetworkTypes(Base::Types());
     RegisterMessageTypes();
-    ThriftMapping::RegisterMsg(MessageId::PROFILE, Base::TypeOf<Profile>());
+    // The mapping lasts as long as the process, and another test may have filled it already.
+    if (!ThriftMapping::MsgFactory(MessageId::PROFILE)) {
+        ThriftMapping::RegisterMsg(MessageId::PROFILE, Base::TypeOf<Profile>());
+    }
     const auto profile = [](const std::string& body) { return Frame(MessageId::PROFILE, body); };
     const auto field = [](char type, char number) { return std::string{type, 0, number}; };
     const auto items = [&](char number, int count) { return field(15, number) + '\14' + BigEndian(count); };

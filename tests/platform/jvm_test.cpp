@@ -129,8 +129,9 @@ TEST_F(Jvm, TheBaseLayerGivesTheGameItsCodeAsANumberWhateverTheSdkGave) {
     for (const char* answer : {R"({"code":"0"})", R"({"code":"7","data":1})", R"({"code":0})"}) {
         keshbasesdk::KeshHalcyraSDK::getInstance().CallJavaInitCallBack(answer);
     }
-    EXPECT_THAT(AwaitHeard(3), ElementsAre(R"(game:{"method":"init","code":1})", R"(game:{"method":"init","code":7,"data":1})",
-                                           R"(game:{"method":"init","code":1})"));
+    EXPECT_THAT(AwaitHeard(3),
+                ElementsAre(R"(game:{"method":"init","code":1})", R"(game:{"method":"init","code":7,"data":1})",
+                            R"(game:{"method":"init","code":1})"));
 }
 
 TEST_F(Jvm, TheAnalyticsOfAStartArriveByteForByte) {

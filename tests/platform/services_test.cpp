@@ -1,4 +1,5 @@
 #include "base/files.h"
+#include "base/log.h"
 #include "platform/services/translate_util.h"
 #include "platform_fixture.h"
 #include "support/http_server.h"
@@ -35,6 +36,9 @@ TEST_F(Translation, TheQueueGoesOnAfterAFailedRequest) {
     server.Once(kPath, {.body = "[null]"});
     server.Once(kPath, {.body = R"([[["five"]]])"});
     host.device.language = Engine::Language::ChineseTraditional;
+    // A failed request is the only sign that the scripts never get their text.
+    Base::SetLogLevel(Base::LogLevel::Warning);
+    testing::internal::CaptureStderr();
     lua.Run(R"(
         T.SetEnable(false)
         assert(T.TranslateProcess('你 &', 'auto') == 1 and T.TranslateProcess('two', 'de&q=x') == 2)
@@ -45,6 +49,7 @@ TEST_F(Translation, TheQueueGoesOnAfterAFailedRequest) {
 
     EXPECT_THAT(AwaitHeard(3), ElementsAre("GOOGLE_TRANSLATE_TEXT:1|Hello, world", "GOOGLE_TRANSLATE_TEXT:3|drei",
                                            "GOOGLE_TRANSLATE_TEXT:5|five"));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("[warning] ======  webRequest :"));
     const auto requests = server.Requests();
     ASSERT_THAT(requests, SizeIs(5));
     EXPECT_EQ(requests[0].query, "client=gtx&sl=auto&tl=zh-TW&dt=t&q=%E4%BD%A0%20%26");

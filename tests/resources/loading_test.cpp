@@ -1,4 +1,5 @@
 #include "base/files.h"
+#include "base/text.h"
 #include "content.h"
 #include "core/settings/settings.h"
 #include "engine/assets/bundle.h"
@@ -250,6 +251,24 @@ TEST_F(Loading, WhatIsReleasedAndLoadedInTimeIsNeverUnloaded) {
     EXPECT_TRUE(text);
     story->Release();
     Manager().LoadAsync(kChest, TypeOf<SceneObject>())->Release();
+    ExpectAllUnloaded();
+}
+
+TEST_F(Loading, TheBundleOfAnAssetCanBeGivenBackByItsName) {
+    const ResourcePtr story = Manager().Load(kStory, TypeOf<TextAsset>());
+    const ResourcePtr town = Manager().LoadAsync(kTown, TypeOf<Scene>());
+    ASSERT_TRUE(Await(town));
+    for (const char* name : {"Items", "maps"}) {
+        SCOPED_TRACE(name);
+        ResourceBundle& bundle = BundleNamed(Base::ToLower(name));
+        EXPECT_EQ(bundle.count, 1);
+        Manager().UnloadAsset(name);
+        EXPECT_EQ(bundle.count, 0);
+        EXPECT_EQ(Manager().Load(name, TypeOf<Bundle>()).get(), &bundle);
+    }
+    EXPECT_THAT(log.Errors(), IsEmpty());
+    story->Release();
+    town->Release();
     ExpectAllUnloaded();
 }
 

@@ -2,9 +2,11 @@
 
 #include <sys/resource.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <optional>
+#include <thread>
 
 #include "base/digest.h"
 #include "base/files.h"
@@ -25,8 +27,10 @@ using testing::HasSubstr;
 using testing::StartsWith;
 
 constexpr std::size_t kBodySize = 100'000;
-/// A block of the background downloader, so that what it has taken shows in its progress before the failure.
-constexpr std::size_t kArrived = Torvik::NetworkDownloader::FileDownloader::downloadBlockSize;
+/// A block of the background downloader, which shows in its progress before the failure.
+constexpr std::size_t kBlock = Torvik::NetworkDownloader::FileDownloader::downloadBlockSize;
+/// A block and a part of the next, which arrives but is not yet taken when the transfer fails.
+constexpr std::size_t kArrived = kBlock + 1000;
 /// Where the disk is full.
 constexpr rlim_t kRoom = 5000;
 
@@ -204,8 +208,11 @@ TEST_P(Transfer, TheQueueKeepsWhatArrivedForTheNextStart) {
         if (failure.stop) {
             ASSERT_TRUE(WaitUntil([&] {
                 DownloadTaskInfo info;
-                return queue->FindTask(md5, info) && info.finishedSize == static_cast<std::int64_t>(kArrived);
+                return queue->FindTask(md5, info) && info.finishedSize == static_cast<std::int64_t>(kBlock);
             }));
+            // The server sent the rest with the first block. It reaches the downloader's next block, which shows
+            // nowhere.
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
             // Breaks off the transfer, and waits for the worker.
             queue.reset();
         } else {

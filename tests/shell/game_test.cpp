@@ -6,6 +6,8 @@
 #include "media/effects/remains.h"
 #include "network/messages/message_sessions.h"
 #include "network/network_types.h"
+#include "rendering/lights/control_center.h"
+#include "rendering/studio/photostudio.h"
 #include "shell/game/c_game.h"
 #include "shell/running_game.h"
 #include "support/loopback_port.h"
@@ -157,6 +159,22 @@ TEST_F(Game, TicksTheSessionsThatScriptsConnectAndOnlyWithoutItAreTheyWarned) {
     Run("session:Disconnect(); game:Dispose()");
     std::make_shared<Torvik::Network::TorvikSession>()->Connect("127.0.0.1", refusing.Number());
     EXPECT_EQ(log.Count("nothing ticks the network manager"), 1);
+
+    // A restart in the same process ticks them again.
+    Frame();
+    host.Init();
+    host.luaState()->BindTypes();
+    host.luaState()->Globals()->Set("port", Base::ToValue(refusing.Number()));
+    StartGame();
+    Run(R"(
+        session = Torvik.Network.TorvikSession()
+        session.OnException:Add(function(text) failure = text end)
+        session:Connect("127.0.0.1", port))");
+    EXPECT_TRUE(Testing::WaitUntil([&] {
+        Frame();
+        return Run<bool>("return failure ~= nil");
+    }));
+    EXPECT_EQ(log.Count("nothing ticks the network manager"), 0);
 }
 
 TEST_F(Game, SoundsGoOnWhileItIsPausedAndStopWithTheMaze) {
@@ -208,6 +226,22 @@ TEST_F(Game, MeasuresTheScreenAndKeepsTheUiCamera) {
 TEST_F(Game, TracksMaterialControllersFromItsStart) {
     StartGame();
     EXPECT_EQ(Eval("Torvik.Graphics.MaterialControllerMgr.current.name"), "MaterialControllerMgr");
+}
+
+TEST_F(Game, ConfigurationMakesTheSceneLightServicesThatAreMissing) {
+    const auto center = Torvik::Graphics::ControlCenter::Create();
+    StartGame();
+    Frame();
+
+    EXPECT_EQ(Torvik::Graphics::ControlCenter::current(), center);
+    EXPECT_EQ(Engine::SceneObject::FindComponents(Base::TypeOf<Torvik::Graphics::ControlCenter>()).size(), 1U);
+    const auto group = Torvik::Graphics::RealtimeLightGroup::current();
+    ASSERT_TRUE(group);
+    EXPECT_NE(group->Owner()->GetScene(), Engine::Scene::Persistent()) << "the group goes with its scene";
+    const auto studio = Torvik::Graphics::Photostudio::current();
+    ASSERT_TRUE(studio);
+    EXPECT_FALSE(studio->Owner()->IsActiveSelf());
+    EXPECT_EQ(studio->Owner()->GetScene(), Engine::Scene::Persistent());
 }
 
 TEST_F(Game, SceneNamesComeFromTheTableOnceItIsSound) {

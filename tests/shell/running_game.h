@@ -20,6 +20,7 @@
 #include "resources/resources_types.h"
 #include "script/host/lua_script_mgr.h"
 #include "script/script_types.h"
+#include "shell/game/c_game.h"
 #include "shell/launcher/game_root.h"
 #include "shell/shell_types.h"
 #include "support/log_capture.h"
@@ -50,7 +51,13 @@ protected:
         Run("Util = Torvik.Lua.Util");
     }
 
-    ~GameTest() override { Engine::Application::Shutdown(); }
+    /// A game that the test left running goes as the scripts would let it go, so the next test can start one.
+    ~GameTest() override {
+        if (Gameplay::CGame* const game = Gameplay::CGame::Instance()) {
+            game->Dispose();
+        }
+        Engine::Application::Shutdown();
+    }
 
     void StartGame() {
         Run("Gameplay.CGame.CreateInstance(); game = Gameplay.CGame.Instance; game:Init()");

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <initializer_list>
+#include <set>
 
 #include "binding/binding_types.h"
 #include "binding/lua_state.h"
@@ -12,15 +13,26 @@
 
 namespace Testing {
 
+using Declaration = void (*)(Base::TypeRegistry&);
+
+/// Declares a module's types once in a process, as the game does: a second declaration would overload every method.
+inline void DeclareOnce(Declaration declare) {
+    static std::set<Declaration> declared;
+    if (!declared.contains(declare)) {
+        declare(Base::Types());
+        declared.insert(declare);
+    }
+}
+
 /// A started and driven Lua state that sees the engine's types and those of the given modules.
 /// Header-only, so that only the tests that use it link the binding layer.
 class Lua {
 public:
-    explicit Lua(std::initializer_list<void (*)(Base::TypeRegistry&)> modules = {}) {
-        Engine::RegisterEngineTypes(Base::Types());
-        Binding::RegisterBindingTypes(Base::Types());
-        for (const auto registerTypes : modules) {
-            registerTypes(Base::Types());
+    explicit Lua(std::initializer_list<Declaration> modules = {}) {
+        DeclareOnce(&Engine::RegisterEngineTypes);
+        DeclareOnce(&Binding::RegisterBindingTypes);
+        for (const Declaration declare : modules) {
+            DeclareOnce(declare);
         }
         state->BindTypes();
         state->Start();

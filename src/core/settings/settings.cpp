@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <optional>
+
 #include "base/files.h"
 #include "base/json.h"
 #include "base/log.h"
@@ -80,10 +82,21 @@ struct Initial {
     }
 };
 
+/// Made at its first read, from the folders of the host of that run.
+std::optional<std::string>& StandalonePath() {
+    static std::optional<std::string> path;
+    return path;
+}
+
 // Both are made before main, after the tunables, which the header defines ahead of this file's own variables.
 const Initial kInitial;
 const bool kRestoredAtShutdown = (
-    Engine::Application::OnShutDown() += [] { kInitial.Restore(); }, true);
+    Engine::Application::OnShutDown() +=
+    [] {
+        kInitial.Restore();
+        StandalonePath().reset();
+    },
+    true);
 
 std::string BesideDataFolder(std::string_view file) {
     return fmt::format("{}/../{}", Engine::CurrentHost().Folders().data, file);
@@ -150,8 +163,11 @@ void Settings::Init() {
 }
 
 std::string& Settings::kScriptStandalonePath() {
-    static std::string path = Base::JoinPath(Engine::CurrentHost().Folders().persistent, "debug");
-    return path;
+    std::optional<std::string>& path = StandalonePath();
+    if (!path) {
+        path = Base::JoinPath(Engine::CurrentHost().Folders().persistent, "debug");
+    }
+    return *path;
 }
 
 std::string Settings::kResourceExternalPath() {

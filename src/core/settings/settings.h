@@ -78,7 +78,7 @@ public:
     static constexpr int kPrefabCacheOverflowDefault = 10;
     static constexpr float kPrefabCacheTickIntervalDefault = 1.0f;  ///< Seconds.
 
-    /// Writable. It starts as "debug" in the persistent folder, which is why it cannot be a plain variable.
+    /// Writable. It starts as "debug" in the persistent folder of the run, which is why it cannot be a plain variable.
     [[nodiscard]] static std::string& kScriptStandalonePath();
 
     // The host knows the folders, so these keep no copy of them. Any thread.

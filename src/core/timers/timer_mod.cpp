@@ -2,9 +2,22 @@
 
 #include <algorithm>
 
+#include "engine/loop/application.h"
 #include "engine/loop/time.h"
 
 namespace Framework::Asset {
+namespace {
+
+// The timers call the scripts of one run of the game, so the next run starts with none, and unpaused.
+const bool kClearedAtShutdown = (
+    Engine::Application::OnShutDown() +=
+    [] {
+        TimerMod::Instance().ClearAllAction();
+        TimerMod::Pause = false;
+    },
+    true);
+
+}  // namespace
 
 TimerMod& TimerMod::Instance() {
     static const std::shared_ptr<TimerMod> instance(new TimerMod);

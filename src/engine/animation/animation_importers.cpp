@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "base/type_registry.h"
 #include "engine/animation/state_chart.h"
+#include "engine/animation/timeline.h"
 #include "engine/assets/field_reader.h"
 #include "engine/assets/importer.h"
 #include "engine/scene/scene_object.h"
@@ -87,6 +88,17 @@ void ImportChart(AssetFile& file) {
     file.Create<StateChart>(std::move(document->layers), std::move(parameters));
 }
 
+/// A timeline as it is written.
+struct TimelineDocument final : Base::Object {
+    std::vector<Timeline::Clip> clips;
+};
+
+void ImportTimeline(AssetFile& file) {
+    const auto document = std::make_shared<TimelineDocument>();
+    file.SetFields(*document, file.Document());
+    file.Create<Timeline>(std::move(document->clips));
+}
+
 void DeclareChartFormat(Base::TypeRegistry& types) {
     using Chart = StateChart;
     types
@@ -129,13 +141,21 @@ void DeclareChartFormat(Base::TypeRegistry& types) {
         .Field("triggers", &ChartDocument::triggers);
 }
 
+void DeclareTimelineFormat(Base::TypeRegistry& types) {
+    types.Class<TimelineDocument>("Engine.Timeline.Document")
+        .Doc("A timeline as its file has it: its clips.")
+        .Field("clips", &TimelineDocument::clips);
+}
+
 }  // namespace
 
 void AddAnimationImporters() {
     DeclareChartFormat(Base::Types());
+    DeclareTimelineFormat(Base::Types());
     // The second is what the game's asset path builders ask for.
     AddImporter<MotionClip>({".motion", ".anim"}, &ImportClip);
     AddImporter<StateChart>({".chart"}, &ImportChart);
+    AddImporter<Timeline>({".timeline"}, &ImportTimeline);
     AddDataImporter<BoneMask>(".mask");
 }
 

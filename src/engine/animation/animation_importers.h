@@ -2,7 +2,8 @@
 
 namespace Engine {
 
-/// Clips (".motion"), masks (".mask") and state charts (".chart"). The formats are in docs/animation.md.
+/// Clips (".motion"), masks (".mask"), state charts (".chart") and timelines (".timeline"). The formats are in
+/// docs/animation.md.
 void AddAnimationImporters();
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animation_controller.h"
 #include "engine/animation/animation_importers.h"
+#include "engine/animation/director.h"
 #include "engine/animation/pose_graph.h"
 
 namespace Engine {
@@ -96,12 +97,76 @@ void RegisterController(Base::TypeRegistry& types) {
         .Method("Step", &Controller::Step);
 }
 
+std::optional<ExposedReference> ReferenceFromName(const Base::Value& value) {
+    return value.GetKind() == Base::Value::Kind::Text ? std::optional(ExposedReference{value.AsText()}) : std::nullopt;
+}
+
+void RegisterTimeline(Base::TypeRegistry& types) {
+    types.Record<ExposedReference>("Engine.ExposedReference")
+        .Doc("A name in a timeline's clip that its director binds to an object of the scene; a text stands for one.")
+        .ConvertsFrom<&ReferenceFromName>()
+        .Field("name", &ExposedReference::name);
+    types.Class<ClipAsset>("Engine.ClipAsset")
+        .Doc("The settings of one clip of a timeline; the base of the kinds of clip, which make its behaviours.");
+    types.Class<ClipBehaviour>("Engine.ClipBehaviour")
+        .Doc("Code that a timeline's clip runs while a director plays it; the base of such behaviours.");
+    types.Record<Timeline::Clip>("Engine.Timeline.Clip")
+        .Doc("One clip of a timeline: when it starts, how long it lasts, and its settings.")
+        .Field("start", &Timeline::Clip::start)
+        .Field("duration", &Timeline::Clip::duration)
+        .Field("asset", &Timeline::Clip::asset);
+    types.Class<Timeline, EngineObject>("Engine.Timeline")
+        .Doc("An asset: clips laid out in time, which a director plays.")
+        .ReadOnly("duration", &Timeline::Duration)
+        .ReadOnly("clips", &Timeline::Clips);
+
+    types.Enum<Director::Wrap>("Engine.Director.Wrap", {{"Hold", Director::Wrap::Hold}, {"None", Director::Wrap::None}})
+        .Doc("What a director does at its timeline's end: hold the last moment, or stop.");
+    types
+        .Enum<Director::State>("Engine.Director.State", {{"Stopped", Director::State::Stopped},
+                                                         {"Playing", Director::State::Playing},
+                                                         {"Paused", Director::State::Paused}})
+        .Doc("Whether a director plays, holds its time, or has no graph.");
+    types.Class<Director, Component>("Engine.Director")
+        .Doc("Plays a timeline on its object, calls its clips' behaviours, and binds its exposed references.")
+        .Field("timeline", &Director::GetTimeline, &Director::SetTimeline)
+        .DocMember("Setting another one stops the graph of the old.")
+        .Field("playOnAwake", &Director::playOnAwake)
+        .DocMember("Plays when the director starts, in the frame after it is made.")
+        .Field("wrap", &Director::wrap)
+        .Field("references", &Director::references)
+        .DocMember("The objects that the timeline's exposed references name.")
+        .Property("time", &Director::Time, &Director::SetTime)
+        .DocMember("Seconds of the timeline; the next step moves on from a time that is set.")
+        .ReadOnly("state", &Director::GetState)
+        .ReadOnly("duration", &Director::Duration)
+        .ReadOnly("graphValid", &Director::IsGraphValid)
+        .DocMember("Whether there is a graph: from Play until Stop.")
+        .Property("rootSpeed", &Director::RootSpeed, &Director::SetRootSpeed)
+        .DocMember("How fast the graph's time runs; 0 holds it without pausing the clips. An error without a graph.")
+        .Method("Play", &Director::Play)
+        .DocMember("Builds the graph and plays the clips at the present time; resumes when paused.")
+        .Method("Pause", &Director::Pause)
+        .Method("Resume", &Director::Resume)
+        .DocMember("Plays again the clips that the time stands in.")
+        .Method("Stop", &Director::Stop)
+        .DocMember("Drops the graph and goes back to the start.")
+        .Method("SetReference", &Director::SetReference)
+        .Names({"name", "object"})
+        .DocMember("Binds a name for the next build of the graph; nil unbinds it.")
+        .Method("GetReference", &Director::GetReference)
+        .Names({"name"})
+        .Method("ClearReference", &Director::ClearReference)
+        .Names({"name"});
+}
+
 }  // namespace
 
 void RegisterAnimationTypes(Base::TypeRegistry& types) {
     RegisterAssets(types);
     RegisterGraph(types);
     RegisterController(types);
+    RegisterTimeline(types);
     AddAnimationImporters();
 }
 

@@ -1,11 +1,20 @@
 #include "engine/graphics/command_list.h"
 
 #include "base/log.h"
+#include "engine/graphics/renderer.h"
 
 namespace Engine {
 
 void CommandList::Draw(const DrawCall& call, PropertySet values) {
     Add([call, values = std::move(values)](Painter& painter) { painter.Draw(call, {&values}); });
+}
+
+void CommandList::DrawRenderer(Handle<Renderer> renderer, Handle<Material> material, int subMesh, int pass) {
+    Add([=](Painter& painter) {
+        if (renderer) {
+            renderer->DrawSubMesh(painter, material, subMesh, pass);
+        }
+    });
 }
 
 void CommandList::ClearTarget(std::optional<Color> color, bool depth) {

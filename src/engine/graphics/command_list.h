@@ -8,14 +8,23 @@
 
 namespace Engine {
 
+class Renderer;
+
 /// Drawing that is recorded once and played, in order, any number of times: in a camera (`RenderQueue`,
-/// `Camera::AddCommands`) or over the screen (`DrawOverlay`). Meshes and materials are read as they are when it plays.
+/// `Camera::AddCommands`) or over the screen (`DrawOverlay`). Meshes, materials and renderers are read as they are
+/// when it plays, so a list shows their values of the moment. It refers to them by handle: one that has been destroyed
+/// since is skipped, and draws nothing. A camera holds its lists by shared pointer, so a list lives for as long as it
+/// is attached, whoever made it.
 class CommandList final : public Base::Object {
 public:
     using Command = std::function<void(Painter&)>;
 
     /// `values` override the material's.
     void Draw(const DrawCall& call, PropertySet values = {});
+    /// Sub-mesh `subMesh` of what `renderer` draws, with `material`: where the renderer is at play time, a skinned
+    /// one in its pose of the moment, under the values of its blocks for slot `subMesh`. The renderer need not be
+    /// running, nor seen by the camera.
+    void DrawRenderer(Handle<Renderer> renderer, Handle<Material> material, int subMesh = 0, int pass = kAllPasses);
     void ClearTarget(std::optional<Color> color, bool depth = true);
     /// For the rest of this list. Null is the screen.
     void SetTarget(Handle<RenderTexture> target);

@@ -147,13 +147,26 @@ void RegisterLighting(Base::TypeRegistry& types) {
             "Engine.LightKind",
             {{"Directional", LightKind::Directional}, {"Point", LightKind::Point}, {"Spot", LightKind::Spot}})
         .Doc("Directional, point or spot.");
+    types.Enum<LightShadows>("Engine.LightShadows", {{"None", LightShadows::None}, {"Soft", LightShadows::Soft}})
+        .Doc("Whether a light casts shadows.");
+    types
+        .Enum<LightBakeType>(
+            "Engine.LightBakeType",
+            {{"Realtime", LightBakeType::Realtime}, {"Mixed", LightBakeType::Mixed}, {"Baked", LightBakeType::Baked}})
+        .Doc("Whether a light shines on moving things, is baked into the lightmaps, or both.");
     types.Class<Light, Component>("Engine.Light")
-        .Doc("Shines along its object's +Z, or all around.")
+        .Doc("Shines along its object's +Z, or all around; readable while disabled.")
         .Field("kind", &Light::kind)
         .Field("color", &Light::color)
         .Field("intensity", &Light::intensity)
         .Field("range", &Light::range)
-        .Field("spotAngle", &Light::spotAngle);
+        .Field("spotAngle", &Light::spotAngle)
+        .Field("shadows", &Light::shadows)
+        .Field("shadowBias", &Light::shadowBias)
+        .Field("bounceIntensity", &Light::bounceIntensity)
+        .Field("bakeType", &Light::bakeType)
+        .Field("publishedElsewhere", &Light::publishedElsewhere)
+        .DocMember("Left out of each render's own lights, since something else hands it to shaders.");
 
     types
         .Enum<FogMode>("Engine.FogMode", {{"Off", FogMode::Off},

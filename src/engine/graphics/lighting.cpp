@@ -10,7 +10,9 @@ namespace {
 
 std::vector<Handle<Light>> ChooseLights(const Camera& camera) {
     std::vector<Handle<Light>> lights = Roster<Light>::All();
-    std::erase_if(lights, [&](Handle<Light> light) { return !camera.SeesLayer(light->Owner()->Layer()); });
+    std::erase_if(lights, [&](Handle<Light> light) {
+        return light->publishedElsewhere || !camera.SeesLayer(light->Owner()->Layer());
+    });
     const Vector3 eye = camera.GetTransform()->Position();
     const auto distance = [&](Handle<Light> light) {
         return light->kind == LightKind::Directional ? -1.0f : SquaredLength(light->GetTransform()->Position() - eye);
@@ -59,6 +61,18 @@ void DescribeAtmosphere(const Atmosphere* air, PropertySet& values) {
     }
 }
 
+/// White where the globals have no value, so that a scene without anything to dim it is as bright as it is.
+void DescribeMultipliers(PropertySet& values) {
+    static const PropertyId kMainLight("_MainLightMultiplier");
+    static const PropertyId kEnvironment("_EnvironmentMultiplier");
+    const ShaderGlobals& globals = ShaderGlobals::Instance();
+    for (const PropertyId id : {kMainLight, kEnvironment}) {
+        if (!globals.Find(id)) {
+            values.SetColor(id, kWhite);
+        }
+    }
+}
+
 }  // namespace
 
 void Light::OnEnable() {
@@ -95,6 +109,7 @@ void Atmosphere::OnDisable() {
 void DescribeLighting(const Camera& camera, PropertySet& values) {
     DescribeLights(ChooseLights(camera), values);
     DescribeAtmosphere(Atmosphere::Current().Get(), values);
+    DescribeMultipliers(values);
     if (const Handle<LightProbes> probes = LightProbes::InUse()) {
         probes->Describe(camera.GetTransform()->Position(), values);
     }

@@ -8,8 +8,11 @@ namespace Engine {
 class Camera;
 
 enum class LightKind { Directional, Point, Spot };
+enum class LightShadows { None, Soft };
+/// Whether a light shines on moving things, is baked into the lightmaps, or both.
+enum class LightBakeType { Realtime, Mixed, Baked };
 
-/// Shines along its object's +Z, or all around.
+/// Shines along its object's +Z, or all around. Its values stay readable while it is disabled, when it lights nothing.
 class Light final : public Component {
 public:
     LightKind kind = LightKind::Directional;
@@ -19,6 +22,14 @@ public:
     float range = 10.0f;
     /// The whole width of a spot light's cone, in degrees.
     float spotAngle = 30.0f;
+    /// For those that draw shadows from it: the engine's own renders cast none.
+    LightShadows shadows = LightShadows::None;
+    float shadowBias = 0.05f;
+    /// How much of it bounces off surfaces in baked light.
+    float bounceIntensity = 1.0f;
+    LightBakeType bakeType = LightBakeType::Realtime;
+    /// Set while something else hands it to shaders through globals, so that each render's own lights leave it out.
+    bool publishedElsewhere = false;
 
 private:
     void OnEnable() override;
@@ -49,10 +60,13 @@ private:
     void OnDisable() override;
 };
 
-/// How many lights one render uses: the directional ones first, then those nearest to the camera.
+/// How many lights one render uses: the directional ones first, then those nearest to the camera. Disabled lights and
+/// those published elsewhere are not among them.
 inline constexpr int kMaxLights = 8;
 
 /// Sets the uniforms through which shaders learn of the lights on the layers that `camera` sees, and of the atmosphere.
+/// The built-in lit shader multiplies its directional light by the global colour "_MainLightMultiplier" and its ambient
+/// light by "_EnvironmentMultiplier"; while a global is unset, this makes it white.
 void DescribeLighting(const Camera& camera, PropertySet& values);
 
 }  // namespace Engine

@@ -12,4 +12,9 @@ void MeshRenderer::Collect(const Camera& /*camera*/, RenderQueue& queue) {
     Enqueue(queue, mesh, GetTransform()->LocalToWorld());
 }
 
+Handle<Mesh> MeshRenderer::MeshToDraw(Matrix4& model) {
+    model = GetTransform()->LocalToWorld();
+    return mesh;
+}
+
 }  // namespace Engine

@@ -60,6 +60,21 @@ const PropertySet* Renderer::Block(int slot) const {
     return found != m_blocks.end() ? &found->second : nullptr;
 }
 
+Handle<Mesh> Renderer::MeshToDraw(Matrix4& /*model*/) {
+    return nullptr;
+}
+
+void Renderer::DrawSubMesh(Painter& painter, Handle<Material> material, int subMesh, int pass) {
+    if (!material) {
+        return;
+    }
+    Matrix4 model(1.0f);
+    const Handle<Mesh> mesh = MeshToDraw(model);
+    if (mesh && subMesh >= 0 && subMesh < mesh->SubMeshCount()) {
+        painter.Draw({mesh, material, model, subMesh, pass}, {Block(subMesh), Block(kAllSlots), nullptr});
+    }
+}
+
 void Renderer::OnEnable() {
     Roster<Renderer>::Join(*this);
 }

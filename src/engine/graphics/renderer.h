@@ -40,6 +40,12 @@ public:
     [[nodiscard]] virtual Bounds GetBounds() const = 0;
     /// Adds what `camera` is to draw, usually through `Enqueue`.
     virtual void Collect(const Camera& camera, RenderQueue& queue) = 0;
+    /// The mesh as it would be drawn at this moment, and its placement in the world: a skinned one in its present
+    /// pose. Null for a renderer that draws no mesh.
+    [[nodiscard]] virtual Handle<Mesh> MeshToDraw(Matrix4& model);
+    /// Draws sub-mesh `subMesh` as it would be drawn now, but with `material`, under the values that the blocks of
+    /// that slot hold now. Nothing for an absent material or a sub-mesh that the mesh lacks.
+    void DrawSubMesh(Painter& painter, Handle<Material> material, int subMesh, int pass = kAllPasses);
 
     int sortingOrder = 0;
     /// Which baked light it has, or -1, and the scale (x, y) and offset (z, w) of its part of that.

@@ -46,6 +46,11 @@ void SkinnedRenderer::Collect(const Camera& /*camera*/, RenderQueue& queue) {
     Enqueue(queue, PosedMesh(), GetTransform()->LocalToWorld());
 }
 
+Handle<Mesh> SkinnedRenderer::MeshToDraw(Matrix4& model) {
+    model = GetTransform()->LocalToWorld();
+    return PosedMesh();
+}
+
 Handle<Mesh> SkinnedRenderer::PosedMesh() {
     if (!mesh) {
         return nullptr;

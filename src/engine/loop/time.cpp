@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/host/host.h"
+#include "engine/loop/application.h"
 
 namespace Engine::Time {
 namespace {
@@ -25,6 +26,16 @@ Clock& TheClock() {
     static Clock clock;
     return clock;
 }
+
+// The speed and the fixed step are the run's own, and the next run starts with the usual ones. The clock goes on.
+const bool kRestoredAtShutdown = (
+    Application::OnShutDown() +=
+    [] {
+        const Clock usual;
+        TheClock().scale = usual.scale;
+        TheClock().fixedDelta = usual.fixedDelta;
+    },
+    true);
 
 }  // namespace
 

@@ -35,8 +35,10 @@ std::vector<std::uint32_t>& Batcher::TrianglesFor(const Look& look) {
     }
     Batch* last = m_batches.empty() ? nullptr : &m_batches.back();
     const bool sharesTexture = last && (last->texture == texture || (!look.material && (!texture || !last->texture)));
-    if (!sharesTexture || last->material != look.material) {
-        m_batches.push_back({look.material, texture});
+    const bool sharesStencil =
+        last && last->masks == look.masks && last->step == look.step && last->hidden == look.hidden;
+    if (!sharesTexture || !sharesStencil || last->material != look.material) {
+        m_batches.push_back({look.material, texture, look.masks, look.step, look.hidden});
     } else if (texture) {
         last->texture = texture;
     }
@@ -73,8 +75,12 @@ void Batcher::Add(const MeshData& mesh, const Matrix4& placement, const Look& lo
     }
 }
 
-void Batcher::Finish(Mesh& mesh, const Matrix4& model, CommandList& commands) {
+void Batcher::Finish(Mesh& mesh, const Matrix4& model, CommandList& commands, bool clearsStencil) {
     static const PropertyId glyphsId = "_Glyphs";
+    static const PropertyId stencilId = "_Stencil";
+    static const PropertyId stencilCompId = "_StencilComp";
+    static const PropertyId stencilOpId = "_StencilOp";
+    static const PropertyId colorMaskId = "_ColorMask";
 
     const std::size_t count = m_merged.positions.size();
     PadOptional(m_merged.normals, count);
@@ -85,11 +91,25 @@ void Batcher::Finish(Mesh& mesh, const Matrix4& model, CommandList& commands) {
     commands.Clear();
     mesh.Set(m_merged);
 
+    const bool masks = std::ranges::any_of(m_batches, [](const Batch& batch) { return batch.step != MaskStep::None; });
+    if (masks && clearsStencil) {
+        commands.ClearTarget(std::nullopt, true);
+    }
     for (int i = 0; const Batch& batch : m_batches) {
         PropertySet values;
         values.SetTexture(glyphsId, GlyphAtlas::Instance().GetTexture());
         if (batch.texture) {
             values.SetTexture(MainTextureId(), batch.texture);
+        }
+        if (batch.masks > 0 || batch.step != MaskStep::None) {
+            // Each mask adds one to the stencil inside its shape, so what is inside all of them finds their count.
+            const StencilAction action = batch.step == MaskStep::Open    ? StencilAction::Increment
+                                         : batch.step == MaskStep::Close ? StencilAction::Decrement
+                                                                         : StencilAction::Keep;
+            values.SetFloat(stencilId, static_cast<float>(batch.masks));
+            values.SetFloat(stencilCompId, static_cast<float>(Comparison::Equal));
+            values.SetFloat(stencilOpId, static_cast<float>(action));
+            values.SetFloat(colorMaskId, batch.hidden || batch.step == MaskStep::Close ? 0.0f : 15.0f);
         }
         const Handle<Material> material = batch.material ? batch.material : Material::Default(kCanvasShader);
         commands.Draw({&mesh, material, model, i++}, std::move(values));

@@ -7,6 +7,9 @@
 
 namespace Engine::Ui {
 
+/// What a mask's graphic does in the stencil: nothing, opening its shape for what lies below, or closing it again.
+enum class MaskStep { None, Open, Close };
+
 /// Merges meshes, in the order given, into one mesh and as few draws as that order allows.
 ///
 /// The canvas's own shader samples a texture and the glyph atlas side by side, so text and plain shapes join any draw.
@@ -18,17 +21,26 @@ public:
         Handle<Texture> texture;
         Handle<Material> material;
         Color tint = kWhite;
+        /// How many masks it lies within, and its own step if it is a mask's graphic.
+        int masks = 0;
+        MaskStep step = MaskStep::None;
+        /// A mask's graphic that opens or closes without being seen.
+        bool hidden = false;
     };
 
     void Clear();
     void Add(const MeshData& mesh, const Matrix4& placement, const Look& look);
-    /// Gives the geometry to `mesh`, and replaces `commands` by the draws of it.
-    void Finish(Mesh& mesh, const Matrix4& model, CommandList& commands);
+    /// Gives the geometry to `mesh`, and replaces `commands` by the draws of it. With `clearsStencil`, a list that
+    /// masks begins by clearing the stencil and the depth.
+    void Finish(Mesh& mesh, const Matrix4& model, CommandList& commands, bool clearsStencil = false);
 
 private:
     struct Batch {
         Handle<Material> material;
         Handle<Texture> texture;
+        int masks = 0;
+        MaskStep step = MaskStep::None;
+        bool hidden = false;
     };
 
     /// The triangles of the draw that something with that look joins.

@@ -208,8 +208,11 @@ void Canvas::Gather(const Transform& transform, Entry inherited) {
     }
     Canvas* drawer = this;
     bool reportsChildren = false;
+    const Mask* mask = nullptr;
     for (Component* component : object.Components().subspan(1)) {
-        if (dynamic_cast<RectTransform*>(component)) {
+        if (const auto* found = dynamic_cast<Mask*>(component); found && found->IsRunning()) {
+            mask = found;
+        } else if (dynamic_cast<RectTransform*>(component)) {
             reportsChildren = true;
         } else if (const auto* group = dynamic_cast<Group*>(component); group && group->IsRunning()) {
             inherited.alpha *= group->Alpha();
@@ -218,13 +221,23 @@ void Canvas::Gather(const Transform& transform, Entry inherited) {
             if (!canvas->IsRunning()) {
                 return;
             }
-            drawer = canvas->m_ownsOrder ? canvas : drawer;
+            if (canvas->m_ownsOrder) {
+                // Its draws come after the masks above have closed again, so they cannot clip it.
+                drawer = canvas;
+                inherited.masks = 0;
+            }
         }
     }
+    std::optional<Entry> closing;
     for (Component* component : object.Components().subspan(1)) {
         if (auto* graphic = dynamic_cast<Graphic*>(component); graphic && graphic->IsRunning()) {
             graphic->m_canvas = drawer;
-            drawer->m_entries.push_back({graphic, inherited.alpha, inherited.catchesPointer});
+            Entry entry{graphic, inherited.alpha, inherited.catchesPointer, inherited.masks};
+            if (mask && !closing) {
+                entry.step = MaskStep::Open;
+                closing = Entry{graphic, inherited.alpha, false, inherited.masks + 1, MaskStep::Close};
+            }
+            drawer->m_entries.push_back(entry);
             drawer->m_stale |= graphic->m_stale;
         }
     }
@@ -232,8 +245,13 @@ void Canvas::Gather(const Transform& transform, Entry inherited) {
         // Nobody would tell us if these changed places, so look again next time.
         MarkHierarchyStale();
     }
+    Entry below = inherited;
+    below.masks += closing ? 1 : 0;
     for (const Transform* child : transform.Children()) {
-        drawer->Gather(*child, inherited);
+        drawer->Gather(*child, below);
+    }
+    if (closing) {
+        drawer->m_entries.push_back(*closing);
     }
 }
 
@@ -268,13 +286,15 @@ void Canvas::Merge() {
             placement[3] = Vector4(glm::floor(Vector2(placement[3]) + 0.5f), placement[3].z, 1.0f);
         }
         const Color tint = graphic.m_tint * Color{1.0f, 1.0f, 1.0f, entry.alpha};
+        const Handle<Mask> mask = entry.step == MaskStep::Open ? graphic.Owner()->GetComponent<Mask>() : nullptr;
         m_batcher.Add(graphic.MeshAt(density), placement,
-                      {paint, graphic.MainTexture(), graphic.MaterialToDraw(), tint});
+                      {paint, graphic.MainTexture(), graphic.MaterialToDraw(), tint, entry.masks, entry.step,
+                       mask && !mask->ShowMaskGraphic()});
     }
     if (!m_mesh) {
         m_mesh = Create<Mesh>();
     }
-    m_batcher.Finish(*m_mesh, toWorld, m_commands);
+    m_batcher.Finish(*m_mesh, toWorld, m_commands, IsOverlay());
 }
 
 void Canvas::DrawOverlays() {
@@ -292,6 +312,13 @@ void Canvas::Enqueue(Camera& camera, RenderQueue& queue) {
             queue.Add({kTransparentQueue, canvas->sortingOrder, canvas->GetTransform()->Position()},
                       canvas->m_commands);
         }
+    }
+}
+
+void Mask::SetShowMaskGraphic(bool show) {
+    m_showMaskGraphic = show;
+    if (const Handle<Graphic> graphic = Owner()->GetComponent<Graphic>()) {
+        graphic->MarkStale();
     }
 }
 

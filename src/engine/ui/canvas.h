@@ -34,11 +34,15 @@ void MarkHierarchyStale();
 /// which also keeps what changes often from costing the rest anything.
 class Canvas final : public Component {
 public:
-    /// A graphic that is drawn, and what the groups above make of it.
+    /// A graphic that is drawn, and what the groups and masks above make of it.
     struct Entry {
         Handle<Graphic> graphic;
         float alpha = 1.0f;
         bool catchesPointer = true;
+        /// How many masks it lies within.
+        int masks = 0;
+        /// The graphic of a mask is drawn twice: before what lies below it, to open its shape, and after, to close it.
+        MaskStep step = MaskStep::None;
 
         bool operator==(const Entry&) const = default;
     };
@@ -130,6 +134,23 @@ private:
     CommandList m_commands;
     unsigned m_atlasGeneration = 0;
     bool m_stale = true;
+};
+
+/// Clips what lies below its object to the shape of the graphic beside it, which shows only with `showMaskGraphic`.
+/// Masks inside masks clip to the shape that they have in common. It uses the stencil: a graphic below it whose
+/// material has a shader of its own is clipped only if that shader's stencil follows "_Stencil", "_StencilComp" and
+/// "_StencilOp", as that of "Torvik/UI" does. Pointers reach what it clips only inside the shape, whatever the
+/// shader. Without a graphic it clips nothing, nor does it clip a canvas below that owns its order.
+class Mask final : public Component {
+public:
+    [[nodiscard]] bool ShowMaskGraphic() const noexcept { return m_showMaskGraphic; }
+    void SetShowMaskGraphic(bool show);
+
+private:
+    void OnEnable() override { MarkHierarchyStale(); }
+    void OnDisable() override { MarkHierarchyStale(); }
+
+    bool m_showMaskGraphic = true;
 };
 
 /// Fades, locks or lets pointers through all that is at and below its object. Groups inside groups add up.

@@ -214,8 +214,22 @@ Objects ObjectsAt(Vector2 screenPoint) {
         if (!ray) {
             continue;
         }
+        // Backwards, each mask's closing entry comes before what it clips, and its opening one after: a mask clips
+        // hits as the stencil clips drawing, so a point outside any of the open masks reaches nothing.
+        std::vector<bool> insideMasks;
+        int outsideMasks = 0;
         for (const Canvas::Entry& entry : canvas->Entries() | std::views::reverse) {
-            if (entry.catchesPointer && entry.graphic->catchesPointer && entry.graphic->IsHitBy(*ray)) {
+            if (entry.step == MaskStep::Close) {
+                insideMasks.push_back(entry.graphic->IsHitBy(*ray));
+                outsideMasks += insideMasks.back() ? 0 : 1;
+                continue;
+            }
+            if (entry.step == MaskStep::Open && !insideMasks.empty()) {
+                outsideMasks -= insideMasks.back() ? 0 : 1;
+                insideMasks.pop_back();
+            }
+            if (outsideMasks == 0 && entry.catchesPointer && entry.graphic->catchesPointer &&
+                entry.graphic->IsHitBy(*ray)) {
                 hits.push_back(entry.graphic->Owner());
             }
         }

@@ -61,6 +61,10 @@ void RegisterCanvas(Base::TypeRegistry& types) {
         .Field("catchesPointer", &Group::CatchesPointer, &Group::SetCatchesPointer)
         .Field("interactable", &Group::IsInteractable, &Group::SetInteractable);
 
+    types.Class<Mask, Component>("Engine.Ui.Mask")
+        .Doc("Clips everything below its object, drawing and pointers, to the shape of the graphic beside it.")
+        .Field("showMaskGraphic", &Mask::ShowMaskGraphic, &Mask::SetShowMaskGraphic);
+
     types.Class<Graphic, Component>("Engine.Ui.Graphic")
         .Doc("Something that a canvas draws; the base of images, panels and texts.")
         .Field("color", &Graphic::GetColor, &Graphic::SetColor)

@@ -22,7 +22,7 @@ std::map<std::string, std::string> HeadersByName(const Base::HttpHead& head) {
 
 void RegisterRecords(Base::TypeRegistry& types) {
     types.Class<HttpManager::TextResult>("Torvik.Network.CReturnTuple")
-        .Doc("Two texts that an HTTP call gives back.")
+        .Doc("What a download of a text gives back: whether it worked, and the text.")
         .Constructor<>()
         .Field("value_0", &HttpManager::TextResult::value_0)
         .Field("value_1", &HttpManager::TextResult::value_1);

@@ -97,9 +97,10 @@ public:
         return static_cast<T&>(GetReceiver(Base::TypeOf<T>()));
     }
 
-    /// What the receivers may hold, all together, for their listeners: the messages, and the bytes of their bodies as
-    /// inflated. What waits for the next tick counts too. A message that would pass either ends the receiving with a
-    /// `SessionException` that names the limit, raised as `OnException`; the messages held still come. At least 1.
+    /// What the receivers may hold, all together, for their listeners: the messages, and their bytes (a body handed on
+    /// as text counts as inflated, a decoded object as its frame's body). What waits for the next tick counts too. A
+    /// message that would pass either ends the receiving with a `SessionException` that names the limit, raised as
+    /// `OnException`; the messages held still come. At least 1.
     [[nodiscard]] std::int64_t MaxQueuedBytes() const;
     void SetMaxQueuedBytes(std::int64_t bytes);
     [[nodiscard]] std::int64_t MaxQueuedFrames() const;

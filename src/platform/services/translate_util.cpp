@@ -130,7 +130,7 @@ Engine::Task TranslateUtil::Translate(std::shared_ptr<TranslateInfo> info) {
     const std::shared_ptr<Engine::WebRequest> request = SendRequest(*info);
     co_await request;
     if (const std::optional<std::string> error = request->Error()) {
-        Base::LogDebug("======  webRequest :{}", *error);
+        Base::LogWarning("======  webRequest :{}", *error);
         co_return;
     }
     const std::string text = JoinSegments(request->Text());

@@ -9,6 +9,7 @@
 #include "engine/particles/particle_emitter.h"
 #include "engine/scene/scene_object.h"
 #include "rendering/material/material_controller_mgr.h"
+#include "rendering/shadow/shadow_commander.h"
 
 namespace Torvik::Graphics {
 namespace {
@@ -57,7 +58,7 @@ bool IsModelsOwn(Handle<Renderer> renderer) {
 }  // namespace
 
 bool IsPlanarShadow(Handle<Material> material) {
-    return material && material->shader && material->shader->Name().find("PlanarShadow") != std::string::npos;
+    return Shadow::ShadowPawn::IsShadow(material);
 }
 
 // By index, since a visitor may call a script, and that may cache anew.

@@ -33,7 +33,7 @@ struct MaterialSlot {
     Engine::Handle<Engine::Shader> shader;
 };
 
-/// Whether its shader's name has "PlanarShadow" in it. False for null.
+/// Whether it is a planar shadow's material, as `ShadowPawn::IsShadow` tells. False for null.
 [[nodiscard]] bool IsPlanarShadow(Engine::Handle<Engine::Material> material);
 
 /// Owns the look of the model at whose root it sits. When it is created it gives the model's renderers copies of their

@@ -72,7 +72,7 @@ void ReportInitStep(int step, double began) {
     const struct mallinfo2 memory = mallinfo2();
     ResourceHooks::Get().reportJson3(kTrack, event, "total_usage", Base::FormatNumber(memory.uordblks + memory.hblkhd),
                                      "heap_usage", Base::FormatNumber(memory.uordblks), "cost_time", seconds);
-    CLogger::Log(event + " cost: " + seconds);
+    Base::LogDebug("{} cost: {}", event, seconds);
 }
 
 /// Deletes every file of the persistent folder if it holds the marker. The folders stay, and no link is followed.
@@ -184,7 +184,7 @@ ManifestPtr MigrateLegacyFiles(const FileManifest& legacy) {
 
 /// Copies a fetched file to its place. False, with the session's error set, if that fails.
 bool Install(FileSession& session) {
-    CLogger::Log("success download: " + session.name);
+    Base::LogDebug("success download: {}", session.name);
     std::string error;
     FileHelper::Copy(session.tempPath(), session.targetPath(), error);
     if (!error.empty()) {
@@ -258,7 +258,7 @@ Engine::Task FileSystem::PreUpdate(ErrorCallback onError) {
 }
 
 Engine::Task FileSystem::MergeRemoteManifest(ManifestPtr local, ErrorCallback onError) {
-    CLogger::Log(fmt::format("LOCAL:{}  PACKAGE:{}  REMOTE:{}", LOCAL_RES_NO, PACKAGE_RES_NO, REMOTE_RES_NO));
+    Base::LogDebug("LOCAL:{}  PACKAGE:{}  REMOTE:{}", LOCAL_RES_NO, PACKAGE_RES_NO, REMOTE_RES_NO);
     const int number = REMOTE_RES_NO;
     const std::string savedPath = LOCAL_ROOT() + LOCAL_REMOTE_RES_FILE_NAME();
     const bool isSaved = Base::FileExists(savedPath);

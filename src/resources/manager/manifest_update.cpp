@@ -96,7 +96,7 @@ public:
         }
         const std::vector<std::string> urls = manager.GetUrls(file + zipSuffix);
         for (const std::string& url : urls) {
-            CLogger::Log("remote_version_url: " + url);
+            Base::LogDebug("remote_version_url: {}", url);
         }
         Download().Begin();
         const auto onEnd = [*this](const DownloadTaskPtr& task) { OnDownloaded(!task->isError()); };

@@ -110,8 +110,13 @@ ResourcePtr ResourceManager::LoadAsync(const std::string& path, const Base::Type
 }
 
 ResourcePtr ResourceManager::Remember(const std::string& key, ResourcePtr resource) {
-    if (resource) {
-        m_resources.try_emplace(key, resource);
+    if (!resource) {
+        return resource;
+    }
+    m_resources.try_emplace(key, resource);
+    // The bundle of an asset or a scene counts as loaded by its name, so that `UnloadAsset` of that name finds it.
+    if (const auto* asset = Base::Cast<ResourceAsset>(resource.get()); asset && asset->owner()) {
+        m_resources.try_emplace(Base::ToLower(asset->owner()->name), asset->owner());
     }
     return resource;
 }

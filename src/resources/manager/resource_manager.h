@@ -86,7 +86,7 @@ public:
         const ResourcePtr resource = TryLoad(name, Base::TypeOf<T>());
         return resource ? resource->As<T>() : nullptr;
     }
-    /// Gives back one reference to what was loaded under that name.
+    /// Gives back one reference to what was loaded under that name. The name of an asset's bundle counts as loaded.
     void UnloadAsset(const std::string& name);
 
     // The catalogue.
@@ -184,7 +184,8 @@ private:
     Resource::ResourceLoader m_defaultLoader;
     Resource::ResourceLoaderAsync m_defaultLoaderAsync;
 
-    /// By lower-case path, the first handle that a load through the manager gave.
+    /// By lower-case path, the first handle that a load through the manager gave; and by lower-case name, the bundle of
+    /// each asset and scene that it gave.
     Base::StringMap<ResourcePtr> m_resources;
 };
 

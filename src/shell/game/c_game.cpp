@@ -9,7 +9,10 @@
 #include "media/scenes/scene_ex.h"
 #include "media/screenfit/resolution_fitter.h"
 #include "network/network_manager.h"
+#include "rendering/lights/control_center.h"
+#include "rendering/lights/realtime_light.h"
 #include "rendering/material/material_controller_mgr.h"
+#include "rendering/studio/photostudio.h"
 #include "script/host/lua_script_mgr.h"
 #include "script/preferences/c_game_setting.h"
 #include "script/script_hooks.h"
@@ -71,6 +74,15 @@ void CGame::Init() {
 
 void CGame::_InitConfig() {
     SceneEx::Initialize();
+    if (!Torvik::Graphics::ControlCenter::current()) {
+        Torvik::Graphics::ControlCenter::Create();
+    }
+    if (!Torvik::Graphics::RealtimeLightGroup::current()) {
+        Torvik::Graphics::RealtimeLightGroup::Create();
+    }
+    if (!Torvik::Graphics::Photostudio::current()) {
+        Torvik::Graphics::Photostudio::Create()->SetActive(false);
+    }
     if (!MaterialControllerMgr::current()) {
         MaterialControllerMgr::Create();
     }

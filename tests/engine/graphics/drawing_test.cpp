@@ -2,6 +2,7 @@
 #include "engine/graphics/frame_rendering.h"
 #include "engine/graphics/lighting.h"
 #include "engine/graphics/screen.h"
+#include "engine/graphics/skinned_renderer.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/loop/frame_loop.h"
 #include "stage.h"
@@ -194,6 +195,39 @@ TEST_F(Drawing, CommandsPlayAtTheirStageAndLeaveTheCameraItsTarget) {
     EXPECT_THAT(Middle(), IsColor(kGreen));
     EXPECT_EQ(AreaOf(grabbed->Read(), kRed), (Rect{4, 20, 8, 8}));
     EXPECT_EQ(CountPixels(grabbed->Read(), kGreen), 0);
+}
+
+TEST_F(Drawing, ARenderersSubMeshIsDrawnAsItIsPosedAndValuedWhenTheListPlays) {
+    MeshData data;
+    data.AddQuad({-1.5f, -0.5f, 1, 1}, {0, 0, 1, 1});
+    data.subMeshes.emplace_back();
+    data.AddQuad({0.5f, -0.5f, 1, 1}, {0, 0, 1, 1});
+    data.joints.assign(data.positions.size(), {0, 0, 0, 0});
+    data.weights.assign(data.positions.size(), {1, 0, 0, 0});
+    data.bindPoses = {Matrix4(1.0f)};
+    const auto skinned = Place<SkinnedRenderer>();
+    skinned->mesh = Create<Mesh>(data);
+    skinned->bones = {Create<SceneObject>()->GetTransform()};
+    skinned->SetSharedMaterials({Paint(kRed)});
+    const auto material = Paint(kWhite);
+    const auto commands = std::make_shared<CommandList>();
+    commands->DrawRenderer(skinned, material, 1);
+    commands->DrawRenderer(skinned, material, 2);
+    camera->AddCommands(CameraStage::AfterOpaque, commands);
+
+    PropertySet green;
+    green.SetColor("_Color", kGreen);
+    skinned->SetBlock(&green, 1);
+    EXPECT_EQ(AreaOf(screen.Frame(), kGreen), (Rect{40, 24, 16, 16}));
+    EXPECT_EQ(AreaOf(screen.Frame(), kRed), (Rect{8, 24, 16, 16}));
+    skinned->bones[0]->SetPosition({0, 1, 0});
+    skinned->Owner()->SetLayer(3);
+    camera->cullingMask = ~(1 << 3);
+    EXPECT_EQ(AreaOf(screen.Frame(), kGreen), (Rect{40, 40, 16, 16})) << "drawn though the camera does not see it";
+
+    DestroyNow(material);
+    EXPECT_EQ(CountPixels(screen.Frame(), kGreen), 0);
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
 TEST_F(Drawing, WhatIsDestroyedInTheMiddleOfARenderIsLeftOut) {

@@ -128,5 +128,13 @@ TEST(FrameLoop, KeepsToTheTargetRateUntilQuit) {
     EXPECT_NEAR(Time::Delta(), 0.05, 1e-6);
 }
 
+TEST(FrameLoop, ARestartedGameRunsAtTheUsualSpeedAndStep) {
+    Time::SetScale(0);
+    Time::SetFixedDelta(0.5f);
+    Application::Shutdown();
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(Time::FixedDelta(), 0.02f);
+}
+
 }  // namespace
 }  // namespace Engine

@@ -130,6 +130,49 @@ TEST_F(Canvases, ImagesAreSlicedFilledAndSwapped) {
     EXPECT_THAT(screen.Frame().At(65, 30), IsColor(kRed));
 }
 
+TEST_F(Canvases, AMaskClipsWhatIsBelowItAndMasksInsideMasksClipToBoth) {
+    const auto outer = AddBlock({10, 10, 50, 50}, kBlue);
+    const auto mask = outer->Owner()->AddComponent<Mask>();
+    const auto inner = AddBlock({20, 20, 50, 50}, kRed, outer);
+    inner->Owner()->AddComponent<Mask>()->SetShowMaskGraphic(false);
+    const auto deepest = AddBlock({-30, -30, 200, 200}, kGreen, inner);
+    const auto after = AddBlock({0, 80, 20, 20}, kRed);
+    EXPECT_EQ(AreaOf(screen.Frame(), kGreen), (Rect{30, 30, 30, 30}));
+    EXPECT_EQ(AreaOf(screen.Frame(), kBlue), (Rect{10, 10, 50, 50}));
+    EXPECT_EQ(AreaOf(screen.Frame(), kRed), (Rect{0, 80, 20, 20})) << "the hidden mask and what follows the masks";
+
+    mask->SetShowMaskGraphic(false);
+    EXPECT_EQ(Testing::CountPixels(screen.Frame(), kBlue), 0);
+    mask->SetEnabled(false);
+    EXPECT_EQ(AreaOf(screen.Frame(), kGreen), (Rect{30, 30, 50, 50})) << "clipped by the inner mask alone";
+    static_cast<void>(deepest);
+    static_cast<void>(after);
+}
+
+TEST_F(Canvases, ACanvasOfItsOwnOrderBelowAMaskIsDrawnWhole) {
+    const auto outer = AddBlock({10, 10, 50, 50}, kBlue);
+    outer->Owner()->AddComponent<Mask>();
+    const auto layer = AddBlock({0, 0, 10, 10}, kRed, outer);
+    layer->Owner()->AddComponent<Canvas>()->SetOwnsOrder(true);
+    layer->SetColor(kGreen);
+    EXPECT_EQ(AreaOf(screen.Frame(), kGreen), (Rect{10, 10, 10, 10}));
+}
+
+TEST_F(Canvases, PointersReachWhatAMaskClipsOnlyInsideTheMask) {
+    const auto outer = AddBlock({10, 10, 50, 50}, kBlue);
+    outer->Owner()->AddComponent<Mask>();
+    const auto inner = AddBlock({20, 20, 50, 50}, kRed, outer);
+    inner->Owner()->AddComponent<Mask>()->SetShowMaskGraphic(false);
+    const auto deepest = AddBlock({-30, -30, 200, 200}, kGreen, inner);
+    const auto after = AddBlock({0, 0, 100, 100}, kRed);
+    static_cast<void>(screen.Frame());
+    const auto at = [](float x, float y) { return ObjectsAt({x, y}); };
+    EXPECT_THAT(at(40, 40), testing::ElementsAre(after->Owner(), deepest->Owner(), inner->Owner(), outer->Owner()));
+    EXPECT_THAT(at(15, 15), testing::ElementsAre(after->Owner(), outer->Owner())) << "outside the inner mask";
+    EXPECT_THAT(at(65, 65), testing::ElementsAre(after->Owner())) << "outside both, though inside the inner one";
+    EXPECT_THAT(at(5, 5), testing::ElementsAre(after->Owner()));
+}
+
 TEST_F(Canvases, EveryKindOfChangeShowsInTheNextFrame) {
     const auto group = Add<Group>({});
     const auto red = AddBlock({0, 0, 50, 50}, kRed, group);

@@ -197,6 +197,8 @@ TEST_F(Started, AnAssertFromAScriptLogsItsTracebackAndOneFromNativeCodeItsOwnFra
     EXPECT_THAT(errors[2], testing::Not(HasSubstr("stack traceback:")));
     EXPECT_THAT(errors[2], testing::Not(HasSubstr("Framework::Log::")));
     EXPECT_THAT(errors[2], testing::Not(HasSubstr("_ZN")));
+    // A frame of the program's own, by its name.
+    EXPECT_THAT(errors[2], HasSubstr("\ntesting::Test::Run()"));
 }
 
 }  // namespace

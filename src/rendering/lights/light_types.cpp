@@ -1,0 +1,90 @@
+#include "rendering/lights/light_types.h"
+
+#include "base/type_registry.h"
+#include "rendering/lights/control_center.h"
+#include "rendering/lights/realtime_light.h"
+
+namespace Torvik::Graphics {
+namespace {
+
+void RegisterRealtimeLights(Base::TypeRegistry& types) {
+    using Light = RealtimeLight;
+    types.Class<Light, Engine::Component>("Torvik.Graphics.RealtimeLight")
+        .Doc("Hands its object's light to the light group, which publishes it to shaders, and fades it.")
+        .Static("CreatePointLight", &Light::CreatePointLight)
+        .ReadOnly("isManaged", &Light::isManaged)
+        .Method("SetManaged", &Light::SetManaged)
+        .Names({"managed"})
+        .Method("SetLerpTarget", &Light::SetLerpTarget)
+        .Names({"color", "intensity", "speed"})
+        .DocMember("Fades to the colour and intensity, `speed` of the way per 1/60 s; at 1 or more at once.")
+        .Method("FadeIn", &Light::FadeIn)
+        .Names({"speed"})
+        .DocMember("From nothing up to the light's colour and the intensity it had when first seen.")
+        .Field("lightComp", &Light::lightComp)
+        .Field("priority", &Light::priority)
+        .DocMember("Orders point lights, the lower first.")
+        .Field("bakeType", &Light::bakeType)
+        .DocMember("Decides the realtime flag that a directional light is published with.")
+        .ReadOnly("isLerping", &Light::isLerping)
+        .ReadOnly("targetColor", &Light::targetColor)
+        .ReadOnly("targetIntensity", &Light::targetIntensity)
+        .ReadOnly("originalIntensity", &Light::originalIntensity);
+
+    using Group = RealtimeLightGroup;
+    types.Class<Group, Engine::Component>("Torvik.Graphics.RealtimeLightGroup")
+        .Doc("Publishes the first two directional and first four point realtime lights as shader globals.")
+        .StaticProperty("current", [] { return Group::current(); })
+        .Static("Create", &Group::Create)
+        .Static("InsertLight",
+                [](Group::LightList list, Engine::Handle<RealtimeLight> light) {
+                    Group::InsertLight(list, light);
+                    return list;
+                })
+        .DocMember("A copy of the list with the light where the group would put it.")
+        .Names({"list", "light"})
+        .Method("AddLight", [](Group& self, RealtimeLight& light) { self.AddLight(light); })
+        .Names({"light"})
+        .Method("RemoveLight", [](Group& self, RealtimeLight& light) { self.RemoveLight(light); })
+        .Names({"light"})
+        .Method("SetDirty", &Group::SetDirty)
+        .Names({"dirty"})
+        .Method("RefreshShaderParams", &Group::RefreshShaderParams)
+        .ReadOnly("directionalLights", &Group::directionalLights)
+        .ReadOnly("pointLights", &Group::pointLights)
+        .DocMember("In the order they are published: tag \"MainLight\" first, then by priority, then as they came.")
+        .ReadOnly("isValid", &Group::isValid)
+        .ReadOnly("isDirty", &Group::isDirty)
+        .Event("OnLightRefreshCallback", &Group::OnLightRefreshCallback)
+        .DocMember("Raised after each publication with the directional and the point lights, all of them.");
+}
+
+void RegisterControlCenter(Base::TypeRegistry& types) {
+    using Self = ControlCenter;
+    types.Class<Self, Engine::Component>("Torvik.Graphics.ControlCenter")
+        .Doc("Dims and restores the whole scene's light; LightsOff requests are counted.")
+        .StaticProperty("current", [] { return Self::current(); })
+        .Static("Create", &Self::Create)
+        .Method("LightsOff", Base::Select<void(float, float, bool)>(&Self::LightsOff), {false})
+        .Names({"speed", "offFactor", "force"})
+        .Method("LightsOff", Base::Select<void(float, Engine::Color, Engine::Color, bool)>(&Self::LightsOff), {false})
+        .Names({"speed", "targetEnvironmentMultiplier", "targetMainLightMultiplier", "force"})
+        .DocMember("`speed` is the share of the remaining way covered each frame.")
+        .Method("LightsOn", &Self::LightsOn, {false})
+        .Names({"speed", "force"})
+        .Method("SetLightLerpTarget", &Self::SetLightLerpTarget)
+        .Names({"targetEnvironmentMultiplier", "targetMainLightMultiplier", "speed"})
+        .ReadOnly("lightsOffCount", &Self::lightsOffCount)
+        .ReadOnly("isLerping", &Self::isLerping)
+        .Field("environmentMultiplier", &Self::environmentMultiplier)
+        .Field("mainLightMultiplier", &Self::mainLightMultiplier);
+}
+
+}  // namespace
+
+void RegisterLightTypes(Base::TypeRegistry& types) {
+    RegisterRealtimeLights(types);
+    RegisterControlCenter(types);
+}
+
+}  // namespace Torvik::Graphics

@@ -1,0 +1,125 @@
+#include "rendering/lights/control_center.h"
+
+#include "base/text.h"
+#include "engine/assets/scene_loader.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/lighting.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/properties.h"
+#include "engine/loop/frame_loop.h"
+#include "engine/scene/scene_object.h"
+#include "rendering/rendering_types.h"
+#include "support/lua_fixture.h"
+#include "support/test_screen.h"
+
+namespace Torvik::Graphics {
+namespace {
+
+using namespace Engine;
+using testing::FloatNear;
+
+Color Published(std::string_view name) {
+    return ShaderGlobals::Instance().GetColor(name);
+}
+
+struct Dimmer : testing::Test {
+    /// Lets the move run to its end.
+    void Settle() {
+        for (int i = 0; i < 200 && center->isLerping(); ++i) {
+            StepFrame(1.0f / 60);
+        }
+    }
+
+    [[nodiscard]] float Main() const { return Published("_MainLightMultiplier").r; }
+
+    Handle<ControlCenter> center = ControlCenter::Create();
+};
+
+TEST_F(Dimmer, OnlyTheLastMatchingLightsOnBrightensTheScene) {
+    const struct {
+        const char* steps;
+        float main;
+    } cases[] = {
+        {"off off on", 0.2f},    {"off off on on", 1.0f}, {"off off force-off on", 1.0f},
+        {"off on on off", 0.2f}, {"force-on", 1.0f},
+    };
+    for (const auto& [steps, main] : cases) {
+        center->LightsOn(1.0f, true);
+        Settle();
+        for (const std::string_view step : Base::Split(steps, " ")) {
+            if (step == "off") {
+                center->LightsOff(1.0f, 0.2f, false);
+            } else if (step == "force-off") {
+                center->LightsOff(1.0f, 0.2f, true);
+            } else if (step == "on") {
+                center->LightsOn(1.0f, false);
+            } else {
+                center->LightsOn(1.0f, true);
+            }
+        }
+        Settle();
+        EXPECT_THAT(Main(), FloatNear(main, 1e-6f)) << steps;
+    }
+}
+
+TEST_F(Dimmer, ALaterRequestKeepsTheFirstCallersTargetsAndTheSpeedIsPerFrame) {
+    center->LightsOff(0.1f, {0.5f, 0.5f, 0.5f, 1.0f}, {0.0f, 0.0f, 0.0f, 1.0f}, false);
+    center->LightsOff(1.0f, 0.9f, false);
+    StepFrame(1.0f / 60);
+    EXPECT_THAT(Main(), FloatNear(0.9f, 1e-6f));
+    StepFrame(1.0f / 10);
+    EXPECT_THAT(Main(), FloatNear(0.81f, 1e-6f)) << "a tenth of the way, however long the frame";
+    Settle();
+    EXPECT_EQ(Published("_EnvironmentMultiplier"), Color(0.5f, 0.5f, 0.5f, 1.0f));
+    EXPECT_EQ(center->lightsOffCount(), 2);
+
+    center->SetLightLerpTarget(kWhite, kWhite, 0.0f);
+    StepFrame(1.0f / 60);
+    EXPECT_EQ(Main(), 0.0f) << "speed 0 never moves";
+}
+
+TEST_F(Dimmer, AnySceneLoadOrSwitchBringsTheLightBack) {
+    center->LightsOff(1.0f, 0.0f, false);
+    Settle();
+    SceneLoader::Activate(*Create<Scene>("Other"));
+    StepFrame(1.0f / 60);
+    EXPECT_EQ(Main(), 1.0f);
+    EXPECT_EQ(center->lightsOffCount(), 0);
+}
+
+TEST_F(Dimmer, ASecondDestroysItselfAndTheLastLeavesTheSceneBright) {
+    EXPECT_FALSE(ControlCenter::Create());
+    center->LightsOff(1.0f, 0.0f, true);
+    Settle();
+    DestroyNow(center->Owner());
+    EXPECT_FALSE(ControlCenter::current());
+    EXPECT_EQ(Main(), 1.0f);
+}
+
+TEST_F(Dimmer, TheLitShaderDimsWithTheMultipliers) {
+    Testing::TestScreen screen;
+    const auto camera = Create<SceneObject>("Camera");
+    camera->GetTransform()->SetPosition({0.0f, 0.0f, -5.0f});
+    camera->AddComponent<Camera>();
+    const auto sun = Create<SceneObject>("Sun");
+    sun->AddComponent<Light>();
+    const auto atmosphere = sun->AddComponent<Atmosphere>();
+    atmosphere->ambientColor = {0.0f, 0.0f, 0.0f, 1.0f};
+    const auto cube = Create<SceneObject>("Cube")->AddComponent<MeshRenderer>();
+    cube->mesh = Mesh::Cube();
+    cube->SetSharedMaterial(Create<Material>(Shader::Find(Shaders::kLit)));
+
+    const Color bright = screen.Frame().At(32, 32);
+    EXPECT_GT(bright.r, 0.9f);
+    Testing::Lua lua{&RegisterRenderingTypes};
+    lua.Run("Torvik.Graphics.ControlCenter.current:LightsOff(1, 0.5)");
+    screen.Frame();
+    EXPECT_THAT(screen.Frame().At(32, 32), Testing::IsColor(bright * 0.5f + Color(0.0f, 0.0f, 0.0f, 0.5f)));
+    lua.Run("Torvik.Graphics.ControlCenter.current:LightsOn(1)");
+    screen.Frame();
+    EXPECT_THAT(screen.Frame().At(32, 32), Testing::IsColor(bright));
+    EXPECT_THAT(lua.ErrorOf("Torvik.Graphics.ControlCenter.current:LightsOff('dim')"), testing::HasSubstr("LightsOff"));
+}
+
+}  // namespace
+}  // namespace Torvik::Graphics

@@ -6,6 +6,11 @@
 
 #include "core/logging/c_logger.h"
 #include "engine/assets/built_in.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/command_list.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/skinned_renderer.h"
+#include "engine/scene/scene_object.h"
 #include "media/effects/sfx_manager.h"
 #include "rendering/material/material_controller.h"
 #include "resources/manager/resource_manager.h"
@@ -56,6 +61,8 @@ const PropertyId kGrabDistortion{"_GrabDistortion"};
 const PropertyId kGrabDistortionIntensity{"_GrabDistortionIntensity"};
 const PropertyId kRimPow{"_RimPow"};
 const PropertyId kSolidColor{"_SolidColor"};
+const PropertyId kMainTex{"_MainTex"};
+const PropertyId kCutoff{"_Cutoff"};
 const PropertyId kSolidColorFactor{"_SolidColorFactor"};
 
 const std::string kPetrifyBegin = "Assets/InBundle/Battle/Sfx/public/ep_public_petrify_begin.prefab";
@@ -146,6 +153,7 @@ void DefineTimedMaterialEffects(MaterialEffectFactory& factory) {
     factory.Define(JADE_PETRIFIED, make(static_cast<JadePetrifiedEffect*>(nullptr)));
     factory.Define(RIM_LIGHT_SPARKLE, make(static_cast<RimLightSparkleEffect*>(nullptr)));
     factory.Define(DISSOLVE_ADVANCED, make(static_cast<DissolveAdvanceEffect*>(nullptr)));
+    factory.Define(SOLID_DISSOLVE, make(static_cast<SolidDissolveEffect*>(nullptr)));
 }
 
 // The shared part.
@@ -513,6 +521,179 @@ void DissolveEffect::Animate() {
 void DissolveEffect::TakeOff() {
     _controller->RestoreCachedShader();
     _controller->ClearAllBlockProperties();
+}
+
+// Solid dissolve.
+
+namespace {
+Handle<Shader>& SolidShader() {
+    static Handle<Shader> shader;
+    return shader;
+}
+
+/// The render queue from which a material counts as cut out rather than opaque.
+constexpr int kAlphaTestQueue = 2450;
+
+bool IsLive(const Handle<Engine::Camera>& camera) {
+    return camera && camera->IsEnabled() && camera->Owner()->IsActiveInHierarchy();
+}
+}  // namespace
+
+template <class Visitor>
+void SolidDissolveEffect::ForEachSolidMaterial(Visitor visit) const {
+    if (!_solidMaterials) {
+        return;
+    }
+    for (const auto& row : *_solidMaterials) {
+        for (const Handle<Engine::Material>& material : row) {
+            if (material) {
+                visit(*material);
+            }
+        }
+    }
+}
+
+bool SolidDissolveEffect::LoadAssets() {
+    const bool shader = LoadShader(SolidShader(), "SolidDissolve");
+    const bool mask = LoadTexture(DissolveMask(), kDissolveMask);
+    if (shader && !_solidMaterials && !_controller->cachedSlots.empty()) {
+        BuildSolidMaterials();
+    }
+    return shader && mask;
+}
+
+void SolidDissolveEffect::BuildSolidMaterials() {
+    auto& rows = _solidMaterials.emplace();
+    for (const auto& slots : _controller->cachedSlots) {
+        auto& row = rows.emplace_back();
+        for (const MaterialSlot& slot : slots) {
+            if (!slot.material) {
+                row.emplace_back();
+                continue;
+            }
+            const auto material = Engine::Create<Engine::Material>(SolidShader());
+            if (slot.snapshot) {
+                material->SetTexture(kBumpMap, slot.snapshot->bumpMap);
+                material->SetTexture(kMainTex, slot.snapshot->mainTex);
+                material->SetFloat(kCutoff, slot.material->EffectiveQueue() < kAlphaTestQueue ? -1.0f : 0.01f);
+            }
+            row.push_back(material);
+        }
+    }
+}
+
+void SolidDissolveEffect::OnPlay(MATERIAL_EFFECT_MODE mode, const Tuple& tuple) {
+    const bool forward = mode == MATERIAL_EFFECT_MODE::FORWARD;
+    const bool acts = forward ? CanPlay() : CountBack();
+    if (acts) {
+        if (forward) {
+            CountForward();
+        }
+        _time = tuple.Get<float>(0);
+        _dissolveEdgeWidth = tuple.Get<float>(1);
+        _dissolveEdgeColor = tuple.Get<Color>(2);
+        _renderingCameras = tuple.Get<Cameras>(3);
+        if (forward && (_renderingCameras.empty() || !IsLive(_renderingCameras.front()))) {
+            _renderingCameras = {Engine::Camera::Main()};
+        }
+        _dissolveFactor = forward ? 1.0f : 0.0f;
+        _albedoColor = tuple.Get<Color>(4);
+        _metallic = tuple.Get<float>(5);
+        _smoothness = tuple.Get<float>(6);
+        _delay = tuple.Get<float>(7);
+        StartRamp(mode);
+    }
+    SetSolidValues();
+}
+
+void SolidDissolveEffect::SetSolidValues() {
+    ForEachSolidMaterial([&](Engine::Material& material) {
+        material.SetColor(kDissolveEdgeColor, _dissolveEdgeColor);
+        material.SetFloat(kDissolveEdgeWidth, _dissolveEdgeWidth);
+        material.SetTexture(kDissolveMaskId, DissolveMask());
+        material.SetColor(kColor, _albedoColor);
+        material.SetFloat(kMetallic, _metallic);
+        material.SetFloat(kGlossiness, _smoothness);
+    });
+}
+
+// Without time to move after the delay, the start holds until the end.
+void SolidDissolveEffect::OnTick(float deltaTime) {
+    if (!_isLerping) {
+        return;
+    }
+    const bool forward = _mode == MATERIAL_EFFECT_MODE::FORWARD;
+    const float start = forward ? 1.0f : -0.2f;
+    const float end = forward ? -0.2f : 1.0f;
+    if (Advance(deltaTime)) {
+        const bool moving = _executedTime >= _delay && _time > _delay;
+        const float swept = moving ? std::sqrt((_executedTime - _delay) / (_time - _delay)) : 0.0f;
+        _dissolveFactor = moving ? start + (end - start) * swept : start;
+        return;
+    }
+    _dissolveFactor = end;
+    if (!forward) {
+        Destroy();
+    }
+}
+
+// The draws are made afresh each time, for the renderers as they are then.
+void SolidDissolveEffect::Apply() {
+    if (_renderingCameras.empty() || !_solidMaterials || _controller->cachedRenderers.empty()) {
+        return;
+    }
+    if (!_commandBuffer) {
+        _commandBuffer = std::make_shared<Engine::CommandList>();
+        _commandBuffer->name = "SolidDissolve";
+    }
+    _commandBuffer->Clear();
+    for (std::size_t i = 0; i < _controller->cachedRenderers.size() && i < _solidMaterials->size(); ++i) {
+        const Handle<Engine::Renderer> renderer = _controller->cachedRenderers[i];
+        if (!renderer || !renderer->IsEnabled() || !renderer->Owner()->IsActiveInHierarchy()) {
+            continue;
+        }
+        Handle<Engine::Mesh> mesh;
+        if (const auto skinned = renderer.As<Engine::SkinnedRenderer>()) {
+            mesh = skinned->mesh;
+        } else if (const auto plain = renderer.As<Engine::MeshRenderer>()) {
+            mesh = plain->mesh;
+        }
+        const auto& materials = (*_solidMaterials)[i];
+        for (int k = 0; mesh && k < mesh->SubMeshCount() && k < std::ssize(materials); ++k) {
+            if (materials[k]) {
+                _commandBuffer->DrawRenderer(renderer, materials[k], k);
+            }
+        }
+    }
+    TakeOff();
+    for (const Handle<Engine::Camera>& camera : _renderingCameras) {
+        if (camera) {
+            camera->AddCommands(Engine::CameraStage::AfterOpaque, _commandBuffer);
+            _attachedCameras.push_back(camera);
+        }
+    }
+}
+
+void SolidDissolveEffect::Animate() {
+    if (!_renderingCameras.empty()) {
+        ForEachSolidMaterial([&](Engine::Material& material) { material.SetFloat(kDissolveFactor, _dissolveFactor); });
+    }
+}
+
+void SolidDissolveEffect::TakeOff() {
+    for (const Handle<Engine::Camera>& camera : std::exchange(_attachedCameras, {})) {
+        if (camera && _commandBuffer) {
+            camera->RemoveCommands(Engine::CameraStage::AfterOpaque, *_commandBuffer);
+        }
+    }
+}
+
+void SolidDissolveEffect::OnRelease() {
+    TakeOff();
+    _renderingCameras.clear();
+    _commandBuffer.reset();
+    ForEachSolidMaterial([](Engine::Material& material) { Engine::DestroyNow(&material); });
+    _solidMaterials.reset();
 }
 
 // Advanced dissolve.

@@ -5,6 +5,11 @@
 #include <string>
 
 #include "engine/graphics/material.h"
+
+namespace Engine {
+class Camera;
+class CommandList;
+}  // namespace Engine
 #include "rendering/material/material_effect.h"
 
 namespace Torvik::Graphics {
@@ -246,6 +251,44 @@ private:
     float _loopColorFactor = 0.0f;
     float _loopTime = 0.0f;
     float _loopRimFactor = 1.0f;
+};
+
+/// Draws the model a second time, after the opaque geometry of chosen cameras, as a solid coat that dissolves through a
+/// mask to show the model again, and back; the model's own materials are left alone. Played with eight items: duration,
+/// edge width, edge colour, the cameras (a forward play takes the main camera when the first is missing or disabled),
+/// the coat's colour, metallic, smoothness and a delay. A delay at or beyond the duration holds the start until the
+/// duration has passed.
+class SolidDissolveEffect final : public TimedMaterialEffect {
+public:
+    using Cameras = std::vector<Engine::Handle<Engine::Camera>>;
+
+    [[nodiscard]] MATERIAL_EFFECT_TYPE type() const override { return MATERIAL_EFFECT_TYPE::SOLID_DISSOLVE; }
+
+private:
+    bool LoadAssets() override;
+    void OnPlay(MATERIAL_EFFECT_MODE mode, const Tuple& tuple) override;
+    void OnTick(float deltaTime) override;
+    void OnRelease() override;
+    void Apply() override;
+    void Animate() override;
+    void TakeOff() override;
+    void BuildSolidMaterials();
+    void SetSolidValues();
+    template <class Visitor>
+    void ForEachSolidMaterial(Visitor visit) const;
+
+    float _dissolveFactor = 0.0f;
+    float _dissolveEdgeWidth = 0.0f;
+    Engine::Color _dissolveEdgeColor{1.5f, 1.382353f, 0.023529414f, 1.5f};
+    Cameras _renderingCameras;
+    Engine::Color _albedoColor = Engine::kWhite;
+    float _metallic = 0.0f;
+    float _smoothness = 0.0f;
+    float _delay = 0.0f;
+    std::optional<std::vector<std::vector<Engine::Handle<Engine::Material>>>> _solidMaterials;
+    std::shared_ptr<Engine::CommandList> _commandBuffer;
+    /// Those that the draw list is on, which a later play may no longer name.
+    Cameras _attachedCameras;
 };
 
 /// Drives the dissolve that the model's own shaders have ("_DissolveMask", "_DissolveFactor", "_DissolveEdgeWidth",

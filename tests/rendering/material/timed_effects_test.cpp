@@ -90,7 +90,10 @@ TEST_F(ShaderEffects, EachSetsInAndGoesAwayToTheVerySamePixels) {
         {"rim_light", "CTuple.Create(0.5, '#ff4000')", "CTuple.Create(0.5, '#ff4000')"},
         {"rim_light_sparkle", "CTuple.Create(0.5, '#ffff00')", "CTuple.Create(0.5, '#ffff00')"},
         {"optical_camouflage", "CTuple.Create('#80ffff')", ""},
+        {"solid_dissolve", "CTuple.Create(3, 0.06, '#ffb000', {camera}, '#40ff80', 0, 0.5, 0)",
+         "CTuple.Create(0.5, 0.06, '#ffb000', {camera}, '#40ff80', 0, 0.5, 0)"},
     };
+    lua.Set("camera", camera);
     lua.Run("CTuple, Vector3 = Framework.Utils.NonEngine.CTuple, Engine.Vector3");
     for (const Case& effect : cases) {
         std::string type = effect.name;
@@ -235,6 +238,59 @@ TEST_F(ShaderEffects, TheAdvancedDissolveDrivesTheModelsOwnShaderAndPutsItsValue
     model->CloseMaterialEffect(DISSOLVE_ADVANCED);
     EXPECT_FLOAT_EQ(model->GetMaterial(0, 0)->GetFloat("_DissolveFactor"), 0.9f);
     EXPECT_THAT(middle(), IsColor(kGreen));
+}
+
+using Cameras = SolidDissolveEffect::Cameras;
+
+TEST_F(ShaderEffects, TheSolidCoatDissolvesOffTheModelAndLeavesItsMaterialsAlone) {
+    const Handle<Shader> own = model->GetMaterial(0, 0)->shader;
+    const auto coat = [&](float seconds) { return screen.Frame(seconds).At(48, 48); };
+    Play(SOLID_DISSOLVE, FORWARD, 1.0f, 0.05f, kWhite, Cameras{camera}, kGreen, 0.0f, 0.0f, 0.5f);
+    const Color coated = coat(0.25f);
+    EXPECT_GT(coated.g, 2.0f * coated.r);
+    EXPECT_EQ(model->GetMaterial(0, 0)->shader, own);
+    EXPECT_THAT(coat(0.25f), IsColor(coated));
+    for (int frame = 0; frame < 3; ++frame) {
+        coat(0.25f);
+    }
+    EXPECT_TRUE(Picture() == before);
+
+    // Played back, it holds its start through a delay as long as the duration, and is taken off at the end.
+    Play(SOLID_DISSOLVE, BACK, 1.0f, 0.05f, kWhite, Cameras{camera}, kGreen, 0.0f, 0.0f, 1.0f);
+    for (int frame = 0; frame < 6; ++frame) {
+        EXPECT_TRUE(screen.Frame(0.25f).EncodePng() == before) << frame;
+    }
+    // And forward alike: all coat until the duration has passed, then none.
+    Play(SOLID_DISSOLVE, FORWARD, 1.0f, 0.05f, kWhite, Cameras{camera}, kGreen, 0.0f, 0.0f, 2.0f);
+    for (int frame = 0; frame < 5; ++frame) {
+        EXPECT_THAT(coat(0.25f), IsColor(coated)) << frame;
+    }
+    EXPECT_TRUE(screen.Frame(0.25f).EncodePng() == before);
+    model->ClearMaterialEffects();
+    EXPECT_EQ(MaterialEffectFactory::instance().IdleCount(SOLID_DISSOLVE), MaterialEffectFactory::POOL_INIT_NUM);
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+// A second play while the coat showed used to forget the cameras that it was on, which then drew destroyed materials.
+TEST_F(ShaderEffects, TheCoatLeavesTheCamerasThatItIsOnWhicheverTheLastPlayNamed) {
+    camera->Owner()->SetTag("MainCamera");
+    const auto off = Place<Camera>({0.0f, 0.0f, -10.0f});
+    off->SetEnabled(false);
+    Play(SOLID_DISSOLVE, FORWARD, 9.0f, 0.05f, kWhite, Cameras{off}, kGreen, 0.0f, 0.0f, 9.0f);
+    const std::string coated = Picture();
+    EXPECT_TRUE(coated != before);
+
+    const auto other = Place<Camera>({0.0f, 0.0f, -10.0f});
+    other->depth = -1.0f;
+    Play(SOLID_DISSOLVE, FORWARD, 9.0f, 0.05f, kWhite, Cameras{other}, kGreen, 0.0f, 0.0f, 9.0f);
+    EXPECT_TRUE(Picture() == coated);
+    // Hidden behind a rim light of no colour, which looks like the model itself.
+    Play(RIM_LIGHT, FORWARD, 0.0f, kBlack);
+    screen.Frame();
+    EXPECT_THAT(screen.Frame().At(48, 48), IsColor(Image::Decode(before).At(48, 48)));
+    model->ClearMaterialEffects();
+    EXPECT_TRUE(Picture() == before);
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
 // A freeze ended while another effect hid it used to keep its ice loop running on a model that was no longer frozen.

@@ -506,18 +506,24 @@ void MaterialController::EndSetAllBlockProperties() {
     ForEachBlockInUse([](Renderer& renderer, PropertyBlock& block, int j) { renderer.SetBlock(&block, j); });
 }
 
+// The blocks that no slot of their renderer uses take the value too, as they would inside a bracket.
 void MaterialController::SetAllBlocksInBracket(PropertyId nameID, Vector4 value) {
     EnsureBlocks();
-    for (const auto& blocks : *cachedBlocks) {
-        for (const std::shared_ptr<PropertyBlock>& block : blocks) {
-            block->SetVector(nameID, value);
+    for (int i = 0; i < std::ssize(*cachedBlocks); ++i) {
+        Renderer* renderer = GetRenderer(i).Get();
+        const auto& blocks = (*cachedBlocks)[i];
+        const auto inUse = renderer ? std::min(std::ssize(blocks), std::ssize(renderer->SharedMaterials())) : 0;
+        for (int j = 0; j < std::ssize(blocks); ++j) {
+            PropertyBlock& block = *blocks[j];
+            if (j < inUse) {
+                renderer->GetBlock(block, j);
+            }
+            block.SetVector(nameID, value);
+            if (j < inUse) {
+                renderer->SetBlock(&block, j);
+            }
         }
     }
-    ForEachBlockInUse([&](Renderer& renderer, PropertyBlock& block, int j) {
-        renderer.GetBlock(block, j);
-        block.SetVector(nameID, value);
-        renderer.SetBlock(&block, j);
-    });
     _settingProperties = false;
 }
 

@@ -290,6 +290,8 @@ TEST_F(ShaderEffects, TheCoatLeavesTheCamerasThatItIsOnWhicheverTheLastPlayNamed
     EXPECT_THAT(screen.Frame().At(48, 48), IsColor(Image::Decode(before).At(48, 48)));
     model->ClearMaterialEffects();
     EXPECT_TRUE(Picture() == before);
+    Play(SOLID_DISSOLVE, FORWARD, 9.0f, 0.05f, kWhite, Cameras{}, kGreen, 0.0f, 0.0f, 9.0f);
+    EXPECT_TRUE(Picture() == coated);
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 

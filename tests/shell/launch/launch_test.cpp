@@ -175,11 +175,16 @@ TEST_F(Launch, ARestartInTheSameProcessBeginsWithoutThePlatformOrTheHandlersOfTh
     ScriptedSdk& first = UseSdk();
     const auto keepFirst = PlatformManager::activePlatform->GetSDK();
     first.answers["getcdn"] = {R"("data":",,")"};
+    bool heardFailure = false;
+    Ilvo::Launcher::OnLaunchFailed() += [&] { heardFailure = true; };
     Boot();
     EXPECT_THAT(AwaitDialog(), HasSubstr("cannot be reached"));
     Engine::Application::Shutdown();
     EXPECT_EQ(PlatformManager::activePlatform, nullptr);
     EXPECT_FALSE(PlatformManager::sdkInit);
+    heardFailure = false;
+    Ilvo::Launcher::OnLaunchFailed()();
+    EXPECT_FALSE(heardFailure);
 
     // The root that waited for the host list is gone; only the new one hears the new SDK.
     const ScriptedSdk& second = UseSdk();

@@ -7,6 +7,7 @@
 #include "engine/graphics/lighting.h"
 #include "engine/loop/frame_loop.h"
 #include "engine/scene/cloning.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "support/log_capture.h"
 #include "support/test_host.h"
@@ -105,6 +106,8 @@ protected:
             Write(name, text);
         }
     }
+    // A director that a test leaves behind would go on playing in the next one.
+    ~Timelines() override { DestroyNow(Scene::Active()); }
 
     /// Before the first load.
     void Write(std::string_view name, std::string_view bytes) const {

@@ -81,7 +81,6 @@ public:
     void SetReference(std::string name, Handle<EngineObject> object);
     /// Null for a name that is not bound, or whose object is gone.
     [[nodiscard]] Handle<EngineObject> GetReference(std::string_view name) const;
-    void ClearReference(std::string_view name) { references.erase(std::string(name)); }
 
     /// The object bound to the reference's name, if it is of that class. One bound to another class is a warning in
     /// the log, and resolves as null.

@@ -260,7 +260,7 @@ TEST_F(Timelines, ExposedReferencesResolveThroughTheDirectorOfEachClone) {
     EXPECT_FALSE(built[5]->target);
     EXPECT_EQ(log.Count("where the timeline wants Engine.Light"), 1);
     first->Stop();
-    first->ClearReference("lamp");
+    first->SetReference("lamp", nullptr);
     first->Play();
     EXPECT_FALSE(built[7]->target);
     EXPECT_EQ(log.Count("where the timeline wants"), 1);

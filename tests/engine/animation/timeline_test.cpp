@@ -31,6 +31,8 @@ constexpr std::pair<std::string_view, std::string_view> kFiles[] = {
     ]})"},
     {"stopper.timeline", R"({"clips": [{"start": 0.5, "duration": 1, "asset": {"class": "Test.Cue", "label": "x",
                                                                             "stops": true}}]})"},
+    {"loop.timeline",
+     R"({"clips": [{"duration": 1, "asset": {"class": "Test.Cue", "label": "loop", "replays": true}}]})"},
     {"stage.prefab", R"({"components": [{"class": "Engine.Director", "timeline": "cues.timeline", "wrap": "None",
                                           "references": {"lamp": "#Lamp:Engine.Light"}}],
                          "children": [{"name": "Lamp", "components": [{"class": "Engine.Light"}]}]})"},
@@ -41,7 +43,12 @@ std::vector<std::string> heard;
 /// Tells what it hears, and what its director and reference were.
 struct CueBehaviour final : ClipBehaviour {
     void OnGraphStart(PlayingClip& clip) override { Hear("start", clip); }
-    void OnGraphStop(PlayingClip& clip) override { Hear("stop", clip); }
+    void OnGraphStop(PlayingClip& clip) override {
+        Hear("stop", clip);
+        if (replays) {
+            clip.GetDirector()->Play();
+        }
+    }
     void OnPlay(PlayingClip& clip) override {
         Hear("play", clip);
         // As a signal does: the first play enters, the next leaves.
@@ -65,6 +72,7 @@ struct CueBehaviour final : ClipBehaviour {
     std::string label;
     bool pauses = false;
     bool stops = false;
+    bool replays = false;
     bool entered = false;
     Handle<Light> target;
     Handle<Director> director;
@@ -79,6 +87,7 @@ struct Cue final : ClipAsset {
         behaviour->label = label;
         behaviour->pauses = pauses;
         behaviour->stops = stops;
+        behaviour->replays = replays;
         behaviour->target = director.Resolve<Light>(target);
         built.push_back(behaviour);
         return behaviour;
@@ -87,6 +96,7 @@ struct Cue final : ClipAsset {
     std::string label;
     bool pauses = false;
     bool stops = false;
+    bool replays = false;
     ExposedReference target;
 };
 
@@ -101,6 +111,7 @@ protected:
             .Field("label", &Cue::label)
             .Field("pauses", &Cue::pauses)
             .Field("stops", &Cue::stops)
+            .Field("replays", &Cue::replays)
             .Field("target", &Cue::target);
         for (const auto& [name, text] : kFiles) {
             Write(name, text);
@@ -197,8 +208,21 @@ TEST_F(Timelines, ResumingPlaysTheClipsAgainSoASignalThatPausedLeavesOnResume) {
     stopper->Pause();
     stopper->SetTime(0.75);
     stopper->Resume();
-    EXPECT_THAT(Heard(), ElementsAre("start x -0.5", "play x 0.25", "pause x 0.25", "stop x 0.25", "stopped x -0.5"));
+    EXPECT_THAT(Heard(), ElementsAre("start x -0.5", "play x 0.25", "pause x 0.25", "stop x 0.25", "stopped x 0.25"));
     EXPECT_EQ(stopper->GetState(), Director::State::Stopped);
+
+    // A clip that plays its director again as the graph stops at the end starts it over from the start.
+    const Handle<Director> looper = Direct("loop");
+    looper->wrap = Director::Wrap::None;
+    looper->Play();
+    for (int frame = 0; frame < 3; ++frame) {
+        StepFrame(0.25f);
+    }
+    Heard();
+    StepFrame(0.25f);
+    EXPECT_THAT(Heard(), ElementsAre("pause loop 1", "stop loop 1", "start loop 0", "play loop 0"));
+    EXPECT_EQ(looper->GetState(), Director::State::Playing);
+    EXPECT_EQ(looper->Time(), 0.0);
 }
 
 TEST_F(Timelines, RootSpeedHoldsTheTimeWithoutPausingAndHoldWrapStaysAtTheEnd) {

@@ -3209,9 +3209,6 @@ Engine.DeviceFacts = {}
 Engine.Director = {}
 
 ---@param name string
-function Engine.Director:ClearReference(name) end
-
----@param name string
 ---@return Engine.Object?
 function Engine.Director:GetReference(name) end
 

@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "core/files/file_helper.h"
+#include "engine/loop/application.h"
 #include "file_system_fixture.h"
 #include "resources/file_system/task_downloads.h"
 #include "support/nginx.h"
@@ -180,6 +181,17 @@ TEST_F(FileUpdate, AFailedCopyAndAnInterruptionAreErrors) {
     EXPECT_THAT(Update(), ElementsAre(Pair(0, HasSubstr("top.engine3d:"))));
     EXPECT_EQ(BuildNo(), "none");
     EXPECT_THAT(server.Requests("FilesMD5_0_2.txt"), SizeIs(1));
+}
+
+TEST_F(FileUpdate, ARestartForgetsTheRecordAndTheInterruptionOfTheRunThatEnded) {
+    FileSystem::needInterruptDownload = true;
+    FileSystem::ParseRemoteVersionStr(R"({"success": true, "app": "1", "cha": "0", "res": "2", "update_type": 0,
+        "cdn_url": ["http://127.0.0.1:1/old"], "app_link": "", "loginserver": "old"})");
+    Engine::Application::Shutdown();
+    EXPECT_FALSE(FileSystem::needInterruptDownload);
+    EXPECT_THAT(FileSystem::REMOTE_RES_URLS, IsEmpty());
+    EXPECT_EQ(FileSystem::REMOTE_RES_NO, 0);
+    EXPECT_EQ(FileSystem::LOGIN_SERVER, std::nullopt);
 }
 
 TEST_F(FileUpdate, AGarbledNumberIsZeroAndNothingToDownloadAdvancesAtOnce) {

@@ -177,6 +177,21 @@ TEST_F(Game, TicksTheSessionsThatScriptsConnectAndOnlyWithoutItAreTheyWarned) {
     EXPECT_EQ(log.Count("nothing ticks the network manager"), 0);
 }
 
+TEST_F(Game, TheApplicationsShutdownEndsAGameThatTheScriptsLeftRunningSoARestartMakesANewOne) {
+    StartGame();
+    Run("function ExitGameState() Engine.Log.Info('the game exits') end");
+    Engine::Application::Shutdown();
+    EXPECT_EQ(CGame::Instance(), nullptr);
+    EXPECT_FALSE(CGame::isValid());
+    EXPECT_EQ(log.Count("the game exits"), 1);
+
+    Restart();
+    StartGame();
+    EXPECT_TRUE(Run<bool>("return Gameplay.CGame.isValid and game == Gameplay.CGame.Instance"));
+    Frame();
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
 TEST_F(Game, SoundsGoOnWhileItIsPausedAndStopWithTheMaze) {
     StartGame();
     Run(R"(

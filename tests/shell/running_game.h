@@ -44,19 +44,16 @@ protected:
             registerTypes(Base::Types());
         }
         Install(files);
-        launcher = Engine::Create<Engine::SceneObject>("GameRoot")->AddComponent<GameRoot>();
-        launcher->SetEnabled(false);
-        host.Init();
-        host.luaState()->BindTypes();
-        Run("Util = Torvik.Lua.Util");
+        Start();
     }
 
-    /// A game that the test left running goes as the scripts would let it go, so the next test can start one.
-    ~GameTest() override {
-        if (Gameplay::CGame* const game = Gameplay::CGame::Instance()) {
-            game->Dispose();
-        }
-        Engine::Application::Shutdown();
+    /// Ends a game that the test left running too, so the next test can start one.
+    ~GameTest() override { Engine::Application::Shutdown(); }
+
+    /// After `Engine::Application::Shutdown`, as the same process starts again.
+    void Restart() {
+        Ilvo::ResourceManager::Instance().InitInEditorMode();
+        Start();
     }
 
     void StartGame() {
@@ -88,6 +85,14 @@ protected:
     Engine::Handle<Ilvo::Launcher> launcher;
 
 private:
+    void Start() {
+        launcher = Engine::Create<Engine::SceneObject>("GameRoot")->AddComponent<GameRoot>();
+        launcher->SetEnabled(false);
+        host.Init();
+        host.luaState()->BindTypes();
+        Run("Util = Torvik.Lua.Util");
+    }
+
     void Install(const Files& files) {
         const TempFolder source;
         for (const auto& [path, content] : files) {

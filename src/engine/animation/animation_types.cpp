@@ -155,8 +155,6 @@ void RegisterTimeline(Base::TypeRegistry& types) {
         .Names({"name", "object"})
         .DocMember("Binds a name for the next build of the graph; nil unbinds it.")
         .Method("GetReference", &Director::GetReference)
-        .Names({"name"})
-        .Method("ClearReference", &Director::ClearReference)
         .Names({"name"});
 }
 

@@ -24,6 +24,9 @@ PlayingClip::PlayingClip(Handle<Director> director, const Timeline::Clip& clip,
     : m_director(director), m_start(clip.start), m_duration(clip.duration), m_behaviour(std::move(behaviour)) {}
 
 double PlayingClip::Time() const {
+    if (m_stoppedAt) {
+        return *m_stoppedAt - m_start;
+    }
     return m_director ? m_director->Time() - m_start : 0.0;
 }
 
@@ -111,19 +114,22 @@ void Director::Resume() {
 void Director::Stop() {
     m_state = State::Stopped;
     const std::shared_ptr<Graph> graph = std::move(m_graph);
-    if (graph) {
-        // A callback that plays again builds a graph of its own, and this one goes on to its end.
-        for (PlayingClip& clip : graph->clips) {
-            if (std::exchange(clip.m_playing, false)) {
-                Raise(clip, &ClipBehaviour::OnPause);
-            }
-        }
-        for (PlayingClip& clip : graph->clips) {
-            Raise(clip, &ClipBehaviour::OnGraphStop);
+    // Back at the start before the clips hear it, so that one which plays again starts over; the new graph is its
+    // own, and this one goes on to its end.
+    const double stoppedAt = std::exchange(m_time, 0.0);
+    if (!graph) {
+        return;
+    }
+    for (PlayingClip& clip : graph->clips) {
+        clip.m_stoppedAt = stoppedAt;
+    }
+    for (PlayingClip& clip : graph->clips) {
+        if (std::exchange(clip.m_playing, false)) {
+            Raise(clip, &ClipBehaviour::OnPause);
         }
     }
-    if (!m_graph) {
-        m_time = 0.0;
+    for (PlayingClip& clip : graph->clips) {
+        Raise(clip, &ClipBehaviour::OnGraphStop);
     }
 }
 

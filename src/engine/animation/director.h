@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,7 +19,8 @@ public:
     /// Seconds of the timeline.
     [[nodiscard]] double Start() const noexcept { return m_start; }
     [[nodiscard]] double Duration() const noexcept { return m_duration; }
-    /// Seconds into the clip at the director's time; 0 once the director is gone.
+    /// Seconds into the clip at the director's time, or at the time where its graph stopped; 0 once the director is
+    /// gone.
     [[nodiscard]] double Time() const;
     /// The director that plays the graph.
     [[nodiscard]] Handle<Director> GetDirector() const noexcept { return m_director; }
@@ -34,6 +36,8 @@ private:
     std::shared_ptr<ClipBehaviour> m_behaviour;
     /// Between its `OnPlay` and its `OnPause`.
     bool m_playing = false;
+    /// The director's time when it dropped the graph.
+    std::optional<double> m_stoppedAt;
 };
 
 /// Plays a timeline on its object: builds a graph with one behaviour for each clip, moves the time on by the scaled
@@ -81,7 +85,6 @@ public:
     void SetReference(std::string name, Handle<EngineObject> object);
     /// Null for a name that is not bound, or whose object is gone.
     [[nodiscard]] Handle<EngineObject> GetReference(std::string_view name) const;
-    void ClearReference(std::string_view name) { references.erase(std::string(name)); }
 
     /// The object bound to the reference's name, if it is of that class. One bound to another class is a warning in
     /// the log, and resolves as null.

@@ -3,6 +3,7 @@
 #include "base/json.h"
 #include "base/log.h"
 #include "core/settings/settings.h"
+#include "engine/loop/application.h"
 #include "platform/facade/publisher_platform.h"
 #include "platform/sdk_json.h"
 
@@ -50,6 +51,14 @@ void PlatformManager::CreatePlatform() {
 void PlatformManager::Release() {
     activePlatform = nullptr;
 }
+
+void PlatformManager::EndRun() {
+    Release();
+    sdkInit = false;
+    call_back_dic.clear();
+}
+
+const bool PlatformManager::s_endsWithTheRun = (Engine::Application::OnShutDown() += &PlatformManager::EndRun, true);
 
 Text PlatformManager::GetPayCallBackUrl() {
     const Text url = payCallBackUrlSource ? payCallBackUrlSource() : Text();

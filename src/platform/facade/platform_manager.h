@@ -208,6 +208,11 @@ public:
     static void GameLogEventError(const Text& error);
 
 private:
+    /// At the application's shutdown: a start in the same process begins without a platform, with the SDK not started,
+    /// and without the handlers of the run that ended, whose owners are gone.
+    static void EndRun();
+    static const bool s_endsWithTheRun;
+
     static inline std::map<std::string, SDKEvent> call_back_dic;
     /// Hashes, oldest first.
     static inline std::vector<std::string> error_cache;

@@ -1,10 +1,10 @@
 #include "rendering/lights/control_center.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/graphics/properties.h"
 #include "engine/scene/scene_object.h"
+#include "rendering/lights/realtime_light.h"
 
 namespace Torvik::Graphics {
 namespace {
@@ -131,7 +131,7 @@ void ControlCenter::Update() {
     }
     if (_isLerping) {
         // A share of the way per frame, not per second: what the callers' speeds were chosen for.
-        const float s = std::isnan(_lerpSpeed) ? 1.0f : std::clamp(_lerpSpeed, 0.0f, 1.0f);
+        const float s = ShareOfTheWay(_lerpSpeed);
         environmentMultiplier = Engine::LerpUnclamped(environmentMultiplier, _targetEnvironmentMultiplier, s);
         mainLightMultiplier = Engine::LerpUnclamped(mainLightMultiplier, _targetMainLightMultiplier, s);
         if (Near(environmentMultiplier, _targetEnvironmentMultiplier) &&

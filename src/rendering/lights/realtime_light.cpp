@@ -62,9 +62,12 @@ float RealtimeFlag(const RealtimeLight& light, const Light& lamp) {
 
 }  // namespace
 
+float ShareOfTheWay(float share) {
+    return std::isnan(share) ? 1.0f : std::clamp(share, 0.0f, 1.0f);
+}
+
 float SmoothingStep(float speed, float deltaTime) {
-    const float step = speed * deltaTime * 60.0f;
-    return std::isnan(step) ? 1.0f : std::clamp(step, 0.0f, 1.0f);
+    return ShareOfTheWay(speed * deltaTime * 60.0f);
 }
 
 // The light.

@@ -119,8 +119,11 @@ private:
     bool _isDirty = false;
 };
 
-/// The share of the remaining way that a smoothing step covers: `speed` x `deltaTime` x 60, within [0, 1]. A speed that
-/// is not a number finishes at once.
+/// `share` within [0, 1]: the part of the remaining way that one step covers. One that is not a number finishes at
+/// once.
+[[nodiscard]] float ShareOfTheWay(float share);
+/// The share of the remaining way that a smoothing step covers: `speed` x `deltaTime` x 60, as `ShareOfTheWay` takes
+/// it.
 [[nodiscard]] float SmoothingStep(float speed, float deltaTime);
 
 }  // namespace Torvik::Graphics

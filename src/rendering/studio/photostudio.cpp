@@ -233,17 +233,17 @@ void Photostudio::InterpolatePointLight(Handle<RealtimeLight> light, const Point
     }
     const Handle<Engine::SceneObject> object = light->Owner();
     const bool active = object->IsActiveSelf();
-    const float d = std::clamp(lerpSpeed, 0.0f, 1.0f);
+    const float d = ShareOfTheWay(lerpSpeed);
     const Handle<Engine::Transform> place = lamp->GetTransform();
     if (active == param.activeSelf) {
         lamp->intensity = active ? Engine::Lerp(lamp->intensity, param.intensity, d) : 0.0f;
-        place->SetPosition(SlerpVector(place->Position(), param.position, lerpSpeed));
+        place->SetPosition(SlerpVector(place->Position(), param.position, d));
         lamp->range = Engine::Lerp(lamp->range, param.range, d);
         lamp->color = Engine::Lerp(lamp->color, param.color, d);
         return;
     }
     const float target = param.activeSelf ? param.intensity : 0.0f;
-    lamp->intensity = Engine::Lerp(lamp->intensity, target, std::clamp(3.0f * lerpSpeed, 0.0f, 1.0f));
+    lamp->intensity = Engine::Lerp(lamp->intensity, target, std::min(3.0f * d, 1.0f));
     if (param.activeSelf) {
         place->SetPosition(param.position);
         lamp->range = param.range;

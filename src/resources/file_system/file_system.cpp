@@ -4,6 +4,7 @@
 
 #include "core/logging/c_logger.h"
 #include "engine/host/host.h"
+#include "engine/loop/application.h"
 #include "resources/manager/resource_manager.h"
 
 namespace Framework::FileSys {
@@ -12,6 +13,26 @@ namespace {
 std::string CatalogueName(int channel, int resource) {
     return fmt::format("FilesMD5_{}_{}.txt", channel, resource);
 }
+
+/// A start in the same process begins without the record, the numbers and the switches of the run that ended: a record
+/// without a login server, or an update that a script had interrupted, would otherwise go on with them.
+void ForgetTheRun() {
+    using Self = FileSystem;
+    Self::CENTER_SERVER_URL.reset();
+    Self::CHECK_VERSION = true;
+    Self::PACKAGE_APP_NO = Self::PACKAGE_CHANEL_NO = Self::PACKAGE_RES_NO = Self::LOCAL_RES_NO = 0;
+    Self::needInterruptDownload = false;
+    Self::CENTER_SERVER_STATE = false;
+    Self::CENTER_SERVER_USE_TIME = 0;
+    Self::REMOTE_APP_NO = Self::REMOTE_CHANEL_NO = Self::REMOTE_RES_NO = 0;
+    Self::APP_UPDATE_TYPE = Self::APPUPDATETYPE::IGNORE;
+    Self::REMOTE_RES_URLS.clear();
+    Self::MARKET_URL.reset();
+    Self::LOGIN_SERVER.reset();
+    Self::PAY_CALLBACK_URL.reset();
+}
+
+const bool kForgottenAtShutdown = (Engine::Application::OnShutDown() += &ForgetTheRun, true);
 
 }  // namespace
 

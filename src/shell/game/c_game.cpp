@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "core/events/game_event_manager.h"
 #include "engine/graphics/screen.h"
+#include "engine/loop/application.h"
 #include "media/audio/audio_manager.h"
 #include "media/effects/remains.h"
 #include "media/effects/sfx_manager.h"
@@ -44,6 +45,17 @@ Engine::Handle<Engine::SceneObject> KeepAcrossScenes(std::string_view name) {
 float LastFrameTime() {
     return CGame::Instance() ? CGame::Instance()->deltaTimeWithoutBattleWorldTimeScale : 0.0f;
 }
+
+// A game that the scripts left running ends as their `Dispose` would end it, while the scenes are still there, so that
+// a start in the same process can create and initialise another.
+const bool kDisposedAtShutdown = (
+    Engine::Application::OnQuitting() +=
+    [] {
+        if (CGame* const game = CGame::Instance()) {
+            game->Dispose();
+        }
+    },
+    true);
 
 }  // namespace
 

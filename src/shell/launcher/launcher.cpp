@@ -56,7 +56,10 @@ Engine::Handle<Launcher> Launcher::Instance() {
 }
 
 Base::Event<>& Launcher::OnLaunchFailed() {
-    static auto& event = *new Base::Event<>;
+    static auto& event = []() -> Base::Event<>& {
+        Engine::Application::OnShutDown() += [] { OnLaunchFailed().Clear(); };
+        return *new Base::Event<>;
+    }();
     return event;
 }
 

@@ -64,7 +64,7 @@ public:
     [[nodiscard]] static Engine::Handle<Launcher> Instance();
     /// The launch, or the first script, has thrown: the game will not start. The failure itself, with the script's
     /// traceback where a script failed, goes to the log and to the debug overlay, which then shows whatever the
-    /// developer flag says.
+    /// developer flag says. The application's shutdown removes its handlers.
     [[nodiscard]] static Base::Event<>& OnLaunchFailed();
 
     /// With the scaled and the unscaled frame time. Work that other threads have posted is done before `onTick`.

@@ -9,6 +9,7 @@
 #include "engine/graphics/skinned_renderer.h"
 #include "engine/loop/frame_loop.h"
 #include "engine/scene/cloning.h"
+#include "engine/scene/scene.h"
 #include "support/allocation_counter.h"
 #include "support/test_host.h"
 
@@ -107,6 +108,7 @@ std::string ModelBuffer() {
 class Animation : public Stage {
 protected:
     Animation() {
+        heard.clear();
         RegisterEngineTypes(Base::Types());
         Base::Types().Class<Watcher, StateBehaviour>("Test.Watcher").Field("label", &Watcher::label);
         for (const auto& [name, text] : kFiles) {
@@ -114,6 +116,8 @@ protected:
         }
         Write("bar.bin", ModelBuffer());
     }
+    // What a test leaves behind would go on animating in the next one.
+    ~Animation() override { DestroyNow(Scene::Active()); }
 
     /// Before the first load.
     void Write(std::string_view name, std::string_view bytes) const {

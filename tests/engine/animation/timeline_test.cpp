@@ -7,6 +7,7 @@
 #include "engine/graphics/lighting.h"
 #include "engine/loop/frame_loop.h"
 #include "engine/scene/cloning.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "support/log_capture.h"
 #include "support/test_host.h"
@@ -30,6 +31,8 @@ constexpr std::pair<std::string_view, std::string_view> kFiles[] = {
     ]})"},
     {"stopper.timeline", R"({"clips": [{"start": 0.5, "duration": 1, "asset": {"class": "Test.Cue", "label": "x",
                                                                             "stops": true}}]})"},
+    {"loop.timeline",
+     R"({"clips": [{"duration": 1, "asset": {"class": "Test.Cue", "label": "loop", "replays": true}}]})"},
     {"stage.prefab", R"({"components": [{"class": "Engine.Director", "timeline": "cues.timeline", "wrap": "None",
                                           "references": {"lamp": "#Lamp:Engine.Light"}}],
                          "children": [{"name": "Lamp", "components": [{"class": "Engine.Light"}]}]})"},
@@ -40,7 +43,12 @@ std::vector<std::string> heard;
 /// Tells what it hears, and what its director and reference were.
 struct CueBehaviour final : ClipBehaviour {
     void OnGraphStart(PlayingClip& clip) override { Hear("start", clip); }
-    void OnGraphStop(PlayingClip& clip) override { Hear("stop", clip); }
+    void OnGraphStop(PlayingClip& clip) override {
+        Hear("stop", clip);
+        if (replays) {
+            clip.GetDirector()->Play();
+        }
+    }
     void OnPlay(PlayingClip& clip) override {
         Hear("play", clip);
         // As a signal does: the first play enters, the next leaves.
@@ -64,6 +72,7 @@ struct CueBehaviour final : ClipBehaviour {
     std::string label;
     bool pauses = false;
     bool stops = false;
+    bool replays = false;
     bool entered = false;
     Handle<Light> target;
     Handle<Director> director;
@@ -78,6 +87,7 @@ struct Cue final : ClipAsset {
         behaviour->label = label;
         behaviour->pauses = pauses;
         behaviour->stops = stops;
+        behaviour->replays = replays;
         behaviour->target = director.Resolve<Light>(target);
         built.push_back(behaviour);
         return behaviour;
@@ -86,6 +96,7 @@ struct Cue final : ClipAsset {
     std::string label;
     bool pauses = false;
     bool stops = false;
+    bool replays = false;
     ExposedReference target;
 };
 
@@ -100,11 +111,14 @@ protected:
             .Field("label", &Cue::label)
             .Field("pauses", &Cue::pauses)
             .Field("stops", &Cue::stops)
+            .Field("replays", &Cue::replays)
             .Field("target", &Cue::target);
         for (const auto& [name, text] : kFiles) {
             Write(name, text);
         }
     }
+    // A director that a test leaves behind would go on playing in the next one.
+    ~Timelines() override { DestroyNow(Scene::Active()); }
 
     /// Before the first load.
     void Write(std::string_view name, std::string_view bytes) const {
@@ -194,8 +208,21 @@ TEST_F(Timelines, ResumingPlaysTheClipsAgainSoASignalThatPausedLeavesOnResume) {
     stopper->Pause();
     stopper->SetTime(0.75);
     stopper->Resume();
-    EXPECT_THAT(Heard(), ElementsAre("start x -0.5", "play x 0.25", "pause x 0.25", "stop x 0.25", "stopped x -0.5"));
+    EXPECT_THAT(Heard(), ElementsAre("start x -0.5", "play x 0.25", "pause x 0.25", "stop x 0.25", "stopped x 0.25"));
     EXPECT_EQ(stopper->GetState(), Director::State::Stopped);
+
+    // A clip that plays its director again as the graph stops at the end starts it over from the start.
+    const Handle<Director> looper = Direct("loop");
+    looper->wrap = Director::Wrap::None;
+    looper->Play();
+    for (int frame = 0; frame < 3; ++frame) {
+        StepFrame(0.25f);
+    }
+    Heard();
+    StepFrame(0.25f);
+    EXPECT_THAT(Heard(), ElementsAre("pause loop 1", "stop loop 1", "start loop 0", "play loop 0"));
+    EXPECT_EQ(looper->GetState(), Director::State::Playing);
+    EXPECT_EQ(looper->Time(), 0.0);
 }
 
 TEST_F(Timelines, RootSpeedHoldsTheTimeWithoutPausingAndHoldWrapStaysAtTheEnd) {
@@ -257,7 +284,7 @@ TEST_F(Timelines, ExposedReferencesResolveThroughTheDirectorOfEachClone) {
     EXPECT_FALSE(built[5]->target);
     EXPECT_EQ(log.Count("where the timeline wants Engine.Light"), 1);
     first->Stop();
-    first->ClearReference("lamp");
+    first->SetReference("lamp", nullptr);
     first->Play();
     EXPECT_FALSE(built[7]->target);
     EXPECT_EQ(log.Count("where the timeline wants"), 1);

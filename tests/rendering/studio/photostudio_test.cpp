@@ -1,5 +1,7 @@
 #include "rendering/studio/photostudio.h"
 
+#include <cmath>
+
 #include "engine/assets/asset_store.h"
 #include "engine/loop/frame_loop.h"
 #include "engine/scene/scene_object.h"
@@ -97,6 +99,22 @@ TEST_F(Studio, APointLightSwitchesOffThreeTimesFasterAndOnAtOnce) {
     EXPECT_TRUE(studio->pointLight2()->Owner()->IsActiveSelf());
     EXPECT_EQ(Lamp(studio->pointLight2())->range, 7.0f);
     EXPECT_GT(Lamp(studio->pointLight2())->intensity, 0.05f);
+}
+
+TEST_F(Studio, AStepThatIsNotANumberFinishesTheMove) {
+    studio->UpdateParams(true);
+    const auto light = studio->pointLight1();
+    PointLightParams wanted{true, 3.0f, 6.0f, {2.0f, 1.0f, 0.0f}, Testing::kGreen};
+    Photostudio::InterpolatePointLight(light, wanted, std::nanf(""));
+    EXPECT_EQ(Lamp(light)->intensity, 3.0f);
+    EXPECT_EQ(Lamp(light)->range, 6.0f);
+    EXPECT_EQ(Lamp(light)->color, Testing::kGreen);
+    EXPECT_LT(SquaredLength(Lamp(light)->GetTransform()->Position() - wanted.position), 1e-10f);
+
+    wanted.activeSelf = false;
+    Photostudio::InterpolatePointLight(light, wanted, std::nanf(""));
+    EXPECT_EQ(Lamp(light)->intensity, 0.0f);
+    EXPECT_FALSE(light->Owner()->IsActiveSelf());
 }
 
 TEST_F(Studio, TheLockerKeepsASceneLightOffWhileTheRigFillsTheSlots) {

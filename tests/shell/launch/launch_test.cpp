@@ -170,6 +170,30 @@ TEST_F(Launch, AStoredChoiceNeedsNoLogin) {
     EXPECT_EQ(sdk.asked["login"], 0);
 }
 
+TEST_F(Launch, ARestartInTheSameProcessBeginsWithoutThePlatformOrTheHandlersOfTheRunThatEnded) {
+    using Platform::PlatformManager;
+    ScriptedSdk& first = UseSdk();
+    const auto keepFirst = PlatformManager::activePlatform->GetSDK();
+    first.answers["getcdn"] = {R"("data":",,")"};
+    bool heardFailure = false;
+    Ilvo::Launcher::OnLaunchFailed() += [&] { heardFailure = true; };
+    Boot();
+    EXPECT_THAT(AwaitDialog(), HasSubstr("cannot be reached"));
+    Engine::Application::Shutdown();
+    EXPECT_EQ(PlatformManager::activePlatform, nullptr);
+    EXPECT_FALSE(PlatformManager::sdkInit);
+    heardFailure = false;
+    Ilvo::Launcher::OnLaunchFailed()();
+    EXPECT_FALSE(heardFailure);
+
+    // The root that waited for the host list is gone; only the new one hears the new SDK.
+    const ScriptedSdk& second = UseSdk();
+    Boot();
+    AwaitStartup();
+    EXPECT_EQ(first.asked.at("getcdn"), 1);
+    EXPECT_EQ(second.asked.at("getcdn"), 1);
+}
+
 TEST_F(Launch, MetadataLoadsFirstTheLastAssemblyStartsAndOnlyAPatchForThisClientApplies) {
     AddLibrary("Hot/HotfixA.bytes", "first");
     AddLibrary("Hot/HotfixB.bytes", "second");
@@ -194,10 +218,10 @@ TEST_F(Launch, MetadataLoadsFirstTheLastAssemblyStartsAndOnlyAPatchForThisClient
 
 TEST_F(Launch, ABrokenAssemblyIsLoggedAndTheScriptsStillStart) {
     AddLibrary("Hot/HotfixA.bytes", "first");
-    AddLibrary("Hot/HotfixB.bytes", "second");
+    AddLibrary("Hot/HotfixB.bytes", "unresolved");
     Boot();
     AwaitStartup();
-    EXPECT_THAT(log.Errors(), ElementsAre(AllOf(HasSubstr("HotfixB"), HasSubstr("SupportAnswer"))));
+    EXPECT_THAT(log.Errors(), ElementsAre(AllOf(HasSubstr("HotfixB"), HasSubstr("UnshippedAnswer"))));
     EXPECT_EQ(log.Count(" entry"), 0);
     EXPECT_EQ(log.Count("started"), 1);
 }

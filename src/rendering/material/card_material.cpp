@@ -1,6 +1,7 @@
 #include "rendering/material/card_material.h"
 
 #include "base/log.h"
+#include "engine/loop/application.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "resources/manager/resource_manager.h"
@@ -12,6 +13,15 @@ using Engine::Material;
 using Engine::SceneObject;
 
 void CardMaterialController::OnCreate() {
+    // The resource manager lets go of every handle at shutdown: the next run loads its own.
+    static const bool kForgottenAtShutdown = (
+        Engine::Application::OnShutDown() +=
+        [] {
+            _grayScaleMaterial = nullptr;
+            _grayScaleMaterialRes.reset();
+        },
+        true);
+    (void)kForgottenAtShutdown;
     if (!_grayScaleMaterial) {
         if (_grayScaleMaterialRes) {
             // A material that was unloaded since: let the old handle go before taking a new one.

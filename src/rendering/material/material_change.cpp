@@ -1,5 +1,6 @@
 #include "rendering/material/material_change.h"
 
+#include "engine/loop/application.h"
 #include "rendering/material/material_controller.h"
 
 namespace Torvik::Graphics::MaterialChange {
@@ -110,6 +111,10 @@ void MaterialChange::StopTimer() {
 
 MaterialChangeFactory& MaterialChangeFactory::instance() {
     static MaterialChangeFactory factory;
+    // A restart begins with fresh changes.
+    static const bool kRefilledAtShutdown = (
+        Engine::Application::OnShutDown() += [] { factory = MaterialChangeFactory(); }, true);
+    (void)kRefilledAtShutdown;
     return factory;
 }
 

@@ -1,5 +1,6 @@
 #include "rendering/material/material_effect.h"
 
+#include "engine/loop/application.h"
 #include "rendering/material/material_controller.h"
 #include "rendering/material/material_effects.h"
 
@@ -54,6 +55,11 @@ MaterialEffectFactory& MaterialEffectFactory::instance() {
     static MaterialEffectFactory& factory = []() -> MaterialEffectFactory& {
         static MaterialEffectFactory made;
         DefineTimedMaterialEffects(made);
+        // A restart begins with fresh effects of the classes that the run began with.
+        Engine::Application::OnShutDown() += [] {
+            made = MaterialEffectFactory();
+            DefineTimedMaterialEffects(made);
+        };
         return made;
     }();
     return factory;

@@ -10,6 +10,7 @@
 #include "engine/graphics/command_list.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/skinned_renderer.h"
+#include "engine/loop/application.h"
 #include "engine/scene/scene_object.h"
 #include "media/effects/sfx_manager.h"
 #include "rendering/material/material_controller.h"
@@ -73,6 +74,9 @@ const std::string kEmeraldEnd = "Assets/InBundle/Battle/Sfx/public/ep_public_eme
 /// Each name only once in the run, however often it is looked for again.
 void ReportMissing(std::string_view what, std::string_view name) {
     static std::set<std::string, std::less<>> reported;
+    static const bool kForgottenAtShutdown = (
+        Engine::Application::OnShutDown() += [] { reported.clear(); }, true);
+    (void)kForgottenAtShutdown;
     if (reported.insert(std::string(name)).second) {
         CLogger::LogError(fmt::format("Material effect: no {} \"{}\"", what, name));
     }

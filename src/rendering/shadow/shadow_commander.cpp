@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "engine/assets/built_in.h"
 #include "engine/graphics/skinned_renderer.h"
+#include "engine/loop/application.h"
 #include "engine/scene/scene_object.h"
 
 namespace Torvik::Graphics::Shadow {
@@ -20,6 +21,33 @@ Engine::Vector4 Direction(Engine::Vector3 vector) {
     return {vector, 0.0f};
 }
 
+/// The built-in template, and whether its absence has been reported in this run.
+struct BuiltInTemplate {
+    Handle<Material> material;
+    bool reported = false;
+};
+
+BuiltInTemplate& TheBuiltInTemplate() {
+    static BuiltInTemplate builtIn;
+    return builtIn;
+}
+
+// A restart begins with no pawns, identifiers from 1 and the settings of a fresh run.
+const bool kResetAtShutdown = (
+    Engine::Application::OnShutDown() +=
+    [] {
+        ShadowCommander::enableShadow = true;
+        ShadowCommander::TargetCamera = nullptr;
+        ShadowCommander::DirLightForward = ShadowCommander::kDirLightForward;
+        ShadowCommander::ShadowPlane = ShadowCommander::kShadowPlane;
+        ShadowCommander::ShadowMat = nullptr;
+        ShadowCommander::ShadowPawnID = 0;
+        ShadowCommander::ShadowPawnDict().clear();
+        ShadowPawn::RenderSubMesh = true;
+        TheBuiltInTemplate() = BuiltInTemplate();
+    },
+    true);
+
 }  // namespace
 
 std::map<std::int64_t, Handle<ShadowPawn>>& ShadowCommander::ShadowPawnDict() {
@@ -32,15 +60,14 @@ Handle<Material> ShadowCommander::Template() {
         return ShadowMat;
     }
     static constexpr std::string_view kBuiltIn = "ShadowCommander/PlanarShadow";
-    static Handle<Material> builtIn;
-    static bool reported = false;
-    if (!builtIn) {
-        builtIn = Engine::BuiltIn::Load<Material>(kBuiltIn);
+    BuiltInTemplate& builtIn = TheBuiltInTemplate();
+    if (!builtIn.material) {
+        builtIn.material = Engine::BuiltIn::Load<Material>(kBuiltIn);
     }
-    if (!builtIn && !std::exchange(reported, true)) {
+    if (!builtIn.material && !std::exchange(builtIn.reported, true)) {
         Base::LogError("The planar shadow material \"{}\" is missing, so no planar shadow is drawn", kBuiltIn);
     }
-    return builtIn;
+    return builtIn.material;
 }
 
 Handle<ShadowPawn> ShadowCommander::CreateOnTarget(Handle<Engine::SceneObject> root) {

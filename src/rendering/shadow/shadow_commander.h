@@ -23,17 +23,21 @@ class ShadowPawn;
 /// The registry of the shadowed characters, and the settings that every shadow material is fed.
 class ShadowCommander {
 public:
+    static constexpr Engine::Vector3 kDirLightForward{0.3f, 0.5f, 0.2f};
+    static constexpr Engine::Vector3 kShadowPlane{0.0f, 0.95f, 0.0f};
+
     /// Whether planar shadows are drawn at all.
     static inline bool enableShadow = true;
     /// Only kept, for whoever wants to know it.
     static inline Engine::Handle<Engine::Camera> TargetCamera;
     /// The direction along which the shadows fall; either sign does.
-    static inline Engine::Vector3 DirLightForward{0.3f, 0.5f, 0.2f};
+    static inline Engine::Vector3 DirLightForward = kDirLightForward;
     /// The normal of the ground that the shadows fall on; the ground goes through each character's root.
-    static inline Engine::Vector3 ShadowPlane{0.0f, 0.95f, 0.0f};
+    static inline Engine::Vector3 ShadowPlane = kShadowPlane;
     /// What each pawn's material is copied from; while null, the built-in "ShadowCommander/PlanarShadow".
     static inline Engine::Handle<Engine::Material> ShadowMat;
-    /// The last identifier handed out. It goes on counting after `ClearAll`.
+    /// The last identifier handed out. It goes on counting after `ClearAll`, and starts again after the application's
+    /// shutdown, which brings all of these settings back to where they started.
     static inline std::int64_t ShadowPawnID = 0;
 
     /// The registered pawns, by identifier.

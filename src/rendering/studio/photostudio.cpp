@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/loop/application.h"
 #include "engine/loop/time.h"
 #include "engine/scene/scene_object.h"
 
@@ -64,6 +65,9 @@ struct HandOver {
 
 HandOver& GlobalHandOver() {
     static HandOver handOver;
+    static const bool kForgottenAtShutdown = (
+        Engine::Application::OnShutDown() += [] { handOver = HandOver(); }, true);
+    (void)kForgottenAtShutdown;
     return handOver;
 }
 

@@ -29,6 +29,14 @@ Vector4 PointColor(int i) {
 }
 
 struct Lights : testing::Test {
+    /// The tests' hooks hold their locals, which are gone before the application shuts down.
+    ~Lights() override {
+        if (group) {
+            group->BeforeRefreshSortCallback.Clear();
+            group->OnLightRefreshCallback.Clear();
+        }
+    }
+
     Handle<RealtimeLight> Point(float x, int priority = 0, std::string_view tag = "Untagged") {
         const auto object = Create<SceneObject>("Point", nullptr);
         object->SetTag(std::string(tag));

@@ -3,6 +3,7 @@
 #include "core/core_types.h"
 #include "engine/graphics/stage.h"
 #include "rendering/material/material_controller.h"
+#include "rendering/material/material_effects.h"
 #include "rendering/rendering_types.h"
 #include "support/lua_fixture.h"
 
@@ -71,6 +72,13 @@ struct Effects : Stage {
             MaterialEffectFactory::instance().Define(type, maker);
         }
         lua.Set("model", model);
+    }
+    // The probes go back into the pool when their model is cleared, so it is cleared before the real effects return.
+    ~Effects() override {
+        if (model) {
+            model->ClearMaterialEffects();
+        }
+        DefineTimedMaterialEffects(MaterialEffectFactory::instance());
     }
 
     Handle<MaterialController> Model(Color color) {

@@ -1,5 +1,8 @@
 #include "rendering/material/material_controller.h"
 
+#include <cmath>
+
+#include "base/convert.h"
 #include "core/logging/c_logger.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/detail_group.h"
@@ -47,6 +50,50 @@ auto Columns(const MaterialController::PerSlot<MaterialSlot>& slots, Column colu
 
 PropertyValue Number(float value) {
     return Vector4(value, 0.0f, 0.0f, 0.0f);
+}
+
+bool IsFinite(const Base::Value& item) {
+    const auto finite = [](auto... parts) { return (std::isfinite(parts) && ...); };
+    if (item.GetKind() == Base::Value::Kind::Float) {
+        return finite(item.AsFloat());
+    }
+    const Base::SmallValue* small = item.GetSmall();
+    if (!small) {
+        return true;
+    }
+    if (small->type == &Base::TypeOf<Color>()) {
+        const auto color = Base::FromValue<Color>(item);
+        return finite(color.r, color.g, color.b, color.a);
+    }
+    if (small->type == &Base::TypeOf<Engine::Vector3>()) {
+        const auto vector = Base::FromValue<Engine::Vector3>(item);
+        return finite(vector.x, vector.y, vector.z);
+    }
+    if (small->type == &Base::TypeOf<Vector4>()) {
+        const auto vector = Base::FromValue<Vector4>(item);
+        return finite(vector.x, vector.y, vector.z, vector.w);
+    }
+    return true;
+}
+
+/// A NaN or an infinity from a script would reach the materials and stay there.
+void CheckFinite(MATERIAL_EFFECT_TYPE type, int index, const Base::Value& item) {
+    if (!IsFinite(item)) {
+        throw std::invalid_argument(fmt::format("value {} of effect {} is {}, not a finite number", index + 1,
+                                                static_cast<int>(type), item.ToString()));
+    }
+}
+
+void CheckFinite(MATERIAL_EFFECT_TYPE type, const Framework::Utils::NonEngine::ITuple& tuple) {
+    for (int index = 0; index < tuple.length(); ++index) {
+        CheckFinite(type, index, tuple.Item(index));
+    }
+}
+
+void CheckFinite(MATERIAL_EFFECT_TYPE type, const MaterialEffectBase::Arguments& args) {
+    for (int index = 0; index < std::ssize(args); ++index) {
+        CheckFinite(type, index, args[index]);
+    }
 }
 
 bool IsModelsOwn(Handle<Renderer> renderer) {
@@ -154,6 +201,7 @@ void MaterialController::TickEffects(float deltaTime, bool hueRefreshed) {
 
 template <class Arguments>
 void MaterialController::PlayEffect(MATERIAL_EFFECT_TYPE type, MATERIAL_EFFECT_MODE mode, const Arguments& arguments) {
+    CheckFinite(type, arguments);
     _needUpdateHue = true;
     const auto running =
         std::ranges::find_if(_activeEffects, [type](const auto& effect) { return effect->type() == type; });

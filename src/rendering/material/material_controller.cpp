@@ -77,22 +77,22 @@ bool IsFinite(const Base::Value& item) {
 }
 
 /// A NaN or an infinity from a script would reach the materials and stay there.
-void CheckFinite(MATERIAL_EFFECT_TYPE type, int index, const Base::Value& item) {
+void CheckFinite(std::string_view what, int index, const Base::Value& item) {
     if (!IsFinite(item)) {
-        throw std::invalid_argument(fmt::format("value {} of effect {} is {}, not a finite number", index + 1,
-                                                static_cast<int>(type), item.ToString()));
+        throw std::invalid_argument(
+            fmt::format("value {} of {} is {}, not a finite number", index + 1, what, item.ToString()));
     }
 }
 
-void CheckFinite(MATERIAL_EFFECT_TYPE type, const Framework::Utils::NonEngine::ITuple& tuple) {
+void CheckFinite(std::string_view what, const Framework::Utils::NonEngine::ITuple& tuple) {
     for (int index = 0; index < tuple.length(); ++index) {
-        CheckFinite(type, index, tuple.Item(index));
+        CheckFinite(what, index, tuple.Item(index));
     }
 }
 
-void CheckFinite(MATERIAL_EFFECT_TYPE type, const MaterialEffectBase::Arguments& args) {
+void CheckFinite(std::string_view what, const MaterialEffectBase::Arguments& args) {
     for (int index = 0; index < std::ssize(args); ++index) {
-        CheckFinite(type, index, args[index]);
+        CheckFinite(what, index, args[index]);
     }
 }
 
@@ -201,7 +201,7 @@ void MaterialController::TickEffects(float deltaTime, bool hueRefreshed) {
 
 template <class Arguments>
 void MaterialController::PlayEffect(MATERIAL_EFFECT_TYPE type, MATERIAL_EFFECT_MODE mode, const Arguments& arguments) {
-    CheckFinite(type, arguments);
+    CheckFinite(fmt::format("effect {}", static_cast<int>(type)), arguments);
     _needUpdateHue = true;
     const auto running =
         std::ranges::find_if(_activeEffects, [type](const auto& effect) { return effect->type() == type; });
@@ -247,10 +247,17 @@ void MaterialController::Retire(std::size_t index) {
 }
 
 void MaterialController::PlayMaterialChange(const Framework::Utils::NonEngine::ITuple& tuple) {
-    auto change = MaterialChange::MaterialChangeFactory::instance().Get(this);
-    MaterialChange::MaterialChangeBase& played = *change;
+    CheckFinite("the change", tuple);
+    auto& factory = MaterialChange::MaterialChangeFactory::instance();
+    auto change = factory.Get(this);
+    // A tuple that lacks a value, or has one of the wrong type, starts nothing.
+    try {
+        change->Play(tuple);
+    } catch (...) {
+        factory.Recycle(std::move(change));
+        throw;
+    }
     _activeMaterialChange.insert(_activeMaterialChange.begin(), std::move(change));
-    played.Play(tuple);
 }
 
 // A change that ends is written once more, at its end values, before it is retired.

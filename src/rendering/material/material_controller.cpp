@@ -1,5 +1,8 @@
 #include "rendering/material/material_controller.h"
 
+#include <cmath>
+
+#include "base/convert.h"
 #include "core/logging/c_logger.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/detail_group.h"
@@ -47,6 +50,50 @@ auto Columns(const MaterialController::PerSlot<MaterialSlot>& slots, Column colu
 
 PropertyValue Number(float value) {
     return Vector4(value, 0.0f, 0.0f, 0.0f);
+}
+
+bool IsFinite(const Base::Value& item) {
+    const auto finite = [](auto... parts) { return (std::isfinite(parts) && ...); };
+    if (item.GetKind() == Base::Value::Kind::Float) {
+        return finite(item.AsFloat());
+    }
+    const Base::SmallValue* small = item.GetSmall();
+    if (!small) {
+        return true;
+    }
+    if (small->type == &Base::TypeOf<Color>()) {
+        const auto color = Base::FromValue<Color>(item);
+        return finite(color.r, color.g, color.b, color.a);
+    }
+    if (small->type == &Base::TypeOf<Engine::Vector3>()) {
+        const auto vector = Base::FromValue<Engine::Vector3>(item);
+        return finite(vector.x, vector.y, vector.z);
+    }
+    if (small->type == &Base::TypeOf<Vector4>()) {
+        const auto vector = Base::FromValue<Vector4>(item);
+        return finite(vector.x, vector.y, vector.z, vector.w);
+    }
+    return true;
+}
+
+/// A NaN or an infinity from a script would reach the materials and stay there.
+void CheckFinite(std::string_view what, int index, const Base::Value& item) {
+    if (!IsFinite(item)) {
+        throw std::invalid_argument(
+            fmt::format("value {} of {} is {}, not a finite number", index + 1, what, item.ToString()));
+    }
+}
+
+void CheckFinite(std::string_view what, const Framework::Utils::NonEngine::ITuple& tuple) {
+    for (int index = 0; index < tuple.length(); ++index) {
+        CheckFinite(what, index, tuple.Item(index));
+    }
+}
+
+void CheckFinite(std::string_view what, const MaterialEffectBase::Arguments& args) {
+    for (int index = 0; index < std::ssize(args); ++index) {
+        CheckFinite(what, index, args[index]);
+    }
 }
 
 bool IsModelsOwn(Handle<Renderer> renderer) {
@@ -154,6 +201,7 @@ void MaterialController::TickEffects(float deltaTime, bool hueRefreshed) {
 
 template <class Arguments>
 void MaterialController::PlayEffect(MATERIAL_EFFECT_TYPE type, MATERIAL_EFFECT_MODE mode, const Arguments& arguments) {
+    CheckFinite(fmt::format("effect {}", static_cast<int>(type)), arguments);
     _needUpdateHue = true;
     const auto running =
         std::ranges::find_if(_activeEffects, [type](const auto& effect) { return effect->type() == type; });
@@ -199,10 +247,17 @@ void MaterialController::Retire(std::size_t index) {
 }
 
 void MaterialController::PlayMaterialChange(const Framework::Utils::NonEngine::ITuple& tuple) {
-    auto change = MaterialChange::MaterialChangeFactory::instance().Get(this);
-    MaterialChange::MaterialChangeBase& played = *change;
+    CheckFinite("the change", tuple);
+    auto& factory = MaterialChange::MaterialChangeFactory::instance();
+    auto change = factory.Get(this);
+    // A tuple that lacks a value, or has one of the wrong type, starts nothing.
+    try {
+        change->Play(tuple);
+    } catch (...) {
+        factory.Recycle(std::move(change));
+        throw;
+    }
     _activeMaterialChange.insert(_activeMaterialChange.begin(), std::move(change));
-    played.Play(tuple);
 }
 
 // A change that ends is written once more, at its end values, before it is retired.

@@ -109,8 +109,13 @@ TEST_F(Changes, ScriptsPlayThemWithATuple) {
     lua.Run("model:PlayMaterialChange(Framework.Utils.NonEngine.CTuple.Create(1, 0, 0, 1, 0, 0)); "
             "model:ClearMaterialChanges()");
     EXPECT_THAT(Quarter(), Shows(Color(1.0f, 1.0f, 0.0f)));
+    // Neither a value of the wrong type nor one that is not a number starts a change.
     EXPECT_THAT(lua.ErrorOf("model:PlayMaterialChange(Framework.Utils.NonEngine.CTuple.Create(1, 'x', 0, 1, 0, 0))"),
                 testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(Quarter(), Shows(Color(1.0f, 1.0f, 0.0f)));
+    EXPECT_THAT(lua.ErrorOf("model:PlayMaterialChange(Framework.Utils.NonEngine.CTuple.Create(1, 0, 0, 1, 0, 0/0))"),
+                testing::HasSubstr("value 6 of the change is"));
+    EXPECT_THAT(Quarter(), Shows(Color(1.0f, 1.0f, 0.0f)));
 }
 
 }  // namespace

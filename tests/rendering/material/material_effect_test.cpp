@@ -3,6 +3,7 @@
 #include "core/core_types.h"
 #include "engine/graphics/stage.h"
 #include "rendering/material/material_controller.h"
+#include "rendering/material/material_effects.h"
 #include "rendering/rendering_types.h"
 #include "support/lua_fixture.h"
 
@@ -71,6 +72,13 @@ struct Effects : Stage {
             MaterialEffectFactory::instance().Define(type, maker);
         }
         lua.Set("model", model);
+    }
+    // The probes go back into the pool when their model is cleared, so it is cleared before the real effects return.
+    ~Effects() override {
+        if (model) {
+            model->ClearMaterialEffects();
+        }
+        DefineTimedMaterialEffects(MaterialEffectFactory::instance());
     }
 
     Handle<MaterialController> Model(Color color) {
@@ -179,6 +187,13 @@ TEST_F(Effects, ScriptsPlayByNameOrNumberAndUnknownOnesAreErrors) {
     EXPECT_THAT(lua.ErrorOf("model:PlayMaterialEffectByParams(42, 1, {})"), testing::HasSubstr("'42'"));
     EXPECT_THAT(lua.ErrorOf("model:PlayMaterialEffectByParams('FROZEN', 1, {})"), testing::HasSubstr("'FROZEN'"));
     EXPECT_THAT(lua.ErrorOf("model:PlayMaterialEffectByParams(1, 2, {})"), testing::HasSubstr("MATERIAL_EFFECT_MODE"));
+    // Nothing of a value that is not a number reaches the model, and the effect is not started.
+    EXPECT_THAT(lua.ErrorOf("model:PlayMaterialEffectByParams('RIM_LIGHT', 1, {1, 0/0})"),
+                AllOf(testing::HasSubstr("value 2 of effect 3 is"), testing::HasSubstr("nan, not a finite")));
+    EXPECT_THAT(lua.ErrorOf("model:PlayMaterialEffect('RIM_LIGHT', 1, "
+                            "Framework.Utils.NonEngine.CTuple.Create(Engine.Vector3(0, 1/0, 0)))"),
+                testing::HasSubstr("value 1 of effect 3 is"));
+    EXPECT_EQ(MaterialEffectFactory::instance().IdleCount(RIM_LIGHT), MaterialEffectFactory::POOL_INIT_NUM);
     EXPECT_THAT(lua.ErrorOf("model:PlayMaterialEffectByParams('DISSOLVE', 1, {2})"),
                 testing::HasSubstr("not 1 values"));
     lua.Run("model:Clear()");

@@ -295,6 +295,23 @@ TEST_F(ShaderEffects, TheCoatLeavesTheCamerasThatItIsOnWhicheverTheLastPlayNamed
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
+// A planar shadow is the mesh's last sub-mesh, which the model has no slot for: the coat leaves it out.
+TEST_F(ShaderEffects, TheCoatDrawsOnlyTheSubMeshesThatTheModelHasSlotsFor) {
+    const auto renderer = model->cachedRenderers.front().As<MeshRenderer>();
+    MeshData shadowed = renderer->mesh->Data();
+    shadowed.subMeshes.push_back(shadowed.subMeshes.front());
+    renderer->mesh = Create<Mesh>(shadowed);
+    const auto shadow = Create<Material>(Create<Shader>("#pragma shader Game/PlanarShadow\nvoid main() {\n#ifdef "
+                                                        "VERTEX\ngl_Position = vec4(2.0, 2.0, 2.0, 1.0);\n#endif\n}"));
+    renderer->SetSharedMaterials({renderer->SharedMaterial(), shadow});
+    model->CacheMaterials(true);
+    ASSERT_EQ(model->cachedSlots.front().size(), 1u);
+    Play(SOLID_DISSOLVE, FORWARD, 9.0f, 0.05f, kWhite, Cameras{camera}, kGreen, 0.0f, 0.0f, 9.0f);
+    const Color coated = screen.Frame().At(48, 48);
+    EXPECT_GT(coated.g, 2.0f * coated.r);
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
 // A freeze ended while another effect hid it used to keep its ice loop running on a model that was no longer frozen.
 TEST_F(ShaderEffects, EndingAHiddenFreezeStopsItsIceLoop) {
     Framework::Sfx::SfxManager& sfx = Framework::Sfx::SfxManager::Instance();

@@ -93,14 +93,21 @@ TEST_F(MaterialClips, ATimelineAndAScriptStackFreezeDissolveAndHueAndClearBrings
     EXPECT_TRUE(hued != frozen);
     EXPECT_GT(greenPixels(), 1000);
 
-    // The dissolve starts at 1.5 s and takes 3.
+    // The dissolve takes the rabbit away from 1.5 s to 3, and brings it back from 3.5 to 4.5; the ice thaws at 5.
     const std::string dissolving = Picture(60);
     KeepPicture(screen.Frame(), "clips_dissolving");
     EXPECT_TRUE(dissolving != hued && dissolving != before);
-    const std::string gone = Picture(150);
+    const std::string gone = Picture(80);
     KeepPicture(screen.Frame(), "clips_gone");
     EXPECT_TRUE(gone != dissolving);
+    const std::string back = Picture(85);
+    KeepPicture(screen.Frame(), "clips_back");
+    EXPECT_TRUE(back != gone && back != dissolving);
+    const std::string thawed = Picture(60);
+    KeepPicture(screen.Frame(), "clips_thawed");
     EXPECT_EQ(director->GetState(), Director::State::Stopped);
+    EXPECT_TRUE(thawed != back && thawed != before);
+    EXPECT_GT(greenPixels(), 1000);
 
     lua.Run("look:Clear()");
     EXPECT_TRUE(Picture() == before);

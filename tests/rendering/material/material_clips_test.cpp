@@ -5,6 +5,7 @@
 #include "base/files.h"
 #include "core/core_types.h"
 #include "engine/animation/timeline.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/scene/cloning.h"
 #include "engine/scene/scene_object.h"
 #include "media/effects/sfx_manager.h"
@@ -167,6 +168,27 @@ TEST_F(MaterialClips, EachKindOfClipPlaysWhatItsSettingsAndBindingsAllow) {
         EXPECT_TRUE(Picture() == before) << clip.name;
     }
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+TEST_F(MaterialClips, ARendererOutsideTheCacheIsHiddenAndShownAndStaysSoAfterItsClip) {
+    const auto prop = Create<SceneObject>("Prop");
+    prop->AddComponent<MeshRenderer>();  // without a material, so not cached
+    prop->GetTransform()->SetParent(look->Owner()->GetTransform());
+    const auto clip = [](bool isActive) {
+        auto asset = std::make_shared<MatDisableOtherRenderersAsset>();
+        asset->_controller = {"rabbit"};
+        asset->_isActive = isActive;
+        return asset;
+    };
+    director->SetTimeline(
+        Create<Timeline>(std::vector<Timeline::Clip>{{0.0, 0.25, clip(false)}, {1.0, 0.25, clip(true)}}));
+    director->Play();
+    EXPECT_FALSE(prop->IsActiveSelf());
+    (void)Picture(30);
+    EXPECT_FALSE(prop->IsActiveSelf());
+    (void)Picture(40);
+    EXPECT_TRUE(prop->IsActiveSelf());
+    ASSERT_EQ(look->otherCachedRenderers.size(), 1u);
 }
 
 }  // namespace

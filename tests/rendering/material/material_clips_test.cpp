@@ -7,6 +7,7 @@
 #include "engine/animation/timeline.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/scene/cloning.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "media/effects/sfx_manager.h"
 #include "media/screenfit/screen_types.h"
@@ -37,6 +38,8 @@ void AddFolder(Files& files, std::string_view folder) {
 class MaterialClips : public DeviceTest {
 protected:
     void SetUp() override {
+        // What an earlier test left in the scene would stand in front of the rabbit.
+        DestroyNow(Scene::Active());
         Files files;
         AddFolder(files, "Assets/TorvikGraphics/Shaders/MaterialEffect/");
         AddFolder(files, kCharacter);

@@ -12345,6 +12345,38 @@ Torvik.Graphics.MATERIAL_EFFECT_TYPE = {
     COUNT = 11,
 }
 
+---A timeline clip that hides or shows the renderers that its controller does not cache.
+---@class Torvik.Graphics.MatDisableOtherRenderersAsset : Engine.ClipAsset
+---@field _controller Engine.ExposedReference
+---@field _isActive boolean
+Torvik.Graphics.MatDisableOtherRenderersAsset = {}
+
+---What a clip that hides or shows the renderers outside a controller's cache runs.
+---@class Torvik.Graphics.MatDisableOtherRenderersBehaviour : Engine.ClipBehaviour
+---@field controller Torvik.Graphics.MaterialController? Read-only.
+---@field isActive boolean Read-only.
+Torvik.Graphics.MatDisableOtherRenderersBehaviour = {}
+
+---A timeline clip that plays a change of the metallic look, lasting as long as the clip.
+---@class Torvik.Graphics.MaterialChangePlayableAsset : Engine.ClipAsset
+---@field _controller Engine.ExposedReference
+---@field _metallic_factor number
+---@field _metallic number
+---@field _smoothness number
+---@field _textureChangeTime number
+---@field _delay number
+Torvik.Graphics.MaterialChangePlayableAsset = {}
+
+---What a clip that plays a material change runs: the change, each time the clip starts.
+---@class Torvik.Graphics.MaterialChangePlayableBehaviour : Engine.ClipBehaviour
+---@field controller Torvik.Graphics.MaterialController? Read-only.
+---@field metallicFactor number Read-only.
+---@field metallic number Read-only.
+---@field smoothness number Read-only.
+---@field textureChangeTime number Read-only.
+---@field delay number Read-only.
+Torvik.Graphics.MaterialChangePlayableBehaviour = {}
+
 ---Caches its renderers' materials and blocks, to change their properties together.
 ---@class Torvik.Graphics.MaterialController : Engine.Component
 ---@field cachedRenderers (Engine.Renderer?)[]
@@ -12600,6 +12632,42 @@ Torvik.Graphics.MaterialCustomTimer = {}
 
 ---@param arg1 number
 function Torvik.Graphics.MaterialCustomTimer:SetSpeed(arg1) end
+
+---A timeline clip that plays a material effect, whose ramp lasts as long as the clip; the solid and advanced dissolves play only with a camera bound, and the jade petrification not at all.
+---@class Torvik.Graphics.MaterialEffectPlayableAsset : Engine.ClipAsset
+---@field _controller Engine.ExposedReference
+---@field _type Torvik.Graphics.MATERIAL_EFFECT_TYPE
+---@field _mode Torvik.Graphics.MATERIAL_EFFECT_MODE
+---@field _color Engine.Color
+---@field _direction Engine.Vector3
+---@field _edgeWidth number
+---@field _camera Engine.ExposedReference
+---@field _albedoColor Engine.Color
+---@field _solidColor Engine.Color
+---@field _metallic number
+---@field _smoothness number
+---@field _solidColorFactor number
+---@field _metallicFactor number Carried to the behaviour; no effect reads it.
+---@field _delay number
+Torvik.Graphics.MaterialEffectPlayableAsset = {}
+
+---What a clip that plays a material effect runs: the effect, each time the clip starts.
+---@class Torvik.Graphics.MaterialEffectPlayableBehaviour : Engine.ClipBehaviour
+---@field controller Torvik.Graphics.MaterialController? Read-only.
+---@field type Torvik.Graphics.MATERIAL_EFFECT_TYPE Read-only.
+---@field mode Torvik.Graphics.MATERIAL_EFFECT_MODE Read-only.
+---@field color Engine.Color Read-only.
+---@field direction Engine.Vector3 Read-only.
+---@field edgeWidth number Read-only.
+---@field camera Engine.Camera? Read-only.
+---@field albedoColor Engine.Color Read-only.
+---@field solidColor Engine.Color Read-only.
+---@field solidColorFactor number Read-only.
+---@field metallicFactor number Read-only.
+---@field metallic number Read-only.
+---@field smoothness number Read-only.
+---@field delay number Read-only.
+Torvik.Graphics.MaterialEffectPlayableBehaviour = {}
 
 ---A hue for a material, by id.
 ---@class Torvik.Graphics.MaterialHue

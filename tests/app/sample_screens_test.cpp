@@ -42,6 +42,9 @@ TEST(Sample, TheTouchesScreenCountsOnlyTouchesThatBeganInIt) {
 TEST(Sample, TheMaterialsScreenStacksEffectsAndAHueAndClearsThem) {
     const Testing::ProcessResult run = Testing::SampleGame().Play(R"(
         tap Menu/materials
+        tap Controls/TimelinePlay
+        frames 60
+        tap Controls/TimelineStop
         tap Controls/FreezeOn
         frames 30
         tap Controls/DissolveOn

@@ -4,6 +4,7 @@
 #include "engine/graphics/property_id_converter.h"
 #include "engine/graphics/skinned_renderer.h"
 #include "engine/particles/particle_emitter.h"
+#include "rendering/material/material_clips.h"
 #include "rendering/material/material_controller.h"
 #include "rendering/material/material_controller_mgr.h"
 
@@ -159,6 +160,85 @@ void RegisterTracker(Base::TypeRegistry& types) {
         .Field("worldDirection", &Record::worldDirection);
 }
 
+namespace {
+
+void RegisterClips(Base::TypeRegistry& types) {
+    using Engine::ClipAsset;
+    using Engine::ClipBehaviour;
+    {
+        using Self = MatDisableOtherRenderersAsset;
+        types.Class<Self, ClipAsset>("Torvik.Graphics.MatDisableOtherRenderersAsset")
+            .Doc("A timeline clip that hides or shows the renderers that its controller does not cache.")
+            .Field("_controller", &Self::_controller)
+            .Field("_isActive", &Self::_isActive);
+        using Behaviour = MatDisableOtherRenderersBehaviour;
+        types.Class<Behaviour, ClipBehaviour>("Torvik.Graphics.MatDisableOtherRenderersBehaviour")
+            .Doc("What a clip that hides or shows the renderers outside a controller's cache runs.")
+            .ReadOnly("controller", &Behaviour::controller)
+            .ReadOnly("isActive", &Behaviour::isActive);
+    }
+    {
+        using Self = MaterialChangePlayableAsset;
+        types.Class<Self, ClipAsset>("Torvik.Graphics.MaterialChangePlayableAsset")
+            .Doc("A timeline clip that plays a change of the metallic look, lasting as long as the clip.")
+            .Field("_controller", &Self::_controller)
+            .Field("_metallic_factor", &Self::_metallic_factor)
+            .Field("_metallic", &Self::_metallic)
+            .Field("_smoothness", &Self::_smoothness)
+            .Field("_textureChangeTime", &Self::_textureChangeTime)
+            .Field("_delay", &Self::_delay);
+        using Behaviour = MaterialChangePlayableBehaviour;
+        types.Class<Behaviour, ClipBehaviour>("Torvik.Graphics.MaterialChangePlayableBehaviour")
+            .Doc("What a clip that plays a material change runs: the change, each time the clip starts.")
+            .ReadOnly("controller", &Behaviour::controller)
+            .ReadOnly("metallicFactor", &Behaviour::metallicFactor)
+            .ReadOnly("metallic", &Behaviour::metallic)
+            .ReadOnly("smoothness", &Behaviour::smoothness)
+            .ReadOnly("textureChangeTime", &Behaviour::textureChangeTime)
+            .ReadOnly("delay", &Behaviour::delay);
+    }
+    {
+        using Self = MaterialEffectPlayableAsset;
+        types.Class<Self, ClipAsset>("Torvik.Graphics.MaterialEffectPlayableAsset")
+            .Doc("A timeline clip that plays a material effect, whose ramp lasts as long as the clip; the solid and "
+                 "advanced dissolves play only with a camera bound, and the jade petrification not at all.")
+            .Field("_controller", &Self::_controller)
+            .Field("_type", &Self::_type)
+            .Field("_mode", &Self::_mode)
+            .Field("_color", &Self::_color)
+            .Field("_direction", &Self::_direction)
+            .Field("_edgeWidth", &Self::_edgeWidth)
+            .Field("_camera", &Self::_camera)
+            .Field("_albedoColor", &Self::_albedoColor)
+            .Field("_solidColor", &Self::_solidColor)
+            .Field("_metallic", &Self::_metallic)
+            .Field("_smoothness", &Self::_smoothness)
+            .Field("_solidColorFactor", &Self::_solidColorFactor)
+            .Field("_metallicFactor", &Self::_metallicFactor)
+            .DocMember("Carried to the behaviour; no effect reads it.")
+            .Field("_delay", &Self::_delay);
+        using Behaviour = MaterialEffectPlayableBehaviour;
+        types.Class<Behaviour, ClipBehaviour>("Torvik.Graphics.MaterialEffectPlayableBehaviour")
+            .Doc("What a clip that plays a material effect runs: the effect, each time the clip starts.")
+            .ReadOnly("controller", &Behaviour::controller)
+            .ReadOnly("type", &Behaviour::type)
+            .ReadOnly("mode", &Behaviour::mode)
+            .ReadOnly("color", &Behaviour::color)
+            .ReadOnly("direction", &Behaviour::direction)
+            .ReadOnly("edgeWidth", &Behaviour::edgeWidth)
+            .ReadOnly("camera", &Behaviour::camera)
+            .ReadOnly("albedoColor", &Behaviour::albedoColor)
+            .ReadOnly("solidColor", &Behaviour::solidColor)
+            .ReadOnly("solidColorFactor", &Behaviour::solidColorFactor)
+            .ReadOnly("metallicFactor", &Behaviour::metallicFactor)
+            .ReadOnly("metallic", &Behaviour::metallic)
+            .ReadOnly("smoothness", &Behaviour::smoothness)
+            .ReadOnly("delay", &Behaviour::delay);
+    }
+}
+
+}  // namespace
+
 void RegisterMaterialTypes(Base::TypeRegistry& types) {
     RegisterEffectTypes(types);
     RegisterTracker(types);
@@ -168,6 +248,7 @@ void RegisterMaterialTypes(Base::TypeRegistry& types) {
         .Field("hue", &MaterialHue::hue);
     RegisterStandardProperties(types);
     RegisterController(types);
+    RegisterClips(types);
 }
 
 }  // namespace Torvik::Graphics

@@ -1,5 +1,6 @@
 #include <atomic>
 #include <csignal>
+#include <optional>
 
 #include "app/commands.h"
 #include "app/wiring.h"
@@ -90,8 +91,9 @@ int Run(const RunOptions& options) {
 
     bool played = false;
     Base::Guarded([&] { played = Play(options); });
+    const std::optional<int> exitCode = Engine::Application::ExitCode();
     Engine::Application::Shutdown();
-    return played ? Engine::Application::ExitCode().value_or(EXIT_SUCCESS) : EXIT_FAILURE;
+    return played ? exitCode.value_or(EXIT_SUCCESS) : EXIT_FAILURE;
 }
 
 }  // namespace App

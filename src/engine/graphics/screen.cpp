@@ -3,6 +3,7 @@
 #include "base/files.h"
 #include "base/log.h"
 #include "engine/host/host.h"
+#include "engine/loop/application.h"
 
 namespace Engine::Screen {
 namespace {
@@ -19,6 +20,17 @@ State& TheState() {
     static auto& state = *new State;
     return state;
 }
+
+// The device closes at the shutdown; the next run starts without one, as the first did, and with the system's timeout.
+const bool kForgottenAtShutdown = (
+    Application::OnShutDown() +=
+    [] {
+        const State usual;
+        TheState().size = usual.size;
+        TheState().displaySize = usual.displaySize;
+        TheState().sleepTimeout = usual.sleepTimeout;
+    },
+    true);
 
 Vector2 PixelsPerDisplayPixel() {
     return Size() / Vector2(DisplaySize());

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/log.h"
+#include "engine/loop/application.h"
 #include "engine/loop/frame_loop.h"
 
 namespace Engine::Input {
@@ -45,7 +46,23 @@ bool IsOver(const Touch& touch) {
 }
 
 struct Devices {
-    Devices() { OnPhase(Phase::Input) += {this, &Devices::BeginFrame}; }
+    Devices() {
+        OnPhase(Phase::Input) += {this, &Devices::BeginFrame};
+        Application::OnShutDown() += {this, &Devices::Forget};
+    }
+
+    /// What the last run was given and chose goes with it; the sources and listeners stay.
+    void Forget() {
+        pending.clear();
+        touches.clear();
+        buttons = {};
+        keys = {};
+        keystrokes.clear();
+        mouse = {};
+        wheel = {};
+        hasMouse = false;
+        mouseActsAsTouch = true;
+    }
 
     void BeginFrame() {
         Base::RaiseGuarded(onCollect);

@@ -90,6 +90,7 @@ void Take(const SDL_Event& event) {
 }  // namespace
 
 void ListenToWindow() {
+    Device::OnWindowEvent() -= &Take;
     Device::OnWindowEvent() += &Take;
 }
 

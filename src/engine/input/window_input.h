@@ -2,7 +2,8 @@
 
 namespace Engine::Input {
 
-/// From now on the window's touches, mouse, keys and typed text are injected. Call it once; it does no harm headless.
+/// From now on the window's touches, mouse, keys and typed text are injected. A second call changes nothing; it does no
+/// harm headless.
 void ListenToWindow();
 
 }  // namespace Engine::Input

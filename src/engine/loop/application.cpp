@@ -89,6 +89,13 @@ void Shutdown() {
     }
     CollectDestroyed();
     Base::RaiseGuarded(OnShutDown());
+
+    // The next run starts as the first did. No component is left to hear of the pause or focus coming back.
+    State& state = TheState();
+    state.exitCode.reset();
+    state.frameRate = kDefaultFrameRate;
+    state.paused = false;
+    state.focused = true;
 }
 
 }  // namespace Engine::Application

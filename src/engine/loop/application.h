@@ -9,7 +9,7 @@ namespace Engine::Application {
 
 /// Ends the run after this frame. The first code given is the process's exit code.
 void Quit(int exitCode = 0);
-/// Set once `Quit` has been called.
+/// Set once `Quit` has been called, until the shutdown.
 [[nodiscard]] std::optional<int> ExitCode();
 
 /// 60 until it is set; a rate that is not positive brings that back.
@@ -30,6 +30,7 @@ void SetFocused(bool focused);
 [[nodiscard]] Base::Event<>& OnShutDown();
 
 /// Tells running components to quit, destroys the scenes, the persistent one last, and then every other engine object.
+/// Then the exit code, the target frame rate, the pause and the focus, and the input, are as they were at the start.
 /// Not from inside a frame.
 void Shutdown();
 

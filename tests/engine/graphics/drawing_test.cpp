@@ -38,7 +38,8 @@ TEST_F(Drawing, OverlayCountsInPixelsAndSeesLaterChangesOfMeshAndAtlas) {
     values.SetTexture("_MainTex", atlas);
     CommandList commands;
     commands.Draw({mesh, Material::Default(Shaders::kUi)}, values);
-    OnOverlay() += [&] { DrawOverlay(commands); };
+    const Base::Action<> overlay = [&] { DrawOverlay(commands); };
+    OnOverlay() += overlay;
     Show(Mesh::Cube(), Paint(kBlue))->GetTransform()->SetLocalScale(Vector3(8.0f));
 
     MeshData data;
@@ -56,6 +57,7 @@ TEST_F(Drawing, OverlayCountsInPixelsAndSeesLaterChangesOfMeshAndAtlas) {
     data.AddQuad({0, 0, 6, 6}, {0, 0, 1, 1}, kGreen);
     mesh->Set(data);
     EXPECT_EQ(AreaOf(screen.Frame(), kGreen), (Rect{1, 1, 2, 2}));
+    OnOverlay() -= overlay;
 }
 
 TEST_F(Drawing, OpaqueHidesByDepthAndTransparentGoesByOrderThenDistance) {
@@ -72,8 +74,12 @@ TEST_F(Drawing, OpaqueHidesByDepthAndTransparentGoesByOrderThenDistance) {
 
     CommandList canvas;
     canvas.Draw({Mesh::Quad(), Paint(kWhite, Shaders::kUi)});
-    Camera::OnCollect() += [&](Camera&, RenderQueue& queue) { queue.Add({.sortingOrder = 2}, canvas); };
+    const Base::Action<Camera&, RenderQueue&> collect = [&](Camera&, RenderQueue& queue) {
+        queue.Add({.sortingOrder = 2}, canvas);
+    };
+    Camera::OnCollect() += collect;
     EXPECT_THAT(Middle(), IsColor(kWhite));
+    Camera::OnCollect() -= collect;
 }
 
 TEST_F(Drawing, SlotBlockGoesOverRendererBlockOverMaterialOverGlobals) {
@@ -245,9 +251,10 @@ TEST(DeviceLife, FramesDrawNothingWithoutOneAndEverythingAgainWithANewOne) {
     const LogCapture log;
     Place<Camera>({0, 0, -2});
     Show(Mesh::Cube(), Paint(kRed));
+    const std::int64_t draws = Painter::DrawCount();
     StepFrame(0.1f);
     Camera::All().front()->Render();
-    EXPECT_EQ(Painter::DrawCount(), 0);
+    EXPECT_EQ(Painter::DrawCount(), draws);
     EXPECT_THROW(static_cast<void>(Screen::Capture()), Device::Error);
 
     for (const int size : {32, 48}) {

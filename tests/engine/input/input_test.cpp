@@ -66,6 +66,8 @@ TEST(Input, ARepeatIsAKeystrokeButNoNewPress) {
 }
 
 TEST(Input, AFingerOnTheWindowCountsOnceAndFromTheBottomLeft) {
+    // As a game started again in the same process does.
+    Input::ListenToWindow();
     Input::ListenToWindow();
     Device::OnWindowEvent()({.tfinger = {.type = SDL_FINGERDOWN, .fingerId = 1LL << 40, .x = 0.25f, .y = 0.25f}});
     Device::OnWindowEvent()(

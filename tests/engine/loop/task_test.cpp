@@ -13,11 +13,12 @@ namespace Engine {
 namespace {
 
 struct Operation {
-    [[nodiscard]] bool IsDone() const { return Time::FrameCount() >= 7; }
+    [[nodiscard]] bool IsDone() const { return Time::FrameCount() >= doneAt; }
+    std::int64_t doneAt;
 };
 
 struct Actor : Component {
-    void Note(const char* step) { steps += fmt::format("{}@{} ", step, Time::FrameCount()); }
+    void Note(const char* step) { steps += fmt::format("{}@{} ", step, Time::FrameCount() - born); }
 
     Task Inner() {
         Note("inner");
@@ -31,7 +32,7 @@ struct Actor : Component {
         Note("outer");
         co_await Seconds{0.5f};
         Note("waited");
-        const auto operation = std::make_shared<Operation>();
+        const auto operation = std::make_shared<Operation>(born + 7);
         co_await operation;
         Note("done");
     }
@@ -60,6 +61,8 @@ struct Actor : Component {
     }
 
     std::string steps;
+    /// The clock goes on from one run to the next.
+    std::int64_t born = Time::FrameCount();
 };
 
 Handle<Actor> MakeActor() {
@@ -116,12 +119,14 @@ TEST(Task, IsDroppedWithItsRunnerOrItsObject) {
 TEST(FrameLoop, KeepsToTheTargetRateUntilQuit) {
     Testing::TestHost& host = Testing::TestHost::Install();
     Application::SetTargetFrameRate(20);
-    OnPhase(Phase::Present) += [] {
-        if (Time::FrameCount() == 11) {
+    const Base::Action<> quitAtTheEleventh = [first = Time::FrameCount()] {
+        if (Time::FrameCount() == first + 11) {
             Application::Quit(3);
         }
     };
+    OnPhase(Phase::Present) += quitAtTheEleventh;
     RunFrames();
+    OnPhase(Phase::Present) -= quitAtTheEleventh;
 
     EXPECT_EQ(Application::ExitCode(), 3);
     EXPECT_NEAR(host.Now(), 0.5, 1e-6);

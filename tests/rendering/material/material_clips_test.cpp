@@ -11,7 +11,9 @@
 #include "engine/scene/scene_object.h"
 #include "media/effects/sfx_manager.h"
 #include "media/screenfit/screen_types.h"
+#include "rendering/material/material_change.h"
 #include "rendering/material/material_effects.h"
+#include "rendering/material/standard_properties.h"
 #include "rendering/rendering_types.h"
 #include "resources/content.h"
 #include "support/child_process.h"
@@ -170,6 +172,37 @@ TEST_F(MaterialClips, EachKindOfClipPlaysWhatItsSettingsAndBindingsAllow) {
         look->Clear();
         EXPECT_TRUE(Picture() == before) << clip.name;
     }
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+TEST_F(MaterialClips, AChangeLastsAsLongAsItsClipAndOverlappingChangesBothRun) {
+    using Ids = ShaderPropertyIDs::Standard;
+    const auto change = [] {
+        auto asset = std::make_shared<MaterialChangePlayableAsset>();
+        asset->_controller = {"rabbit"};
+        asset->_smoothness = 1.0f;
+        return asset;
+    };
+    look->CacheMaterials(false);
+    Handle<Material> material;
+    for (const auto& slots : look->CachedMaterials()) {
+        for (const auto& slot : slots) {
+            if (!material && slot && slot->HasProperty(Ids::GLOSSINESS)) {
+                material = slot;
+            }
+        }
+    }
+    ASSERT_TRUE(material);
+    const float from = material->GetFloat(Ids::GLOSSINESS);
+    ASSERT_LT(from, 0.5f);
+    const int idle = MaterialChange::MaterialChangeFactory::instance().IdleCount();
+    director->SetTimeline(Create<Timeline>(std::vector<Timeline::Clip>{{0.0, 2.0, change()}, {0.0, 2.0, change()}}));
+    director->Play();
+    EXPECT_EQ(MaterialChange::MaterialChangeFactory::instance().IdleCount(), idle - 2);
+    (void)Picture(30);  // half a second of the two seconds
+    EXPECT_NEAR(material->GetFloat(Ids::GLOSSINESS), from + (1.0f - from) * 0.25f, 0.05f);
+    (void)Picture(60);
+    EXPECT_NEAR(material->GetFloat(Ids::GLOSSINESS), from + (1.0f - from) * 0.75f, 0.05f);
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 

@@ -19,6 +19,12 @@ extern "C" int dlclose(void*) noexcept {
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so";
 }
+
+// The sanitizer's record of the drivers' dynamic thread-locals goes wrong with this C library, and its leak check then
+// faults at exit while walking them. Our own thread-locals are static and are still searched.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 #endif
 
 namespace Engine::Device {

@@ -12002,6 +12002,44 @@ function Tools.SerializableAnimCurve:Clone() end
 ---@class Torvik
 Torvik = {}
 
+---Colliders for bone chains, and chains simulated in the animation.
+---@class Torvik.AnimJobBoneChains
+Torvik.AnimJobBoneChains = {}
+
+---A sphere or capsule on its object that bone chains' particles keep out of, or inside.
+---@class Torvik.AnimJobBoneChains.BoneChainCollider : Torvik.AnimJobBoneChains.BoneChainColliderBase
+---@field m_Radius number
+---@field m_Height number
+Torvik.AnimJobBoneChains.BoneChainCollider = {}
+
+---What bone chain particles collide with; this base collides with nothing.
+---@class Torvik.AnimJobBoneChains.BoneChainColliderBase : Engine.Component
+---@field m_Direction Torvik.AnimJobBoneChains.BoneChainColliderBase.Direction
+---@field m_Center Engine.Vector3
+---@field m_Bound Torvik.AnimJobBoneChains.BoneChainColliderBase.Bound
+Torvik.AnimJobBoneChains.BoneChainColliderBase = {}
+
+---Gives the world position that a particle of that radius is moved to.
+---@param arg1 Engine.Vector3|table
+---@param arg2 number
+---@return Engine.Vector3
+function Torvik.AnimJobBoneChains.BoneChainColliderBase:Collide(arg1, arg2) end
+
+---Whether particles keep outside a collider or inside it.
+---@enum Torvik.AnimJobBoneChains.BoneChainColliderBase.Bound
+Torvik.AnimJobBoneChains.BoneChainColliderBase.Bound = {
+    Outside = 0,
+    Inside = 1,
+}
+
+---The axis of a capsule, in its collider's own space.
+---@enum Torvik.AnimJobBoneChains.BoneChainColliderBase.Direction
+Torvik.AnimJobBoneChains.BoneChainColliderBase.Direction = {
+    X = 0,
+    Y = 1,
+    Z = 2,
+}
+
 ---The speech codec.
 ---@class Torvik.Audio
 Torvik.Audio = {}

@@ -38,6 +38,7 @@ void RegisterColliders(Base::TypeRegistry& types) {
 
 void RegisterBoneChainTypes(Base::TypeRegistry& types) {
     RegisterColliders(types);
+    AnimJobBoneChains::RegisterAnimationJobBoneChainTypes(types);
 }
 
 }  // namespace Torvik::BoneChains

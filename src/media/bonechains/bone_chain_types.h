@@ -10,3 +10,10 @@ namespace Torvik::BoneChains {
 void RegisterBoneChainTypes(Base::TypeRegistry& types);
 
 }  // namespace Torvik::BoneChains
+
+namespace Torvik::AnimJobBoneChains {
+
+/// The bone chain that runs as an animation job.
+void RegisterAnimationJobBoneChainTypes(Base::TypeRegistry& types);
+
+}  // namespace Torvik::AnimJobBoneChains

@@ -12078,6 +12078,80 @@ function Torvik.Audio.AudioCodePlugin.CreateAudioClip(arg1) end
 ---@return integer
 function Torvik.Audio.AudioCodePlugin.Decompress(arg1) end
 
+---Bones that swing after the animation: hair, tails, cloth.
+---@class Torvik.BoneChains
+Torvik.BoneChains = {}
+
+---Simulates every bone chain in jobs on the engine's workers, after each frame's animation.
+---@class Torvik.BoneChains.BoneChainManager : Engine.Component
+---@field chainCount integer Read-only.
+Torvik.BoneChains.BoneChainManager = {}
+
+---The one manager, made on a scene object of its own the first time.
+---@return Torvik.BoneChains.BoneChainManager?
+function Torvik.BoneChains.BoneChainManager.GetInstance() end
+
+---@param arg1 Torvik.BoneChains.BoneChainSettings
+function Torvik.BoneChains.BoneChainManager:Add2BoneChainList(arg1) end
+
+function Torvik.BoneChains.BoneChainManager:CompleteBoneChainJobs() end
+
+---@param arg1 Torvik.BoneChains.BoneChainSettings
+function Torvik.BoneChains.BoneChainManager:RemoveBoneChain(arg1) end
+
+---Starts this frame's jobs early, for CompleteBoneChainJobs to finish later in the frame.
+function Torvik.BoneChains.BoneChainManager:ScheduleBoneChainJobs() end
+
+---A chain of bones under a root that swings after the animation, simulated by the bone chain manager.
+---@class Torvik.BoneChains.BoneChainSettings : Engine.Component
+---@field m_Root Engine.Transform?
+---@field m_UpdateRate number
+---@field m_UpdateMode Torvik.BoneChains.BoneChainSettings.UpdateMode
+---@field m_Damping number
+---@field m_DampingDistrib Engine.Curve
+---@field m_Elasticity number
+---@field m_ElasticityDistrib Engine.Curve
+---@field m_Stiffness number
+---@field m_StiffnessDistrib Engine.Curve
+---@field m_Inert number
+---@field m_InertDistrib Engine.Curve
+---@field m_Radius number
+---@field m_RadiusDistrib Engine.Curve
+---@field m_EndLength number
+---@field m_EndOffset Engine.Vector3
+---@field m_Gravity Engine.Vector3
+---@field m_Force Engine.Vector3
+---@field m_Colliders (Torvik.AnimJobBoneChains.BoneChainCollider?)[]
+---@field m_Exclusions (Engine.Transform?)[]
+---@field m_DistantDisable boolean
+---@field m_ReferenceObject Engine.Transform?
+---@field m_DistanceToObject number
+---@field particleCount integer Read-only. The simulated points: its bones, and the end points after its leaf bones.
+---@field weight number Read-only.
+Torvik.BoneChains.BoneChainSettings = {}
+
+function Torvik.BoneChains.BoneChainSettings:ApplyParticlesToTransforms() end
+
+---@return number
+function Torvik.BoneChains.BoneChainSettings:NeedUpdate() end
+
+---0 holds the animated pose; rising from 0 starts again from the pose.
+---@param arg1 number
+function Torvik.BoneChains.BoneChainSettings:SetWeight(arg1) end
+
+function Torvik.BoneChains.BoneChainSettings:SetupFrameStruct() end
+
+---Shapes the particles' values from the curves again, and rebuilds the job data and colliders.
+function Torvik.BoneChains.BoneChainSettings:UpdateParameters() end
+
+---When a bone chain restores its rest pose, and which clock it steps by.
+---@enum Torvik.BoneChains.BoneChainSettings.UpdateMode
+Torvik.BoneChains.BoneChainSettings.UpdateMode = {
+    Normal = 0,
+    AnimatePhysics = 1,
+    UnscaledTime = 2,
+}
+
 ---Rings of bytes that sessions send from and receive into.
 ---@class Torvik.Buffer
 Torvik.Buffer = {}

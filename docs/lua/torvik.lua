@@ -12006,6 +12006,55 @@ Torvik = {}
 ---@class Torvik.AnimJobBoneChains
 Torvik.AnimJobBoneChains = {}
 
+---A chain of swinging bones simulated inside its animation controller's evaluation, or on the main thread.
+---@class Torvik.AnimJobBoneChains.BoneChainAnimationJobSettings : Engine.Component
+---@field m_Root Engine.Transform?
+---@field m_UpdateRate number
+---@field m_UpdateMode Torvik.AnimJobBoneChains.BoneChainAnimationJobSettings.UpdateMode
+---@field m_Damping number
+---@field m_DampingDistrib Engine.Curve
+---@field m_Elasticity number
+---@field m_ElasticityDistrib Engine.Curve
+---@field m_Stiffness number
+---@field m_StiffnessDistrib Engine.Curve
+---@field m_Inert number
+---@field m_InertDistrib Engine.Curve
+---@field m_Radius number
+---@field m_RadiusDistrib Engine.Curve
+---@field m_EndLength number
+---@field m_EndOffset Engine.Vector3
+---@field m_Gravity Engine.Vector3
+---@field m_Force Engine.Vector3
+---@field m_Colliders (Torvik.AnimJobBoneChains.BoneChainColliderBase?)[]
+---@field m_Exclusions (Engine.Transform?)[]
+---@field m_DistantDisable boolean
+---@field m_ReferenceObject Engine.Transform?
+---@field m_DistanceToObject number
+---@field m_UseAnimationJob boolean Read when it starts for the job; clear it to simulate on the main thread after the animation.
+Torvik.AnimJobBoneChains.BoneChainAnimationJobSettings = {}
+
+---Whether it found its root and an animation controller, and built its animation job.
+---@return boolean
+function Torvik.AnimJobBoneChains.BoneChainAnimationJobSettings:HasGraph() end
+
+---@return integer
+function Torvik.AnimJobBoneChains.BoneChainAnimationJobSettings:ParticleCount() end
+
+---Blends simulation over animation on the main-thread path; 0 holds the bones at rest.
+---@param arg1 number
+function Torvik.AnimJobBoneChains.BoneChainAnimationJobSettings:SetWeight(arg1) end
+
+---Takes the values and curves again, and starts the chain's particles over.
+function Torvik.AnimJobBoneChains.BoneChainAnimationJobSettings:UpdateParameters() end
+
+---When a bone chain puts its bones back to rest: each frame, or each physics step; and which clock it runs by.
+---@enum Torvik.AnimJobBoneChains.BoneChainAnimationJobSettings.UpdateMode
+Torvik.AnimJobBoneChains.BoneChainAnimationJobSettings.UpdateMode = {
+    Normal = 0,
+    AnimatePhysics = 1,
+    UnscaledTime = 2,
+}
+
 ---A sphere or capsule on its object that bone chains' particles keep out of, or inside.
 ---@class Torvik.AnimJobBoneChains.BoneChainCollider : Torvik.AnimJobBoneChains.BoneChainColliderBase
 ---@field m_Radius number

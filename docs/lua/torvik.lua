@@ -12002,6 +12002,93 @@ function Tools.SerializableAnimCurve:Clone() end
 ---@class Torvik
 Torvik = {}
 
+---Colliders for bone chains, and chains simulated in the animation.
+---@class Torvik.AnimJobBoneChains
+Torvik.AnimJobBoneChains = {}
+
+---A chain of swinging bones simulated inside its animation controller's evaluation, or on the main thread.
+---@class Torvik.AnimJobBoneChains.BoneChainAnimationJobSettings : Engine.Component
+---@field m_Root Engine.Transform?
+---@field m_UpdateRate number
+---@field m_UpdateMode Torvik.AnimJobBoneChains.BoneChainAnimationJobSettings.UpdateMode
+---@field m_Damping number
+---@field m_DampingDistrib Engine.Curve
+---@field m_Elasticity number
+---@field m_ElasticityDistrib Engine.Curve
+---@field m_Stiffness number
+---@field m_StiffnessDistrib Engine.Curve
+---@field m_Inert number
+---@field m_InertDistrib Engine.Curve
+---@field m_Radius number
+---@field m_RadiusDistrib Engine.Curve
+---@field m_EndLength number
+---@field m_EndOffset Engine.Vector3
+---@field m_Gravity Engine.Vector3
+---@field m_Force Engine.Vector3
+---@field m_Colliders (Torvik.AnimJobBoneChains.BoneChainColliderBase?)[]
+---@field m_Exclusions (Engine.Transform?)[]
+---@field m_DistantDisable boolean
+---@field m_ReferenceObject Engine.Transform?
+---@field m_DistanceToObject number
+---@field m_UseAnimationJob boolean Read when it starts for the job; clear it to simulate on the main thread after the animation.
+Torvik.AnimJobBoneChains.BoneChainAnimationJobSettings = {}
+
+---Whether it found its root and an animation controller, and built its animation job.
+---@return boolean
+function Torvik.AnimJobBoneChains.BoneChainAnimationJobSettings:HasGraph() end
+
+---@return integer
+function Torvik.AnimJobBoneChains.BoneChainAnimationJobSettings:ParticleCount() end
+
+---Blends simulation over animation on the main-thread path; 0 holds the bones at rest.
+---@param arg1 number
+function Torvik.AnimJobBoneChains.BoneChainAnimationJobSettings:SetWeight(arg1) end
+
+---Takes the values and curves again, and starts the chain's particles over.
+function Torvik.AnimJobBoneChains.BoneChainAnimationJobSettings:UpdateParameters() end
+
+---When a bone chain puts its bones back to rest: each frame, or each physics step; and which clock it runs by.
+---@enum Torvik.AnimJobBoneChains.BoneChainAnimationJobSettings.UpdateMode
+Torvik.AnimJobBoneChains.BoneChainAnimationJobSettings.UpdateMode = {
+    Normal = 0,
+    AnimatePhysics = 1,
+    UnscaledTime = 2,
+}
+
+---A sphere or capsule on its object that bone chains' particles keep out of, or inside.
+---@class Torvik.AnimJobBoneChains.BoneChainCollider : Torvik.AnimJobBoneChains.BoneChainColliderBase
+---@field m_Radius number
+---@field m_Height number
+Torvik.AnimJobBoneChains.BoneChainCollider = {}
+
+---What bone chain particles collide with; this base collides with nothing.
+---@class Torvik.AnimJobBoneChains.BoneChainColliderBase : Engine.Component
+---@field m_Direction Torvik.AnimJobBoneChains.BoneChainColliderBase.Direction
+---@field m_Center Engine.Vector3
+---@field m_Bound Torvik.AnimJobBoneChains.BoneChainColliderBase.Bound
+Torvik.AnimJobBoneChains.BoneChainColliderBase = {}
+
+---Gives the world position that a particle of that radius is moved to.
+---@param arg1 Engine.Vector3|table
+---@param arg2 number
+---@return Engine.Vector3
+function Torvik.AnimJobBoneChains.BoneChainColliderBase:Collide(arg1, arg2) end
+
+---Whether particles keep outside a collider or inside it.
+---@enum Torvik.AnimJobBoneChains.BoneChainColliderBase.Bound
+Torvik.AnimJobBoneChains.BoneChainColliderBase.Bound = {
+    Outside = 0,
+    Inside = 1,
+}
+
+---The axis of a capsule, in its collider's own space.
+---@enum Torvik.AnimJobBoneChains.BoneChainColliderBase.Direction
+Torvik.AnimJobBoneChains.BoneChainColliderBase.Direction = {
+    X = 0,
+    Y = 1,
+    Z = 2,
+}
+
 ---The speech codec.
 ---@class Torvik.Audio
 Torvik.Audio = {}
@@ -12039,6 +12126,80 @@ function Torvik.Audio.AudioCodePlugin.CreateAudioClip(arg1) end
 ---@return number[]?
 ---@return integer
 function Torvik.Audio.AudioCodePlugin.Decompress(arg1) end
+
+---Bones that swing after the animation: hair, tails, cloth.
+---@class Torvik.BoneChains
+Torvik.BoneChains = {}
+
+---Simulates every bone chain in jobs on the engine's workers, after each frame's animation.
+---@class Torvik.BoneChains.BoneChainManager : Engine.Component
+---@field chainCount integer Read-only.
+Torvik.BoneChains.BoneChainManager = {}
+
+---The one manager, made on a scene object of its own the first time.
+---@return Torvik.BoneChains.BoneChainManager?
+function Torvik.BoneChains.BoneChainManager.GetInstance() end
+
+---@param arg1 Torvik.BoneChains.BoneChainSettings
+function Torvik.BoneChains.BoneChainManager:Add2BoneChainList(arg1) end
+
+function Torvik.BoneChains.BoneChainManager:CompleteBoneChainJobs() end
+
+---@param arg1 Torvik.BoneChains.BoneChainSettings
+function Torvik.BoneChains.BoneChainManager:RemoveBoneChain(arg1) end
+
+---Starts this frame's jobs early, for CompleteBoneChainJobs to finish later in the frame.
+function Torvik.BoneChains.BoneChainManager:ScheduleBoneChainJobs() end
+
+---A chain of bones under a root that swings after the animation, simulated by the bone chain manager.
+---@class Torvik.BoneChains.BoneChainSettings : Engine.Component
+---@field m_Root Engine.Transform?
+---@field m_UpdateRate number
+---@field m_UpdateMode Torvik.BoneChains.BoneChainSettings.UpdateMode
+---@field m_Damping number
+---@field m_DampingDistrib Engine.Curve
+---@field m_Elasticity number
+---@field m_ElasticityDistrib Engine.Curve
+---@field m_Stiffness number
+---@field m_StiffnessDistrib Engine.Curve
+---@field m_Inert number
+---@field m_InertDistrib Engine.Curve
+---@field m_Radius number
+---@field m_RadiusDistrib Engine.Curve
+---@field m_EndLength number
+---@field m_EndOffset Engine.Vector3
+---@field m_Gravity Engine.Vector3
+---@field m_Force Engine.Vector3
+---@field m_Colliders (Torvik.AnimJobBoneChains.BoneChainCollider?)[]
+---@field m_Exclusions (Engine.Transform?)[]
+---@field m_DistantDisable boolean
+---@field m_ReferenceObject Engine.Transform?
+---@field m_DistanceToObject number
+---@field particleCount integer Read-only. The simulated points: its bones, and the end points after its leaf bones.
+---@field weight number Read-only.
+Torvik.BoneChains.BoneChainSettings = {}
+
+function Torvik.BoneChains.BoneChainSettings:ApplyParticlesToTransforms() end
+
+---@return number
+function Torvik.BoneChains.BoneChainSettings:NeedUpdate() end
+
+---0 holds the animated pose; rising from 0 starts again from the pose.
+---@param arg1 number
+function Torvik.BoneChains.BoneChainSettings:SetWeight(arg1) end
+
+function Torvik.BoneChains.BoneChainSettings:SetupFrameStruct() end
+
+---Shapes the particles' values from the curves again, and rebuilds the job data and colliders.
+function Torvik.BoneChains.BoneChainSettings:UpdateParameters() end
+
+---When a bone chain restores its rest pose, and which clock it steps by.
+---@enum Torvik.BoneChains.BoneChainSettings.UpdateMode
+Torvik.BoneChains.BoneChainSettings.UpdateMode = {
+    Normal = 0,
+    AnimatePhysics = 1,
+    UnscaledTime = 2,
+}
 
 ---Rings of bytes that sessions send from and receive into.
 ---@class Torvik.Buffer

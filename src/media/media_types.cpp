@@ -2,6 +2,7 @@
 
 #include "media/animation/animation_player_types.h"
 #include "media/audio/audio_types.h"
+#include "media/bonechains/bone_chain_types.h"
 #include "media/display/display_types.h"
 #include "media/effects/effect_types.h"
 #include "media/scenes/scene_types.h"
@@ -17,7 +18,9 @@ void RegisterMediaTypes(Base::TypeRegistry& types) {
     types.Describe("Framework.Test", "Developers' tools.");
     types.Describe("Framework.Utils.EngineEx",
                    "Fitting cameras and the UI to the shape of the screen, and screen touches.");
+    types.Describe("Torvik.AnimJobBoneChains", "Colliders for bone chains, and chains simulated in the animation.");
     types.Describe("Torvik.Audio", "The speech codec.");
+    types.Describe("Torvik.BoneChains", "Bones that swing after the animation: hair, tails, cloth.");
     types.Describe("Torvik.Experimental", "Features that may change.");
     types.Describe("Torvik.Experimental.Animation", "Experimental animation players.");
     types.Describe("UI", "The kind of screen that the UI is laid out for.");
@@ -27,6 +30,7 @@ void RegisterMediaTypes(Base::TypeRegistry& types) {
     SceneMgr::RegisterSceneManTypes(types);
     Utils::EngineEx::RegisterScreenTypes(types);
     Animation::RegisterAnimationPlayerTypes(types);
+    Torvik::BoneChains::RegisterBoneChainTypes(types);
 }
 
 }  // namespace Framework

@@ -25,7 +25,7 @@ local function addTail(hips, mesh, material)
         local bone = Engine.SceneObject("Tail" .. index)
         bone.transform:SetParent(parent, false)
         bone.transform.localPosition = index == 1 and {0, 0, -0.3} or {0, 0, -BONE_LENGTH}
-        local size = 0.13 - 0.01 * index
+        local size = 0.15 - 0.012 * index
         look(bone.transform, mesh, material, {size, size, size})
         parent = bone.transform
     end
@@ -46,15 +46,15 @@ local function open(page)
     -- The bar lies across, behind the rabbit and below its hips, and turns with it.
     local bar = Engine.SceneObject("Bar")
     bar.transform:SetParent(rabbit.transform, false)
-    bar.transform.localPosition = {0, 0.2, -0.62}
+    bar.transform.localPosition = {0, 0.3, -0.6}
     local capsule = bar:AddComponent(Colliders.BoneChainCollider)
     capsule.m_Direction, capsule.m_Radius, capsule.m_Height = Colliders.BoneChainColliderBase.Direction.X, 0.06, 0.9
     look(bar.transform, sphere, barMaterial.raw, {0.9, 0.12, 0.12})
 
     local chain = rabbit:AddComponent(Chains.BoneChainSettings)
     chain.m_Root = addTail(rabbit.transform:Find("Hips"), sphere, tailMaterial.raw)
-    chain.m_Damping, chain.m_Elasticity, chain.m_Stiffness = 0.2, 0.02, 0.05
-    chain.m_Force = {0, -0.004, 0}
+    chain.m_Damping, chain.m_Elasticity, chain.m_Stiffness = 0.2, 0.03, 0.1
+    chain.m_Force = {0, -0.002, 0}
     chain.m_Radius = 0.04
     chain.m_Colliders = {capsule}
 
@@ -92,7 +92,7 @@ local function open(page)
             previous = bone
         end
         lengths.text = ("%d bones, lengths within %.2f%%"):format(BONES, 100 * worst)
-        collider.text = ("tip %.2f above the floor, bar at %.2f"):format(lowest, bar.transform.position.y)
+        collider.text = ("lowest bone at %.2f, the bar's top at %.2f"):format(lowest, bar.transform.position.y + 0.06)
     end
 
     local function tick(seconds)

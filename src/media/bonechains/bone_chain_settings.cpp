@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include <fmt/format.h>
+#include <glm/gtc/matrix_inverse.hpp>
 
 #include "base/log.h"
 #include "engine/graphics/camera.h"
@@ -248,10 +249,24 @@ void BoneChainSettings::SetupFrameStruct() {
     const Vector3 position = GetTransform()->Position();
     m_rootData.objectMove = position - m_ObjectPrevPosition;
     m_ObjectPrevPosition = position;
+    // Parents come before their children, so each bone's world rotation is its parent's times its own, and its matrix
+    // is worked out from its parent's, which is fresh by then: a walk up the hierarchy for each bone would cost the
+    // square of the chain's depth.
     for (std::size_t i = 0; i < m_Particles.size(); ++i) {
-        if (const Transform* bone = m_Particles[i].m_Transform.Get()) {
-            m_particleUpdate[i] = {bone->Position(), bone->Rotation(), bone->WorldScale()};
+        const Transform* bone = m_Particles[i].m_Transform.Get();
+        if (!bone) {
+            continue;
         }
+        const Engine::Quaternion rotation =
+            IsParentBone(i, *bone) ? m_particleUpdate[m_Particles[i].m_ParentIndex].oriRotation * bone->LocalRotation()
+                                   : bone->Rotation();
+        const Engine::Matrix4& matrix = bone->LocalToWorld();
+        Vector3 scale = bone->LocalScale();
+        if (bone->Parent()) {
+            const glm::mat3 unrotated = glm::mat3_cast(glm::conjugate(rotation)) * glm::mat3(matrix);
+            scale = {unrotated[0][0], unrotated[1][1], unrotated[2][2]};
+        }
+        m_particleUpdate[i] = {Vector3(matrix[3]), rotation, scale};
     }
     const bool colliderGone =
         std::any_of(m_colliderSources.begin(), m_colliderSources.end(), [](const auto& collider) { return !collider; });
@@ -265,23 +280,42 @@ void BoneChainSettings::SetupFrameStruct() {
     }
 }
 
+bool BoneChainSettings::IsParentBone(std::size_t index, const Transform& bone) const {
+    const int parentIndex = m_Particles[index].m_ParentIndex;
+    return parentIndex >= 0 && m_Particles[parentIndex].m_Transform.Get() == bone.Parent().Get();
+}
+
 void BoneChainSettings::ApplyParticlesToTransforms() {
     const auto count = static_cast<int>(std::min(m_Particles.size(), m_particleWrite.size()));
     if (count == 0) {
         return;
     }
-    if (Transform* root = m_Particles[0].m_Transform.Get()) {
-        root->SetRotation(m_particleWrite[0].rotation);
-    }
-    for (int i = 1; i < count; ++i) {
+    m_appliedRotation.resize(m_Particles.size());
+    for (int i = 0; i < count; ++i) {
         Transform* bone = m_Particles[i].m_Transform.Get();
         if (!bone) {
             continue;
         }
-        bone->SetPosition(m_particleWrite[i].position);
-        if (i < count - 1) {
-            bone->SetRotation(m_particleWrite[i].rotation);
+        const Handle<Transform> parent = bone->Parent();
+        // Parents are written first, so a parent bone's world rotation is the one that was just given to it.
+        const Engine::Quaternion parentRotation = !parent ? Engine::kIdentityRotation
+                                                  : IsParentBone(i, *bone)
+                                                      ? m_appliedRotation[m_Particles[i].m_ParentIndex]
+                                                      : parent->Rotation();
+        const bool turned = i == 0 || i < count - 1;
+        const Engine::Quaternion local =
+            turned ? glm::conjugate(parentRotation) * m_particleWrite[i].rotation : bone->LocalRotation();
+        Vector3 position = bone->LocalPosition();
+        if (i > 0) {
+            position = m_particleWrite[i].position;
+            if (parent) {
+                const Engine::Matrix4& toWorld = parent->LocalToWorld();
+                const Vector3 mapped = Engine::MapPoint(glm::affineInverse(toWorld), position);
+                position = std::isfinite(mapped.x + mapped.y + mapped.z) ? mapped : parent->PointToLocal(position);
+            }
         }
+        bone->SetLocalPlacement(position, local, bone->LocalScale());
+        m_appliedRotation[i] = parentRotation * local;
     }
 }
 

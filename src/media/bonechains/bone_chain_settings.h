@@ -116,6 +116,8 @@ private:
     [[nodiscard]] bool IsSwitchedOff() const noexcept { return m_DistantDisable && m_DistantDisabled; }
     [[nodiscard]] bool IsExcluded(const Transform& bone) const;
     [[nodiscard]] Engine::Vector3 EndPointPosition(const Particle& particle) const;
+    /// Whether the bone's parent transform is its parent particle's.
+    [[nodiscard]] bool IsParentBone(std::size_t index, const Transform& bone) const;
 
     Engine::Vector3 m_LocalGravity{};
     Engine::Vector3 m_ObjectPrevPosition{};
@@ -126,6 +128,8 @@ private:
     std::vector<Particle> m_Particles;
     /// The component behind each entry of `m_sphereCollider`.
     std::vector<Handle<AnimJobBoneChains::BoneChainCollider>> m_colliderSources;
+    /// The world rotation that each bone was given by the last write-back.
+    std::vector<Engine::Quaternion> m_appliedRotation;
     bool m_registered = false;
 };
 

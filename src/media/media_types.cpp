@@ -2,6 +2,7 @@
 
 #include "media/animation/animation_player_types.h"
 #include "media/audio/audio_types.h"
+#include "media/camera/touch_camera_types.h"
 #include "media/display/display_types.h"
 #include "media/effects/effect_types.h"
 #include "media/scenes/scene_types.h"
@@ -15,8 +16,9 @@ void RegisterMediaTypes(Base::TypeRegistry& types) {
     types.Describe("Framework.SceneMgr", "Scenes loaded side by side, hidden and shown.");
     types.Describe("Framework.Sfx", "Visual effects by resource path.");
     types.Describe("Framework.Test", "Developers' tools.");
-    types.Describe("Framework.Utils.EngineEx",
-                   "Fitting cameras and the UI to the shape of the screen, and screen touches.");
+    types.Describe(
+        "Framework.Utils.EngineEx",
+        "Fitting cameras and the UI to the shape of the screen, screen touches, and cameras that they swing.");
     types.Describe("Torvik.Audio", "The speech codec.");
     types.Describe("Torvik.Experimental", "Features that may change.");
     types.Describe("Torvik.Experimental.Animation", "Experimental animation players.");
@@ -26,6 +28,7 @@ void RegisterMediaTypes(Base::TypeRegistry& types) {
     Sfx::RegisterEffectTypes(types);
     SceneMgr::RegisterSceneManTypes(types);
     Utils::EngineEx::RegisterScreenTypes(types);
+    Utils::EngineEx::RegisterTouchCameraTypes(types);
     Animation::RegisterAnimationPlayerTypes(types);
 }
 

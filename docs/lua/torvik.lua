@@ -8180,8 +8180,8 @@ Framework.Utils.EngineEx = {}
 ---@field elasticityMaxAngleFactor number
 ---@field enableGyroscope boolean
 ---@field gyroScopeSensitivity number
----@field dragging boolean Read-only.
----@field damping boolean Read-only.
+---@field _dragging boolean Read-only.
+---@field _damping boolean Read-only.
 Framework.Utils.EngineEx.GentlyRotation = {}
 
 ---@param arg1 number

@@ -150,7 +150,7 @@ local function open(page)
             local pitch = Engine.Maths.AngleDifference(rest[1], angles.x)
             local yaw = Engine.Maths.AngleDifference(rest[2], angles.y)
             local outside = math.abs(yaw) > 15.01 or math.abs(pitch) > 8.01
-            local state = swing.dragging and "dragging" or (swing.damping and "coasting")
+            local state = swing._dragging and "dragging" or (swing._damping and "coasting")
                 or (outside and "springing back" or "at rest")
             status.text = ("Yaw %+.1f, pitch %+.1f degrees\n%s"):format(yaw, pitch, state)
         else

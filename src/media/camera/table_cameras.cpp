@@ -1,5 +1,8 @@
 #include "media/camera/table_cameras.h"
 
+#include <cmath>
+#include <stdexcept>
+
 #include <fmt/format.h>
 
 #include "core/logging/c_logger.h"
@@ -47,6 +50,10 @@ Vector3 ClampToMap(const MapBorders& borders, Vector3 position, float fov) {
 }
 
 void WorldMapTableCameraCtrl::SetPosition(Vector3 pos, float fov) {
+    if (!std::isfinite(pos.x) || !std::isfinite(pos.y) || !std::isfinite(pos.z) || !std::isfinite(fov)) {
+        throw std::invalid_argument(fmt::format(
+            "a map camera's position and lens must be finite, not ({}, {}, {}) at {}", pos.x, pos.y, pos.z, fov));
+    }
     const MapBorders borders{zoomMinFov, fullViewFov,  mapWeight,  mapHeight,
                              topBorder,  bottomBorder, leftBorder, rightBorder};
     GetTransform()->SetLocalPosition(ClampToMap(borders, pos, fov));

@@ -33,7 +33,8 @@ struct MapBorders {
 /// when either is missing. Main thread only.
 class WorldMapTableCameraCtrl final : public Engine::Component {
 public:
-    /// Moves the mount to `pos` within the borders that `fov` gives; the lens is left alone.
+    /// Moves the mount to `pos` within the borders that `fov` gives; the lens is left alone. Refuses what is not
+    /// finite.
     void SetPosition(Engine::Vector3 pos, float fov);
 
     float zoomMinFov = 30.0f;

@@ -74,7 +74,7 @@ TEST_F(TouchCameras, ADragStopsAtTheHardLimitAndSpringsBackWhateverTheRest) {
             swing:OnTouchDown(0, {0, 0})
             swing:OnTouchMove(0, {0, 0}, drag)
             local angles = object.transform.eulerAngles
-            local dragged = {Off(angles.x, pitch), Off(angles.y, yaw), swing.damping}
+            local dragged = {Off(angles.x, pitch), Off(angles.y, yaw), swing._damping}
             swing:OnTouchUp(0, {0, 0})
             return object, dragged
         end
@@ -116,7 +116,7 @@ TEST_F(TouchCameras, AQuickReleaseCoastsAndASlowOneStops) {
         end
         function Coasted()
             local angles = object.transform.eulerAngles
-            return ('%s %.2f %.2f'):format(swing.damping, Off(angles.y, released), Off(angles.x, 0))
+            return ('%s %.2f %.2f'):format(swing._damping, Off(angles.y, released), Off(angles.x, 0))
         end
     )");
     const auto fling = [&](Vector2 delta, int framesBeforeRelease) {
@@ -140,7 +140,7 @@ TEST_F(TouchCameras, ASwingWithoutElasticityStaysFiniteAndStopsAtItsRange) {
         swing:OnTouchDown(0, {0, 0})
         swing:OnTouchMove(0, {0, 0}, {-300, 0})
         swing:OnTouchUp(0, {0, 0})
-        assert(swing.damping)
+        assert(swing._damping)
     )");
     Frames(120);
     lua.Run(R"(
@@ -249,6 +249,8 @@ TEST_F(TouchCameras, APinchZoomsTheTableCameraWithinItsLimitsAndOneFingerPans) {
     EXPECT_EQ(seen(), "48.00 40.00 20.00 4.00 0.00");
     lua.Run("map.zoomMinFov = map.fullViewFov; map:SetPosition({-9, 9, 0}, 30)");
     EXPECT_EQ(seen(), "48.00 40.00 20.00 -2.00 1.00");
+    EXPECT_THAT(lua.ErrorOf("map:SetPosition({0, 0, 0}, 1 / 0)"),
+                testing::HasSubstr("must be finite, not (0, 0, 0) at inf"));
 
     lua.Run("New('Other'):AddComponent(Engine.CameraMount).priority = 1");
     Swipe({200, 300}, 1200, 250);

@@ -2755,6 +2755,25 @@ function DataVariableTableQuery:QueryAll() end
 ---@return DataVariableTable[]
 function DataVariableTableQuery:QueryList() end
 
+---An orbit camera for demonstrations: the wheel moves it in, the mouse turns it.
+---@class DemoCameraCtrl : Engine.Component
+---@field Instance DemoCameraCtrl? Read-only.
+---@field minDistance number
+---@field maxDistance number
+---@field minPitchAngle number
+---@field maxPitchAngle number
+---@field minFov number
+---@field maxFov number
+---@field dist number
+---@field pitch number
+---@field yaw number
+---@field fov number
+---@field m_yawTrans Engine.Transform?
+---@field m_pitchTrans Engine.Transform?
+---@field m_distTrans Engine.Transform?
+---@field p_camera Engine.Camera?
+DemoCameraCtrl = {}
+
 ---The engine: scene objects and components, assets, graphics, sound, input, UI and time.
 ---@class Engine
 Engine = {}
@@ -8148,9 +8167,44 @@ Framework.Test.SceneManTest = {}
 ---@class Framework.Utils
 Framework.Utils = {}
 
----Fitting cameras and the UI to the shape of the screen, and screen touches.
+---Fitting cameras and the UI to the shape of the screen, screen touches, and cameras that they swing.
 ---@class Framework.Utils.EngineEx
 Framework.Utils.EngineEx = {}
+
+---Lets drags swing its object a little around its rest, with inertia and a spring back.
+---@class Framework.Utils.EngineEx.GentlyRotation : Engine.Component
+---@field maxXAngle number
+---@field maxYAngle number
+---@field touchSensitivity number
+---@field elasticity number
+---@field elasticityMaxAngleFactor number
+---@field enableGyroscope boolean
+---@field gyroScopeSensitivity number
+---@field _dragging boolean Read-only.
+---@field _damping boolean Read-only.
+Framework.Utils.EngineEx.GentlyRotation = {}
+
+---@param arg1 number
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+---@param arg5 number
+function Framework.Utils.EngineEx.GentlyRotation:ChangeCameraParam(arg1, arg2, arg3, arg4, arg5) end
+
+---@param arg1 integer
+---@param arg2 Engine.Vector2|table
+function Framework.Utils.EngineEx.GentlyRotation:OnTouchDown(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 Engine.Vector2|table
+---@param arg3 Engine.Vector2|table
+function Framework.Utils.EngineEx.GentlyRotation:OnTouchMove(arg1, arg2, arg3) end
+
+---@param arg1 integer
+---@param arg2 Engine.Vector2|table
+function Framework.Utils.EngineEx.GentlyRotation:OnTouchUp(arg1, arg2) end
+
+function Framework.Utils.EngineEx.GentlyRotation:SaveInitAngle() end
 
 ---Makes its object's post effects obey the game's switch.
 ---@class Framework.Utils.EngineEx.PostProcessingCtrl : Engine.Component
@@ -10975,6 +11029,22 @@ function LuaBehaviour:RemoveClick(arg1) end
 
 ---@param arg1 Engine.SceneObject?
 function LuaBehaviour:RemoveEventListener(arg1) end
+
+---The newbie guide's leftward swipe that turns the main stage's camera and tells the scripts once.
+---@class NBGGentlyRotation : Engine.Component
+---@field maxYAngle number
+---@field touchSensitivity number
+---@field elasticity number
+---@field elasticityMaxAngleFactor number
+---@field gyroScopeSensitivity number
+---@field m_CameraTrans Engine.Transform?
+---@field EndPercentage number
+---@field IsFreeRotate boolean
+---@field listening boolean Read-only.
+NBGGentlyRotation = {}
+
+---@param arg1 Engine.Transform?
+function NBGGentlyRotation:SetGameraTransform(arg1) end
 
 ---Compares two values as the same object.
 ---@class ObjectExtensiton
@@ -14483,6 +14553,28 @@ UVTileAdjuster = {}
 
 ---@param arg1 integer
 function UVTileAdjuster:SetIndex(arg1) end
+
+---Pans and pinch-zooms the camera mount over a map on a table.
+---@class WorldMapTableCameraCtrl : Engine.Component
+---@field zoomMinFov number
+---@field zoomMaxFov number
+---@field fullViewFov number
+---@field zoomSpeed number
+---@field cameraDragMoveSpeed number
+---@field mapWeight number
+---@field mapHeight number
+---@field topBorder number
+---@field bottomBorder number
+---@field leftBorder number
+---@field rightBorder number
+---@field m_myVirtualCamera Engine.CameraMount? Read-only.
+---@field m_rigBrain Engine.CameraRig? Read-only.
+---@field m_lastMousePos Engine.Vector3 Read-only.
+WorldMapTableCameraCtrl = {}
+
+---@param arg1 Engine.Vector3|table
+---@param arg2 number
+function WorldMapTableCameraCtrl:SetPosition(arg1, arg2) end
 
 ---The publisher SDK's base layer.
 ---@class keshbasesdk

@@ -16,5 +16,6 @@ return {
     "lights",
     "shadows",
     "bonechains",
+    "cameras",
     "settings",
 }

@@ -3,6 +3,7 @@
 #include "media/animation/animation_player_types.h"
 #include "media/audio/audio_types.h"
 #include "media/bonechains/bone_chain_types.h"
+#include "media/camera/touch_camera_types.h"
 #include "media/display/display_types.h"
 #include "media/effects/effect_types.h"
 #include "media/scenes/scene_types.h"
@@ -16,8 +17,9 @@ void RegisterMediaTypes(Base::TypeRegistry& types) {
     types.Describe("Framework.SceneMgr", "Scenes loaded side by side, hidden and shown.");
     types.Describe("Framework.Sfx", "Visual effects by resource path.");
     types.Describe("Framework.Test", "Developers' tools.");
-    types.Describe("Framework.Utils.EngineEx",
-                   "Fitting cameras and the UI to the shape of the screen, and screen touches.");
+    types.Describe(
+        "Framework.Utils.EngineEx",
+        "Fitting cameras and the UI to the shape of the screen, screen touches, and cameras that they swing.");
     types.Describe("Torvik.AnimJobBoneChains", "Colliders for bone chains, and chains simulated in the animation.");
     types.Describe("Torvik.Audio", "The speech codec.");
     types.Describe("Torvik.BoneChains", "Bones that swing after the animation: hair, tails, cloth.");
@@ -29,6 +31,7 @@ void RegisterMediaTypes(Base::TypeRegistry& types) {
     Sfx::RegisterEffectTypes(types);
     SceneMgr::RegisterSceneManTypes(types);
     Utils::EngineEx::RegisterScreenTypes(types);
+    Utils::EngineEx::RegisterTouchCameraTypes(types);
     Animation::RegisterAnimationPlayerTypes(types);
     Torvik::BoneChains::RegisterBoneChainTypes(types);
 }

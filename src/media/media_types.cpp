@@ -2,6 +2,7 @@
 
 #include "media/animation/animation_player_types.h"
 #include "media/audio/audio_types.h"
+#include "media/behaviours/behaviour_types.h"
 #include "media/display/display_types.h"
 #include "media/effects/effect_types.h"
 #include "media/scenes/scene_types.h"
@@ -15,6 +16,7 @@ void RegisterMediaTypes(Base::TypeRegistry& types) {
     types.Describe("Framework.SceneMgr", "Scenes loaded side by side, hidden and shown.");
     types.Describe("Framework.Sfx", "Visual effects by resource path.");
     types.Describe("Framework.Test", "Developers' tools.");
+    types.Describe("Other", "A developer's tool for shaping motion curves.");
     types.Describe("Framework.Utils.EngineEx",
                    "Fitting cameras and the UI to the shape of the screen, and screen touches.");
     types.Describe("Torvik.Audio", "The speech codec.");
@@ -23,6 +25,7 @@ void RegisterMediaTypes(Base::TypeRegistry& types) {
     types.Describe("UI", "The kind of screen that the UI is laid out for.");
     Audio::RegisterAudioTypes(types);
     Media::RegisterDisplayTypes(types);
+    Media::RegisterBehaviourTypes(types);
     Sfx::RegisterEffectTypes(types);
     SceneMgr::RegisterSceneManTypes(types);
     Utils::EngineEx::RegisterScreenTypes(types);

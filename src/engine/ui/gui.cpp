@@ -123,6 +123,8 @@ private:
     Overlay() {
         Input::OnUpdated() += {this, &Overlay::FollowPresses};
         OnPhase(Phase::EndGui) += {this, &Overlay::Draw};
+        // Made by the frame's first GUI call, after this frame's input: a press that began in it still counts.
+        FollowPresses();
     }
 
     void FollowPresses() {

@@ -103,6 +103,19 @@ function Binding.ScriptFileLoader:FindFile(arg1) end
 ---@return string?
 function Binding.ScriptFileLoader:ReadFile(arg1) end
 
+---Finds a model's bones by name, among authored pairs or under its object.
+---@class BoneBinder : Engine.Component
+---@field boneNames string[]
+---@field boneTrans (Engine.Transform?)[]
+---@field m_boneMap table<any, Engine.Transform?>
+BoneBinder = {}
+
+function BoneBinder:FindBones() end
+
+---@param arg1 string
+---@return Engine.Transform?
+function BoneBinder:GetBone(arg1) end
+
 ---The names of the battle's standard animations.
 ---@class CAssetPathConsts
 ---@field ANIM_STAND_LOOP string Read-only.
@@ -2551,6 +2564,13 @@ function Calvenport.Engine.SDK.YiDunEventBuilder.YiDunLoginConfig.New() end
 ---@class Calvenport.Engine.SDK.YiDunOrientation
 Calvenport.Engine.SDK.YiDunOrientation = {}
 
+---Places the camera on its object at an animated bone, and turns it to another.
+---@class CameraAnimationBinder : Engine.Component
+---@field cameraBone Engine.Transform?
+---@field cameraTargetBone Engine.Transform?
+---@field _camera Engine.Camera?
+CameraAnimationBinder = {}
+
 ---A shader's own clock, which may wait, loop and follow a curve.
 ---@class CurveTimer : Engine.Component
 ---@field start number
@@ -2754,6 +2774,12 @@ function DataVariableTableQuery:QueryAll() end
 
 ---@return DataVariableTable[]
 function DataVariableTableQuery:QueryList() end
+
+---Deactivates its object once it has been enabled for a number of seconds.
+---@class DelayDisable : Engine.Component
+---@field time number
+---@field _timer number
+DelayDisable = {}
 
 ---The engine: scene objects and components, assets, graphics, sound, input, UI and time.
 ---@class Engine
@@ -3304,8 +3330,10 @@ function Engine.Gradient.Evaluate(arg1, arg2) end
 ---@field color Engine.Color
 Engine.GradientStop = {}
 
----The immediate-mode GUI, drawn each frame: labels, boxes and buttons.
+---The immediate-mode GUI, drawn each frame: labels, boxes, buttons and draggable windows.
 ---@class Engine.Gui
+---@field skin Engine.GuiSkin Read-only.
+---@field color Engine.Color
 Engine.Gui = {}
 
 ---@param arg1 Engine.Rect|table
@@ -3319,10 +3347,29 @@ function Engine.Gui.Box(arg1, arg2, arg3) end
 ---@return boolean
 function Engine.Gui.Button(arg1, arg2, arg3) end
 
+---@param arg1? Engine.Rect|table Default nil.
+function Engine.Gui.DragWindow(arg1) end
+
 ---@param arg1 Engine.Rect|table
 ---@param arg2 string
 ---@param arg3? Engine.GuiStyle|table
 function Engine.Gui.Label(arg1, arg2, arg3) end
+
+---@param arg1 integer
+---@param arg2 Engine.Rect|table
+---@param arg3 function?
+---@param arg4 string
+---@param arg5? Engine.GuiStyle|table
+---@return Engine.Rect
+function Engine.Gui.Window(arg1, arg2, arg3, arg4, arg5) end
+
+---The style that each kind of immediate-mode GUI element has when nothing else is asked for.
+---@class Engine.GuiSkin
+---@field label Engine.GuiStyle
+---@field box Engine.GuiStyle
+---@field button Engine.GuiStyle
+---@field window Engine.GuiStyle
+Engine.GuiSkin = {}
 
 ---How the immediate-mode GUI draws text: font, size, colour, alignment and wrapping.
 ---@class Engine.GuiStyle
@@ -3332,6 +3379,7 @@ function Engine.Gui.Label(arg1, arg2, arg3) end
 ---@field wrap boolean
 ---@field color Engine.Color
 ---@field align Engine.Ui.Align?
+---@field background Engine.Color?
 Engine.GuiStyle = {}
 
 ---What the host gives: the application's facts, the clock, folders, device, safe area, network, clipboard and URLs.
@@ -8152,6 +8200,27 @@ Framework.Utils = {}
 ---@class Framework.Utils.EngineEx
 Framework.Utils.EngineEx = {}
 
+---A component kept across scene loads, to start tasks on that outlast their callers' objects.
+---@class Framework.Utils.EngineEx.CoroutineProxy : Engine.Component
+---@field Instance Framework.Utils.EngineEx.CoroutineProxy? Read-only.
+Framework.Utils.EngineEx.CoroutineProxy = {}
+
+---A small draggable window that shows the measured frame rate in green, yellow or red.
+---@class Framework.Utils.EngineEx.FPSDisplay : Engine.Component
+---@field startRect Engine.Rect
+---@field updateColor boolean
+---@field allowDrag boolean
+---@field frequency number
+---@field nbDecimal integer
+---@field setTargetFrameRate boolean
+---@field targetFrameRate integer
+---@field accum number
+---@field frames integer
+---@field color Engine.Color
+---@field sFPS string
+---@field style Engine.GuiStyle?
+Framework.Utils.EngineEx.FPSDisplay = {}
+
 ---Makes its object's post effects obey the game's switch.
 ---@class Framework.Utils.EngineEx.PostProcessingCtrl : Engine.Component
 ---@field PostProcessingEnable boolean
@@ -10953,6 +11022,16 @@ function LoginVideo:PlayLoading(arg1) end
 
 function LoginVideo:Stop() end
 
+---Turns its object every frame to face a target.
+---@class LookAt : Engine.Component
+---@field target Engine.Transform?
+LookAt = {}
+
+---Turns its object every frame to face the way a target faces.
+---@class LookBack : Engine.Component
+---@field target Engine.Transform?
+LookBack = {}
+
 ---Binds a panel's script functions to the buttons and pointer events of objects.
 ---@class LuaBehaviour : Engine.Component
 ---@field data string
@@ -11019,6 +11098,46 @@ OrvexSdk_IOS = {}
 
 ---@return OrvexSdk_IOS
 function OrvexSdk_IOS.New() end
+
+---A developer's tool for shaping motion curves.
+---@class Other
+Other = {}
+
+---Holds an authored curve and tells how long it lasts.
+---@class Other.AnimationCurveEx : Engine.Component
+---@field animationCurve Engine.Curve
+Other.AnimationCurveEx = {}
+
+---@return number
+function Other.AnimationCurveEx:GetCurveTime() end
+
+---The shape of a segment that the curve tool records.
+---@enum Other.CurveType
+Other.CurveType = {
+    Liner = 0,
+    Curve1 = 1,
+    Up = 2,
+    Down = 3,
+}
+
+---A developer's tool that records drop-and-bounce curves and asks the game to replay a boss's drop.
+---@class Other.CustomAniCurve : Engine.Component
+---@field animationCurve Engine.Curve
+---@field height number
+---@field timer number
+---@field curveType Other.CurveType
+---@field _ori_timer number
+---@field _count_down boolean
+---@field _last_timer number
+---@field _total_time number
+---@field DropHeightMin number
+---@field DropHeightMax number
+---@field Radius number
+---@field DropTime number
+---@field BounceTime number
+---@field BounceHeightRatio number
+---@field BounceRadiusRatio number
+Other.CustomAniCurve = {}
 
 ---Holds an emitter back for some seconds each time it is enabled.
 ---@class ParticelDelay : Engine.Component
@@ -13559,6 +13678,9 @@ function Torvik.Lua.Util.SetScreenSize(arg1) end
 ---@param arg1 Engine.Object?
 ---@param arg2 string
 function Torvik.Lua.Util.SetTextColor(arg1, arg2) end
+
+---@param arg1 boolean
+function Torvik.Lua.Util.ShowFPS(arg1) end
 
 ---@param arg1 string
 ---@return string

@@ -75,8 +75,11 @@ void FPSDisplay::OnGui() {
         style->color = Engine::kWhite;
         style->align = Engine::Ui::Align::Center;
     }
+    // The colour would tint whatever other components draw after it in this pass.
+    const Engine::Color before = Engine::Gui::GetColor();
     Engine::Gui::SetColor(updateColor ? color : Engine::kWhite);
     startRect = Engine::Gui::Window(0, startRect, m_content, "", *style);
+    Engine::Gui::SetColor(before);
 }
 
 void FPSDisplay::DrawContent(int /*window*/) {

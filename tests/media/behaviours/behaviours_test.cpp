@@ -8,6 +8,7 @@
 #include "engine/loop/frame_loop.h"
 #include "engine/loop/time.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/gui.h"
 #include "media/behaviours/curve_tool.h"
 #include "media/behaviours/fps_display.h"
 #include "media/behaviours/scene_behaviours.h"
@@ -199,7 +200,14 @@ TEST_F(Behaviours, TheFrameRateWindowMeasuresShowsItsColourAndCanBeDragged) {
         screen.Frame(0.2f);
     }
     EXPECT_EQ(display->sFPS, "5.0");
-    EXPECT_GT(CountPixels(screen.Frame(0.2f), kRed), 20);
+    // What others draw after it keeps its own colour.
+    struct After final : Engine::Component {
+        void OnGui() override { Engine::Gui::Label({0, 80, 200, 20}, "after"); }
+    };
+    Create<SceneObject>()->AddComponent<After>();
+    const Engine::Image slow = screen.Frame(0.2f);
+    EXPECT_GT(CountPixels(slow, kRed), 20);
+    EXPECT_GT(CountPixels(slow, Engine::kWhite), 20);
 
     const auto touch = [&](Engine::TouchPhase phase, Engine::Vector2 at) {
         Engine::Input::InjectTouch(0, phase, at);

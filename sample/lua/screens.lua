@@ -17,5 +17,6 @@ return {
     "shadows",
     "bonechains",
     "cameras",
+    "tools",
     "settings",
 }

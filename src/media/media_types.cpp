@@ -4,6 +4,7 @@
 #include "media/audio/audio_types.h"
 #include "media/bonechains/bone_chain_types.h"
 #include "media/camera/touch_camera_types.h"
+#include "media/behaviours/behaviour_types.h"
 #include "media/display/display_types.h"
 #include "media/effects/effect_types.h"
 #include "media/scenes/scene_types.h"
@@ -21,6 +22,7 @@ void RegisterMediaTypes(Base::TypeRegistry& types) {
         "Framework.Utils.EngineEx",
         "Fitting cameras and the UI to the shape of the screen, screen touches, and cameras that they swing.");
     types.Describe("Torvik.AnimJobBoneChains", "Colliders for bone chains, and chains simulated in the animation.");
+    types.Describe("Other", "A developer's tool for shaping motion curves.");
     types.Describe("Torvik.Audio", "The speech codec.");
     types.Describe("Torvik.BoneChains", "Bones that swing after the animation: hair, tails, cloth.");
     types.Describe("Torvik.Experimental", "Features that may change.");
@@ -28,6 +30,7 @@ void RegisterMediaTypes(Base::TypeRegistry& types) {
     types.Describe("UI", "The kind of screen that the UI is laid out for.");
     Audio::RegisterAudioTypes(types);
     Media::RegisterDisplayTypes(types);
+    Media::RegisterBehaviourTypes(types);
     Sfx::RegisterEffectTypes(types);
     SceneMgr::RegisterSceneManTypes(types);
     Utils::EngineEx::RegisterScreenTypes(types);

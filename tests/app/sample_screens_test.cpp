@@ -65,6 +65,21 @@ TEST(Sample, TheCamerasScreenSpringsBackFromADragAndZoomsWithinItsLimits) {
     EXPECT_THAT(Testing::LoggedErrors(run), testing::IsEmpty());
 }
 
+TEST(Sample, TheCurveToolsReplayRequestReachesTheScriptOnce) {
+    // Its third button is 200 pixels square, 420 pixels from the left edge, at the top.
+    const Testing::ProcessResult run = Testing::SampleGame().Play(R"(
+        tap Menu/tools
+        frames 5
+        tap 520 300
+        await-text Drops/Count "Heard 1: UI_BOSS_DROP"
+        await-text Drops/Values "BounceTime  0.40"
+        frames 10
+        await-text Drops/Count "Heard 1: UI_BOSS_DROP"
+        tap Back)");
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_THAT(Testing::LoggedErrors(run), testing::IsEmpty());
+}
+
 TEST(Sample, TheMaterialsScreenStacksEffectsAndAHueAndClearsThem) {
     const Testing::ProcessResult run = Testing::SampleGame().Play(R"(
         tap Menu/materials

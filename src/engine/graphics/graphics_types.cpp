@@ -13,9 +13,26 @@
 #include "engine/graphics/screen.h"
 #include "engine/graphics/skinned_renderer.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/maths/finite.h"
 
 namespace Engine {
 namespace {
+
+/// A stored field of a light that refuses a value that is not finite, which would reach every lit pixel.
+template <class Member>
+struct FiniteLightWriter {
+    void operator()(Light& self, Member value) const {
+        RequireFinite(name, value);
+        self.*member = value;
+    }
+    std::string_view name;
+    Member Light::*member;
+};
+
+template <class Member>
+Base::Detail::MemberReader<Light, Member> Reader(Member Light::*member) {
+    return {member};
+}
 
 void RegisterScreen(Base::TypeRegistry& types) {
     types.Namespace("Engine.Screen")
@@ -157,13 +174,14 @@ void RegisterLighting(Base::TypeRegistry& types) {
     types.Class<Light, Component>("Engine.Light")
         .Doc("Shines along its object's +Z, or all around; readable while disabled.")
         .Field("kind", &Light::kind)
-        .Field("color", &Light::color)
-        .Field("intensity", &Light::intensity)
-        .Field("range", &Light::range)
-        .Field("spotAngle", &Light::spotAngle)
+        .Field("color", Reader(&Light::color), FiniteLightWriter<Color>{"color", &Light::color})
+        .Field("intensity", Reader(&Light::intensity), FiniteLightWriter<float>{"intensity", &Light::intensity})
+        .Field("range", Reader(&Light::range), FiniteLightWriter<float>{"range", &Light::range})
+        .Field("spotAngle", Reader(&Light::spotAngle), FiniteLightWriter<float>{"spotAngle", &Light::spotAngle})
         .Field("shadows", &Light::shadows)
-        .Field("shadowBias", &Light::shadowBias)
-        .Field("bounceIntensity", &Light::bounceIntensity)
+        .Field("shadowBias", Reader(&Light::shadowBias), FiniteLightWriter<float>{"shadowBias", &Light::shadowBias})
+        .Field("bounceIntensity", Reader(&Light::bounceIntensity),
+               FiniteLightWriter<float>{"bounceIntensity", &Light::bounceIntensity})
         .Field("bakeType", &Light::bakeType)
         .Field("publishedElsewhere", &Light::publishedElsewhere)
         .DocMember("Left out of each render's own lights, since something else hands it to shaders.");

@@ -1,11 +1,26 @@
 #include "rendering/lights/light_types.h"
 
 #include "base/type_registry.h"
+#include "engine/maths/finite.h"
 #include "rendering/lights/control_center.h"
 #include "rendering/lights/realtime_light.h"
 
 namespace Torvik::Graphics {
 namespace {
+
+/// A multiplier that refuses a colour that is not finite, which would reach every lit pixel.
+struct FiniteWriter {
+    void operator()(ControlCenter& self, Engine::Color value) const {
+        Engine::RequireFinite(name, value);
+        self.*member = value;
+    }
+    std::string_view name;
+    Engine::Color ControlCenter::*member;
+};
+
+Base::Detail::MemberReader<ControlCenter, Engine::Color> Reader(Engine::Color ControlCenter::*member) {
+    return {member};
+}
 
 void RegisterRealtimeLights(Base::TypeRegistry& types) {
     using Light = RealtimeLight;
@@ -76,8 +91,10 @@ void RegisterControlCenter(Base::TypeRegistry& types) {
         .Names({"targetEnvironmentMultiplier", "targetMainLightMultiplier", "speed"})
         .ReadOnly("lightsOffCount", &Self::lightsOffCount)
         .ReadOnly("isLerping", &Self::isLerping)
-        .Field("environmentMultiplier", &Self::environmentMultiplier)
-        .Field("mainLightMultiplier", &Self::mainLightMultiplier);
+        .Field("environmentMultiplier", Reader(&Self::environmentMultiplier),
+               FiniteWriter{"environmentMultiplier", &Self::environmentMultiplier})
+        .Field("mainLightMultiplier", Reader(&Self::mainLightMultiplier),
+               FiniteWriter{"mainLightMultiplier", &Self::mainLightMultiplier});
 }
 
 }  // namespace

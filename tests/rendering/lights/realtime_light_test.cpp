@@ -7,6 +7,7 @@
 #include "engine/graphics/properties.h"
 #include "engine/loop/frame_loop.h"
 #include "engine/scene/scene_object.h"
+#include "support/log_capture.h"
 #include "support/test_screen.h"
 
 namespace Torvik::Graphics {
@@ -253,6 +254,27 @@ TEST_F(Lights, TheLitShaderSeesEachPublishedLightOnce) {
     EXPECT_GT(lit.g, 0.1f);
     EXPECT_LT(lit.r, 0.02f);
     Testing::KeepPicture(screen.Frame(), "published_point_light");
+}
+
+// What C++ writes straight into a light cannot be refused, so the group leaves such a light dark and says so once.
+TEST_F(Lights, ALightWhoseValuesAreNotFiniteIsPublishedDarkAndNamedOnce) {
+    const Testing::LogCapture log;
+    const auto lamp = Point(1.0f);
+    const auto sun = Directional(kWhite);
+    lamp->lightComp->intensity = std::numeric_limits<float>::quiet_NaN();
+    sun->lightComp->range = std::numeric_limits<float>::infinity();
+    for (int frame = 0; frame < 3; ++frame) {
+        group->RefreshShaderParams();
+    }
+    EXPECT_EQ(PointColor(0), Vector4(0.0f));
+    EXPECT_EQ(Global("torvik_LightPosX"), Vector4(0.0f));
+    EXPECT_EQ(Global("_TorvikDirLightColor0"), Vector4(0.0f));
+    EXPECT_EQ(log.Count("The light of \"Point\" is left dark"), 1);
+    EXPECT_EQ(log.Count("The light of \"Sun\" is left dark"), 1);
+
+    lamp->lightComp->intensity = 2.0f;
+    group->RefreshShaderParams();
+    EXPECT_EQ(PointColor(0), Vector4(2.0f));
 }
 
 }  // namespace

@@ -3004,6 +3004,15 @@ Engine.Burst = {}
 ---@field onPostRender Base.Event Event.
 Engine.Camera = {}
 
+---Plays the list at that stage of each of its renders, for as long as it is attached.
+---@param stage Engine.CameraStage|string
+---@param commands Engine.CommandList
+function Engine.Camera:AddCommands(stage, commands) end
+
+---@param stage Engine.CameraStage|string
+---@param commands Engine.CommandList
+function Engine.Camera:RemoveCommands(stage, commands) end
+
 function Engine.Camera:Render() end
 
 ---@param arg1 Engine.Vector2|table
@@ -3036,6 +3045,15 @@ Engine.CameraMount = {}
 ---@class Engine.CameraRig : Engine.Component
 ---@field liveMount Engine.CameraMount? Read-only.
 Engine.CameraRig = {}
+
+---Where in a camera's render its command lists play.
+---@enum Engine.CameraStage
+Engine.CameraStage = {
+    BeforeOpaque = 0,
+    AfterOpaque = 1,
+    AfterTransparent = 2,
+    AfterEverything = 3,
+}
 
 ---What a camera clears before it draws.
 ---@enum Engine.ClearMode
@@ -3096,6 +3114,51 @@ function Engine.Color.Parse(arg1) end
 
 ---@return string
 function Engine.Color:ToString() end
+
+---Drawing recorded once and played at a camera's stage, with the values of the moment it plays.
+---@class Engine.CommandList
+---@field name string
+---@field count integer Read-only.
+Engine.CommandList = {}
+
+---@return Engine.CommandList
+function Engine.CommandList.New() end
+
+---Copies the source over the destination; nil for either is what is being drawn into.
+---@param source Engine.Texture?
+---@param destination Engine.RenderTexture?
+---@param material? Engine.Material Default nil.
+---@param pass? integer Default -1.
+function Engine.CommandList:Blit(source, destination, material, pass) end
+
+function Engine.CommandList:Clear() end
+
+---@param color? Engine.Color|table
+---@param depth? boolean Default true.
+function Engine.CommandList:ClearTarget(color, depth) end
+
+---A sub-mesh of the renderer where it is when the list plays, posed, under its blocks for that slot.
+---@param renderer Engine.Renderer?
+---@param material Engine.Material?
+---@param subMesh? integer Default 0.
+---@param pass? integer Default -1.
+function Engine.CommandList:DrawRenderer(renderer, material, subMesh, pass) end
+
+---@param name string
+---@param value Engine.Color|table
+function Engine.CommandList:SetGlobalColor(name, value) end
+
+---@param name string
+---@param value number
+function Engine.CommandList:SetGlobalFloat(name, value) end
+
+---@param name string
+---@param value Engine.Texture?
+function Engine.CommandList:SetGlobalTexture(name, value) end
+
+---For the rest of the list; nil is the screen.
+---@param target Engine.RenderTexture?
+function Engine.CommandList:SetTarget(target) end
 
 ---A part of a scene object, with the frame's callbacks; the base of every component.
 ---@class Engine.Component : Engine.Object
@@ -12852,6 +12915,7 @@ function Torvik.Graphics.RealtimeLight:SetManaged(managed) end
 ---@field pointLights (Torvik.Graphics.RealtimeLight?)[] Read-only. In the order they are published: tag "MainLight" first, then by priority, then as they came.
 ---@field isValid boolean Read-only.
 ---@field isDirty boolean Read-only.
+---@field BeforeRefreshSortCallback any Read-only. An event raised with a copy of the point lights before they are read; a list that a handler returns takes their place. A handler's error is logged, and the refresh goes on.
 ---@field OnLightRefreshCallback Base.Event Event. Raised after each publication with the directional and the point lights, all of them.
 Torvik.Graphics.RealtimeLightGroup = {}
 

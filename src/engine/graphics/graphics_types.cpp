@@ -2,6 +2,7 @@
 
 #include "engine/graphics/camera.h"
 #include "engine/graphics/camera_rig.h"
+#include "engine/graphics/command_list.h"
 #include "engine/graphics/detail_group.h"
 #include "engine/graphics/device.h"
 #include "engine/graphics/importers.h"
@@ -135,7 +136,47 @@ void RegisterCamera(Base::TypeRegistry& types) {
         .Method("ViewportToWorld", &Camera::ViewportToWorld)
         .Method("WorldToScreen", &Camera::WorldToScreen)
         .Method("ScreenToWorld", &Camera::ScreenToWorld)
-        .Method("ScreenRay", &Camera::ScreenRay);
+        .Method("ScreenRay", &Camera::ScreenRay)
+        .Method("AddCommands", &Camera::AddCommands)
+        .Names({"stage", "commands"})
+        .DocMember("Plays the list at that stage of each of its renders, for as long as it is attached.")
+        .Method("RemoveCommands", &Camera::RemoveCommands)
+        .Names({"stage", "commands"});
+}
+
+void RegisterCommandList(Base::TypeRegistry& types) {
+    types
+        .Enum<CameraStage>("Engine.CameraStage", {{"BeforeOpaque", CameraStage::BeforeOpaque},
+                                                  {"AfterOpaque", CameraStage::AfterOpaque},
+                                                  {"AfterTransparent", CameraStage::AfterTransparent},
+                                                  {"AfterEverything", CameraStage::AfterEverything}})
+        .Doc("Where in a camera's render its command lists play.");
+    types.Class<CommandList>("Engine.CommandList")
+        .Doc("Drawing recorded once and played at a camera's stage, with the values of the moment it plays.")
+        .Constructor<>()
+        .Property("name", &CommandList::name)
+        .ReadOnly("count", &CommandList::Count)
+        .Method("DrawRenderer", &CommandList::DrawRenderer, {0, kAllPasses})
+        .Names({"renderer", "material", "subMesh", "pass"})
+        .DocMember("A sub-mesh of the renderer where it is when the list plays, posed, under its blocks for that slot.")
+        .Method("ClearTarget", &CommandList::ClearTarget, {true})
+        .Names({"color", "depth"})
+        .Method("SetTarget", &CommandList::SetTarget)
+        .Names({"target"})
+        .DocMember("For the rest of the list; nil is the screen.")
+        .Method("Blit", &CommandList::Blit, {Base::Value(), kAllPasses})
+        .Names({"source", "destination", "material", "pass"})
+        .DocMember("Copies the source over the destination; nil for either is what is being drawn into.")
+        .Method("SetGlobalFloat", [](CommandList& self, const std::string& name,
+                                     float value) { self.SetGlobal(name, Vector4(value, 0.0f, 0.0f, 0.0f)); })
+        .Names({"name", "value"})
+        .Method("SetGlobalColor",
+                [](CommandList& self, const std::string& name, Color value) { self.SetGlobal(name, ToVector(value)); })
+        .Names({"name", "value"})
+        .Method("SetGlobalTexture",
+                [](CommandList& self, const std::string& name, Handle<Texture> value) { self.SetGlobal(name, value); })
+        .Names({"name", "value"})
+        .Method("Clear", &CommandList::Clear);
 }
 
 void RegisterCameraParts(Base::TypeRegistry& types) {
@@ -220,6 +261,7 @@ void RegisterGraphicsTypes(Base::TypeRegistry& types) {
     RegisterScreen(types);
     RegisterRenderers(types);
     RegisterCamera(types);
+    RegisterCommandList(types);
     RegisterCameraParts(types);
     RegisterLighting(types);
     AddGraphicsImporters();

@@ -386,9 +386,10 @@ void RealtimeLightGroup::PublishPoints() {
 void RealtimeLightGroup::RefreshShaderParams() {
     PublishDirectional(0);
     PublishDirectional(1);
-    BeforeRefreshSortCallback(_lightList);
+    // A hook that fails, a script's above all, is logged with its place and does not stop the refresh.
+    Base::RaiseGuarded(BeforeRefreshSortCallback, _lightList);
     PublishPoints();
-    OnLightRefreshCallback(_directionalLightList, _lightList);
+    Base::RaiseGuarded(OnLightRefreshCallback, _directionalLightList, _lightList);
 }
 
 }  // namespace Torvik::Graphics

@@ -75,7 +75,8 @@ public:
     using LightList = std::vector<Engine::Handle<RealtimeLight>>;
     /// Gets the group's own lists, directional then point, after each publication. It may change them.
     using OnLightRefresh = Base::Event<const LightList&, const LightList&>;
-    /// Gets the point-light list before it is read, and may reorder it or put another in its place.
+    /// Gets the point-light list before it is read, and may reorder it or put another in its place. A script's handler
+    /// gets a copy, and a list that it returns takes the list's place.
     using BeforeLightRefreshSort = Base::Event<LightList&>;
 
     /// The group in force, or null.
@@ -87,7 +88,7 @@ public:
     void AddLight(RealtimeLight& light);
     void RemoveLight(RealtimeLight& light);
     void SetDirty(bool dirty) noexcept { _isDirty = dirty; }
-    /// Publishes at once.
+    /// Publishes at once. A hook that throws is logged, and the others and the publication go on.
     void RefreshShaderParams();
     /// Puts `light` where it belongs in `list`: see the class.
     static void InsertLight(LightList& list, Engine::Handle<RealtimeLight> light);

@@ -3133,6 +3133,8 @@ function Engine.CommandList:Blit(source, destination, material, pass) end
 
 function Engine.CommandList:Clear() end
 
+function Engine.CommandList:ClearStencil() end
+
 ---@param color? Engine.Color|table
 ---@param depth? boolean Default true.
 function Engine.CommandList:ClearTarget(color, depth) end

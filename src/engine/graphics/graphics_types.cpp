@@ -161,6 +161,7 @@ void RegisterCommandList(Base::TypeRegistry& types) {
         .DocMember("A sub-mesh of the renderer where it is when the list plays, posed, under its blocks for that slot.")
         .Method("ClearTarget", &CommandList::ClearTarget, {true})
         .Names({"color", "depth"})
+        .Method("ClearStencil", &CommandList::ClearStencil)
         .Method("SetTarget", &CommandList::SetTarget)
         .Names({"target"})
         .DocMember("For the rest of the list; nil is the screen.")

@@ -8,6 +8,7 @@
 #include "engine/graphics/frame_rendering.h"
 #include "engine/graphics/screen.h"
 #include "engine/input/input.h"
+#include "engine/loop/application.h"
 #include "engine/loop/frame_loop.h"
 #include "engine/ui/batcher.h"
 #include "engine/ui/text/glyph_atlas.h"
@@ -123,8 +124,20 @@ private:
     Overlay() {
         Input::OnUpdated() += {this, &Overlay::FollowPresses};
         OnPhase(Phase::EndGui) += {this, &Overlay::Draw};
+        Application::OnShutDown() += {this, &Overlay::Forget};
         // Made by the frame's first GUI call, after this frame's input: a press that began in it still counts.
         FollowPresses();
+    }
+
+    /// What was drawn, pressed and dragged in one run is nothing to the next.
+    void Forget() {
+        m_items.clear();
+        m_presses.clear();
+        m_drags.clear();
+        m_window.reset();
+        m_tint = kWhite;
+        m_batcher.Clear();
+        m_mesh = nullptr;
     }
 
     void FollowPresses() {

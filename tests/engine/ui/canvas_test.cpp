@@ -2,6 +2,7 @@
 #include "engine/assets/built_in.h"
 #include "engine/engine_types.h"
 #include "engine/graphics/screen.h"
+#include "engine/loop/application.h"
 #include "engine/scene/cloning.h"
 #include "engine/ui/gui.h"
 #include "engine/ui/text/glyph_atlas.h"
@@ -332,6 +333,28 @@ TEST_F(Canvases, AGuiWindowIsDraggedByItsIdAndTintedByTheGuiColour) {
     const Engine::Image tinted = screen.Frame();
     EXPECT_EQ(Testing::CountPixels(tinted, kWhite), 0);
     EXPECT_NEAR(AreaOf(tinted, kRed).Center().x, 60, 2);
+}
+
+TEST_F(Canvases, AWindowHeldAtShutdownIsLetGoForTheNextRun) {
+    struct Tool final : Component {
+        void OnGui() override {
+            rect = Gui::Window(
+                3, rect, [](int) { Gui::DragWindow(); }, "");
+        }
+        Rect rect{10, 10, 40, 20};
+    };
+    // From the bottom-left corner, the window covers (10, 70) to (50, 90).
+    auto tool = Create<SceneObject>()->AddComponent<Tool>();
+    Finger(TouchPhase::Began, {20, 80});
+    Finger(TouchPhase::Moved, {30, 80});
+    ASSERT_EQ(tool->rect, (Rect{20, 10, 40, 20}));
+
+    Application::Shutdown();
+    tool = Create<SceneObject>()->AddComponent<Tool>();
+    Finger(TouchPhase::Began, {70, 20});
+    Finger(TouchPhase::Moved, {90, 40});
+    Finger(TouchPhase::Ended, {90, 40});
+    EXPECT_EQ(tool->rect, (Rect{10, 10, 40, 20}));
 }
 
 }  // namespace

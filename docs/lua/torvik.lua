@@ -11184,7 +11184,6 @@ function LuaBehaviour:RemoveEventListener(arg1) end
 ---@field m_CameraTrans Engine.Transform?
 ---@field EndPercentage number
 ---@field IsFreeRotate boolean
----@field listening boolean Read-only.
 NBGGentlyRotation = {}
 
 ---@param arg1 Engine.Transform?

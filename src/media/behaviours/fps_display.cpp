@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/graphics/screen.h"
 #include "engine/loop/application.h"
 #include "engine/loop/time.h"
 
@@ -85,7 +84,7 @@ void FPSDisplay::OnGui() {
 void FPSDisplay::DrawContent(int /*window*/) {
     Engine::Gui::Label({0.0f, 0.0f, startRect.width, startRect.height}, sFPS + " FPS", *style);
     if (allowDrag) {
-        Engine::Gui::DragWindow(Engine::Rect{0.0f, 0.0f, Engine::Screen::Size().x, Engine::Screen::Size().y});
+        Engine::Gui::DragWindow();
     }
 }
 

@@ -174,7 +174,6 @@ void NBGGentlyRotation::OnEnable() {
     NotiCenter::AddStaticListener(SCREEN_TOUCH_DOWN_IGNORE_UI, {this, &NBGGentlyRotation::OnTouchDown});
     NotiCenter::AddStaticListener(SCREEN_TOUCH_UP_IGNORE_UI, {this, &NBGGentlyRotation::OnTouchUp});
     NotiCenter::AddStaticListener(SCREEN_TOUCH_MOVE, {this, &NBGGentlyRotation::OnTouchMove});
-    m_listening = true;
     for (const auto found : Engine::SceneObject::FindComponents(Base::TypeOf<GentlyRotation>())) {
         m_CameraTrans = found->GetTransform();
         break;
@@ -185,7 +184,6 @@ void NBGGentlyRotation::StopListening() {
     NotiCenter::RemoveStaticListener(SCREEN_TOUCH_DOWN_IGNORE_UI, {this, &NBGGentlyRotation::OnTouchDown});
     NotiCenter::RemoveStaticListener(SCREEN_TOUCH_UP_IGNORE_UI, {this, &NBGGentlyRotation::OnTouchUp});
     NotiCenter::RemoveStaticListener(SCREEN_TOUCH_MOVE, {this, &NBGGentlyRotation::OnTouchMove});
-    m_listening = false;
 }
 
 void NBGGentlyRotation::OnTouchDown(Noti::INotification& /*touch*/) {

@@ -98,8 +98,6 @@ public:
     /// Lets rightward swipes count too, without turning the camera.
     bool IsFreeRotate = false;
 
-    [[nodiscard]] bool IsListening() const noexcept { return m_listening; }
-
 private:
     void OnEnable() override;
     void OnDisable() override { StopListening(); }
@@ -113,7 +111,6 @@ private:
     bool _damping = false;
     Engine::Vector2 _lastDeltaPos{};
     float _dampingInitVelocityFactor = 0.0f;
-    bool m_listening = false;
 };
 
 }  // namespace Framework::Utils::EngineEx

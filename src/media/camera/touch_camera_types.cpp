@@ -37,7 +37,6 @@ void RegisterRotations(Base::TypeRegistry& types) {
         .Field("m_CameraTrans", &NBGGentlyRotation::m_CameraTrans)
         .Field("EndPercentage", &NBGGentlyRotation::EndPercentage)
         .Field("IsFreeRotate", &NBGGentlyRotation::IsFreeRotate)
-        .ReadOnly("listening", &NBGGentlyRotation::IsListening)
         .Method("SetGameraTransform", &NBGGentlyRotation::SetGameraTransform);
 }
 

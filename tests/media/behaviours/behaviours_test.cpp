@@ -295,11 +295,18 @@ TEST_F(CurveTool, AStartAfterTheEndStopsAtOnceAndAClearStartsAgainFromNothing) {
     EXPECT_EQ(Keys().size(), keys);
     EXPECT_THAT(log.Errors(), ElementsAre("开始添加曲线:Liner", "结束添加曲线:Liner"));
 
-    // A segment that lasts no time gives no shaped key and no number that is not one.
-    for (const Other::CurveType type : {Other::CurveType::Curve1, Other::CurveType::Up, Other::CurveType::Down}) {
+    // A segment that lasts no time gives a shaped curve no key, rather than one of 0 / 0, and a flat one its height.
+    tool->timer = 0.0f;
+    for (const auto& [type, expected] : std::vector<std::pair<Other::CurveType, std::vector<std::pair<float, float>>>>{
+             {Other::CurveType::Liner, {{0, 2}}},
+             {Other::CurveType::Curve1, {}},
+             {Other::CurveType::Up, {}},
+             {Other::CurveType::Down, {}},
+         }) {
+        tool->ClearCurve();
         tool->curveType = type;
-        Record();
-        EXPECT_EQ(Keys().size(), keys);
+        EXPECT_EQ(Record(), 1);
+        EXPECT_EQ(Keys(), expected) << Other::NameOf(type);
     }
 
     tool->ClearCurve();

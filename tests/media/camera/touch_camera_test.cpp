@@ -159,7 +159,7 @@ TEST_F(TouchCameras, TheGuideTurnsTheCameraByLeftwardSwipesAndTellsTheScriptsOnc
         camera = New("Camera")
         local swing = camera:AddComponent(Ex.GentlyRotation)
         guide = New("Guide"):AddComponent(NBGGentlyRotation)
-        assert(guide.m_CameraTrans == camera.transform and guide.listening)
+        assert(guide.m_CameraTrans == camera.transform)
         swing.enabled = false
     )");
     const auto yaw = [&] { return lua.Run<float>("return camera.transform.eulerAngles.y"); };
@@ -171,9 +171,10 @@ TEST_F(TouchCameras, TheGuideTurnsTheCameraByLeftwardSwipesAndTellsTheScriptsOnc
     Swipe({700, 300}, 100, -200);
     EXPECT_NEAR(yaw(), 6.0f, 1e-3f);
     EXPECT_THAT(events, ElementsAre("UI_NEWBIE_GUIDE_MAINSTAGE_SLIDE"));
-    EXPECT_FALSE(lua.Run<bool>("return guide.listening"));
+    // It no longer listens: the next swipe turns nothing and tells nothing.
     Swipe({700, 300}, 100, -200);
     EXPECT_NEAR(yaw(), 6.0f, 1e-3f);
+    EXPECT_EQ(events.size(), 1);
 
     // A resting yaw past the end counts at once; without a camera nothing turns and nothing is sent.
     lua.Run("guide.enabled = false; camera.transform.eulerAngles = {0, 350, 0}; guide.enabled = true");

@@ -1,4 +1,6 @@
+#include "engine/input/input.h"
 #include "engine/loop/frame_loop.h"
+#include "engine/scene/scene_object.h"
 #include "engine/ui/replay.h"
 #include "support/log_capture.h"
 #include "support/lua_fixture.h"
@@ -38,6 +40,43 @@ TEST(LuaUi, AScriptBuildsAScreenHearsItsEventsAndTweensIt) {
     }
     lua.Run("assert(pressedAt == 640 and finger == 0 and counted == 5 and arrived == 30 and panel.color.g == 0)");
     EXPECT_THAT(lua.ErrorOf("Engine.Tween.Field(panel, 'name', 1, 1)"), testing::HasSubstr("'name' to tween"));
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+TEST(LuaUi, AScriptDrawsAWindowThatItsTopHalfDragsAndThatHoldsAButton) {
+    const Testing::LogCapture log;
+    Testing::Lua lua;
+    lua.Run(R"(
+        place, clicks, ids = Engine.Rect(10, 10, 160, 60), 0, {}
+        function Draw()
+            place = Engine.Gui.Window(1, place, function(id)
+                ids[#ids + 1] = id
+                Engine.Gui.Label({0, 0, 160, 30}, "Drag me", Engine.Gui.skin.label)
+                if Engine.Gui.Button({0, 30, 160, 30}, "Clear", {fontSize = 12}) then clicks = clicks + 1 end
+                Engine.Gui.DragWindow({0, 0, 160, 30})
+            end, "")
+        end)");
+    struct Overlay final : Engine::Component {
+        void OnGui() override { lua->Run("Draw()"); }
+        Testing::Lua* lua = nullptr;
+    };
+    Engine::Create<Engine::SceneObject>()->AddComponent<Overlay>()->lua = &lua;
+    const float height = lua.Run<float>("return Engine.Screen.height");
+    // Screens count from the bottom, the GUI from the top.
+    const auto finger = [&](Engine::TouchPhase phase, float x, float y) {
+        Engine::Input::InjectTouch(0, phase, {x, height - y});
+        Engine::StepFrame(0.1f);
+    };
+    finger(Engine::TouchPhase::Began, 50, 20);
+    finger(Engine::TouchPhase::Moved, 80, 60);
+    finger(Engine::TouchPhase::Ended, 80, 60);
+    finger(Engine::TouchPhase::Began, 60, 90);
+    finger(Engine::TouchPhase::Moved, 90, 95);
+    finger(Engine::TouchPhase::Ended, 90, 95);
+    lua.Run(R"(
+        assert(place == Engine.Rect(40, 50, 160, 60), tostring(place))
+        assert(clicks == 1 and ids[1] == 1 and ids[#ids] == 1, clicks)
+    )");
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 

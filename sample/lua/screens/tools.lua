@@ -7,7 +7,10 @@ local Util = Torvik.Lua.Util
 local SHAPES = {"Liner", "Curve1", "Up", "Down"}
 
 local function open(page)
+    -- The frame-rate window starts at the top left, under the curve tool's first button: move it beside the third.
     Util.ShowFPS(true)
+    local fps = Engine.SceneObject.Find("FPS"):GetComponent(Framework.Utils.EngineEx.FPSDisplay)
+    fps.startRect = {640, 10, 90, 50}
     local tool = kit.node(page, "CurveTool", {0, 0, 1, 1}):AddComponent(Other.CustomAniCurve)
     tool.height, tool.timer, tool.curveType = 1.5, 1, Other.CurveType.Curve1
 

@@ -24,7 +24,8 @@ struct MapBorders {
 [[nodiscard]] float ZoomShare(const MapBorders& borders, float fov);
 
 /// `position` kept within the borders, which widen by the map's size as the view zooms in. `topBorder` is the lower
-/// limit of y. Borders that cross keep the lower one.
+/// limit of y. Where the limits cross, a position below the left (or top) limit takes it, and any other the right (or
+/// bottom) one.
 [[nodiscard]] Engine::Vector3 ClampToMap(const MapBorders& borders, Engine::Vector3 position, float fov);
 
 /// The camera mount over a map that lies on a table: one finger pans, two pinch to zoom the lens, and the farther in it

@@ -1,6 +1,7 @@
 #include "core/events/game_event_manager.h"
 #include "core/notifications/noti_center.h"
 #include "core_fixture.h"
+#include "engine/loop/application.h"
 #include "support/allocation_counter.h"
 
 namespace {
@@ -177,6 +178,20 @@ TEST_F(GameEvents, ATickDeliversWhatWasQueuedBeforeItPastFailures) {
     EXPECT_THAT(counts, ElementsAre(1, 2, 3, 4));
     EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("handler is null"), HasSubstr("the script failed")));
     EXPECT_EQ(log.Count("find no eventKey"), 1);
+}
+
+TEST_F(GameEvents, TheNextRunHearsNothingOfThisOne) {
+    std::vector<std::string> heard;
+    manager.RegisterSendHandlerEvent(
+        [&](const std::string& name, const GameEventManager::Arguments&) { heard.push_back(name); });
+    manager.SendEvent("left over");
+    Engine::Application::Shutdown();
+    manager.SendEventImmediately("after");
+    manager.SendEvent("next run");
+    manager.RegisterSendHandlerEvent(
+        [&](const std::string& name, const GameEventManager::Arguments&) { heard.push_back("new " + name); });
+    manager.Tick();
+    EXPECT_THAT(heard, ElementsAre("new next run"));
 }
 
 TEST_F(GameEvents, NoneIsLostOrReorderedWhileAWorkerSends) {

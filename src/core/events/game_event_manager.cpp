@@ -1,10 +1,25 @@
 #include "core/events/game_event_manager.h"
 
 #include "core/logging/log_failure.h"
+#include "engine/loop/application.h"
+
+namespace {
+
+// Subscribed as the program starts, on its main thread, since the first to reach the manager may be a worker.
+const bool kEndsWithTheRun = (
+    Engine::Application::OnShutDown() += [] { GameEventManager::Instance().EndRun(); }, true);
+
+}  // namespace
 
 GameEventManager& GameEventManager::Instance() {
     static const auto& instance = *new std::shared_ptr<GameEventManager>(new GameEventManager);
     return *instance;
+}
+
+void GameEventManager::EndRun() {
+    ClearAllCallback();
+    const std::lock_guard lock(m_queueMutex);
+    m_queue.clear();
 }
 
 void GameEventManager::ClearAllCallback() {

@@ -46,6 +46,9 @@ public:
     /// the scripts have installed no send callback, the events are dropped.
     void Tick();
 
+    /// At the application's shutdown: the events still queued and the scripts' callbacks belong to the run that ended.
+    void EndRun();
+
     /// How the scripts call a native handler that they hold.
     void RunGameEventHandler(const GameEventHandler& handler, const Arguments& arguments) { handler(arguments); }
 

@@ -36,6 +36,16 @@ void RegisterColliders(Base::TypeRegistry& types) {
         .Field("m_Height", &BoneChainCollider::m_Height);
 }
 
+/// A script may call the chain between `ScheduleBoneChainJobs` and `CompleteBoneChainJobs`, while the chain's job
+/// views its arrays: that job is completed first.
+template <void (BoneChainSettings::*Operation)()>
+void AfterItsJob(BoneChainSettings& chain) {
+    if (BoneChainManager* manager = BoneChainManager::Existing()) {
+        manager->CompletePendingJobs();
+    }
+    (chain.*Operation)();
+}
+
 void RegisterChains(Base::TypeRegistry& types) {
     using Chain = BoneChainSettings;
     using Mode = Chain::UpdateMode;
@@ -76,8 +86,8 @@ void RegisterChains(Base::TypeRegistry& types) {
         .Method("SetWeight", &Chain::SetWeight)
         .DocMember("0 holds the animated pose; rising from 0 starts again from the pose.")
         .Method("NeedUpdate", &Chain::NeedUpdate)
-        .Method("SetupFrameStruct", &Chain::SetupFrameStruct)
-        .Method("ApplyParticlesToTransforms", &Chain::ApplyParticlesToTransforms);
+        .Method("SetupFrameStruct", &AfterItsJob<&Chain::SetupFrameStruct>)
+        .Method("ApplyParticlesToTransforms", &AfterItsJob<&Chain::ApplyParticlesToTransforms>);
 
     types.Class<BoneChainManager, Engine::Component>("Torvik.BoneChains.BoneChainManager")
         .Doc("Simulates every bone chain in jobs on the engine's workers, after each frame's animation.")

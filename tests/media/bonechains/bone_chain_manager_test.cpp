@@ -11,6 +11,7 @@
 #include "engine/scene/scene_object.h"
 #include "media/bonechains/bone_chain_manager.h"
 #include "media/bonechains/bone_chain_settings.h"
+#include "media/bonechains/update_bone_chains_job.h"
 #include "media/media_types.h"
 #include "support/log_capture.h"
 #include "support/lua_fixture.h"
@@ -107,6 +108,18 @@ TEST_F(BoneChains, ATailDrapesOverACapsuleAndStaysOutOfIt) {
         resting += fromAxis < 0.42f ? 1 : 0;
     }
     EXPECT_GT(resting, 0) << "the tail lies on the capsule";
+
+    // Building the job data again builds the colliders' entries, transforms and matrices again, from empty.
+    chain->UpdateParameters();
+    chain->UpdateParameters();
+    ASSERT_EQ(chain->m_sphereCollider.size(), 1U);
+    EXPECT_EQ(chain->m_sphereCollider[0].m_colliderMatIndex, 0);
+    EXPECT_EQ(chain->colliderUpdateTransform.size(), 1U);
+    EXPECT_EQ(chain->m_colliderMat.size(), 1U);
+    StepFrames(30);
+    for (const Vector3 bone : BonePositions(*chain)) {
+        EXPECT_GT(glm::length(Vector3(bone.x - 0.35f, bone.y + 0.45f, 0.0f)), 0.28f);
+    }
 }
 
 /// The bones of 1,200 chains, each with a capsule of its own, after some frames on `workers` workers.
@@ -153,6 +166,73 @@ TEST_F(BoneChains, OneWorkerAndAllWorkersGiveTheSameBonesBitForBit) {
     EXPECT_THAT(log.Messages(), IsEmpty());
 }
 
+/// The bones' world positions and rotations, bit for bit.
+std::vector<float> BoneValues(const BoneChainSettings& chain) {
+    std::vector<float> values;
+    for (const BoneChainSettings::Particle& particle : chain.Particles()) {
+        if (particle.m_Transform) {
+            const Vector3 position = particle.m_Transform->Position();
+            const Engine::Quaternion rotation = particle.m_Transform->Rotation();
+            values.insert(values.end(),
+                          {position.x, position.y, position.z, rotation.x, rotation.y, rotation.z, rotation.w});
+        }
+    }
+    return values;
+}
+
+TEST_F(BoneChains, TheJobsWorkOutTheBonesAsTheMainThreadWould) {
+    // Two like characters under a turned, unevenly scaled parent, one left to the manager, whose jobs gather and
+    // place the bones, the other stepped here by hand, its poses gathered and its bones written back from the
+    // transforms.
+    const auto Character = [this](const char* name) {
+        const auto stage = Engine::Create<SceneObject>(name);
+        stage->GetTransform()->SetPosition({1.0f, 2.0f, 3.0f});
+        stage->GetTransform()->SetLocalEulerAngles({10.0f, 30.0f, 0.0f});
+        stage->GetTransform()->SetLocalScale({1.5f, 1.0f, 0.8f});
+        const Handle<BoneChainSettings> chain = Tail({}, 5);
+        chain->GetTransform()->SetParent(stage->GetTransform(), false);
+        chain->m_Root->Child(0)->SetLocalScale({1.0f, 2.0f, 1.0f});
+        const auto post = Engine::Create<SceneObject>("Post");
+        post->GetTransform()->SetParent(stage->GetTransform(), false);
+        post->GetTransform()->SetLocalPosition({1.0f, -0.6f, 0.0f});
+        chain->m_Colliders = {post->AddComponent<BoneChainCollider>(),
+                              chain->m_Root->Child(0)->Owner()->AddComponent<BoneChainCollider>()};
+        chain->m_Colliders[1]->m_Radius = 0.1f;
+        chain->m_Stiffness = 0.2f;
+        chain->m_Elasticity = 0.05f;
+        return chain;
+    };
+    const Handle<BoneChainSettings> managed = Character("Managed");
+    const Handle<BoneChainSettings> byHand = Character("ByHand");
+    StepFrames(1);
+    BoneChainManager::GetInstance().RemoveBoneChain(*byHand);
+    for (int frame = 0; frame < 30; ++frame) {
+        for (const Handle<BoneChainSettings>& chain : {managed, byHand}) {
+            chain->GetTransform()->SetLocalEulerAngles({0.0f, 12.0f * static_cast<float>(frame), 0.0f});
+        }
+        Engine::StepFrame(kFrame);
+
+        UpdateBoneChainsJob job;
+        job.deltaTime = byHand->NeedUpdate();
+        ASSERT_FALSE(byHand->GatherFrame(false));
+        job.rootData = byHand->m_rootData;
+        job.accumulateTime = byHand->m_accumulateTime;
+        job.particleWrite = byHand->m_particleWrite;
+        job.particleData = byHand->m_particleData;
+        job.particleUpdate = byHand->m_particleUpdate;
+        job.sphereCollider = byHand->m_sphereCollider;
+        job.colliderMat = byHand->m_colliderMat;
+        job.Execute();
+        byHand->ApplyParticlesToTransforms();
+
+        const std::vector<float> expected = BoneValues(*byHand);
+        const std::vector<float> placed = BoneValues(*managed);
+        ASSERT_EQ(placed.size(), expected.size());
+        ASSERT_EQ(std::memcmp(placed.data(), expected.data(), placed.size() * sizeof(float)), 0) << "frame " << frame;
+    }
+    EXPECT_LT(BonePositions(*managed).back().y, 1.0f);
+}
+
 TEST_F(BoneChains, AChainAtWeightZeroKeepsItsAnimatedPoseAndADisabledOneKeepsSwinging) {
     const Handle<BoneChainSettings> chain = Tail({}, 4);
     StepFrames(1);
@@ -162,7 +242,11 @@ TEST_F(BoneChains, AChainAtWeightZeroKeepsItsAnimatedPoseAndADisabledOneKeepsSwi
     StepFrames(20);
     EXPECT_EQ(BonePositions(*chain), rest);
 
+    // Rising from 0 resets the particles, and the job goes on from the state that it last wrote.
+    const std::vector<ParticleWrite> written = chain->m_particleWrite;
     chain->SetWeight(1.0f);
+    EXPECT_EQ(std::memcmp(written.data(), chain->m_particleWrite.data(), written.size() * sizeof(ParticleWrite)), 0);
+    EXPECT_EQ(chain->Particles().back().m_Position, Vector3(2.0f, 0.0f, 0.0f));
     StepFrames(20);
     EXPECT_LT(BonePositions(*chain).back().y, -0.3f);
 
@@ -201,6 +285,19 @@ TEST_F(BoneChains, BadChainsAreSkippedWithOneLogLine) {
         EXPECT_EQ(BoneChainManager::GetInstance().ChainCount(), 0) << test.what;
         log.Clear();
     }
+
+    // A root given only after the chain started has no particles to simulate or write back.
+    const Handle<BoneChainSettings> late = Tail({}, 3);
+    const Handle<Engine::Transform> root = std::exchange(late->m_Root, {});
+    StepFrames(1);
+    late->m_Root = root;
+    StepFrames(3);
+    BoneChainManager::GetInstance().CompleteBoneChainJobs();
+    EXPECT_THAT(late->Particles(), IsEmpty());
+    EXPECT_EQ(root->Child(0)->LocalPosition(), Vector3(0.5f, 0.0f, 0.0f));
+    EXPECT_EQ(log.Count("has no root bone"), 1);
+    Engine::DestroyNow(late->Owner());
+    log.Clear();
 
     // A collider destroyed while the chain runs is left out from then on.
     const Handle<BoneChainSettings> chain = Tail({}, 3);

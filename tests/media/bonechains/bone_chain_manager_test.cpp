@@ -233,6 +233,33 @@ TEST_F(BoneChains, TheJobsWorkOutTheBonesAsTheMainThreadWould) {
     EXPECT_LT(BonePositions(*managed).back().y, 1.0f);
 }
 
+TEST_F(BoneChains, AChainThatHangsFromAnotherChainsBoneGetsItsSimulatedPlaces) {
+    const Handle<BoneChainSettings> tail = Tail({}, 5);
+    Handle<Engine::Transform> parent = tail->m_Root->Find("Tail1/Tail2");
+    for (int i = 0; i < 3; ++i) {
+        const auto bone = Engine::Create<SceneObject>("Ribbon" + std::to_string(i));
+        bone->GetTransform()->SetParent(parent, false);
+        bone->GetTransform()->SetLocalPosition({0.0f, 0.0f, 0.3f});
+        parent = bone->GetTransform();
+    }
+    tail->m_Exclusions = {tail->m_Root->Find("Tail1/Tail2/Ribbon0")};
+    const Handle<BoneChainSettings> ribbon = tail->Owner()->AddComponent<BoneChainSettings>();
+    ribbon->m_Root = tail->m_Exclusions[0];
+    ribbon->m_Force = {0.0f, -0.05f, 0.0f};
+    for (int frame = 0; frame < 20; ++frame) {
+        Engine::StepFrame(kFrame);
+        // The tail is written back first, and moves the bone that the ribbon hangs from.
+        ASSERT_EQ(ribbon->Particles().size(), 3U);
+        for (int i = 1; i < 3; ++i) {
+            EXPECT_THAT(ribbon->Particles()[i].m_Transform->Position(), testing::Truly([&](Vector3 place) {
+                            return glm::distance(place, ribbon->m_particleWrite[i].position) < 1e-5f;
+                        }))
+                << "frame " << frame << ", bone " << i;
+        }
+    }
+    EXPECT_LT(BonePositions(*ribbon).back().y, -0.2f);
+}
+
 TEST_F(BoneChains, AChainAtWeightZeroKeepsItsAnimatedPoseAndADisabledOneKeepsSwinging) {
     const Handle<BoneChainSettings> chain = Tail({}, 4);
     StepFrames(1);

@@ -346,7 +346,7 @@ void BoneChainSettings::ApplyJobResult() {
 
 bool BoneChainSettings::IsParentBone(std::size_t index, const Transform& bone) const {
     const int parentIndex = m_Particles[index].m_ParentIndex;
-    return parentIndex >= 0 && m_Particles[parentIndex].m_Transform.Get() == bone.Parent().Get();
+    return parentIndex >= 0 && m_Particles[parentIndex].m_Transform == bone.Parent();
 }
 
 void BoneChainSettings::ApplyParticlesToTransforms() {

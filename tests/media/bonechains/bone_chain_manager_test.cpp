@@ -384,6 +384,11 @@ TEST_F(BoneChains, ScriptsBuildAChainWithAColliderAndStartItsJobsEarly) {
         assert(math.abs(tip.position.y) < 1e-5, tip.position.y)
         local pushed = Torvik.AnimJobBoneChains.BoneChainCollider.Collide(chain.m_Colliders[1], Engine.Vector3(1, -0.3, 0), 0)
         assert(math.abs(pushed.y + 0.1) < 1e-5, pushed.y)
+        local Collider = Torvik.AnimJobBoneChains.BoneChainCollider
+        local out = Collider.OutsideSphere(Engine.Vector3(0.3, 0, 0), 0.1, Engine.Vector3(0, 0, 0), 0.5)
+        assert(math.abs(out.x - 0.6) < 1e-5, out.x)
+        local into = Collider.InsideCapsule(Engine.Vector3(0, 3, 0), 0, Engine.Vector3(0, 0, 0), Engine.Vector3(0, 1, 0), 0.5)
+        assert(math.abs(into.y - 1.5) < 1e-5, into.y)
     )");
     EXPECT_THAT(log.Errors(), IsEmpty());
 }

@@ -72,6 +72,14 @@ void BoneChainManager::CompletePendingJobs() {
     }
 }
 
+void BoneChainManager::OnDestroy() {
+    CompletePendingJobs();
+    jobHandlesA.clear();
+    jobHandlesB.clear();
+    changedNodeIndexA.clear();
+    changedNodeIndexB.clear();
+}
+
 void BoneChainManager::LateUpdate() {
     if (!jobHandlesA.empty()) {
         // The scripts started jobs early and have not finished them: no chain may have two jobs at once.

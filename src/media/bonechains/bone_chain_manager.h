@@ -45,6 +45,8 @@ public:
 
 private:
     void LateUpdate() override;
+    /// The chains may release their arrays once the manager has gone, so the jobs that view them end first.
+    void OnDestroy() override;
     void BatchPartially();
     /// The job of a chain that needs a frame, its pose gathered; false for a chain that does not. With `bonesInJob`
     /// the job may do the bones' arithmetic of the gather and the write-back itself.

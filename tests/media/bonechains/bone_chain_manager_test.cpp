@@ -340,8 +340,15 @@ TEST_F(BoneChains, BadChainsAreSkippedWithOneLogLine) {
 TEST_F(BoneChains, AChainDestroyedAfterTheManagerMakesNoNewManager) {
     const Handle<BoneChainSettings> chain = Tail({}, 2);
     StepFrames(1);
+    // On one worker the jobs started early run only when they are completed: the manager completes them as it goes,
+    // before the chain releases what they view.
+    const int workers = Engine::Jobs::WorkerCount();
+    Engine::Jobs::SetWorkerCount(1);
+    BoneChainManager::GetInstance().ScheduleBoneChainJobs();
     Engine::DestroyNow(BoneChainManager::GetInstance().Owner());
     Engine::DestroyNow(chain->Owner());
+    StepFrames(1);
+    Engine::Jobs::SetWorkerCount(workers);
     EXPECT_EQ(BoneChainManager::Existing(), nullptr);
     EXPECT_FALSE(SceneObject::Find("/Torvik.BoneChains.BoneChainManager"));
 }

@@ -122,6 +122,100 @@ TEST_F(BoneChains, ATailDrapesOverACapsuleAndStaysOutOfIt) {
     }
 }
 
+TEST_F(BoneChains, ParticlesFollowTheBonesDepthFirstWithEndPointsAndShapedValues) {
+    // A root with three leaf children, the middle one left out.
+    const auto character = Engine::Create<SceneObject>("Character");
+    const auto root = Engine::Create<SceneObject>("Root");
+    root->GetTransform()->SetParent(character->GetTransform(), false);
+    const Vector3 places[] = {{1.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, {0.0f, 0.0f, 1.0f}};
+    for (const Vector3 place : places) {
+        const auto leaf = Engine::Create<SceneObject>("Leaf");
+        leaf->GetTransform()->SetParent(root->GetTransform(), false);
+        leaf->GetTransform()->SetLocalPosition(place);
+    }
+    const auto Build = [&](float endLength) {
+        const Handle<BoneChainSettings> chain = character->AddComponent<BoneChainSettings>();
+        chain->m_Root = root->GetTransform();
+        chain->m_Exclusions = {root->GetTransform()->Child(1)};
+        chain->m_EndLength = endLength;
+        chain->m_Damping = 0.3f;
+        chain->m_DampingDistrib = Engine::Curve::Line(0.0f, 0.0f, 1.0f, 2.0f);
+        chain->m_Elasticity = 0.8f;
+        chain->m_ElasticityDistrib = chain->m_DampingDistrib;
+        chain->SetWeight(0.0f);
+        StepFrames(1);
+        return chain;
+    };
+
+    const Handle<BoneChainSettings> ends = Build(0.5f);
+    struct Expected {
+        int parent;
+        bool endPoint;
+        Vector3 position;
+        float damping;
+        float elasticity;
+    };
+    // The left-out leaf gives an end point of its own, which falls on the root: the root's parent sits there too.
+    const Expected expected[] = {
+        {-1, false, {0.0f, 0.0f, 0.0f}, 0.0f, 0.0f}, {0, false, {1.0f, 0.0f, 0.0f}, 0.4f, 1.0f},
+        {1, true, {1.5f, 0.0f, 0.0f}, 0.6f, 1.0f},   {0, true, {0.0f, 0.0f, 0.0f}, 0.0f, 0.0f},
+        {0, false, {0.0f, 0.0f, 1.0f}, 0.4f, 1.0f},  {4, true, {0.0f, 0.0f, 1.5f}, 0.6f, 1.0f},
+    };
+    ASSERT_EQ(ends->Particles().size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        const BoneChainSettings::Particle& particle = ends->Particles()[i];
+        EXPECT_EQ(particle.m_ParentIndex, expected[i].parent) << i;
+        EXPECT_EQ(particle.m_IsEndPoint, expected[i].endPoint) << i;
+        EXPECT_LT(glm::distance(particle.m_Position, expected[i].position), 1e-6f) << i;
+        EXPECT_NEAR(particle.m_Damping, expected[i].damping, 1e-6f) << i;
+        EXPECT_NEAR(particle.m_Elasticity, expected[i].elasticity, 1e-6f) << i;
+    }
+    Engine::DestroyNow(ends);
+
+    // Without end points the left-out leaf is simply not there.
+    const Handle<BoneChainSettings> bones = Build(0.0f);
+    ASSERT_EQ(bones->Particles().size(), 3U);
+    EXPECT_EQ(bones->Particles()[2].m_Transform, root->GetTransform()->Child(2));
+    Engine::DestroyNow(bones);
+
+    // A root bone without a parent continues along its own X.
+    const auto lone = Engine::Create<SceneObject>("Lone");
+    lone->GetTransform()->SetPosition({5.0f, 0.0f, 0.0f});
+    const Handle<BoneChainSettings> single = character->AddComponent<BoneChainSettings>();
+    single->m_Root = lone->GetTransform();
+    single->m_EndLength = 2.0f;
+    StepFrames(1);
+    ASSERT_EQ(single->Particles().size(), 2U);
+    EXPECT_EQ(single->Particles()[1].m_EndOffset, Vector3(2.0f, 0.0f, 0.0f));
+    EXPECT_EQ(single->Particles()[1].m_Position, Vector3(7.0f, 0.0f, 0.0f));
+}
+
+TEST_F(BoneChains, AChainFarFromItsReferenceStopsAndComesBackFromItsBones) {
+    const Handle<BoneChainSettings> chain = Tail({}, 3);
+    chain->m_DistantDisable = true;
+    // With no reference and no main camera it is never switched off.
+    StepFrames(5);
+    EXPECT_FALSE(chain->IsDistantDisabled());
+    EXPECT_LT(BonePositions(*chain).back().y, -0.1f);
+
+    const auto reference = Engine::Create<SceneObject>("Reference");
+    reference->GetTransform()->SetPosition({25.0f, 0.0f, 0.0f});
+    chain->m_ReferenceObject = reference->GetTransform();
+    StepFrames(1);
+    EXPECT_TRUE(chain->IsDistantDisabled());
+    StepFrames(5);
+    // Not simulated, so the animated pose, here the rest pose, stands.
+    EXPECT_LT(glm::distance(BonePositions(*chain).back(), Vector3(1.0f, 0.0f, 0.0f)), 1e-6f);
+
+    reference->GetTransform()->SetPosition({5.0f, 0.0f, 0.0f});
+    chain->GetTransform()->SetPosition({0.0f, 0.0f, 1.0f});
+    StepFrames(1);
+    EXPECT_FALSE(chain->IsDistantDisabled());
+    // The particles start again from the bones, and the object's move from where it is now.
+    EXPECT_EQ(chain->Particles()[1].m_Position, Vector3(0.5f, 0.0f, 1.0f));
+    EXPECT_LT(BonePositions(*chain).back().y, 0.0f);
+}
+
 /// The bones of 1,200 chains, each with a capsule of its own, after some frames on `workers` workers.
 std::vector<float> SimulateCrowd(BoneChains& test, int workers) {
     Engine::Jobs::SetWorkerCount(workers);

@@ -12314,6 +12314,40 @@ Torvik.AnimJobBoneChains.BoneChainAnimationJobSettings.UpdateMode = {
 ---@field m_Height number
 Torvik.AnimJobBoneChains.BoneChainCollider = {}
 
+---Gives the position that a particle of that radius is moved to, into the capsule between the ends.
+---@param arg1 Engine.Vector3|table
+---@param arg2 number
+---@param arg3 Engine.Vector3|table
+---@param arg4 Engine.Vector3|table
+---@param arg5 number
+---@return Engine.Vector3
+function Torvik.AnimJobBoneChains.BoneChainCollider.InsideCapsule(arg1, arg2, arg3, arg4, arg5) end
+
+---Gives the position that a particle of that radius is moved to, into the sphere.
+---@param arg1 Engine.Vector3|table
+---@param arg2 number
+---@param arg3 Engine.Vector3|table
+---@param arg4 number
+---@return Engine.Vector3
+function Torvik.AnimJobBoneChains.BoneChainCollider.InsideSphere(arg1, arg2, arg3, arg4) end
+
+---Gives the position that a particle of that radius is moved to, out of the capsule between the ends.
+---@param arg1 Engine.Vector3|table
+---@param arg2 number
+---@param arg3 Engine.Vector3|table
+---@param arg4 Engine.Vector3|table
+---@param arg5 number
+---@return Engine.Vector3
+function Torvik.AnimJobBoneChains.BoneChainCollider.OutsideCapsule(arg1, arg2, arg3, arg4, arg5) end
+
+---Gives the position that a particle of that radius is moved to, out of the sphere.
+---@param arg1 Engine.Vector3|table
+---@param arg2 number
+---@param arg3 Engine.Vector3|table
+---@param arg4 number
+---@return Engine.Vector3
+function Torvik.AnimJobBoneChains.BoneChainCollider.OutsideSphere(arg1, arg2, arg3, arg4) end
+
 ---What bone chain particles collide with; this base collides with nothing.
 ---@class Torvik.AnimJobBoneChains.BoneChainColliderBase : Engine.Component
 ---@field m_Direction Torvik.AnimJobBoneChains.BoneChainColliderBase.Direction

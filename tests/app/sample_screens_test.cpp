@@ -39,6 +39,33 @@ TEST(Sample, TheTouchesScreenCountsOnlyTouchesThatBeganInIt) {
     EXPECT_EQ(run.exitCode, 0) << run.errors;
 }
 
+TEST(Sample, TheBoneChainsScreenDrapesTheTailOnEachPathAndKeepsItsLengths) {
+    // On each path the tail drapes below the bar behind the rabbit, where its rest pose is above, and its bones keep
+    // their lengths within 1%.
+    const Testing::ProcessResult run = Testing::SampleGame().Play(R"(
+        tap Menu/bonechains
+        await-text Controls/Status "tail in the jobs"
+        frames 60
+        await-text Controls/Lengths "lengths within 0."
+        await-text Controls/Collider "below the bar's top"
+        tap Controls/Weight
+        await-text Controls/Collider "above the bar's top"
+        tap Controls/Weight
+        tap Controls/Graph
+        await-text Controls/Status "tail in an animation job"
+        frames 60
+        await-text Controls/Lengths "lengths within 0."
+        await-text Controls/Collider "below the bar's top"
+        tap Controls/Main
+        await-text Controls/Status "tail on the main thread"
+        frames 60
+        await-text Controls/Lengths "lengths within 0."
+        await-text Controls/Collider "below the bar's top"
+        tap Back)");
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_THAT(Testing::LoggedErrors(run), testing::IsEmpty());
+}
+
 TEST(Sample, TheCamerasScreenSpringsBackFromADragAndZoomsWithinItsLimits) {
     const Testing::ProcessResult run = Testing::SampleGame().Play(R"(
         tap Menu/cameras

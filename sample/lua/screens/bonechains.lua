@@ -1,5 +1,6 @@
 -- Bone chains: the rabbit turns and cross-fades its clips, and a tail of bones on its hips swings after the animation
--- and drapes over a bar behind it, a capsule collider. The bone chain manager simulates the tail in a job.
+-- and drapes over a bar behind it, a capsule collider. The tail is simulated on one of three paths: in a job of the
+-- bone chain manager's, in an animation job while the rabbit's pose is worked out, or on the main thread after it.
 local kit = require "ui.kit"
 local resources = Ilvo.ResourceManager.Instance
 local Chains, Colliders = Torvik.BoneChains, Torvik.AnimJobBoneChains
@@ -9,6 +10,11 @@ local BONES, BONE_LENGTH = 7, 0.11
 local TURN_DEGREES_PER_SECOND = 40
 local FADE_SECONDS, SECONDS_PER_CLIP = 0.35, 2.5
 local CLIPS = {"Idle", "Walk", "Dance"}
+local PATHS = {
+    {button = "Jobs", says = "in the jobs"},
+    {button = "Graph", says = "in an animation job"},
+    {button = "Main", says = "on the main thread"},
+}
 
 local function look(parent, mesh, material, scale)
     local object = Engine.SceneObject("Look")
@@ -51,12 +57,27 @@ local function open(page)
     capsule.m_Direction, capsule.m_Radius, capsule.m_Height = Colliders.BoneChainColliderBase.Direction.X, 0.06, 0.9
     look(bar.transform, sphere, barMaterial.raw, {0.9, 0.12, 0.12})
 
-    local chain = rabbit:AddComponent(Chains.BoneChainSettings)
-    chain.m_Root = addTail(rabbit.transform:Find("Hips"), sphere, tailMaterial.raw)
-    chain.m_Damping, chain.m_Elasticity, chain.m_Stiffness = 0.2, 0.03, 0.1
-    chain.m_Force = {0, -0.002, 0}
-    chain.m_Radius = 0.04
-    chain.m_Colliders = {capsule}
+    local tail = addTail(rabbit.transform:Find("Hips"), sphere, tailMaterial.raw)
+    local chain, path
+    local simulated = true
+    -- A chain of the path's kind in place of the one before, which puts the tail back in its rest pose as it goes.
+    local function simulateOn(index)
+        if chain then
+            chain:DestroyNow()
+        end
+        path = index
+        chain = rabbit:AddComponent(index == 1 and Chains.BoneChainSettings or Colliders.BoneChainAnimationJobSettings)
+        if index > 1 then
+            chain.m_UseAnimationJob = index == 2
+        end
+        chain.m_Root = tail
+        chain.m_Damping, chain.m_Elasticity, chain.m_Stiffness = 0.2, 0.03, 0.1
+        chain.m_Force = {0, -0.002, 0}
+        chain.m_Radius = 0.04
+        chain.m_Colliders = {capsule}
+        chain:SetWeight(simulated and 1 or 0)
+    end
+    simulateOn(1)
 
     local card = kit.card(page, "Controls", {636, 0, 484, 388})
     local status = kit.text(card, "Status", {32, 24, 420, 40}, "", "heading")
@@ -65,25 +86,33 @@ local function open(page)
     kit.text(card, "ClipTitle", {32, 152, 420, 28}, "Cross-fade to", "caption")
 
     local clip, clock, nextFade = 1, 0, SECONDS_PER_CLIP
+    local function showStatus()
+        status.text = ("%s, tail %s"):format(CLIPS[clip], PATHS[path].says)
+    end
     local function play(index)
         clip = index
         agent.animPlayer:PushAnimQuest(FOLDER .. CLIPS[clip] .. ".motion", FADE_SECONDS, true, 0)
-        status.text = CLIPS[clip] .. ", turning"
+        showStatus()
     end
     for index, name in ipairs(CLIPS) do
         kit.quietButton(card, name, {32 + (index - 1) * 144, 188, 132, 52}, name, function() play(index) end)
     end
-    local simulated = true
     local _, weightLabel
     _, weightLabel = kit.quietButton(card, "Weight", {32, 260, 420, 52}, "Hold the animated pose", function()
         simulated = not simulated
         chain:SetWeight(simulated and 1 or 0)
         weightLabel.text = simulated and "Hold the animated pose" or "Simulate the tail"
     end)
+    for index, each in ipairs(PATHS) do
+        kit.quietButton(card, each.button, {32 + (index - 1) * 144, 324, 132, 52}, each.button, function()
+            simulateOn(index)
+            showStatus()
+        end)
+    end
 
     -- Every bone keeps its length within a hundredth; the label shows the worst of them.
     local function measure()
-        local worst, lowest, previous = 0, math.huge, chain.m_Root
+        local worst, lowest, previous = 0, math.huge, tail
         for index = 2, BONES do
             local bone = previous:Find("Tail" .. index)
             local length = (bone.position - previous.position).length
@@ -92,7 +121,8 @@ local function open(page)
             previous = bone
         end
         lengths.text = ("%d bones, lengths within %.2f%%"):format(BONES, 100 * worst)
-        collider.text = ("lowest bone at %.2f, the bar's top at %.2f"):format(lowest, bar.transform.position.y + 0.06)
+        local under = bar.transform.position.y + 0.06 - lowest
+        collider.text = ("lowest bone %.2f %s the bar's top"):format(math.abs(under), under > 0 and "below" or "above")
     end
 
     local function tick(seconds)

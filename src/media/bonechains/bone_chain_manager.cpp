@@ -18,12 +18,16 @@ void BoneChainManager::RemoveBoneChain(BoneChainSettings& dy) {
     }
 }
 
-bool BoneChainManager::PrepareJob(BoneChainSettings& chain, UpdateBoneChainsJob& job) {
+bool BoneChainManager::PrepareJob(BoneChainSettings& chain, UpdateBoneChainsJob& job, bool bonesInJob) {
     const float deltaTime = chain.NeedUpdate();
     if (deltaTime < 0.0f || !chain.m_Root || !chain.HasParticles()) {
         return false;
     }
-    chain.SetupFrameStruct();
+    if (chain.GatherFrame(bonesInJob)) {
+        job.chainPlacement = chain.m_chainPlacement;
+        job.bonePlacement = chain.m_bonePlacement;
+        job.boneFrame = chain.m_boneFrame;
+    }
     job.deltaTime = deltaTime;
     job.rootData = chain.m_rootData;
     job.accumulateTime = chain.m_accumulateTime;
@@ -41,7 +45,9 @@ void BoneChainManager::ScheduleBoneChainJobs() {
     CompletePendingJobs();
     for (const Engine::Handle<BoneChainSettings>& chain : _boneChains) {
         UpdateBoneChainsJob job;
-        if (chain && PrepareJob(*chain, job)) {
+        // The scripts run while these jobs do, and may move the bones: the poses are gathered now, and the bones
+        // written back from their transforms when the jobs are completed.
+        if (chain && PrepareJob(*chain, job, false)) {
             jobHandlesA.push_back(Engine::Jobs::Schedule(job));
         }
     }
@@ -59,9 +65,19 @@ void BoneChainManager::CompleteBoneChainJobs() {
 }
 
 void BoneChainManager::CompletePendingJobs() {
-    for (Engine::JobHandle& handle : jobHandlesA) {
-        handle.Complete();
+    for (std::vector<Engine::JobHandle>* handles : {&jobHandlesA, &jobHandlesB}) {
+        for (Engine::JobHandle& handle : *handles) {
+            handle.Complete();
+        }
     }
+}
+
+void BoneChainManager::OnDestroy() {
+    CompletePendingJobs();
+    jobHandlesA.clear();
+    jobHandlesB.clear();
+    changedNodeIndexA.clear();
+    changedNodeIndexB.clear();
 }
 
 void BoneChainManager::LateUpdate() {
@@ -76,7 +92,7 @@ void BoneChainManager::CompleteAndApply(std::vector<Engine::JobHandle>& handles,
     for (std::size_t k = 0; k < handles.size(); ++k) {
         handles[k].Complete();
         if (const Engine::Handle<BoneChainSettings>& chain = _boneChains[chains[k]]) {
-            chain->ApplyParticlesToTransforms();
+            chain->ApplyJobResult();
         }
     }
     handles.clear();
@@ -86,7 +102,9 @@ void BoneChainManager::CompleteAndApply(std::vector<Engine::JobHandle>& handles,
 void BoneChainManager::BatchPartially() {
     for (std::size_t i = 0; i < _boneChains.size(); ++i) {
         UpdateBoneChainsJob job;
-        if (!_boneChains[i] || !PrepareJob(*_boneChains[i], job)) {
+        // Nothing else runs until every job of the frame is completed, so the jobs may work out the bones' poses
+        // and placements from what is gathered here.
+        if (!_boneChains[i] || !PrepareJob(*_boneChains[i], job, true)) {
             continue;
         }
         jobHandlesA.push_back(Engine::Jobs::Schedule(job));

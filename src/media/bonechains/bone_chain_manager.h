@@ -34,8 +34,8 @@ public:
     /// Completes what `ScheduleBoneChainJobs` scheduled, then writes back every registered chain that has particles.
     void CompleteBoneChainJobs();
 
-    /// Waits for the jobs that `ScheduleBoneChainJobs` started, and writes nothing back. A chain calls it before it
-    /// replaces or releases the arrays that those jobs view.
+    /// Waits for the jobs in flight, and writes nothing back. A chain calls it before it replaces or releases the
+    /// arrays that those jobs view.
     void CompletePendingJobs();
 
     [[nodiscard]] int ChainCount() const noexcept { return static_cast<int>(_boneChains.size()); }
@@ -45,9 +45,12 @@ public:
 
 private:
     void LateUpdate() override;
+    /// The chains may release their arrays once the manager has gone, so the jobs that view them end first.
+    void OnDestroy() override;
     void BatchPartially();
-    /// The job of a chain that needs a frame, its pose gathered; false for a chain that does not.
-    bool PrepareJob(BoneChainSettings& chain, UpdateBoneChainsJob& job);
+    /// The job of a chain that needs a frame, its pose gathered; false for a chain that does not. With `bonesInJob`
+    /// the job may do the bones' arithmetic of the gather and the write-back itself.
+    bool PrepareJob(BoneChainSettings& chain, UpdateBoneChainsJob& job, bool bonesInJob);
     /// Completes the handles in order, writing back the chain of each, and empties both lists.
     void CompleteAndApply(std::vector<Engine::JobHandle>& handles, std::vector<std::int32_t>& chains);
 

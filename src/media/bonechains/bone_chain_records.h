@@ -61,4 +61,30 @@ struct ParticleWrite {
     Quaternion rotation{0.0f, 0.0f, 0.0f, 0.0f};
 };
 
+/// A bone's placement in its parent's space: what the main thread reads from the transform before the chain's job, and
+/// what the job gives back for the main thread to set.
+struct BonePlacement {
+    Vector3 position{};
+    Quaternion rotation = Engine::kIdentityRotation;
+    Vector3 scale{1.0f};
+    /// False for an end point and for a bone that has been destroyed, which the job and the write-back pass by.
+    bool bone = false;
+};
+
+/// A bone's world matrix and rotation, as a job works them out on its way down the chain.
+struct BoneFrame {
+    Engine::Matrix4 toWorld{1.0f};
+    Quaternion rotation = Engine::kIdentityRotation;
+};
+
+/// Where a chain hangs: the world placement of its root bone's parent, gathered with the bones' placements.
+struct ChainPlacement {
+    Engine::Matrix4 parentToWorld{1.0f};
+    Quaternion parentRotation = Engine::kIdentityRotation;
+    bool hasParent = false;
+    /// Set by the job: false when a parent's matrix could not be inverted, and the bones must be written back from
+    /// their transforms.
+    bool placed = false;
+};
+
 }  // namespace Torvik::BoneChains

@@ -60,6 +60,9 @@ void BoneChainSettings::OnDestroy() {
     m_particleWrite.clear();
     m_sphereCollider.clear();
     m_colliderMat.clear();
+    m_chainPlacement.clear();
+    m_bonePlacement.clear();
+    m_boneFrame.clear();
     if (BoneChainManager* manager = BoneChainManager::Existing(); manager && m_registered) {
         manager->RemoveBoneChain(*this);
     }
@@ -95,6 +98,10 @@ void BoneChainSettings::SetupParticles() {
     m_particleData.assign(count, {});
     m_particleUpdate.assign(count, {});
     m_particleWrite.assign(count, {});
+    m_chainPlacement.assign(1, {});
+    m_bonePlacement.assign(count, {});
+    m_boneFrame.assign(count, {});
+    m_appliedRotation.assign(count, Engine::kIdentityRotation);
     UpdateParameters();
 
     m_rootData.objectScale = m_ObjectScale;
@@ -245,10 +252,55 @@ float BoneChainSettings::NeedUpdate() {
     return m_UpdateMode == UpdateMode::UnscaledTime ? Engine::Time::UnscaledDelta() : Engine::Time::Delta();
 }
 
-void BoneChainSettings::SetupFrameStruct() {
+bool BoneChainSettings::GatherFrame(bool posesInJob) {
     const Vector3 position = GetTransform()->Position();
     m_rootData.objectMove = position - m_ObjectPrevPosition;
     m_ObjectPrevPosition = position;
+    m_placedInJob = posesInJob && GatherPlacements();
+    if (!m_placedInJob) {
+        GatherPoses();
+    }
+    const bool colliderGone =
+        std::any_of(m_colliderSources.begin(), m_colliderSources.end(), [](const auto& collider) { return !collider; });
+    if (colliderGone) {
+        BuildColliders();
+    }
+    for (std::size_t k = 0; k < colliderUpdateTransform.size(); ++k) {
+        if (const Transform* carrier = colliderUpdateTransform[k].Get()) {
+            m_colliderMat[k] = carrier->LocalToWorld();
+        }
+    }
+    return m_placedInJob;
+}
+
+bool BoneChainSettings::GatherPlacements() {
+    if (m_bonePlacement.size() != m_Particles.size() || m_chainPlacement.size() != 1 || m_Particles.empty()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < m_Particles.size(); ++i) {
+        const Transform* bone = m_Particles[i].m_Transform.Get();
+        if (!bone) {
+            m_bonePlacement[i].bone = false;
+            continue;
+        }
+        if (i > 0 && !IsParentBone(i, *bone)) {
+            return false;
+        }
+        m_bonePlacement[i] = {bone->LocalPosition(), bone->LocalRotation(), bone->LocalScale(), true};
+    }
+    ChainPlacement& chain = m_chainPlacement[0];
+    chain = {};
+    if (const Transform* root = m_Particles[0].m_Transform.Get()) {
+        if (const Transform* parent = root->Parent().Get()) {
+            chain.parentToWorld = parent->LocalToWorld();
+            chain.parentRotation = parent->Rotation();
+            chain.hasParent = true;
+        }
+    }
+    return true;
+}
+
+void BoneChainSettings::GatherPoses() {
     // Parents come before their children, so each bone's world rotation is its parent's times its own, and its matrix
     // is worked out from its parent's, which is fresh by then: a walk up the hierarchy for each bone would cost the
     // square of the chain's depth.
@@ -268,21 +320,33 @@ void BoneChainSettings::SetupFrameStruct() {
         }
         m_particleUpdate[i] = {Vector3(matrix[3]), rotation, scale};
     }
-    const bool colliderGone =
-        std::any_of(m_colliderSources.begin(), m_colliderSources.end(), [](const auto& collider) { return !collider; });
-    if (colliderGone) {
-        BuildColliders();
+}
+
+void BoneChainSettings::ApplyJobResult() {
+    bool placed = m_placedInJob && m_chainPlacement.size() == 1 && m_chainPlacement[0].placed;
+    if (placed) {
+        // Another chain's write-back may have moved the bone that this chain hangs from since the gather.
+        const ChainPlacement& chain = m_chainPlacement[0];
+        const Transform* root = m_Particles[0].m_Transform.Get();
+        const Transform* parent = root ? root->Parent().Get() : nullptr;
+        placed = (parent != nullptr) == chain.hasParent && (!parent || parent->LocalToWorld() == chain.parentToWorld);
     }
-    for (std::size_t k = 0; k < colliderUpdateTransform.size(); ++k) {
-        if (const Transform* carrier = colliderUpdateTransform[k].Get()) {
-            m_colliderMat[k] = carrier->LocalToWorld();
+    m_placedInJob = false;
+    if (!placed) {
+        ApplyParticlesToTransforms();
+        return;
+    }
+    for (std::size_t i = 0; i < m_bonePlacement.size(); ++i) {
+        const BonePlacement& placement = m_bonePlacement[i];
+        if (Transform* bone = m_Particles[i].m_Transform.Get(); bone && placement.bone) {
+            bone->SetLocalPlacement(placement.position, placement.rotation, placement.scale);
         }
     }
 }
 
 bool BoneChainSettings::IsParentBone(std::size_t index, const Transform& bone) const {
     const int parentIndex = m_Particles[index].m_ParentIndex;
-    return parentIndex >= 0 && m_Particles[parentIndex].m_Transform.Get() == bone.Parent().Get();
+    return parentIndex >= 0 && m_Particles[parentIndex].m_Transform == bone.Parent();
 }
 
 void BoneChainSettings::ApplyParticlesToTransforms() {
@@ -290,7 +354,7 @@ void BoneChainSettings::ApplyParticlesToTransforms() {
     if (count == 0) {
         return;
     }
-    m_appliedRotation.resize(m_Particles.size());
+    m_appliedRotation.resize(m_Particles.size(), Engine::kIdentityRotation);
     for (int i = 0; i < count; ++i) {
         Transform* bone = m_Particles[i].m_Transform.Get();
         if (!bone) {

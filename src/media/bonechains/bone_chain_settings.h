@@ -54,8 +54,15 @@ public:
     /// The time step of this frame, or -1 when the chain is not simulated this frame.
     [[nodiscard]] float NeedUpdate();
     /// Gathers the object's move, the animated pose and the colliders' matrices.
-    void SetupFrameStruct();
+    void SetupFrameStruct() { GatherFrame(false); }
+    /// As `SetupFrameStruct`, but with `posesInJob` it may gather only the bones' placements under their parents and
+    /// leave the poses to the chain's job, which then also works out what the bones are to be given. It does so when
+    /// every bone still hangs under its parent particle's bone. True when it did.
+    bool GatherFrame(bool posesInJob);
     void ApplyParticlesToTransforms();
+    /// The write-back after the job of the frame's `GatherFrame`: sets the placements that the job worked out, or, when
+    /// it worked out none or the root bone's parent has moved since, writes the simulated state from the transforms.
+    void ApplyJobResult();
     [[nodiscard]] bool HasParticles() const noexcept { return !m_particleWrite.empty(); }
 
     [[nodiscard]] const std::vector<Particle>& Particles() const noexcept { return m_Particles; }
@@ -94,6 +101,10 @@ public:
     std::vector<BoneChainSphereColliderJob> m_sphereCollider;
     std::vector<Engine::Matrix4> m_colliderMat;
     std::vector<Handle<Transform>> colliderUpdateTransform;
+    // The bones' placements, for a job that does the bones' arithmetic too (see `GatherFrame`).
+    std::vector<ChainPlacement> m_chainPlacement;
+    std::vector<BonePlacement> m_bonePlacement;
+    std::vector<BoneFrame> m_boneFrame;
 
 private:
     void Start() override;
@@ -110,6 +121,9 @@ private:
     void InitJobStruct();
     /// Rebuilds the colliders' entries, transforms and matrices together, from the colliders that still exist.
     void BuildColliders();
+    /// The bones' placements and where the chain hangs; false when a bone no longer hangs under its parent particle's.
+    bool GatherPlacements();
+    void GatherPoses();
     void ResetParticlesPosition();
     void InitTransforms();
     void CheckDistance();
@@ -131,6 +145,8 @@ private:
     /// The world rotation that each bone was given by the last write-back.
     std::vector<Engine::Quaternion> m_appliedRotation;
     bool m_registered = false;
+    /// Whether this frame's job works out the poses and the placements.
+    bool m_placedInJob = false;
 };
 
 }  // namespace Torvik::BoneChains

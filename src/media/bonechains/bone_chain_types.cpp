@@ -33,7 +33,44 @@ void RegisterColliders(Base::TypeRegistry& types) {
     types.Class<BoneChainCollider, BoneChainColliderBase>("Torvik.AnimJobBoneChains.BoneChainCollider")
         .Doc("A sphere or capsule on its object that bone chains' particles keep out of, or inside.")
         .Field("m_Radius", &BoneChainCollider::m_Radius)
-        .Field("m_Height", &BoneChainCollider::m_Height);
+        .Field("m_Height", &BoneChainCollider::m_Height)
+        .Static("OutsideSphere",
+                [](Vector3 particlePosition, float particleRadius, Vector3 sphereCenter, float sphereRadius) {
+                    OutsideSphere(particlePosition, particleRadius, sphereCenter, sphereRadius);
+                    return particlePosition;
+                })
+        .DocMember("Gives the position that a particle of that radius is moved to, out of the sphere.")
+        .Static("InsideSphere",
+                [](Vector3 particlePosition, float particleRadius, Vector3 sphereCenter, float sphereRadius) {
+                    InsideSphere(particlePosition, particleRadius, sphereCenter, sphereRadius);
+                    return particlePosition;
+                })
+        .DocMember("Gives the position that a particle of that radius is moved to, into the sphere.")
+        .Static("OutsideCapsule",
+                [](Vector3 particlePosition, float particleRadius, Vector3 capsuleP0, Vector3 capsuleP1,
+                   float capsuleRadius) {
+                    OutsideCapsule(particlePosition, particleRadius, capsuleP0, capsuleP1, capsuleRadius);
+                    return particlePosition;
+                })
+        .DocMember(
+            "Gives the position that a particle of that radius is moved to, out of the capsule between the ends.")
+        .Static("InsideCapsule",
+                [](Vector3 particlePosition, float particleRadius, Vector3 capsuleP0, Vector3 capsuleP1,
+                   float capsuleRadius) {
+                    InsideCapsule(particlePosition, particleRadius, capsuleP0, capsuleP1, capsuleRadius);
+                    return particlePosition;
+                })
+        .DocMember("Gives the position that a particle of that radius is moved to, into the capsule between the ends.");
+}
+
+/// A script may call the chain between `ScheduleBoneChainJobs` and `CompleteBoneChainJobs`, while the chain's job
+/// views its arrays: that job is completed first.
+template <void (BoneChainSettings::*Operation)()>
+void AfterItsJob(BoneChainSettings& chain) {
+    if (BoneChainManager* manager = BoneChainManager::Existing()) {
+        manager->CompletePendingJobs();
+    }
+    (chain.*Operation)();
 }
 
 void RegisterChains(Base::TypeRegistry& types) {
@@ -76,8 +113,8 @@ void RegisterChains(Base::TypeRegistry& types) {
         .Method("SetWeight", &Chain::SetWeight)
         .DocMember("0 holds the animated pose; rising from 0 starts again from the pose.")
         .Method("NeedUpdate", &Chain::NeedUpdate)
-        .Method("SetupFrameStruct", &Chain::SetupFrameStruct)
-        .Method("ApplyParticlesToTransforms", &Chain::ApplyParticlesToTransforms);
+        .Method("SetupFrameStruct", &AfterItsJob<&Chain::SetupFrameStruct>)
+        .Method("ApplyParticlesToTransforms", &AfterItsJob<&Chain::ApplyParticlesToTransforms>);
 
     types.Class<BoneChainManager, Engine::Component>("Torvik.BoneChains.BoneChainManager")
         .Doc("Simulates every bone chain in jobs on the engine's workers, after each frame's animation.")

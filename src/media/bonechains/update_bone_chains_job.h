@@ -10,6 +10,10 @@ namespace Torvik::BoneChains {
 /// One chain's frame, as the bone chain manager schedules it: a value record whose views stay valid until the job has
 /// been completed, since the chain replaces its arrays only while none of its jobs is scheduled. It touches nothing
 /// but its own fields and what they view.
+///
+/// With `chainPlacement` (one entry) it also does the bones' arithmetic that would otherwise hold up the main thread:
+/// it works out the world poses in `particleUpdate` from the bones' placements under their parents, and afterwards
+/// turns the simulated state into the placements that the bones are to be given, in `bonePlacement`.
 struct UpdateBoneChainsJob {
     float deltaTime = 0.0f;
     RootData rootData;
@@ -17,12 +21,17 @@ struct UpdateBoneChainsJob {
     std::span<float> accumulateTime;
     std::span<ParticleWrite> particleWrite;
     std::span<const ParticleData> particleData;
-    std::span<const ParticleUpdate> particleUpdate;
+    std::span<ParticleUpdate> particleUpdate;
     std::span<const BoneChainSphereColliderJob> sphereCollider;
     /// The colliders that do not sit on a bone of the chain, by their `m_colliderMatIndex`.
     std::span<const Engine::Matrix4> colliderMat;
     /// Places the colliders that sit on the chain's own bones.
     Engine::Matrix4 mat_Transform{0.0f};
+    /// Empty when the main thread gathers the poses and writes the bones back itself.
+    std::span<ChainPlacement> chainPlacement;
+    /// One entry for each particle, like the scratch space `boneFrame`.
+    std::span<BonePlacement> bonePlacement;
+    std::span<BoneFrame> boneFrame;
 
     void Execute();
 };

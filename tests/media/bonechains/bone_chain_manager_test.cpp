@@ -11,6 +11,7 @@
 #include "engine/scene/scene_object.h"
 #include "media/bonechains/bone_chain_manager.h"
 #include "media/bonechains/bone_chain_settings.h"
+#include "media/bonechains/update_bone_chains_job.h"
 #include "media/media_types.h"
 #include "support/log_capture.h"
 #include "support/lua_fixture.h"
@@ -107,6 +108,112 @@ TEST_F(BoneChains, ATailDrapesOverACapsuleAndStaysOutOfIt) {
         resting += fromAxis < 0.42f ? 1 : 0;
     }
     EXPECT_GT(resting, 0) << "the tail lies on the capsule";
+
+    // Building the job data again builds the colliders' entries, transforms and matrices again, from empty.
+    chain->UpdateParameters();
+    chain->UpdateParameters();
+    ASSERT_EQ(chain->m_sphereCollider.size(), 1U);
+    EXPECT_EQ(chain->m_sphereCollider[0].m_colliderMatIndex, 0);
+    EXPECT_EQ(chain->colliderUpdateTransform.size(), 1U);
+    EXPECT_EQ(chain->m_colliderMat.size(), 1U);
+    StepFrames(30);
+    for (const Vector3 bone : BonePositions(*chain)) {
+        EXPECT_GT(glm::length(Vector3(bone.x - 0.35f, bone.y + 0.45f, 0.0f)), 0.28f);
+    }
+}
+
+TEST_F(BoneChains, ParticlesFollowTheBonesDepthFirstWithEndPointsAndShapedValues) {
+    // A root with three leaf children, the middle one left out.
+    const auto character = Engine::Create<SceneObject>("Character");
+    const auto root = Engine::Create<SceneObject>("Root");
+    root->GetTransform()->SetParent(character->GetTransform(), false);
+    const Vector3 places[] = {{1.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, {0.0f, 0.0f, 1.0f}};
+    for (const Vector3 place : places) {
+        const auto leaf = Engine::Create<SceneObject>("Leaf");
+        leaf->GetTransform()->SetParent(root->GetTransform(), false);
+        leaf->GetTransform()->SetLocalPosition(place);
+    }
+    const auto Build = [&](float endLength) {
+        const Handle<BoneChainSettings> chain = character->AddComponent<BoneChainSettings>();
+        chain->m_Root = root->GetTransform();
+        chain->m_Exclusions = {root->GetTransform()->Child(1)};
+        chain->m_EndLength = endLength;
+        chain->m_Damping = 0.3f;
+        chain->m_DampingDistrib = Engine::Curve::Line(0.0f, 0.0f, 1.0f, 2.0f);
+        chain->m_Elasticity = 0.8f;
+        chain->m_ElasticityDistrib = chain->m_DampingDistrib;
+        chain->SetWeight(0.0f);
+        StepFrames(1);
+        return chain;
+    };
+
+    const Handle<BoneChainSettings> ends = Build(0.5f);
+    struct Expected {
+        int parent;
+        bool endPoint;
+        Vector3 position;
+        float damping;
+        float elasticity;
+    };
+    // The left-out leaf gives an end point of its own, which falls on the root: the root's parent sits there too.
+    const Expected expected[] = {
+        {-1, false, {0.0f, 0.0f, 0.0f}, 0.0f, 0.0f}, {0, false, {1.0f, 0.0f, 0.0f}, 0.4f, 1.0f},
+        {1, true, {1.5f, 0.0f, 0.0f}, 0.6f, 1.0f},   {0, true, {0.0f, 0.0f, 0.0f}, 0.0f, 0.0f},
+        {0, false, {0.0f, 0.0f, 1.0f}, 0.4f, 1.0f},  {4, true, {0.0f, 0.0f, 1.5f}, 0.6f, 1.0f},
+    };
+    ASSERT_EQ(ends->Particles().size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        const BoneChainSettings::Particle& particle = ends->Particles()[i];
+        EXPECT_EQ(particle.m_ParentIndex, expected[i].parent) << i;
+        EXPECT_EQ(particle.m_IsEndPoint, expected[i].endPoint) << i;
+        EXPECT_LT(glm::distance(particle.m_Position, expected[i].position), 1e-6f) << i;
+        EXPECT_NEAR(particle.m_Damping, expected[i].damping, 1e-6f) << i;
+        EXPECT_NEAR(particle.m_Elasticity, expected[i].elasticity, 1e-6f) << i;
+    }
+    Engine::DestroyNow(ends);
+
+    // Without end points the left-out leaf is simply not there.
+    const Handle<BoneChainSettings> bones = Build(0.0f);
+    ASSERT_EQ(bones->Particles().size(), 3U);
+    EXPECT_EQ(bones->Particles()[2].m_Transform, root->GetTransform()->Child(2));
+    Engine::DestroyNow(bones);
+
+    // A root bone without a parent continues along its own X.
+    const auto lone = Engine::Create<SceneObject>("Lone");
+    lone->GetTransform()->SetPosition({5.0f, 0.0f, 0.0f});
+    const Handle<BoneChainSettings> single = character->AddComponent<BoneChainSettings>();
+    single->m_Root = lone->GetTransform();
+    single->m_EndLength = 2.0f;
+    StepFrames(1);
+    ASSERT_EQ(single->Particles().size(), 2U);
+    EXPECT_EQ(single->Particles()[1].m_EndOffset, Vector3(2.0f, 0.0f, 0.0f));
+    EXPECT_EQ(single->Particles()[1].m_Position, Vector3(7.0f, 0.0f, 0.0f));
+}
+
+TEST_F(BoneChains, AChainFarFromItsReferenceStopsAndComesBackFromItsBones) {
+    const Handle<BoneChainSettings> chain = Tail({}, 3);
+    chain->m_DistantDisable = true;
+    // With no reference and no main camera it is never switched off.
+    StepFrames(5);
+    EXPECT_FALSE(chain->IsDistantDisabled());
+    EXPECT_LT(BonePositions(*chain).back().y, -0.1f);
+
+    const auto reference = Engine::Create<SceneObject>("Reference");
+    reference->GetTransform()->SetPosition({25.0f, 0.0f, 0.0f});
+    chain->m_ReferenceObject = reference->GetTransform();
+    StepFrames(1);
+    EXPECT_TRUE(chain->IsDistantDisabled());
+    StepFrames(5);
+    // Not simulated, so the animated pose, here the rest pose, stands.
+    EXPECT_LT(glm::distance(BonePositions(*chain).back(), Vector3(1.0f, 0.0f, 0.0f)), 1e-6f);
+
+    reference->GetTransform()->SetPosition({5.0f, 0.0f, 0.0f});
+    chain->GetTransform()->SetPosition({0.0f, 0.0f, 1.0f});
+    StepFrames(1);
+    EXPECT_FALSE(chain->IsDistantDisabled());
+    // The particles start again from the bones, and the object's move from where it is now.
+    EXPECT_EQ(chain->Particles()[1].m_Position, Vector3(0.5f, 0.0f, 1.0f));
+    EXPECT_LT(BonePositions(*chain).back().y, 0.0f);
 }
 
 /// The bones of 1,200 chains, each with a capsule of its own, after some frames on `workers` workers.
@@ -153,6 +260,100 @@ TEST_F(BoneChains, OneWorkerAndAllWorkersGiveTheSameBonesBitForBit) {
     EXPECT_THAT(log.Messages(), IsEmpty());
 }
 
+/// The bones' world positions and rotations, bit for bit.
+std::vector<float> BoneValues(const BoneChainSettings& chain) {
+    std::vector<float> values;
+    for (const BoneChainSettings::Particle& particle : chain.Particles()) {
+        if (particle.m_Transform) {
+            const Vector3 position = particle.m_Transform->Position();
+            const Engine::Quaternion rotation = particle.m_Transform->Rotation();
+            values.insert(values.end(),
+                          {position.x, position.y, position.z, rotation.x, rotation.y, rotation.z, rotation.w});
+        }
+    }
+    return values;
+}
+
+TEST_F(BoneChains, TheJobsWorkOutTheBonesAsTheMainThreadWould) {
+    // Two like characters under a turned, unevenly scaled parent, one left to the manager, whose jobs gather and
+    // place the bones, the other stepped here by hand, its poses gathered and its bones written back from the
+    // transforms.
+    const auto Character = [this](const char* name) {
+        const auto stage = Engine::Create<SceneObject>(name);
+        stage->GetTransform()->SetPosition({1.0f, 2.0f, 3.0f});
+        stage->GetTransform()->SetLocalEulerAngles({10.0f, 30.0f, 0.0f});
+        stage->GetTransform()->SetLocalScale({1.5f, 1.0f, 0.8f});
+        const Handle<BoneChainSettings> chain = Tail({}, 5);
+        chain->GetTransform()->SetParent(stage->GetTransform(), false);
+        chain->m_Root->Child(0)->SetLocalScale({1.0f, 2.0f, 1.0f});
+        const auto post = Engine::Create<SceneObject>("Post");
+        post->GetTransform()->SetParent(stage->GetTransform(), false);
+        post->GetTransform()->SetLocalPosition({1.0f, -0.6f, 0.0f});
+        chain->m_Colliders = {post->AddComponent<BoneChainCollider>(),
+                              chain->m_Root->Child(0)->Owner()->AddComponent<BoneChainCollider>()};
+        chain->m_Colliders[1]->m_Radius = 0.1f;
+        chain->m_Stiffness = 0.2f;
+        chain->m_Elasticity = 0.05f;
+        return chain;
+    };
+    const Handle<BoneChainSettings> managed = Character("Managed");
+    const Handle<BoneChainSettings> byHand = Character("ByHand");
+    StepFrames(1);
+    BoneChainManager::GetInstance().RemoveBoneChain(*byHand);
+    for (int frame = 0; frame < 30; ++frame) {
+        for (const Handle<BoneChainSettings>& chain : {managed, byHand}) {
+            chain->GetTransform()->SetLocalEulerAngles({0.0f, 12.0f * static_cast<float>(frame), 0.0f});
+        }
+        Engine::StepFrame(kFrame);
+
+        UpdateBoneChainsJob job;
+        job.deltaTime = byHand->NeedUpdate();
+        ASSERT_FALSE(byHand->GatherFrame(false));
+        job.rootData = byHand->m_rootData;
+        job.accumulateTime = byHand->m_accumulateTime;
+        job.particleWrite = byHand->m_particleWrite;
+        job.particleData = byHand->m_particleData;
+        job.particleUpdate = byHand->m_particleUpdate;
+        job.sphereCollider = byHand->m_sphereCollider;
+        job.colliderMat = byHand->m_colliderMat;
+        job.Execute();
+        byHand->ApplyParticlesToTransforms();
+
+        const std::vector<float> expected = BoneValues(*byHand);
+        const std::vector<float> placed = BoneValues(*managed);
+        ASSERT_EQ(placed.size(), expected.size());
+        ASSERT_EQ(std::memcmp(placed.data(), expected.data(), placed.size() * sizeof(float)), 0) << "frame " << frame;
+    }
+    EXPECT_LT(BonePositions(*managed).back().y, 1.0f);
+}
+
+TEST_F(BoneChains, AChainThatHangsFromAnotherChainsBoneGetsItsSimulatedPlaces) {
+    const Handle<BoneChainSettings> tail = Tail({}, 5);
+    Handle<Engine::Transform> parent = tail->m_Root->Find("Tail1/Tail2");
+    for (int i = 0; i < 3; ++i) {
+        const auto bone = Engine::Create<SceneObject>("Ribbon" + std::to_string(i));
+        bone->GetTransform()->SetParent(parent, false);
+        bone->GetTransform()->SetLocalPosition({0.0f, 0.0f, 0.3f});
+        parent = bone->GetTransform();
+    }
+    tail->m_Exclusions = {tail->m_Root->Find("Tail1/Tail2/Ribbon0")};
+    const Handle<BoneChainSettings> ribbon = tail->Owner()->AddComponent<BoneChainSettings>();
+    ribbon->m_Root = tail->m_Exclusions[0];
+    ribbon->m_Force = {0.0f, -0.05f, 0.0f};
+    for (int frame = 0; frame < 20; ++frame) {
+        Engine::StepFrame(kFrame);
+        // The tail is written back first, and moves the bone that the ribbon hangs from.
+        ASSERT_EQ(ribbon->Particles().size(), 3U);
+        for (int i = 1; i < 3; ++i) {
+            EXPECT_THAT(ribbon->Particles()[i].m_Transform->Position(), testing::Truly([&](Vector3 place) {
+                            return glm::distance(place, ribbon->m_particleWrite[i].position) < 1e-5f;
+                        }))
+                << "frame " << frame << ", bone " << i;
+        }
+    }
+    EXPECT_LT(BonePositions(*ribbon).back().y, -0.2f);
+}
+
 TEST_F(BoneChains, AChainAtWeightZeroKeepsItsAnimatedPoseAndADisabledOneKeepsSwinging) {
     const Handle<BoneChainSettings> chain = Tail({}, 4);
     StepFrames(1);
@@ -162,7 +363,11 @@ TEST_F(BoneChains, AChainAtWeightZeroKeepsItsAnimatedPoseAndADisabledOneKeepsSwi
     StepFrames(20);
     EXPECT_EQ(BonePositions(*chain), rest);
 
+    // Rising from 0 resets the particles, and the job goes on from the state that it last wrote.
+    const std::vector<ParticleWrite> written = chain->m_particleWrite;
     chain->SetWeight(1.0f);
+    EXPECT_EQ(std::memcmp(written.data(), chain->m_particleWrite.data(), written.size() * sizeof(ParticleWrite)), 0);
+    EXPECT_EQ(chain->Particles().back().m_Position, Vector3(2.0f, 0.0f, 0.0f));
     StepFrames(20);
     EXPECT_LT(BonePositions(*chain).back().y, -0.3f);
 
@@ -202,6 +407,19 @@ TEST_F(BoneChains, BadChainsAreSkippedWithOneLogLine) {
         log.Clear();
     }
 
+    // A root given only after the chain started has no particles to simulate or write back.
+    const Handle<BoneChainSettings> late = Tail({}, 3);
+    const Handle<Engine::Transform> root = std::exchange(late->m_Root, {});
+    StepFrames(1);
+    late->m_Root = root;
+    StepFrames(3);
+    BoneChainManager::GetInstance().CompleteBoneChainJobs();
+    EXPECT_THAT(late->Particles(), IsEmpty());
+    EXPECT_EQ(root->Child(0)->LocalPosition(), Vector3(0.5f, 0.0f, 0.0f));
+    EXPECT_EQ(log.Count("has no root bone"), 1);
+    Engine::DestroyNow(late->Owner());
+    log.Clear();
+
     // A collider destroyed while the chain runs is left out from then on.
     const Handle<BoneChainSettings> chain = Tail({}, 3);
     const auto post = Engine::Create<SceneObject>("Post");
@@ -216,8 +434,15 @@ TEST_F(BoneChains, BadChainsAreSkippedWithOneLogLine) {
 TEST_F(BoneChains, AChainDestroyedAfterTheManagerMakesNoNewManager) {
     const Handle<BoneChainSettings> chain = Tail({}, 2);
     StepFrames(1);
+    // On one worker the jobs started early run only when they are completed: the manager completes them as it goes,
+    // before the chain releases what they view.
+    const int workers = Engine::Jobs::WorkerCount();
+    Engine::Jobs::SetWorkerCount(1);
+    BoneChainManager::GetInstance().ScheduleBoneChainJobs();
     Engine::DestroyNow(BoneChainManager::GetInstance().Owner());
     Engine::DestroyNow(chain->Owner());
+    StepFrames(1);
+    Engine::Jobs::SetWorkerCount(workers);
     EXPECT_EQ(BoneChainManager::Existing(), nullptr);
     EXPECT_FALSE(SceneObject::Find("/Torvik.BoneChains.BoneChainManager"));
 }
@@ -260,6 +485,11 @@ TEST_F(BoneChains, ScriptsBuildAChainWithAColliderAndStartItsJobsEarly) {
         assert(math.abs(tip.position.y) < 1e-5, tip.position.y)
         local pushed = Torvik.AnimJobBoneChains.BoneChainCollider.Collide(chain.m_Colliders[1], Engine.Vector3(1, -0.3, 0), 0)
         assert(math.abs(pushed.y + 0.1) < 1e-5, pushed.y)
+        local Collider = Torvik.AnimJobBoneChains.BoneChainCollider
+        local out = Collider.OutsideSphere(Engine.Vector3(0.3, 0, 0), 0.1, Engine.Vector3(0, 0, 0), 0.5)
+        assert(math.abs(out.x - 0.6) < 1e-5, out.x)
+        local into = Collider.InsideCapsule(Engine.Vector3(0, 3, 0), 0, Engine.Vector3(0, 0, 0), Engine.Vector3(0, 1, 0), 0.5)
+        assert(math.abs(into.y - 1.5) < 1e-5, into.y)
     )");
     EXPECT_THAT(log.Errors(), IsEmpty());
 }

@@ -3,11 +3,11 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <unordered_map>
 
 #include "engine/graphics/mesh.h"
 
@@ -51,38 +51,58 @@ struct BucketKey {
     bool operator==(const BucketKey&) const = default;
 };
 
-struct BucketHash {
-    std::size_t operator()(const BucketKey& key) const noexcept {
-        std::uint64_t hash = static_cast<std::uint64_t>(key.x) * 0x9E3779B97F4A7C15ull;
-        hash ^= static_cast<std::uint64_t>(key.y) * 0xC2B2AE3D27D4EB4Full + (hash << 6) + (hash >> 2);
-        hash ^= static_cast<std::uint64_t>(key.z) * 0x165667B19E3779F9ull + (hash << 6) + (hash >> 2);
-        return static_cast<std::size_t>(hash ^ (hash >> 29));
-    }
-};
+std::uint64_t Hash(const BucketKey& key) noexcept {
+    std::uint64_t hash = static_cast<std::uint64_t>(key.x) * 0x9E3779B97F4A7C15ull ^
+                         static_cast<std::uint64_t>(key.y) * 0xC2B2AE3D27D4EB4Full ^
+                         static_cast<std::uint64_t>(key.z) * 0x165667B19E3779F9ull;
+    hash = (hash ^ (hash >> 33)) * 0xFF51AFD7ED558CCDull;
+    hash = (hash ^ (hash >> 33)) * 0xC4CEB9FE1A85EC53ull;
+    return hash ^ (hash >> 33);
+}
 
-/// The kept vertices of one bucket, as a chain through `Welder::m_next` in the order they were kept.
-struct Chain {
+/// A bucket that holds a vertex: the first and the last of its kept vertices, chained through `WeldScratch::next`
+/// in the order they were kept. A slot without a first vertex is free.
+struct BucketSlot {
+    BucketKey key{};
     std::uint32_t first = kNoVertex;
     std::uint32_t last = kNoVertex;
 };
 
+/// What a weld needs beside its result. It stays with the thread from one weld to the next, so that welding large
+/// meshes again and again does not fault in fresh pages for every call.
+struct WeldScratch {
+    std::vector<BucketSlot> slots;
+    std::vector<std::uint32_t> next;
+    std::vector<std::uint32_t> newIndex;
+};
+
+/// Puts each vertex into its bucket, or finds the kept vertex that it merges into. Only the buckets that hold a vertex
+/// are stored, in one array probed linearly, however fine the step.
 class Welder {
 public:
-    Welder(std::span<const Vector3> positions, float bucketStep) : m_step(bucketStep) {
+    Welder(std::span<const Vector3> positions, float bucketStep, WeldScratch& scratch)
+        : m_step(bucketStep), m_slots(scratch.slots), m_next(scratch.next) {
         Vector3 lowest = positions.empty() ? Vector3(0.0f) : positions.front();
+        Vector3 highest = lowest;
         for (const Vector3& position : positions) {
             lowest = glm::min(lowest, position);
+            highest = glm::max(highest, position);
         }
         m_bottom = lowest - Vector3(0.111111f);
-        m_buckets.reserve(positions.size());
+        // The box holds floor(size / step) + 1 buckets along each axis, and no more of them than vertices are used.
+        const Vector3 cells = glm::floor((highest + Vector3(0.899999f) - m_bottom) / bucketStep) + Vector3(1.0f);
+        const double boxed = static_cast<double>(cells.x) * cells.y * cells.z;
+        const std::size_t most =
+            boxed < static_cast<double>(positions.size()) ? static_cast<std::size_t>(boxed) : positions.size();
+        m_slots.assign(std::bit_ceil(std::max<std::size_t>(64, 2 * most)), BucketSlot{});
+        m_next.clear();
         m_kept.reserve(positions.size());
-        m_next.reserve(positions.size());
     }
 
     /// The new index of the next old vertex.
     std::uint32_t Add(Vector3 position) {
-        Chain& chain = m_buckets[KeyOf(position)];
-        for (std::uint32_t kept = chain.first; kept != kNoVertex; kept = m_next[kept]) {
+        BucketSlot& bucket = Find(KeyOf(position));
+        for (std::uint32_t kept = bucket.first; kept != kNoVertex; kept = m_next[kept]) {
             if (Engine::SquaredLength(m_kept[kept] - position) < 0.001f) {
                 return kept;
             }
@@ -90,8 +110,8 @@ public:
         const auto index = static_cast<std::uint32_t>(m_kept.size());
         m_kept.push_back(position);
         m_next.push_back(kNoVertex);
-        (chain.first == kNoVertex ? chain.first : m_next[chain.last]) = index;
-        chain.last = index;
+        (bucket.first == kNoVertex ? bucket.first : m_next[bucket.last]) = index;
+        bucket.last = index;
         return index;
     }
 
@@ -104,11 +124,26 @@ private:
                 BucketCoordinate(offset.z, m_step)};
     }
 
+    /// The slot of `key`, or the free one where it goes. There are never fewer free slots than used ones.
+    BucketSlot& Find(const BucketKey& key) {
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t at = Hash(key) & mask;; at = (at + 1) & mask) {
+            BucketSlot& slot = m_slots[at];
+            if (slot.first == kNoVertex) {
+                slot.key = key;
+                return slot;
+            }
+            if (slot.key == key) {
+                return slot;
+            }
+        }
+    }
+
     float m_step;
     Vector3 m_bottom{0.0f};
-    std::unordered_map<BucketKey, Chain, BucketHash> m_buckets;
+    std::vector<BucketSlot>& m_slots;
+    std::vector<std::uint32_t>& m_next;
     std::vector<Vector3> m_kept;
-    std::vector<std::uint32_t> m_next;
 };
 
 // --- The graph of the simplifier -----------------------------------------------------------------------------------
@@ -535,16 +570,19 @@ TriangleSoup WeldVertices(std::span<const Vector3> positions, const std::vector<
         throw std::invalid_argument(fmt::format("Weld needs a bucketStep above 0, not {}", bucketStep));
     }
     CheckIndices(positions.size(), subMeshes);
-    Welder welder(positions, bucketStep);
-    Indices newIndex;
-    newIndex.reserve(positions.size());
+    thread_local WeldScratch scratch;
+    Welder welder(positions, bucketStep, scratch);
+    Indices& newIndex = scratch.newIndex;
+    newIndex.clear();
     for (const Vector3& position : positions) {
         newIndex.push_back(welder.Add(position));
     }
-    TriangleSoup soup{.positions = welder.TakeKept(), .subMeshes = subMeshes};
-    for (Indices& indices : soup.subMeshes) {
-        for (std::uint32_t& index : indices) {
-            index = newIndex[index];
+    TriangleSoup soup{.positions = welder.TakeKept()};
+    for (const Indices& indices : subMeshes) {
+        Indices& renumbered = soup.subMeshes.emplace_back();
+        renumbered.reserve(indices.size());
+        for (const std::uint32_t index : indices) {
+            renumbered.push_back(newIndex[index]);
         }
     }
     return soup;

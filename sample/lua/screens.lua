@@ -15,5 +15,6 @@ return {
     "effects",
     "lights",
     "shadows",
+    "meshes",
     "settings",
 }

@@ -11,13 +11,16 @@ void RegisterMeshTypes(Base::TypeRegistry& types) {
         .Doc("Rewrites a mesh in place: snaps it to a grid, welds its coincident vertices, removes the vertices that "
              "do not shape it.")
         .Static("SnapToGrid", &MeshExtendTools::SnapToGrid)
-        .DocMember("Rounds every position to the nearest multiple of gridDelta; nothing below 1e-5.")
+        .DocMember(
+            "(mesh, gridDelta) Rounds every position to the nearest multiple of gridDelta, halves to the even one; "
+            "nothing for a gridDelta below 1e-5.")
         .Static("Weld", &MeshExtendTools::Weld)
-        .DocMember("Merges vertices closer than about 0.03 that share a cube of bucketStep (above 0); threshold is "
-                   "unused. Only positions and triangles stay.")
+        .DocMember(
+            "(mesh, threshold, bucketStep) Merges vertices closer than about 0.03 that share a cube of bucketStep, "
+            "which must be above 0; threshold is unused. Only positions and triangles stay.")
         .Static("Simplify", &MeshExtendTools::Simplify)
-        .DocMember("Collapses vertices inside flat regions and along straight creases and borders. Only positions "
-                   "and triangles stay; on an error the mesh is left as it was.");
+        .DocMember("(mesh) Collapses the vertices inside flat regions and along straight creases and borders. Only "
+                   "positions and triangles stay; on an error the mesh is left as it was.");
 }
 
 }  // namespace Torvik::Graphics

@@ -15,6 +15,9 @@ return {
     "effects",
     "lights",
     "shadows",
+    "bonechains",
+    "cameras",
+    "tools",
     "meshes",
     "settings",
 }

@@ -148,13 +148,18 @@ private:
 
 // --- The graph of the simplifier -----------------------------------------------------------------------------------
 //
-// Vertices, edges and faces refer to each other by their index in the graph's arrays. A list that is "none" belongs to
-// an element that was removed, which is not the same as one that is merely empty.
+// Vertices, edges and faces refer to each other by their index in the graph's arrays, one index type for each, so that
+// an edge is never taken for a face. A list that is "none" belongs to an element that was removed, which is not the
+// same as one that is merely empty.
 
-using Id = std::uint32_t;
+enum class VerticeId : std::uint32_t {};
+enum class EdgeId : std::uint32_t {};
+enum class FaceId : std::uint32_t {};
 
-struct Vertice {
-    std::optional<std::vector<Id>> edges{std::in_place};
+}  // namespace
+
+struct MeshExtendTools::Vertice {
+    std::optional<std::vector<EdgeId>> edges{std::in_place};
     Vector3 position{0.0f};
     std::int32_t finalIndex = -1;
     /// None: free to move along any edge. Non-zero: the direction of the one straight line it may move along.
@@ -162,16 +167,22 @@ struct Vertice {
     std::optional<Vector3> linearPosition;
 };
 
-struct Edge {
-    std::optional<std::array<Id, 2>> vertices;
-    std::optional<std::vector<Id>> faces{std::in_place};
+struct MeshExtendTools::Edge {
+    std::optional<std::array<VerticeId, 2>> vertices;
+    std::optional<std::vector<FaceId>> faces{std::in_place};
 };
 
 /// Made from the triangle (A, B, C) with the edges (A-B, A-C, B-C): slot k lies opposite corner 2 - k.
-struct Face {
-    std::optional<std::array<Id, 3>> edges;
+struct MeshExtendTools::Face {
+    std::optional<std::array<EdgeId, 3>> edges;
     std::size_t subMesh = 0;
 };
+
+namespace {
+
+using Vertice = MeshExtendTools::Vertice;
+using Edge = MeshExtendTools::Edge;
+using Face = MeshExtendTools::Face;
 
 [[noreturn]] void Inconsistent(std::string_view what) {
     throw std::runtime_error(fmt::format("the triangles do not make a consistent surface: {}", what));
@@ -183,7 +194,8 @@ std::string Text(Vector3 position) {
 
 class Graph {
 public:
-    Graph(std::span<const Vector3> positions, const std::vector<Indices>& subMeshes) {
+    Graph(std::span<const Vector3> positions, const std::vector<Indices>& subMeshes)
+        : m_subMeshCount(subMeshes.size()) {
         m_vertices.resize(positions.size());
         for (std::size_t i = 0; i < positions.size(); ++i) {
             m_vertices[i].position = positions[i];
@@ -191,37 +203,37 @@ public:
         for (std::size_t subMesh = 0; subMesh < subMeshes.size(); ++subMesh) {
             const Indices& tris = subMeshes[subMesh];
             for (std::size_t triIndex = 0; triIndex + 2 < tris.size(); triIndex += 3) {
-                AddFace(tris[triIndex], tris[triIndex + 1], tris[triIndex + 2], subMesh);
+                AddFace(tris, triIndex, subMesh);
             }
         }
-        for (Id vertex = 0; vertex < m_vertices.size(); ++vertex) {
-            AssignLinearPosition(vertex);
+        for (std::uint32_t i = 0; i < m_vertices.size(); ++i) {
+            AssignLinearPosition(VerticeId{i});
         }
-        m_subMeshCount = subMeshes.size();
     }
 
     TriangleSoup Simplify() {
-        std::vector<Id> work;
-        for (Id vertex = 0; vertex < m_vertices.size(); ++vertex) {
-            if (!IsStatic(vertex)) {
-                work.push_back(vertex);
+        std::vector<VerticeId> work;
+        for (std::uint32_t i = 0; i < m_vertices.size(); ++i) {
+            if (!IsStatic(VerticeId{i})) {
+                work.push_back(VerticeId{i});
             }
         }
+        // The next set holds each vertex once, in the order it was added.
         std::vector<char> queued(m_vertices.size(), 0);
         while (!work.empty()) {
-            std::vector<Id> next;
-            const auto queue = [&](Id vertex) {
-                if (!IsStatic(vertex) && !std::exchange(queued[vertex], 1)) {
+            std::vector<VerticeId> next;
+            const auto queue = [&](VerticeId vertex) {
+                if (!IsStatic(vertex) && !std::exchange(queued[Index(vertex)], 1)) {
                     next.push_back(vertex);
                 }
             };
-            for (const Id vertex : work) {
-                if (m_vertices[vertex].edges) {
+            for (const VerticeId vertex : work) {
+                if (At(vertex).edges) {
                     CollapseAway(vertex, queue);
                 }
             }
-            for (const Id vertex : next) {
-                queued[vertex] = 0;
+            for (const VerticeId vertex : next) {
+                queued[Index(vertex)] = 0;
             }
             work = std::move(next);
         }
@@ -229,24 +241,33 @@ public:
     }
 
 private:
+    template <class Id>
+    static std::uint32_t Index(Id id) {
+        return static_cast<std::uint32_t>(id);
+    }
+
+    Vertice& At(VerticeId vertex) { return m_vertices[Index(vertex)]; }
+    Edge& At(EdgeId edge) { return m_edges[Index(edge)]; }
+    Face& At(FaceId face) { return m_faces[Index(face)]; }
+
     // Vertices.
 
-    std::vector<Id>& EdgesOf(Id vertex) {
-        auto& edges = m_vertices[vertex].edges;
+    std::vector<EdgeId>& EdgesOf(VerticeId vertex) {
+        auto& edges = At(vertex).edges;
         if (!edges) {
             Inconsistent("a live edge ends at a removed vertex");
         }
         return *edges;
     }
 
-    bool IsStatic(Id vertex) const {
-        const auto& line = m_vertices[vertex].linearPosition;
+    bool IsStatic(VerticeId vertex) {
+        const auto& line = At(vertex).linearPosition;
         return line && Engine::SquaredLength(*line) < 9.99999944e-11f;
     }
 
-    void AssignLinearPosition(Id vertex) {
-        std::optional<Vector3>& line = m_vertices[vertex].linearPosition;
-        for (const Id edge : EdgesOf(vertex)) {
+    void AssignLinearPosition(VerticeId vertex) {
+        std::optional<Vector3>& line = At(vertex).linearPosition;
+        for (const EdgeId edge : EdgesOf(vertex)) {
             if (HasEqualPlanes(edge)) {
                 continue;
             }
@@ -259,50 +280,58 @@ private:
         }
     }
 
-    Id GetConnectingEdge(Id vertex, Id other) {
-        for (const Id edge : EdgesOf(vertex)) {
-            const auto& ends = Ends(edge);
+    std::optional<EdgeId> GetExistingConnectingEdge(VerticeId vertex, VerticeId other) {
+        for (const EdgeId edge : EdgesOf(vertex)) {
+            const auto& ends = EndsOf(edge);
             if ((ends[0] == vertex && ends[1] == other) || (ends[0] == other && ends[1] == vertex)) {
                 return edge;
             }
         }
-        const auto edge = static_cast<Id>(m_edges.size());
+        return std::nullopt;
+    }
+
+    EdgeId GetConnectingEdge(VerticeId vertex, VerticeId other) {
+        if (const std::optional<EdgeId> existing = GetExistingConnectingEdge(vertex, other)) {
+            return *existing;
+        }
+        const EdgeId edge{static_cast<std::uint32_t>(m_edges.size())};
         m_edges.push_back(Edge{.vertices = std::array{vertex, other}});
         EdgesOf(vertex).push_back(edge);
         EdgesOf(other).push_back(edge);
         return edge;
     }
 
-    /// The vertex at the far end of the first edge along which `vertex` may move without flipping a face.
-    std::optional<Id> CanFollow(Id vertex, Id transportEdge) {
+    /// The vertex at the far end of `transportEdge`, when `vertex` may move there without flipping a face.
+    std::optional<VerticeId> CanFollow(VerticeId vertex, EdgeId transportEdge) {
         if (IsStatic(vertex)) {
             return std::nullopt;
         }
-        const auto& line = m_vertices[vertex].linearPosition;
+        const auto& line = At(vertex).linearPosition;
         if (line && !IsParallel(transportEdge, *line)) {
             return std::nullopt;
         }
-        const Id opposite = OtherVertex(transportEdge, vertex);
-        const std::vector<Id>& carried = FacesOf(transportEdge);
-        std::vector<Id> checked;
-        for (const Id edge : EdgesOf(vertex)) {
-            for (const Id face : FacesOf(edge)) {
+        const VerticeId opposite = GetOpposite(transportEdge, vertex);
+        const std::vector<FaceId>& carried = FacesOf(transportEdge);
+        std::vector<FaceId> checked;
+        for (const EdgeId edge : EdgesOf(vertex)) {
+            for (const FaceId face : FacesOf(edge)) {
                 if (std::ranges::find(carried, face) == carried.end() &&
                     std::ranges::find(checked, face) == checked.end()) {
                     checked.push_back(face);
                 }
             }
         }
-        for (const Id face : checked) {
-            if (MoveWouldFlip(face, vertex, m_vertices[opposite].position)) {
+        for (const FaceId face : checked) {
+            if (MoveWouldFlip(face, vertex, At(opposite).position)) {
                 return std::nullopt;
             }
         }
         return opposite;
     }
 
-    void DisconnectFrom(Id vertex, Id edge) {
-        auto& edges = m_vertices[vertex].edges;
+    /// Removing an edge that the vertex does not hold, or from a removed vertex, does nothing.
+    void DisconnectFrom(VerticeId vertex, EdgeId edge) {
+        auto& edges = At(vertex).edges;
         if (!edges) {
             return;
         }
@@ -311,12 +340,14 @@ private:
         }
     }
 
+    void Disconnect(VerticeId vertex) { At(vertex).edges.reset(); }
+
     /// Merges `vertex` into the far end of the first edge that it may follow; nothing when there is none.
     template <class Queue>
-    void CollapseAway(Id vertex, const Queue& queue) {
-        std::optional<Id> opposite;
-        Id followed = 0;
-        for (const Id edge : EdgesOf(vertex)) {
+    void CollapseAway(VerticeId vertex, const Queue& queue) {
+        std::optional<VerticeId> opposite;
+        EdgeId followed{};
+        for (const EdgeId edge : EdgesOf(vertex)) {
             if ((opposite = CanFollow(vertex, edge))) {
                 followed = edge;
                 break;
@@ -325,46 +356,46 @@ private:
         if (!opposite) {
             return;
         }
-        for (const Id face : std::vector(FacesOf(followed))) {
-            Collapse(OppositeEdge(face, *opposite), OppositeEdge(face, vertex), face);
+        for (const FaceId face : std::vector(FacesOf(followed))) {
+            Collapse(GetOpposite(face, *opposite), GetOpposite(face, vertex), face);
         }
-        for (const Id edge : std::vector(EdgesOf(vertex))) {
+        for (const EdgeId edge : std::vector(EdgesOf(vertex))) {
             if (edge != followed) {
-                queue(OtherVertex(edge, vertex));
+                queue(GetOpposite(edge, vertex));
                 Reconnect(edge, vertex, *opposite);
             }
         }
         queue(*opposite);
         DisconnectFrom(*opposite, followed);
-        m_vertices[vertex].edges.reset();
+        Disconnect(vertex);
         DisconnectIncludingFaces(followed);
     }
 
     // Edges.
 
-    std::array<Id, 2>& Ends(Id edge) {
-        auto& ends = m_edges[edge].vertices;
+    std::array<VerticeId, 2>& EndsOf(EdgeId edge) {
+        auto& ends = At(edge).vertices;
         if (!ends) {
             Inconsistent("a vertex or a face still holds a removed edge");
         }
         return *ends;
     }
 
-    std::vector<Id>& FacesOf(Id edge) {
-        auto& faces = m_edges[edge].faces;
+    std::vector<FaceId>& FacesOf(EdgeId edge) {
+        auto& faces = At(edge).faces;
         if (!faces) {
             Inconsistent("a vertex or a face still holds a removed edge");
         }
         return *faces;
     }
 
-    Vector3 Direction(Id edge) {
-        const auto& ends = Ends(edge);
-        return m_vertices[ends[1]].position - m_vertices[ends[0]].position;
+    Vector3 Direction(EdgeId edge) {
+        const auto& ends = EndsOf(edge);
+        return At(ends[1]).position - At(ends[0]).position;
     }
 
-    bool HasEqualPlanes(Id edge) {
-        const std::vector<Id>& faces = FacesOf(edge);
+    bool HasEqualPlanes(EdgeId edge) {
+        const std::vector<FaceId>& faces = FacesOf(edge);
         if (faces.size() != 2) {
             return false;
         }
@@ -375,95 +406,102 @@ private:
         return triple > -0.005 && triple < 0.005;
     }
 
-    bool IsParallel(Id edge, Vector3 direction) {
+    bool IsParallel(EdgeId edge, Vector3 direction) {
         return Engine::SquaredLength(glm::cross(Direction(edge), direction)) < 5e-6f;
     }
 
-    bool Contains(Id edge, Id vertex) {
-        const auto& ends = Ends(edge);
+    bool Contains(EdgeId edge, VerticeId vertex) {
+        const auto& ends = EndsOf(edge);
         return ends[0] == vertex || ends[1] == vertex;
     }
 
-    Id OtherVertex(Id edge, Id vertex) {
-        const auto& ends = Ends(edge);
+    VerticeId GetOpposite(EdgeId edge, VerticeId vertex) {
+        const auto& ends = EndsOf(edge);
         return ends[0] == vertex ? ends[1] : ends[0];
     }
 
-    Id OtherFace(Id edge, Id face) {
-        const std::vector<Id>& faces = FacesOf(edge);
+    FaceId GetOpposite(EdgeId edge, FaceId face) {
+        const std::vector<FaceId>& faces = FacesOf(edge);
         if (faces.size() != 2) {
             throw std::runtime_error("Collapsing an edge with only 1 face into another. This is not supported.");
         }
         return faces[0] == face ? faces[1] : faces[0];
     }
 
-    void Reconnect(Id edge, Id oldVertice, Id newVertice) {
-        auto& ends = Ends(edge);
+    /// Replacing a face that the edge does not hold does nothing.
+    void Replace(EdgeId edge, FaceId oldFace, FaceId newFace) {
+        std::vector<FaceId>& faces = FacesOf(edge);
+        if (const auto found = std::ranges::find(faces, oldFace); found != faces.end()) {
+            *found = newFace;
+        }
+    }
+
+    void Reconnect(EdgeId edge, VerticeId oldVertice, VerticeId newVertice) {
+        auto& ends = EndsOf(edge);
         ends[ends[0] == oldVertice ? 0 : 1] = newVertice;
         EdgesOf(newVertice).push_back(edge);
     }
 
-    void DisconnectIncludingFaces(Id edge) {
-        for (const Id face : FacesOf(edge)) {
-            m_faces[face].edges.reset();
+    void DisconnectIncludingFaces(EdgeId edge) {
+        for (const FaceId face : FacesOf(edge)) {
+            Disconnect(face);
         }
-        m_edges[edge].vertices.reset();
-        m_edges[edge].faces.reset();
+        At(edge).vertices.reset();
+        At(edge).faces.reset();
     }
 
     /// Across `face`, `moved` gives way to `target` in the face on its other side.
-    void Collapse(Id moved, Id target, Id face) {
-        Id newFace = 0;
+    void Collapse(EdgeId moved, EdgeId target, FaceId face) {
+        FaceId newFace{};
         try {
-            newFace = OtherFace(moved, face);
+            newFace = GetOpposite(moved, face);
         } catch (const std::runtime_error& failure) {
-            const auto& ends = Ends(moved);
-            throw std::runtime_error(fmt::format("{}\n{} <--> {}", failure.what(), Text(m_vertices[ends[0]].position),
-                                                 Text(m_vertices[ends[1]].position)));
+            const auto& ends = EndsOf(moved);
+            throw std::runtime_error(
+                fmt::format("{}\n{} <--> {}", failure.what(), Text(At(ends[0]).position), Text(At(ends[1]).position)));
         }
-        ReplaceEdge(newFace, moved, target);
-        std::vector<Id>& faces = FacesOf(target);
-        if (const auto found = std::ranges::find(faces, face); found != faces.end()) {
-            *found = newFace;
-        }
-        for (const Id vertex : std::array(Ends(moved))) {
+        Replace(newFace, moved, target);
+        Replace(target, face, newFace);
+        for (const VerticeId vertex : std::array(EndsOf(moved))) {
             DisconnectFrom(vertex, moved);
         }
     }
 
     // Faces.
 
-    void AddFace(Id a, Id b, Id c, std::size_t subMesh) {
+    /// Triangles that name one vertex twice (welding leaves them where corners merged) make no face.
+    void AddFace(const Indices& tris, std::size_t triIndex, std::size_t subMesh) {
+        const VerticeId a{tris[triIndex]}, b{tris[triIndex + 1]}, c{tris[triIndex + 2]};
         if (a == b || a == c || b == c) {
             return;
         }
-        const Id ab = GetConnectingEdge(a, b);
-        const Id ac = GetConnectingEdge(a, c);
-        const Id bc = GetConnectingEdge(b, c);
-        const auto face = static_cast<Id>(m_faces.size());
+        const EdgeId ab = GetConnectingEdge(a, b);
+        const EdgeId ac = GetConnectingEdge(a, c);
+        const EdgeId bc = GetConnectingEdge(b, c);
+        const FaceId face{static_cast<std::uint32_t>(m_faces.size())};
         m_faces.push_back(Face{.edges = std::array{ab, ac, bc}, .subMesh = subMesh});
-        for (const Id edge : {ab, ac, bc}) {
-            m_edges[edge].faces->push_back(face);
+        for (const EdgeId edge : {ab, ac, bc}) {
+            FacesOf(edge).push_back(face);
         }
     }
 
-    std::array<Id, 3>& EdgesOfFace(Id face) {
-        auto& edges = m_faces[face].edges;
+    std::array<EdgeId, 3>& EdgesOf(FaceId face) {
+        auto& edges = At(face).edges;
         if (!edges) {
             Inconsistent("an edge still holds a removed face");
         }
         return *edges;
     }
 
-    Id FirstOtherEdge(Id face, Id edge) {
-        const auto& edges = EdgesOfFace(face);
+    EdgeId FirstOtherEdge(FaceId face, EdgeId edge) {
+        const auto& edges = EdgesOf(face);
         return edges[0] != edge ? edges[0] : edges[1];
     }
 
     /// The face's edge that does not touch `vertex`.
-    Id OppositeEdge(Id face, Id vertex) {
-        const auto& edges = EdgesOfFace(face);
-        for (const Id edge : {edges[0], edges[1]}) {
+    EdgeId GetOpposite(FaceId face, VerticeId vertex) {
+        const auto& edges = EdgesOf(face);
+        for (const EdgeId edge : {edges[0], edges[1]}) {
             if (!Contains(edge, vertex)) {
                 return edge;
             }
@@ -472,9 +510,9 @@ private:
     }
 
     /// The face's corner that is not on `edge`.
-    Id OppositeVertex(Id face, Id edge) {
-        for (const Id side : EdgesOfFace(face)) {
-            for (const Id vertex : Ends(side)) {
+    VerticeId GetOpposite(FaceId face, EdgeId edge) {
+        for (const EdgeId side : EdgesOf(face)) {
+            for (const VerticeId vertex : EndsOf(side)) {
                 if (!Contains(edge, vertex)) {
                     return vertex;
                 }
@@ -483,32 +521,34 @@ private:
         throw std::runtime_error("A face seems to have three edges that all share a vertice with a given edge.");
     }
 
-    bool MoveWouldFlip(Id face, Id vertex, Vector3 target) {
-        const auto& side = Ends(OppositeEdge(face, vertex));
-        const Vector3 a0 = m_vertices[side[0]].position;
-        const Vector3 along = m_vertices[side[1]].position - a0;
+    bool MoveWouldFlip(FaceId face, VerticeId vertex, Vector3 target) {
+        const auto& side = EndsOf(GetOpposite(face, vertex));
+        const Vector3 a0 = At(side[0]).position;
+        const Vector3 along = At(side[1]).position - a0;
         const Vector3 newNormal = glm::cross(target - a0, along);
-        const Vector3 oldNormal = glm::cross(m_vertices[vertex].position - a0, along);
+        const Vector3 oldNormal = glm::cross(At(vertex).position - a0, along);
         return Engine::SquaredLength(newNormal) < 1e-4f || Engine::SquaredLength(oldNormal) < 1e-4f ||
                !(glm::dot(newNormal, oldNormal) >= 0.0f);
     }
 
-    void ReplaceEdge(Id face, Id oldEdge, Id newEdge) {
-        auto& edges = EdgesOfFace(face);
-        edges[edges[0] == oldEdge ? 0 : edges[1] == oldEdge ? 1 : 2] = newEdge;
-    }
-
-    /// The corners A, B, C of the triangle that the face was made from.
-    void AppendIndexes(Id face, Indices& out) {
-        const std::array<Id, 3> edges = EdgesOfFace(face);
-        for (const Id slot : {edges[2], edges[1], edges[0]}) {
-            const std::int32_t index = m_vertices[OppositeVertex(face, slot)].finalIndex;
+    /// Appends the corners A, B, C of the triangle that the face was made from.
+    void GetIndexes(FaceId face, Indices& out) {
+        const std::array<EdgeId, 3> edges = EdgesOf(face);
+        for (const EdgeId slot : {edges[2], edges[1], edges[0]}) {
+            const std::int32_t index = At(GetOpposite(face, slot)).finalIndex;
             if (index < 0) {
                 Inconsistent("a face that stays has a corner that went");
             }
             out.push_back(static_cast<std::uint32_t>(index));
         }
     }
+
+    void Replace(FaceId face, EdgeId oldEdge, EdgeId newEdge) {
+        auto& edges = EdgesOf(face);
+        edges[edges[0] == oldEdge ? 0 : edges[1] == oldEdge ? 1 : 2] = newEdge;
+    }
+
+    void Disconnect(FaceId face) { At(face).edges.reset(); }
 
     TriangleSoup Output() {
         TriangleSoup soup;
@@ -520,14 +560,15 @@ private:
             }
         }
         std::vector<char> emitted(m_faces.size(), 0);
-        for (Id vertex = 0; vertex < m_vertices.size(); ++vertex) {
-            if (m_vertices[vertex].finalIndex < 0) {
+        for (std::uint32_t i = 0; i < m_vertices.size(); ++i) {
+            const VerticeId vertex{i};
+            if (At(vertex).finalIndex < 0) {
                 continue;
             }
-            for (const Id edge : EdgesOf(vertex)) {
-                for (const Id face : FacesOf(edge)) {
-                    if (!std::exchange(emitted[face], 1)) {
-                        AppendIndexes(face, soup.subMeshes[m_faces[face].subMesh]);
+            for (const EdgeId edge : EdgesOf(vertex)) {
+                for (const FaceId face : FacesOf(edge)) {
+                    if (!std::exchange(emitted[Index(face)], 1)) {
+                        GetIndexes(face, soup.subMeshes[At(face).subMesh]);
                     }
                 }
             }
@@ -538,7 +579,7 @@ private:
     std::vector<Vertice> m_vertices;
     std::vector<Edge> m_edges;
     std::vector<Face> m_faces;
-    std::size_t m_subMeshCount = 0;
+    std::size_t m_subMeshCount;
 };
 
 Engine::MeshData ToMeshData(TriangleSoup soup) {

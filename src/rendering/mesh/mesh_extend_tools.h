@@ -45,6 +45,12 @@ public:
     /// `threshold` is accepted and unused: vertices merge below a squared distance of 0.001.
     static void Weld(Engine::Mesh& mesh, float threshold, float bucketStep);
     static void Simplify(Engine::Mesh& mesh);
+
+    /// The graph that `Simplify` builds and drops within one call: a vertex, an edge between two of them and the face
+    /// of a triangle, each of which refers to the others by index.
+    struct Vertice;
+    struct Edge;
+    struct Face;
 };
 
 }  // namespace Torvik::Graphics

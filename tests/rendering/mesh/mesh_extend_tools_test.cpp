@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 
 #include "engine/graphics/mesh.h"
 #include "engine/scene/engine_object.h"
@@ -229,6 +230,47 @@ TEST(MeshExtendTools, AFailedSimplifyNamesTheEdgeAndLeavesTheMeshAlone) {
     EXPECT_EQ(mesh->Data().positions, line.positions);
     EXPECT_EQ(mesh->Data().colors, line.colors);
     EXPECT_EQ(mesh->Data().subMeshes, line.subMeshes);
+}
+
+TEST(MeshExtendTools, AGraphThatDoesNotHoldTogetherThrowsAndLeavesTheMeshAlone) {
+    // Over the corners (0, 0), (1, 0), (0, 1), (1, 1) of a square: a triangle stored once with each winding, as a
+    // two-sided one is, and triangles that overlap.
+    const std::vector<Vector3> square = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}};
+    for (const Indices& triangles : {Indices{0, 2, 3, 3, 2, 0}, Indices{1, 2, 2, 0, 1, 3, 3, 0, 1}}) {
+        const Engine::MeshData data{
+            .positions = square, .colors = std::vector(square.size(), Engine::kWhite), .subMeshes = {triangles}};
+        const auto mesh = Engine::Create<Engine::Mesh>(data);
+        try {
+            MeshExtendTools::Simplify(*mesh);
+            ADD_FAILURE() << "no failure";
+        } catch (const std::runtime_error& failure) {
+            EXPECT_THAT(failure.what(), StartsWith("the triangles do not make a consistent surface: "));
+        }
+        EXPECT_EQ(mesh->Data().positions, data.positions);
+        EXPECT_EQ(mesh->Data().colors, data.colors);
+        EXPECT_EQ(mesh->Data().subMeshes, data.subMeshes);
+    }
+
+    // Any triangles at all, over the points of a small lattice: a surface of triangles that name live vertices, or
+    // an error.
+    std::vector<Vector3> points;
+    for (int i = 0; i < 12; ++i) {
+        points.emplace_back(i % 3, i / 3 % 2, i / 6);
+    }
+    std::mt19937 random(18);
+    for (int round = 0; round < 2000; ++round) {
+        Indices triangles(3 * (1 + random() % 10));
+        for (std::uint32_t& index : triangles) {
+            index = random() % points.size();
+        }
+        try {
+            const TriangleSoup simple = SimplifySurface(points, {triangles});
+            for (const std::uint32_t index : simple.subMeshes[0]) {
+                ASSERT_LT(index, simple.positions.size()) << "round " << round;
+            }
+        } catch (const std::runtime_error&) {
+        }
+    }
 }
 
 TEST(MeshExtendTools, WeldAndSimplifyKeepOnlyPositionsAndTriangles) {

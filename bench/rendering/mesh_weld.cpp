@@ -1,6 +1,7 @@
 // Welding a grid of 256 x 256 quads against one of 64 x 64, per vertex: each quad stores its two triangles with six
 // vertices of their own, the grids have the same spacing and the same bucket size, and the small grid is welded 16
-// times for each weld of the large one, so that both bodies weld as many vertices.
+// times for each weld of the large one, so that both bodies weld as many vertices. Each call of a body welds 3.1
+// million vertices, which takes well over 50 ms, so that neither side's figure is one of short, noisy runs.
 #include "bench/harness.h"
 #include "engine/graphics/mesh.h"
 #include "engine/scene/engine_object.h"
@@ -13,7 +14,7 @@ using Torvik::Graphics::MeshExtendTools;
 
 constexpr float kSpacing = 0.5f;
 constexpr float kBucketStep = 1.0f;
-constexpr int kLargeWelds = 4;
+constexpr int kLargeWelds = 8;
 
 MeshData LooseGrid(int cells) {
     MeshData grid;

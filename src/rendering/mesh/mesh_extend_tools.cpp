@@ -188,6 +188,15 @@ using Face = MeshExtendTools::Face;
     throw std::runtime_error(fmt::format("the triangles do not make a consistent surface: {}", what));
 }
 
+/// The list of an element that is still there; a removed one, which an element still there names, is an error.
+template <class List>
+List& Live(std::optional<List>& list, std::string_view what) {
+    if (!list) {
+        Inconsistent(what);
+    }
+    return *list;
+}
+
 std::string Text(Vector3 position) {
     return fmt::format("({}, {}, {})", position.x, position.y, position.z);
 }
@@ -253,11 +262,7 @@ private:
     // Vertices.
 
     std::vector<EdgeId>& EdgesOf(VerticeId vertex) {
-        auto& edges = At(vertex).edges;
-        if (!edges) {
-            Inconsistent("a live edge ends at a removed vertex");
-        }
-        return *edges;
+        return Live(At(vertex).edges, "a live edge ends at a removed vertex");
     }
 
     bool IsStatic(VerticeId vertex) {
@@ -374,19 +379,11 @@ private:
     // Edges.
 
     std::array<VerticeId, 2>& EndsOf(EdgeId edge) {
-        auto& ends = At(edge).vertices;
-        if (!ends) {
-            Inconsistent("a vertex or a face still holds a removed edge");
-        }
-        return *ends;
+        return Live(At(edge).vertices, "a vertex or a face still holds a removed edge");
     }
 
     std::vector<FaceId>& FacesOf(EdgeId edge) {
-        auto& faces = At(edge).faces;
-        if (!faces) {
-            Inconsistent("a vertex or a face still holds a removed edge");
-        }
-        return *faces;
+        return Live(At(edge).faces, "a vertex or a face still holds a removed edge");
     }
 
     Vector3 Direction(EdgeId edge) {
@@ -485,13 +482,7 @@ private:
         }
     }
 
-    std::array<EdgeId, 3>& EdgesOf(FaceId face) {
-        auto& edges = At(face).edges;
-        if (!edges) {
-            Inconsistent("an edge still holds a removed face");
-        }
-        return *edges;
-    }
+    std::array<EdgeId, 3>& EdgesOf(FaceId face) { return Live(At(face).edges, "an edge still holds a removed face"); }
 
     EdgeId FirstOtherEdge(FaceId face, EdgeId edge) {
         const auto& edges = EdgesOf(face);

@@ -11187,7 +11187,7 @@ function MeshExtendTools.Simplify(arg1) end
 ---@param arg2 number
 function MeshExtendTools.SnapToGrid(arg1, arg2) end
 
----(mesh, threshold, bucketStep) Merges vertices closer than about 0.03 that share a cube of bucketStep, which must be above 0; threshold is unused. Only positions and triangles stay.
+---(mesh, threshold, bucketStep) Merges vertices closer than about 0.03 that share a cube of bucketStep, which must be finite and above 0; threshold is unused. Only positions and triangles stay.
 ---@param arg1 Engine.Mesh
 ---@param arg2 number
 ---@param arg3 number

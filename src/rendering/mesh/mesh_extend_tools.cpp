@@ -599,7 +599,7 @@ void SnapPositionsToGrid(std::span<Vector3> positions, float gridDelta) {
 
 TriangleSoup WeldVertices(std::span<const Vector3> positions, const std::vector<Indices>& subMeshes, float bucketStep) {
     if (!(bucketStep > 0.0f) || std::isinf(bucketStep)) {
-        throw std::invalid_argument(fmt::format("Weld needs a bucketStep above 0, not {}", bucketStep));
+        throw std::invalid_argument(fmt::format("Weld needs a finite bucketStep above 0, not {}", bucketStep));
     }
     CheckIndices(positions.size(), subMeshes);
     thread_local WeldScratch scratch;

@@ -24,7 +24,7 @@ void SnapPositionsToGrid(std::span<Engine::Vector3> positions, float gridDelta);
 
 /// Merges each vertex into the first earlier kept vertex of its bucket (cubes of `bucketStep`) that lies closer than
 /// the square root of 0.001, and renumbers the triangles. Throws `std::invalid_argument` for a `bucketStep` that is not
-/// above 0, and `std::out_of_range` for an index with no vertex.
+/// finite and above 0, and `std::out_of_range` for an index with no vertex.
 [[nodiscard]] TriangleSoup WeldVertices(std::span<const Engine::Vector3> positions,
                                         const std::vector<std::vector<std::uint32_t>>& subMeshes, float bucketStep);
 

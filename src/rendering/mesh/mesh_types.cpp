@@ -17,7 +17,7 @@ void RegisterMeshTypes(Base::TypeRegistry& types) {
         .Static("Weld", &MeshExtendTools::Weld)
         .DocMember(
             "(mesh, threshold, bucketStep) Merges vertices closer than about 0.03 that share a cube of bucketStep, "
-            "which must be above 0; threshold is unused. Only positions and triangles stay.")
+            "which must be finite and above 0; threshold is unused. Only positions and triangles stay.")
         .Static("Simplify", &MeshExtendTools::Simplify)
         .DocMember("(mesh) Collapses the vertices inside flat regions and along straight creases and borders. Only "
                    "positions and triangles stay; on an error the mesh is left as it was.");

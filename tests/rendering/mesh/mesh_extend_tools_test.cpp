@@ -156,6 +156,12 @@ TEST(MeshExtendTools, WeldRefusesABucketStepThatIsNotAboveZero) {
          {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
         EXPECT_THROW((void)WeldVertices(one, {}, step), std::invalid_argument) << step;
     }
+    try {
+        (void)WeldVertices(one, {}, -0.5f);
+        ADD_FAILURE() << "no failure";
+    } catch (const std::invalid_argument& failure) {
+        EXPECT_STREQ(failure.what(), "Weld needs a finite bucketStep above 0, not -0.5");
+    }
     EXPECT_THROW((void)WeldVertices(one, {{0, 0, 1}}, 1.0f), std::out_of_range);
 }
 

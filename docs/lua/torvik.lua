@@ -11174,6 +11174,25 @@ function LuaBehaviour:RemoveClick(arg1) end
 ---@param arg1 Engine.SceneObject?
 function LuaBehaviour:RemoveEventListener(arg1) end
 
+---Rewrites a mesh in place: snaps it to a grid, welds its coincident vertices, removes the vertices that do not shape it.
+---@class MeshExtendTools
+MeshExtendTools = {}
+
+---(mesh) Collapses the vertices inside flat regions and along straight creases and borders. Only positions and triangles stay; on an error the mesh is left as it was.
+---@param arg1 Engine.Mesh
+function MeshExtendTools.Simplify(arg1) end
+
+---(mesh, gridDelta) Rounds every position to the nearest multiple of gridDelta, halves to the even one; nothing for a gridDelta below 1e-5.
+---@param arg1 Engine.Mesh
+---@param arg2 number
+function MeshExtendTools.SnapToGrid(arg1, arg2) end
+
+---(mesh, threshold, bucketStep) Merges vertices closer than about 0.03 that share a cube of bucketStep, which must be finite and above 0; threshold is unused. Only positions and triangles stay.
+---@param arg1 Engine.Mesh
+---@param arg2 number
+---@param arg3 number
+function MeshExtendTools.Weld(arg1, arg2, arg3) end
+
 ---The newbie guide's leftward swipe that turns the main stage's camera and tells the scripts once.
 ---@class NBGGentlyRotation : Engine.Component
 ---@field maxYAngle number

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "base/log.h"
 #include "engine/animation/animation_controller.h"
@@ -189,6 +190,10 @@ void BoneChainAnimationJobSettings::UpdateParameters() {
 }
 
 void BoneChainAnimationJobSettings::SetWeight(float w) {
+    if (!std::isfinite(w)) {
+        throw std::invalid_argument(fmt::format(
+            "SetWeight: the weight {} of the bone chain on \"{}\" is not a finite number", w, GetTransform()->Path()));
+    }
     if (w == m_Weight) {
         return;
     }

@@ -219,6 +219,7 @@ TEST_F(AnimationJobChains, TheJobKeepsTheWeightThatItStartedWith) {
         RunFrames(60);
         // Only the main-thread path holds the tail straight out at rest.
         EXPECT_EQ(character.Tip().y < 1.9f, useJob);
+        EXPECT_THROW(character.chain->SetWeight(std::nanf("")), std::invalid_argument);
     }
 }
 

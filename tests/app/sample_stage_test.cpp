@@ -123,8 +123,8 @@ TEST(Sample, TheTailDrapesOverTheBarOnEachOfItsThreePaths) {
                         "screenshot {0}.png\ntap Back\n",
                         path);
     }
-    // Held at the animated pose, the tail sticks out backwards, no lower than the bar.
-    input += "tap Menu/bonechains\ntap Controls/Weight\nframes 30\nscreenshot held.png\ntap Back\n";
+    // Held at the animated pose, the tail sticks out backwards at the height of the hips, above the bar.
+    input += "tap Menu/bonechains\ntap Controls/Weight\nframes 90\nscreenshot held.png\ntap Back\n";
     const Testing::SampleGame game;
     const Testing::ProcessResult run = game.Play(input, {"--size", "1280x720"});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
@@ -139,7 +139,7 @@ TEST(Sample, TheTailDrapesOverTheBarOnEachOfItsThreePaths) {
     }
     const TailAndBar held = LowestOfTailAndBar(Engine::Image::Decode(game.folder.Read("held.png")));
     ASSERT_GE(held.tail, 0);
-    EXPECT_LE(held.tail, held.bar + 5);
+    EXPECT_LT(held.tail, held.bar);
 }
 
 /// A screen whose 3D view stands behind its UI.

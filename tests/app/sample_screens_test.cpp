@@ -44,7 +44,7 @@ TEST(Sample, TheBoneChainsScreenDrapesTheTailOnEachPathAndKeepsItsLengths) {
     // their lengths within 1%.
     const Testing::ProcessResult run = Testing::SampleGame().Play(R"(
         tap Menu/bonechains
-        await-text Controls/Status "tail in the jobs"
+        await-text Controls/Path "Simulated in the job system's workers"
         frames 60
         await-text Controls/Lengths "lengths within 0."
         await-text Controls/Collider "below the bar's top"
@@ -52,12 +52,12 @@ TEST(Sample, TheBoneChainsScreenDrapesTheTailOnEachPathAndKeepsItsLengths) {
         await-text Controls/Collider "above the bar's top"
         tap Controls/Weight
         tap Controls/Graph
-        await-text Controls/Status "tail in an animation job"
+        await-text Controls/Path "Simulated as a job in the animation graph"
         frames 60
         await-text Controls/Lengths "lengths within 0."
         await-text Controls/Collider "below the bar's top"
-        tap Controls/Main
-        await-text Controls/Status "tail on the main thread"
+        tap Controls/MainThread
+        await-text Controls/Path "Simulated on the main thread"
         frames 60
         await-text Controls/Lengths "lengths within 0."
         await-text Controls/Collider "below the bar's top"

@@ -90,6 +90,58 @@ TEST_F(SampleStage, TheCharacterWalksAndAButtonBlocksTouches) {
         await-text Counts/CLICK/Count 1)");
 }
 
+/// How far down from the top of a screenshot the 3D view, in its left half, shows the tail's violet and the bar's pink
+/// at the lowest; -1 for none.
+struct TailAndBar {
+    int tail = -1;
+    int bar = -1;
+};
+
+TailAndBar LowestOfTailAndBar(const Engine::Image& shot) {
+    TailAndBar lowest;
+    for (int y = 0; y < shot.Height(); ++y) {
+        for (int x = 0; x < shot.Width() / 2; ++x) {
+            const Engine::Color c = shot.At(x, y);
+            const int down = shot.Height() - 1 - y;
+            if (c.b > c.r + 0.1f && c.b > c.g + 0.2f && c.r > 0.3f) {
+                lowest.tail = std::max(lowest.tail, down);
+            }
+            if (c.r > 0.5f && c.g < 0.5f && c.r > c.g + 0.3f && c.r > c.b + 0.15f) {
+                lowest.bar = std::max(lowest.bar, down);
+            }
+        }
+    }
+    return lowest;
+}
+
+TEST(Sample, TheTailDrapesOverTheBarOnEachOfItsThreePaths) {
+    constexpr std::string_view kPaths[] = {"Manager", "Graph", "MainThread"};
+    std::string input;
+    for (const std::string_view path : kPaths) {
+        input +=
+            fmt::format("tap Menu/bonechains\ntap Controls/{0}\nframes 90\nawait-text Controls/Lengths \"within 0.\"\n"
+                        "screenshot {0}.png\ntap Back\n",
+                        path);
+    }
+    // Held at the animated pose, the tail sticks out backwards at the height of the hips, above the bar.
+    input += "tap Menu/bonechains\ntap Controls/Weight\nframes 90\nscreenshot held.png\ntap Back\n";
+    const Testing::SampleGame game;
+    const Testing::ProcessResult run = game.Play(input, {"--size", "1280x720"});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_THAT(Testing::LoggedErrors(run), testing::IsEmpty());
+
+    for (const std::string_view path : kPaths) {
+        SCOPED_TRACE(path);
+        const TailAndBar shown =
+            LowestOfTailAndBar(Engine::Image::Decode(game.folder.Read(fmt::format("{}.png", path))));
+        ASSERT_GE(shown.bar, 0);
+        EXPECT_GT(shown.tail, shown.bar + 15);
+    }
+    const TailAndBar held = LowestOfTailAndBar(Engine::Image::Decode(game.folder.Read("held.png")));
+    ASSERT_GE(held.tail, 0);
+    EXPECT_LT(held.tail, held.bar);
+}
+
 /// A screen whose 3D view stands behind its UI.
 struct Stage {
     std::string_view screen;

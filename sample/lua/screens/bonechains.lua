@@ -1,6 +1,6 @@
 -- Bone chains: the rabbit turns and cross-fades its clips, and a tail of bones on its hips swings after the animation
--- and drapes over a bar behind it, a capsule collider. The tail is simulated on one of three paths: in a job of the
--- bone chain manager's, in an animation job while the rabbit's pose is worked out, or on the main thread after it.
+-- and drapes over a bar behind it, a capsule collider. The tail runs on one of three paths: the bone chain manager's
+-- jobs after the frame's animation, a job inside the rabbit's animation graph, or the main thread after the animation.
 local kit = require "ui.kit"
 local resources = Ilvo.ResourceManager.Instance
 local Chains, Colliders = Torvik.BoneChains, Torvik.AnimJobBoneChains
@@ -10,10 +10,15 @@ local BONES, BONE_LENGTH = 7, 0.11
 local TURN_DEGREES_PER_SECOND = 40
 local FADE_SECONDS, SECONDS_PER_CLIP = 0.35, 2.5
 local CLIPS = {"Idle", "Walk", "Dance"}
+
+-- Each path: its button, its label, and the chain component that it takes.
 local PATHS = {
-    {button = "Jobs", says = "in the jobs"},
-    {button = "Graph", says = "in an animation job"},
-    {button = "Main", says = "on the main thread"},
+    {name = "Manager", label = "Job system", says = "in the job system's workers, after the animation",
+     class = Chains.BoneChainSettings},
+    {name = "Graph", label = "Animation job", says = "as a job in the animation graph, on the pose stream",
+     class = Colliders.BoneChainAnimationJobSettings, useAnimationJob = true},
+    {name = "MainThread", label = "Main thread", says = "on the main thread, after the animation",
+     class = Colliders.BoneChainAnimationJobSettings, useAnimationJob = false},
 }
 
 local function look(parent, mesh, material, scale)
@@ -58,41 +63,38 @@ local function open(page)
     look(bar.transform, sphere, barMaterial.raw, {0.9, 0.12, 0.12})
 
     local tail = addTail(rabbit.transform:Find("Hips"), sphere, tailMaterial.raw)
-    local chain, path
-    local simulated = true
-    -- A chain of the path's kind in place of the one before, which puts the tail back in its rest pose as it goes.
-    local function simulateOn(index)
+    local chain, current, simulated = nil, nil, true
+
+    -- A chain starts on its path when it starts, so a new path is a new chain on the same bones.
+    local function attach(path)
         if chain then
             chain:DestroyNow()
         end
-        path = index
-        chain = rabbit:AddComponent(index == 1 and Chains.BoneChainSettings or Colliders.BoneChainAnimationJobSettings)
-        if index > 1 then
-            chain.m_UseAnimationJob = index == 2
+        current = path
+        chain = rabbit:AddComponent(path.class)
+        if path.useAnimationJob ~= nil then
+            chain.m_UseAnimationJob = path.useAnimationJob
         end
         chain.m_Root = tail
         chain.m_Damping, chain.m_Elasticity, chain.m_Stiffness = 0.2, 0.03, 0.1
         chain.m_Force = {0, -0.002, 0}
         chain.m_Radius = 0.04
         chain.m_Colliders = {capsule}
+        -- The animation job keeps the weight that its chain has when it starts, so the weight button starts it again.
         chain:SetWeight(simulated and 1 or 0)
     end
-    simulateOn(1)
 
-    local card = kit.card(page, "Controls", {636, 0, 484, 388})
+    local card = kit.card(page, "Controls", {636, 0, 484, 508})
     local status = kit.text(card, "Status", {32, 24, 420, 40}, "", "heading")
     local lengths = kit.text(card, "Lengths", {32, 72, 420, 28}, "", "caption")
     local collider = kit.text(card, "Collider", {32, 104, 420, 28}, "", "caption")
     kit.text(card, "ClipTitle", {32, 152, 420, 28}, "Cross-fade to", "caption")
 
     local clip, clock, nextFade = 1, 0, SECONDS_PER_CLIP
-    local function showStatus()
-        status.text = ("%s, tail %s"):format(CLIPS[clip], PATHS[path].says)
-    end
     local function play(index)
         clip = index
         agent.animPlayer:PushAnimQuest(FOLDER .. CLIPS[clip] .. ".motion", FADE_SECONDS, true, 0)
-        showStatus()
+        status.text = CLIPS[clip] .. ", turning"
     end
     for index, name in ipairs(CLIPS) do
         kit.quietButton(card, name, {32 + (index - 1) * 144, 188, 132, 52}, name, function() play(index) end)
@@ -100,19 +102,27 @@ local function open(page)
     local _, weightLabel
     _, weightLabel = kit.quietButton(card, "Weight", {32, 260, 420, 52}, "Hold the animated pose", function()
         simulated = not simulated
-        chain:SetWeight(simulated and 1 or 0)
+        if current.useAnimationJob then
+            attach(current)
+        else
+            chain:SetWeight(simulated and 1 or 0)
+        end
         weightLabel.text = simulated and "Hold the animated pose" or "Simulate the tail"
     end)
-    for index, each in ipairs(PATHS) do
-        kit.quietButton(card, each.button, {32 + (index - 1) * 144, 324, 132, 52}, each.button, function()
-            simulateOn(index)
-            showStatus()
-        end)
+    kit.text(card, "PathTitle", {32, 332, 420, 28}, "Run the tail", "caption")
+    local where = kit.text(card, "Path", {32, 440, 420, 28}, "", "caption")
+    local function choose(path)
+        attach(path)
+        where.text = "Simulated " .. path.says
     end
+    for index, path in ipairs(PATHS) do
+        kit.quietButton(card, path.name, {32 + (index - 1) * 144, 368, 132, 52}, path.label, function() choose(path) end)
+    end
+    choose(PATHS[1])
 
     -- Every bone keeps its length within a hundredth; the label shows the worst of them.
     local function measure()
-        local worst, lowest, previous = 0, math.huge, tail
+        local worst, lowest, previous = 0, math.huge, chain.m_Root
         for index = 2, BONES do
             local bone = previous:Find("Tail" .. index)
             local length = (bone.position - previous.position).length

@@ -23,10 +23,12 @@ namespace {
 
 /// One scheduled job: its record and its batches.
 ///
-/// The main thread fills a slot and then publishes it by storing `unclaimed`; a thread that takes a batch by counting
-/// `unclaimed` down from a positive value has seen everything written before. The count goes below zero when threads
-/// look at a slot with nothing left to take, which is harmless: they touch nothing else. A thread that finishes a
-/// batch counts `unfinished` down, and the last one wakes whoever completes the job.
+/// The main thread fills a slot and publishes it, when it kicks the job off or completes it, by storing `unclaimed`; a
+/// thread that takes a batch by counting `unclaimed` down from a positive value has seen everything written before.
+/// The count goes below zero when threads look at a slot with nothing left to take, which is harmless: they touch
+/// nothing else. Such a thread may still be looking when the slot is given to the next job, which is why a job is not
+/// published when it is scheduled. A thread that finishes a batch counts `unfinished` down, and the last one wakes
+/// whoever completes the job.
 struct Slot {
     alignas(std::max_align_t) std::byte storage[Jobs::kMaxJobBytes];
     Jobs::Detail::Work work{};
@@ -37,6 +39,8 @@ struct Slot {
     // The main thread's own.
     std::uint32_t generation = 1;
     bool live = false;
+    /// Scheduled, and not yet published.
+    bool pending = false;
 };
 
 /// Runs the batches of `slot` that no one has taken yet.
@@ -77,8 +81,9 @@ public:
         slot.work = work;
         slot.batches = work.count == 0 ? 0 : (work.count + work.batch - 1) / work.batch;
         slot.live = true;
+        slot.pending = true;
         slot.unfinished.store(slot.batches, std::memory_order_relaxed);
-        slot.unclaimed.store(slot.batches, std::memory_order_release);
+        slot.unclaimed.store(0, std::memory_order_relaxed);
         m_pending.push_back(index);
         return JobAccess::Make(index, slot.generation);
     }
@@ -93,6 +98,7 @@ public:
         }
         std::uint64_t tail = m_tail.load(std::memory_order_relaxed);
         for (const std::uint32_t index : m_pending) {
+            Publish(At(index));
             const int entries = std::min(At(index).batches, static_cast<int>(m_threads.size()));
             for (int entry = 0; entry < entries; ++entry) {
                 m_ring[tail++ & kRingMask].store(index, std::memory_order_relaxed);
@@ -113,6 +119,10 @@ public:
         if (!slot.live || slot.generation != JobAccess::Generation(handle)) {
             return;
         }
+        if (slot.pending) {
+            Publish(slot);
+            std::erase(m_pending, index);
+        }
         TakeBatches(slot);
         for (int left = slot.unfinished.load(std::memory_order_acquire); left != 0;
              left = slot.unfinished.load(std::memory_order_acquire)) {
@@ -123,7 +133,6 @@ public:
         }
         slot.live = false;
         ++slot.generation;
-        std::erase(m_pending, index);
         m_free.push_back(index);
     }
 
@@ -159,6 +168,11 @@ private:
     };
 
     Slot& At(std::uint32_t index) { return m_chunks[index / kChunkSlots]->slots[index % kChunkSlots]; }
+
+    static void Publish(Slot& slot) {
+        slot.pending = false;
+        slot.unclaimed.store(slot.batches, std::memory_order_release);
+    }
 
     void Grow() {
         if (m_slotCount == kChunkSlots * kMaxChunks) {

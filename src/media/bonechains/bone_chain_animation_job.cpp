@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "base/log.h"
 #include "engine/animation/animation_controller.h"
@@ -20,13 +21,6 @@ using BoneChains::StepParameters;
 using Engine::Handle;
 using Engine::Transform;
 
-/// Squared lengths below this count as zero.
-constexpr float kNearZero = 9.99999944e-11f;
-
-bool IsZero(Vector3 vector) {
-    return Engine::SquaredLength(vector) < kNearZero;
-}
-
 constexpr Quaternion kNoRotation{0.0f, 0.0f, 0.0f, 0.0f};
 
 Handle<Engine::AnimationController> FindController(Transform& from) {
@@ -36,10 +30,6 @@ Handle<Engine::AnimationController> FindController(Transform& from) {
         }
     }
     return nullptr;
-}
-
-float Shaped(float value, const Engine::Curve& curve, float along) {
-    return curve.Keys().empty() ? value : value * curve.Evaluate(along);
 }
 
 /// Writes the simulated rotations and positions to the bones: the root is only turned, the last particle only placed.
@@ -143,7 +133,7 @@ void BoneChainAnimationJobSettings::OnEnable() {
 }
 
 void BoneChainAnimationJobSettings::OnDisable() {
-    InitTransforms();
+    BoneChains::RestoreRestPose(m_Particles);
 }
 
 void BoneChainAnimationJobSettings::OnDestroy() {
@@ -168,13 +158,13 @@ void BoneChainAnimationJobSettings::Update() {
         }
     }
     if (m_UpdateMode != UpdateMode::AnimatePhysics && Simulates()) {
-        InitTransforms();
+        BoneChains::RestoreRestPose(m_Particles);
     }
 }
 
 void BoneChainAnimationJobSettings::FixedUpdate() {
     if (m_UpdateMode == UpdateMode::AnimatePhysics && Simulates()) {
-        InitTransforms();
+        BoneChains::RestoreRestPose(m_Particles);
     }
 }
 
@@ -194,36 +184,21 @@ void BoneChainAnimationJobSettings::LateUpdate() {
 void BoneChainAnimationJobSettings::UpdateParameters() {
     if (m_Root) {
         m_LocalGravity = m_Root->DirectionToLocal(m_Gravity);
-        for (Particle& particle : m_Particles) {
-            particle.m_Damping = m_Damping;
-            particle.m_Elasticity = m_Elasticity;
-            particle.m_Stiffness = m_Stiffness;
-            particle.m_Inert = m_Inert;
-            particle.m_Radius = m_Radius;
-            if (m_BoneTotalLength > 0.0f) {
-                const float along = particle.m_BoneLength / m_BoneTotalLength;
-                particle.m_Damping = Shaped(particle.m_Damping, m_DampingDistrib, along);
-                particle.m_Elasticity = Shaped(particle.m_Elasticity, m_ElasticityDistrib, along);
-                particle.m_Stiffness = Shaped(particle.m_Stiffness, m_StiffnessDistrib, along);
-                particle.m_Inert = Shaped(particle.m_Inert, m_InertDistrib, along);
-                particle.m_Radius = Shaped(particle.m_Radius, m_RadiusDistrib, along);
-            }
-            particle.m_Damping = Engine::Clamp01(particle.m_Damping);
-            particle.m_Elasticity = Engine::Clamp01(particle.m_Elasticity);
-            particle.m_Stiffness = Engine::Clamp01(particle.m_Stiffness);
-            particle.m_Inert = Engine::Clamp01(particle.m_Inert);
-            particle.m_Radius = std::max(particle.m_Radius, 0.0f);
-        }
+        BoneChains::ShapeParticles(*this, m_Particles, m_BoneTotalLength);
     }
     InitJobStruct();
 }
 
 void BoneChainAnimationJobSettings::SetWeight(float w) {
+    if (!std::isfinite(w)) {
+        throw std::invalid_argument(fmt::format(
+            "SetWeight: the weight {} of the bone chain on \"{}\" is not a finite number", w, GetTransform()->Path()));
+    }
     if (w == m_Weight) {
         return;
     }
     if (w == 0.0f) {
-        InitTransforms();
+        BoneChains::RestoreRestPose(m_Particles);
     } else if (m_Weight == 0.0f) {
         ResetParticlesPosition();
     }
@@ -237,9 +212,9 @@ void BoneChainAnimationJobSettings::SetupParticles() {
         const Handle<Transform> own = GetTransform();
         m_ObjectScale = std::abs(own->WorldScale().x);
         m_ObjectPrevPosition = own->Position();
-        m_BoneTotalLength = 0.0f;
         m_ObjectMove = Vector3{};
-        AppendParticles(m_Root, -1, 0.0f);
+        m_BoneTotalLength =
+            BoneChains::BuildParticles(m_Particles, *m_Root, *own, {m_EndLength, m_EndOffset, m_Exclusions});
     }
     UpdateParameters();
     m_rootData = {m_Weight,  m_ObjectScale,  m_UpdateRate,
@@ -247,78 +222,24 @@ void BoneChainAnimationJobSettings::SetupParticles() {
                   0.0f,      Vector3{},      GetTransform()->Position()};
 }
 
-void BoneChainAnimationJobSettings::AppendParticles(Handle<Transform> bone, int parentIndex, float boneLength) {
-    Particle particle;
-    particle.m_Transform = bone;
-    particle.m_ParentIndex = parentIndex;
-    particle.m_Position = particle.m_PrevPosition = bone->Position();
-    particle.m_InitLocalPosition = bone->LocalPosition();
-    particle.m_InitLocalRotation = bone->LocalRotation();
-    if (parentIndex >= 0) {
-        boneLength += glm::distance(m_Particles[parentIndex].m_Transform->Position(), particle.m_Position);
-        particle.m_BoneLength = boneLength;
-        m_BoneTotalLength = std::max(m_BoneTotalLength, boneLength);
-    }
-    const int index = static_cast<int>(m_Particles.size());
-    m_Particles.push_back(particle);
-
-    const bool endsInAPoint = m_EndLength > 0.0f || !IsZero(m_EndOffset);
-    const std::vector<Transform*> children(bone->Children().begin(), bone->Children().end());
-    for (Transform* child : children) {
-        if (std::ranges::find(m_Exclusions, Handle<Transform>(child)) == m_Exclusions.end()) {
-            AppendParticles(child, index, boneLength);
-        } else if (endsInAPoint) {
-            AppendEndPoint(index, boneLength);
-        }
-    }
-    if (children.empty() && endsInAPoint) {
-        AppendEndPoint(index, boneLength);
-    }
-}
-
-void BoneChainAnimationJobSettings::AppendEndPoint(int parentIndex, float boneLength) {
-    const Transform& parent = *m_Particles[parentIndex].m_Transform;
-    Particle particle;
-    particle.m_IsEndPoint = true;
-    particle.m_ParentIndex = parentIndex;
-    if (m_EndLength > 0.0f) {
-        const Handle<Transform> grandparent = parent.Parent();
-        particle.m_EndOffset =
-            grandparent ? Engine::MapPoint(parent.WorldToLocal(), 2.0f * parent.Position() - grandparent->Position()) *
-                              m_EndLength
-                        : Vector3(m_EndLength, 0.0f, 0.0f);
-    } else {
-        particle.m_EndOffset =
-            Engine::MapPoint(parent.WorldToLocal(), parent.Position() + GetTransform()->DirectionToWorld(m_EndOffset));
-    }
-    particle.m_Position = particle.m_PrevPosition = Engine::MapPoint(parent.LocalToWorld(), particle.m_EndOffset);
-    boneLength += glm::distance(parent.Position(), particle.m_Position);
-    particle.m_BoneLength = boneLength;
-    m_BoneTotalLength = std::max(m_BoneTotalLength, boneLength);
-    m_Particles.push_back(particle);
-}
-
 void BoneChainAnimationJobSettings::InitJobStruct() {
     const std::size_t count = m_Particles.size();
     std::vector<ParticleData> data(count);
+    std::vector<ParticleUpdate> update(count);
     std::vector<ParticleWrite> write(count);
     std::vector<Engine::TransformStreamHandle> handles(count);
     for (std::size_t i = 0; i < count; ++i) {
         const Particle& particle = m_Particles[i];
-        const Transform* bone = particle.m_Transform.Get();
-        data[i] = {particle.m_ParentIndex,        particle.m_Inert,      particle.m_Damping,
-                   particle.m_Stiffness,          particle.m_Elasticity, particle.m_EndOffset,
-                   bone ? bone->ChildCount() : 0, particle.m_Radius,     particle.m_IsEndPoint};
-        write[i] = {particle.m_Position, particle.m_PrevPosition, bone ? bone->Rotation() : kNoRotation};
-        if (m_job && bone) {
+        data[i] = BoneChains::DataOf(particle);
+        write[i] = BoneChains::WriteOf(particle);
+        if (m_job && particle.m_Transform) {
             handles[i] = m_animator->BindStreamTransform(particle.m_Transform);
         }
     }
-    if (m_job) {
-        m_objectHandle = m_animator->BindStreamTransform(GetTransform());
-    }
+    const Engine::TransformStreamHandle objectHandle =
+        m_job ? m_animator->BindStreamTransform(GetTransform()) : Engine::TransformStreamHandle{};
 
-    m_jobColliders.clear();
+    std::vector<Handle<BoneChainCollider>> sources;
     std::vector<BoneChainSphereColliderForAnimationJob> colliders;
     std::vector<Engine::TransformSceneHandle> colliderHandles;
     for (const Handle<BoneChainColliderBase>& entry : m_Colliders) {
@@ -329,68 +250,53 @@ void BoneChainAnimationJobSettings::InitJobStruct() {
                              GetTransform()->Path());
             continue;
         }
-        m_jobColliders.push_back(collider);
-        BoneChainSphereColliderForAnimationJob& placed = colliders.emplace_back();
-        static_cast<BoneColliderShape&>(placed) = collider->Shape();
+        sources.push_back(collider);
+        static_cast<BoneColliderShape&>(colliders.emplace_back()) = collider->Shape();
         colliderHandles.push_back(m_job ? m_animator->BindSceneTransform(collider->GetTransform())
                                         : Engine::TransformSceneHandle{});
     }
     const std::size_t colliderCount = colliders.size();
-
-    // The job, if it runs, is between evaluations: it is pointed at the new arrays before the old go.
-    m_particleData = std::move(data);
-    m_particleWrite = std::move(write);
-    m_particleHandles = std::move(handles);
-    m_particleUpdate.assign(count, ParticleUpdate{});
-    m_sphereCollider = std::move(colliders);
-    m_colliderHandles = std::move(colliderHandles);
-    m_colliderMat.assign(colliderCount, Engine::Matrix4(0.0f));
-    m_colliderScale.assign(colliderCount, Vector3(1.0f));
-    m_colliderLive.assign(colliderCount, 0);
+    std::vector<Engine::Matrix4> colliderMat(colliderCount, Engine::Matrix4(0.0f));
+    std::vector<Vector3> colliderScale(colliderCount);
+    std::vector<std::uint8_t> colliderLive(colliderCount);
     for (std::size_t k = 0; k < colliderCount; ++k) {
-        m_colliderScale[k] = m_jobColliders[k]->GetTransform()->WorldScale();
-        m_colliderLive[k] = m_jobColliders[k]->IsEnabled();
+        colliderScale[k] = sources[k]->GetTransform()->WorldScale();
+        colliderLive[k] = sources[k]->IsEnabled();
     }
-    m_mainUpdate.assign(count, ParticleUpdate{});
-    m_mainWrite.assign(count, ParticleWrite{});
+
+    // The job is between evaluations here. It is pointed at the new arrays first; moving them in keeps their storage,
+    // and only then do the old arrays go. Its root data stays as it is.
     if (m_job) {
         BoneChainAnimationJob& job = m_job->job;
-        job.objectHandle = m_objectHandle;
-        job.particleHandles = m_particleHandles;
-        job.particleUpdate = m_particleUpdate;
-        job.particleWrite = m_particleWrite;
-        job.particleData = m_particleData;
-        job.sphereCollider = m_sphereCollider;
-        job.colliderHandles = m_colliderHandles;
-        job.colliderMat = m_colliderMat;
-        job.colliderScale = m_colliderScale;
-        job.colliderLive = m_colliderLive;
+        job.objectHandle = objectHandle;
+        job.particleHandles = handles;
+        job.particleUpdate = update;
+        job.particleWrite = write;
+        job.particleData = data;
+        job.sphereCollider = colliders;
+        job.colliderHandles = colliderHandles;
+        job.colliderMat = colliderMat;
+        job.colliderScale = colliderScale;
+        job.colliderLive = colliderLive;
     }
-}
-
-Vector3 BoneChainAnimationJobSettings::EndPointPosition(const Particle& particle) const {
-    const Transform* parent = m_Particles[particle.m_ParentIndex].m_Transform.Get();
-    return parent ? Engine::MapPoint(parent->LocalToWorld(), particle.m_EndOffset) : particle.m_Position;
+    m_objectHandle = objectHandle;
+    m_particleData = std::move(data);
+    m_particleUpdate = std::move(update);
+    m_particleWrite = std::move(write);
+    m_particleHandles = std::move(handles);
+    m_jobColliders = std::move(sources);
+    m_sphereCollider = std::move(colliders);
+    m_colliderHandles = std::move(colliderHandles);
+    m_colliderMat = std::move(colliderMat);
+    m_colliderScale = std::move(colliderScale);
+    m_colliderLive = std::move(colliderLive);
+    m_mainUpdate.assign(count, ParticleUpdate{});
+    m_mainWrite.assign(count, ParticleWrite{});
 }
 
 void BoneChainAnimationJobSettings::ResetParticlesPosition() {
-    for (Particle& particle : m_Particles) {
-        if (particle.m_IsEndPoint) {
-            particle.m_Position = particle.m_PrevPosition = EndPointPosition(particle);
-        } else if (particle.m_Transform) {
-            particle.m_Position = particle.m_PrevPosition = particle.m_Transform->Position();
-        }
-    }
+    BoneChains::ResetParticles(m_Particles);
     m_ObjectPrevPosition = GetTransform()->Position();
-}
-
-void BoneChainAnimationJobSettings::InitTransforms() {
-    for (const Particle& particle : m_Particles) {
-        if (Transform* bone = particle.m_Transform.Get()) {
-            bone->SetLocalPosition(particle.m_InitLocalPosition);
-            bone->SetLocalRotation(particle.m_InitLocalRotation);
-        }
-    }
 }
 
 bool BoneChainAnimationJobSettings::IsDistantDisabled() {
@@ -403,8 +309,7 @@ bool BoneChainAnimationJobSettings::IsDistantDisabled() {
     if (!reference) {
         return m_DistantDisabled;
     }
-    const Vector3 apart = reference->Position() - GetTransform()->Position();
-    const bool off = Engine::SquaredLength(apart) > m_DistanceToObject * m_DistanceToObject;
+    const bool off = BoneChains::IsFartherThan(*reference, *GetTransform(), m_DistanceToObject);
     if (off != m_DistantDisabled) {
         if (!off) {
             ResetParticlesPosition();

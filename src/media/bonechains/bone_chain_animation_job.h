@@ -7,6 +7,7 @@
 
 #include "engine/animation/pose_stream.h"
 #include "engine/maths/curve.h"
+#include "media/bonechains/bone_chain_particles.h"
 #include "media/bonechains/bone_chain_records.h"
 #include "media/bonechains/bone_colliders.h"
 
@@ -68,25 +69,7 @@ class BoneChainAnimationJobSettings final : public Engine::Component {
 public:
     enum class UpdateMode : std::int32_t { Normal = 0, AnimatePhysics = 1, UnscaledTime = 2 };
 
-    /// One simulated point: a bone, or an end point placed after a leaf bone.
-    struct Particle {
-        Engine::Handle<Engine::Transform> m_Transform;
-        /// An end point has no bone; told apart by this, since a bone may be destroyed.
-        bool m_IsEndPoint = false;
-        std::int32_t m_ParentIndex = -1;
-        float m_Damping = 0.0f;
-        float m_Elasticity = 0.0f;
-        float m_Stiffness = 0.0f;
-        float m_Inert = 0.0f;
-        float m_Radius = 0.0f;
-        /// Along the chain from the root.
-        float m_BoneLength = 0.0f;
-        Vector3 m_Position{};
-        Vector3 m_PrevPosition{};
-        Vector3 m_EndOffset{};
-        Vector3 m_InitLocalPosition{};
-        Quaternion m_InitLocalRotation = Engine::kIdentityRotation;
-    };
+    using Particle = BoneChains::ChainParticle;
 
     BoneChainAnimationJobSettings();
     ~BoneChainAnimationJobSettings() override;
@@ -136,13 +119,8 @@ private:
     void LateUpdate() override;
 
     void SetupParticles();
-    void AppendParticles(Engine::Handle<Engine::Transform> bone, int parentIndex, float boneLength);
-    void AppendEndPoint(int parentIndex, float boneLength);
     void InitJobStruct();
-    /// Where an end point sits: its parent bone's transform of its offset.
-    [[nodiscard]] Vector3 EndPointPosition(const Particle& particle) const;
     void ResetParticlesPosition();
-    void InitTransforms();
     /// Runs the distance test; true when the chain is switched off by distance.
     [[nodiscard]] bool IsDistantDisabled();
     [[nodiscard]] bool Simulates();

@@ -14,20 +14,8 @@
 #include "media/bonechains/bone_chain_manager.h"
 
 namespace Torvik::BoneChains {
-namespace {
 
 using Engine::Vector3;
-
-bool IsZero(Vector3 vector) {
-    return Engine::SquaredLength(vector) < 9.99999944e-11f;
-}
-
-/// The value shaped by its curve at `along`, when the curve has keys.
-float Shaped(float value, const Engine::Curve& curve, float along) {
-    return curve.Keys().empty() ? value : value * curve.Evaluate(along);
-}
-
-}  // namespace
 
 void BoneChainSettings::Start() {
     SetupParticles();
@@ -90,8 +78,7 @@ void BoneChainSettings::SetupParticles() {
     const Transform& own = *GetTransform();
     m_ObjectScale = std::abs(own.WorldScale().x);
     m_ObjectPrevPosition = own.Position();
-    m_BoneTotalLength = 0.0f;
-    AppendParticles(m_Root.Get(), -1, 0.0f);
+    m_BoneTotalLength = BuildParticles(m_Particles, *m_Root, own, {m_EndLength, m_EndOffset, m_Exclusions});
 
     const std::size_t count = m_Particles.size();
     m_accumulateTime.assign(1, 0.0f);
@@ -112,83 +99,12 @@ void BoneChainSettings::SetupParticles() {
     m_rootData.weight = m_Weight;
 }
 
-bool BoneChainSettings::IsExcluded(const Transform& bone) const {
-    return std::any_of(m_Exclusions.begin(), m_Exclusions.end(),
-                       [&](const Handle<Transform>& excluded) { return excluded.Get() == &bone; });
-}
-
-void BoneChainSettings::AppendParticles(Transform* bone, int parentIndex, float boneLength) {
-    Particle particle;
-    particle.m_Transform = bone;
-    particle.m_ParentIndex = parentIndex;
-    if (bone) {
-        particle.m_Position = particle.m_PrevPosition = bone->Position();
-        particle.m_InitLocalPosition = bone->LocalPosition();
-        particle.m_InitLocalRotation = bone->LocalRotation();
-    } else {
-        const Transform& parentBone = *m_Particles[parentIndex].m_Transform;
-        if (m_EndLength > 0.0f) {
-            const Handle<Transform> grandparent = parentBone.Parent();
-            particle.m_EndOffset =
-                grandparent
-                    ? parentBone.PointToLocal(parentBone.Position() * 2.0f - grandparent->Position()) * m_EndLength
-                    : Vector3{m_EndLength, 0.0f, 0.0f};
-        } else {
-            particle.m_EndOffset =
-                parentBone.PointToLocal(parentBone.Position() + GetTransform()->DirectionToWorld(m_EndOffset));
-        }
-        particle.m_Position = particle.m_PrevPosition = parentBone.PointToWorld(particle.m_EndOffset);
-        particle.m_IsEndPoint = true;
-    }
-    if (parentIndex >= 0) {
-        boneLength += glm::distance(m_Particles[parentIndex].m_Transform->Position(), particle.m_Position);
-        particle.m_BoneLength = boneLength;
-        m_BoneTotalLength = std::max(m_BoneTotalLength, boneLength);
-    }
-    const int index = static_cast<int>(m_Particles.size());
-    m_Particles.push_back(particle);
-    if (!bone) {
-        return;
-    }
-    const bool endPoints = m_EndLength > 0.0f || !IsZero(m_EndOffset);
-    const std::vector<Transform*> children(bone->Children().begin(), bone->Children().end());
-    for (Transform* child : children) {
-        if (!IsExcluded(*child)) {
-            AppendParticles(child, index, boneLength);
-        } else if (endPoints) {
-            AppendParticles(nullptr, index, boneLength);
-        }
-    }
-    if (children.empty() && endPoints) {
-        AppendParticles(nullptr, index, boneLength);
-    }
-}
-
 void BoneChainSettings::UpdateParameters() {
     if (!m_Root) {
         return;
     }
     m_LocalGravity = m_Root->DirectionToLocal(m_Gravity);
-    for (Particle& particle : m_Particles) {
-        particle.m_Damping = m_Damping;
-        particle.m_Elasticity = m_Elasticity;
-        particle.m_Stiffness = m_Stiffness;
-        particle.m_Inert = m_Inert;
-        particle.m_Radius = m_Radius;
-        if (m_BoneTotalLength > 0.0f) {
-            const float along = particle.m_BoneLength / m_BoneTotalLength;
-            particle.m_Damping = Shaped(particle.m_Damping, m_DampingDistrib, along);
-            particle.m_Elasticity = Shaped(particle.m_Elasticity, m_ElasticityDistrib, along);
-            particle.m_Stiffness = Shaped(particle.m_Stiffness, m_StiffnessDistrib, along);
-            particle.m_Inert = Shaped(particle.m_Inert, m_InertDistrib, along);
-            particle.m_Radius = Shaped(particle.m_Radius, m_RadiusDistrib, along);
-        }
-        particle.m_Damping = Engine::Clamp01(particle.m_Damping);
-        particle.m_Elasticity = Engine::Clamp01(particle.m_Elasticity);
-        particle.m_Stiffness = Engine::Clamp01(particle.m_Stiffness);
-        particle.m_Inert = Engine::Clamp01(particle.m_Inert);
-        particle.m_Radius = std::max(particle.m_Radius, 0.0f);
-    }
+    ShapeParticles(*this, m_Particles, m_BoneTotalLength);
     InitJobStruct();
 }
 
@@ -198,13 +114,8 @@ void BoneChainSettings::InitJobStruct() {
     }
     WaitForJobs();
     for (std::size_t i = 0; i < m_Particles.size(); ++i) {
-        const Particle& particle = m_Particles[i];
-        const Transform* bone = particle.m_Transform.Get();
-        m_particleData[i] = {particle.m_ParentIndex,        particle.m_Inert,      particle.m_Damping,
-                             particle.m_Stiffness,          particle.m_Elasticity, particle.m_EndOffset,
-                             bone ? bone->ChildCount() : 0, particle.m_Radius,     particle.m_IsEndPoint};
-        m_particleWrite[i] = {particle.m_Position, particle.m_PrevPosition,
-                              bone ? bone->Rotation() : Engine::Quaternion{0.0f, 0.0f, 0.0f, 0.0f}};
+        m_particleData[i] = DataOf(m_Particles[i]);
+        m_particleWrite[i] = WriteOf(m_Particles[i]);
     }
     BuildColliders();
 }
@@ -410,8 +321,7 @@ void BoneChainSettings::CheckDistance() {
     if (!reference) {
         return;
     }
-    const float squared = Engine::SquaredLength(reference->Position() - GetTransform()->Position());
-    const bool off = squared > m_DistanceToObject * m_DistanceToObject;
+    const bool off = IsFartherThan(*reference, *GetTransform(), m_DistanceToObject);
     if (off != m_DistantDisabled) {
         if (!off) {
             ResetParticlesPosition();
@@ -420,28 +330,13 @@ void BoneChainSettings::CheckDistance() {
     }
 }
 
-Vector3 BoneChainSettings::EndPointPosition(const Particle& particle) const {
-    const Handle<Transform>& parentBone = m_Particles[particle.m_ParentIndex].m_Transform;
-    return parentBone ? parentBone->PointToWorld(particle.m_EndOffset) : particle.m_Position;
-}
-
 void BoneChainSettings::ResetParticlesPosition() {
-    for (Particle& particle : m_Particles) {
-        if (particle.m_IsEndPoint) {
-            particle.m_Position = particle.m_PrevPosition = EndPointPosition(particle);
-        } else if (particle.m_Transform) {
-            particle.m_Position = particle.m_PrevPosition = particle.m_Transform->Position();
-        }
-    }
+    ResetParticles(m_Particles);
     m_ObjectPrevPosition = GetTransform()->Position();
 }
 
 void BoneChainSettings::InitTransforms() {
-    for (const Particle& particle : m_Particles) {
-        if (Transform* bone = particle.m_Transform.Get()) {
-            bone->SetLocalPlacement(particle.m_InitLocalPosition, particle.m_InitLocalRotation, bone->LocalScale());
-        }
-    }
+    RestoreRestPose(m_Particles);
 }
 
 }  // namespace Torvik::BoneChains

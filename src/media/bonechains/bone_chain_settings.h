@@ -6,13 +6,11 @@
 #include "engine/maths/curve.h"
 #include "engine/scene/component.h"
 #include "engine/scene/transform.h"
+#include "media/bonechains/bone_chain_particles.h"
 #include "media/bonechains/bone_chain_records.h"
 #include "media/bonechains/bone_colliders.h"
 
 namespace Torvik::BoneChains {
-
-using Engine::Handle;
-using Engine::Transform;
 
 /// One swinging chain of bones (hair, a tail, a strip of cloth) under `m_Root`, simulated by the bone chain manager's
 /// jobs after each frame's animation. It builds its particles from the bones when it starts, and restores the bones'
@@ -24,26 +22,7 @@ class BoneChainSettings final : public Engine::Component {
 public:
     enum class UpdateMode : std::int32_t { Normal = 0, AnimatePhysics = 1, UnscaledTime = 2 };
 
-    /// One simulated point: a bone, or an end point placed after a leaf bone.
-    struct Particle {
-        /// Null for an end point.
-        Handle<Transform> m_Transform;
-        std::int32_t m_ParentIndex = -1;
-        float m_Damping = 0.0f;
-        float m_Elasticity = 0.0f;
-        float m_Stiffness = 0.0f;
-        float m_Inert = 0.0f;
-        float m_Radius = 0.0f;
-        /// Along the chain from the root to here.
-        float m_BoneLength = 0.0f;
-        Engine::Vector3 m_Position{};
-        Engine::Vector3 m_PrevPosition{};
-        /// An end point's place in its parent bone's space.
-        Engine::Vector3 m_EndOffset{};
-        Engine::Vector3 m_InitLocalPosition{};
-        Engine::Quaternion m_InitLocalRotation = Engine::kIdentityRotation;
-        bool m_IsEndPoint = false;
-    };
+    using Particle = ChainParticle;
 
     /// Shapes the per-particle values from the curves again and, while the chain runs, rebuilds its job data.
     void UpdateParameters();
@@ -117,7 +96,6 @@ private:
     /// Before the arrays change: a job that the scripts started early may still view them.
     static void WaitForJobs();
     void SetupParticles();
-    void AppendParticles(Transform* bone, int parentIndex, float boneLength);
     void InitJobStruct();
     /// Rebuilds the colliders' entries, transforms and matrices together, from the colliders that still exist.
     void BuildColliders();
@@ -128,8 +106,6 @@ private:
     void InitTransforms();
     void CheckDistance();
     [[nodiscard]] bool IsSwitchedOff() const noexcept { return m_DistantDisable && m_DistantDisabled; }
-    [[nodiscard]] bool IsExcluded(const Transform& bone) const;
-    [[nodiscard]] Engine::Vector3 EndPointPosition(const Particle& particle) const;
     /// Whether the bone's parent transform is its parent particle's.
     [[nodiscard]] bool IsParentBone(std::size_t index, const Transform& bone) const;
 

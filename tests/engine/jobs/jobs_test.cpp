@@ -126,6 +126,30 @@ TEST_P(JobsTest, WorkersRunJobsWithoutBeingCompleted) {
     EXPECT_EQ(ran.load(), 1);
 }
 
+TEST_P(JobsTest, NoWorkerTakesAJobBeforeItIsKickedOff) {
+    struct Nothing {
+        void Execute(int) {}
+    };
+    struct Count {
+        void Execute() { ran->fetch_add(1); }
+        std::atomic<int>* ran;
+    };
+    // Workers that are still looking at a finished job's slot when it is given to the next job must leave that alone.
+    for (int round = 0; round < 2000; ++round) {
+        JobHandle busy = Jobs::ScheduleParallel(Nothing{}, 256, 1);
+        Jobs::KickOff();
+        busy.Complete();
+        std::atomic<int> ran = 0;
+        JobHandle waiting = Jobs::Schedule(Count{&ran});
+        for (int spin = 0; spin < 20; ++spin) {
+            std::this_thread::yield();
+        }
+        ASSERT_EQ(ran.load(), 0) << "in round " << round;
+        waiting.Complete();
+        ASSERT_EQ(ran.load(), 1);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Workers, JobsTest, testing::Values(1, 2, 8),
                          [](const auto& info) { return fmt::format("{}Workers", info.param); });
 

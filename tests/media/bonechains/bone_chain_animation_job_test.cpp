@@ -140,21 +140,30 @@ struct BadChain {
     const char* what;
     void (*spoil)(Character&);
     const char* told;
+    /// Whether the rest of the chain still swings.
+    bool swings;
 };
 
 TEST_F(AnimationJobChains, ABrokenChainIsOneLineAndNeverANumberThatIsNot) {
     const BadChain cases[] = {
-        {"no root", [](Character& c) { c.chain->m_Root = nullptr; }, "has no root bone"},
-        {"no controller", [](Character& c) { Engine::DestroyNow(c.controller); }, "has no animation controller"},
-        {"a missing collider", [](Character& c) { c.chain->m_Colliders.push_back(nullptr); }, "lists a collider"},
-        {"a destroyed collider", [](Character& c) { c.chain->m_Colliders.push_back(c.collider); },
-         "has been destroyed"},
+        {"no root", [](Character& c) { c.chain->m_Root = nullptr; }, "has no root bone", false},
+        {"no controller", [](Character& c) { Engine::DestroyNow(c.controller); }, "has no animation controller", false},
+        {"a missing collider", [](Character& c) { c.chain->m_Colliders.push_back(nullptr); }, "lists a collider", true},
+        {"a destroyed collider", [](Character& c) { c.chain->m_Colliders.push_back(c.collider); }, "has been destroyed",
+         true},
         {"a bone of no length",
          [](Character& c) {
              c.bones[2]->SetLocalPosition(Vector3(0.0f));
              c.chain->m_EndOffset = {0.0f, 0.0f, 0.0f};
          },
-         nullptr},
+         nullptr, true},
+        // The end point continues a last bone of no length, so its offset comes out zero: it is still no bone.
+        {"an end point without an offset",
+         [](Character& c) {
+             c.bones.back()->SetLocalPosition(Vector3(0.0f));
+             c.chain->m_EndLength = 0.5f;
+         },
+         nullptr, true},
     };
     for (const BadChain& bad : cases) {
         for (const bool useJob : {true, false}) {
@@ -171,6 +180,8 @@ TEST_F(AnimationJobChains, ABrokenChainIsOneLineAndNeverANumberThatIsNot) {
                 EXPECT_EQ(log.Count(bad.told), 1);
             }
             EXPECT_EQ(log.Errors().size(), 0u);
+            // Without a controller the main-thread path still runs.
+            EXPECT_EQ(character.Tip().y < 1.9f, bad.swings || (!useJob && character.chain->m_Root));
             for (const Handle<Transform> bone : character.bones) {
                 const Vector3 position = bone->Position();
                 const Engine::Quaternion rotation = bone->Rotation();
@@ -179,6 +190,50 @@ TEST_F(AnimationJobChains, ABrokenChainIsOneLineAndNeverANumberThatIsNot) {
             }
         }
     }
+}
+
+TEST_F(AnimationJobChains, AStiffChainOnATurnedCharacterHoldsItsRestPose) {
+    for (const bool useJob : {true, false}) {
+        SCOPED_TRACE(useJob ? "job" : "main thread");
+        Character character(useJob);
+        character.root->GetTransform()->SetRotation(Engine::FromEuler({0.0f, 90.0f, 0.0f}));
+        character.chain->m_Stiffness = 1.0f;
+        std::vector<Vector3> rest;
+        for (const Handle<Transform> bone : character.bones) {
+            rest.push_back(bone->Position());
+        }
+        RunFrames(30);
+        for (int i = 0; i < kBones; ++i) {
+            EXPECT_LT(glm::distance(character.bones[i]->Position(), rest[i]), 1e-4f) << i;
+        }
+    }
+}
+
+TEST_F(AnimationJobChains, TheJobKeepsTheWeightThatItStartedWith) {
+    for (const bool useJob : {true, false}) {
+        SCOPED_TRACE(useJob ? "job" : "main thread");
+        Character character(useJob);
+        character.chain->m_Colliders.clear();
+        RunFrames(1);
+        character.chain->SetWeight(0.0f);
+        RunFrames(60);
+        // Only the main-thread path holds the tail straight out at rest.
+        EXPECT_EQ(character.Tip().y < 1.9f, useJob);
+        EXPECT_THROW(character.chain->SetWeight(std::nanf("")), std::invalid_argument);
+    }
+}
+
+TEST_F(AnimationJobChains, NewParametersReachTheRunningJob) {
+    Character character(true);
+    RunFrames(90);
+    const float draped = character.Tip().y;
+    // Without the collider under it the tail falls further; under the address sanitizer the job is also seen to read
+    // only the arrays that it was given last.
+    character.chain->m_Colliders.clear();
+    character.chain->UpdateParameters();
+    RunFrames(90);
+    EXPECT_LT(character.Tip().y, draped - 0.1f);
+    EXPECT_EQ(log.Errors().size(), 0u);
 }
 
 }  // namespace

@@ -1,11 +1,22 @@
 #include "core/events/game_event_manager.h"
 
 #include "core/logging/log_failure.h"
+#include "engine/loop/application.h"
 
 GameEventManager& GameEventManager::Instance() {
     static const auto& instance = *new std::shared_ptr<GameEventManager>(new GameEventManager);
     return *instance;
 }
+
+void GameEventManager::ForgetTheRun() {
+    GameEventManager& manager = Instance();
+    manager.ClearAllCallback();
+    const std::lock_guard lock(manager.m_queueMutex);
+    manager.m_queue.clear();
+}
+
+const bool GameEventManager::s_forgottenAtShutdown =
+    (Engine::Application::OnShutDown() += &GameEventManager::ForgetTheRun, true);
 
 void GameEventManager::ClearAllCallback() {
     m_onRegister = nullptr;

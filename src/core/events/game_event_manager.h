@@ -57,6 +57,11 @@ private:
 
     GameEventManager() = default;
 
+    /// At the application's shutdown. The callbacks reach the scripts of the run that ended, and the queued events are
+    /// for them: a restart begins with neither.
+    static void ForgetTheRun();
+    static const bool s_forgottenAtShutdown;
+
     std::mutex m_queueMutex;
     std::vector<EventParams> m_queue;
     RegisterCallback m_onRegister;

@@ -32,14 +32,17 @@ TEST_F(NoPlatform, GivesFixedAnswersWithoutAWordAndLogsAnalytics) {
 TEST_F(NoPlatform, APlatformWithoutJavaSaysSoOnceAndAnswersNull) {
     CreatePlatform();
     // As the launcher does: reporting the error must not make a second back-end.
-    Base::MainThreadLog() += [](const std::string& text, const std::string&, Base::LogKind kind) {
-        if (kind == Base::LogKind::Error) {
-            PlatformManager::GameLogEventError(text);
-        }
-    };
+    const Base::Action<const std::string&, const std::string&, Base::LogKind> report =
+        [](const std::string& text, const std::string&, Base::LogKind kind) {
+            if (kind == Base::LogKind::Error) {
+                PlatformManager::GameLogEventError(text);
+            }
+        };
+    Base::MainThreadLog() += report;
     lua.Run("PlatformManager.Login(); assert(PlatformManager.GetClientIp() == nil)");
     EXPECT_THAT(log.Errors(), ElementsAre("OrvexSdk_Android::S_Init init javaClass failed"));
     EXPECT_THAT(lua.ErrorOf("PlatformManager.LogoutAiHelpUser()"), HasSubstr("needs Java"));
+    Base::MainThreadLog() -= report;
 }
 
 TEST_F(Facade, KeepsOnePlatformAndOneBackEndUntilReleased) {

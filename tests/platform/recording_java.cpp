@@ -13,6 +13,9 @@ struct Describer {
     std::string operator()(const std::string& text) const { return fmt::format("'{}'", text); }
     std::string operator()(const std::shared_ptr<Java::Object>&) const { return "object"; }
     std::string operator()(const std::shared_ptr<Java::Proxy>& proxy) const {
+        if (!proxy) {
+            return "null";
+        }
         return fmt::format("<{}>", Base::Split(proxy->InterfaceName(), ".").back());
     }
 };
@@ -33,7 +36,7 @@ Java::Value RecordingJava::Call(std::string_view method, const Java::Arguments& 
     std::vector<std::string> described;
     for (const Java::Value& argument : arguments) {
         described.push_back(std::visit(Describer(), argument.Get()));
-        if (const auto* proxy = std::get_if<std::shared_ptr<Java::Proxy>>(&argument.Get())) {
+        if (const auto* proxy = std::get_if<std::shared_ptr<Java::Proxy>>(&argument.Get()); proxy && *proxy) {
             proxies[name] = *proxy;
         }
     }

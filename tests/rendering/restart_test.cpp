@@ -1,12 +1,17 @@
 #include <functional>
 
 #include "base/files.h"
+#include "core/events/game_event_manager.h"
+#include "engine/audio/sound_clip.h"
+#include "engine/audio/sound_device.h"
+#include "engine/audio/sound_source.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/loop/application.h"
 #include "engine/loop/frame_loop.h"
 #include "engine/scene/scene_object.h"
+#include "media/effects/sfx_manager.h"
 #include "rendering/lights/control_center.h"
 #include "rendering/lights/realtime_light.h"
 #include "rendering/material/card_material.h"
@@ -59,6 +64,7 @@ TEST_F(Restart, BringsTheRenderingStateBackToItsStart) {
     Ilvo::ResourcePtr lastRunsGrey;
     std::unique_ptr<MaterialEffectBase> heldEffect;
     std::unique_ptr<MaterialChange::MaterialChangeBase> heldChange;
+    int heardByTheLastRun = 0;
 
     const Row rows[] = {
         {"no instances in force",
@@ -137,6 +143,33 @@ TEST_F(Restart, BringsTheRenderingStateBackToItsStart) {
              StepFrame(1.0f / 60);
              return bool(studio->handlingCamera);
          }},
+        {"no game events queued for the scripts of the last run",
+         [&] {
+             GameEventManager::Instance().RegisterSendHandlerEvent(
+                 [&](const std::string&, const GameEventManager::Arguments&) { ++heardByTheLastRun; });
+             GameEventManager::Instance().SendEvent("LAST_RUN");
+         },
+         [&] {
+             GameEventManager::Instance().Tick();
+             return heardByTheLastRun == 0;
+         }},
+        {"a sound output still to choose",
+         [] {
+             const auto source = Create<SceneObject>("Voice")->AddComponent<SoundSource>();
+             source->clip = Create<SoundClip>(std::vector(1600, 0.5f), 2, 8000);
+             source->Play();
+             StepFrame(1.0f / 60);
+         },
+         [] {
+             try {
+                 SoundDevice::SetOutput(SoundDevice::Output::Offline);
+                 return true;
+             } catch (const std::logic_error&) {
+                 return false;
+             }
+         }},
+        {"no effect manager", [] { (void)Framework::Sfx::SfxManager::Instance(); },
+         [] { return !Framework::Sfx::SfxManager::IsValid(); }},
     };
     for (const Row& row : rows) {
         row.change();

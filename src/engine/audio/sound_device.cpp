@@ -11,6 +11,7 @@
 
 #include "base/log.h"
 #include "engine/audio/voice.h"
+#include "engine/loop/application.h"
 #include "engine/loop/frame_loop.h"
 #include "engine/loop/time.h"
 
@@ -131,6 +132,18 @@ std::shared_ptr<Context> OpenContext() {
     }
     return choice.context;
 }
+
+// The device closes after the last sound of the run has gone, and a restart chooses its output again.
+const bool kClosedAtShutdown = (
+    Application::OnShutDown() +=
+    [] {
+        Choice& choice = Chosen();
+        if (choice.context) {
+            OnPhase(Phase::Simulation) -= {choice.context.get(), &Context::MixFrame};
+        }
+        choice = Choice();
+    },
+    true);
 
 }  // namespace
 

@@ -4,7 +4,8 @@
 
 #include "base/event.h"
 
-/// Where the mixed sound goes. It opens when the first sound plays, and stays open. Main thread only.
+/// Where the mixed sound goes. It opens when the first sound plays, and stays open until the application's shutdown.
+/// Main thread only.
 namespace Engine::SoundDevice {
 
 enum class Output {
@@ -16,7 +17,7 @@ enum class Output {
 
 inline constexpr int kOfflineRate = 48000;
 
-/// `Offline` until it is set. Throws once the device is open.
+/// `Offline` until it is set, and again after the shutdown. Throws once the device is open.
 void SetOutput(Output output);
 
 /// While offline, raised in `Phase::Simulation` with the frame's samples: left and right in turn, at `kOfflineRate`.

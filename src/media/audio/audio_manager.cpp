@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/logging/c_logger.h"
+#include "engine/loop/application.h"
 #include "engine/scene/scene_object.h"
 #include "resources/manager/resource_manager.h"
 
@@ -25,6 +26,17 @@ int NextPlayerId() {
     static int last = 0;
     return ++last;
 }
+
+// The sounds of a run end with it, while the object that holds their sources is still there. A restart makes a new
+// manager, with the mixer of its own content.
+const bool kDisposedAtShutdown = (
+    Engine::Application::OnQuitting() +=
+    [] {
+        if (AudioManager::Exists()) {
+            AudioManager::Instance().Dispose();
+        }
+    },
+    true);
 
 }  // namespace
 

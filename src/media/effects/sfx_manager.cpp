@@ -1,6 +1,7 @@
 #include "media/effects/sfx_manager.h"
 
 #include "base/log.h"
+#include "engine/loop/application.h"
 #include "engine/loop/time.h"
 #include "engine/scene/scene_object.h"
 
@@ -25,6 +26,17 @@ bool GoesOn(SfxPlayer& player, float deltaTime, float timeScale) {
     Base::Guarded([&] { usable = player.LateTick(deltaTime, timeScale); });
     return usable && !player.isExpire();
 }
+
+// The effects of a run end with it, while their objects are still there. A restart makes a new manager, whose ids
+// count from 1 again.
+const bool kDisposedAtShutdown = (
+    Engine::Application::OnQuitting() +=
+    [] {
+        if (SfxManager::IsValid()) {
+            SfxManager::Instance().Dispose();
+        }
+    },
+    true);
 
 }  // namespace
 

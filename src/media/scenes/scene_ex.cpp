@@ -3,6 +3,7 @@
 #include "base/ordered_map.h"
 #include "engine/assets/scene_loader.h"
 #include "engine/graphics/light_probes.h"
+#include "engine/loop/application.h"
 #include "engine/scene/scene_object.h"
 
 namespace Framework::SceneMgr {
@@ -117,6 +118,9 @@ void Unsubscribe() {
     SceneLoader::OnUnloaded() -= &OnSceneUnloaded;
     SceneLoader::OnActiveChanged() -= &OnActiveSceneChanged;
 }
+
+// What a run saw of its scenes goes with them, and the game of a restart initialises this again.
+const bool kReleasedAtShutdown = (Engine::Application::OnShutDown() += &SceneEx::Release, true);
 
 }  // namespace
 

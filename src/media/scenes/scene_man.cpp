@@ -4,6 +4,7 @@
 #include "base/log.h"
 #include "base/ordered_map.h"
 #include "core/logging/c_logger.h"
+#include "engine/loop/application.h"
 #include "media/scenes/scene_ex.h"
 #include "script/data/gp_consts.h"
 
@@ -71,6 +72,19 @@ std::optional<std::string> NameOfId(int id) {
     }
     return name;
 }
+
+// The scenes of a run end with it: their waiters hear of the cancelled loads while the scripts are still there, and a
+// restart begins with an empty book and a new manager.
+const bool kForgottenAtShutdown = (
+    Engine::Application::OnQuitting() +=
+    [] {
+        if (SceneMan::IsValid()) {
+            SceneMan::Instance().Release();
+            SceneMan::Instance().Dispose();
+        }
+        const Book leaving = std::exchange(TheBook(), {});
+    },
+    true);
 
 }  // namespace
 

@@ -11,8 +11,8 @@ constexpr std::string_view kBaseLayerClass = "com.trevik.android.channels.Halcyr
 }  // namespace
 
 KeshHalcyraEngineSupportAndroid& KeshHalcyraEngineSupportAndroid::getInstance() {
-    static const std::shared_ptr<KeshHalcyraEngineSupportAndroid> instance(new KeshHalcyraEngineSupportAndroid);
-    return *instance;
+    return Detail::OfTheRun<KeshHalcyraEngineSupportAndroid>(
+        [] { return std::shared_ptr<KeshHalcyraEngineSupportAndroid>(new KeshHalcyraEngineSupportAndroid); });
 }
 
 KeshHalcyraEngineSupportAndroid::KeshHalcyraEngineSupportAndroid() {
@@ -40,8 +40,7 @@ void KeshHalcyraEngineSupportAndroid::Send(std::string_view method, const Java::
 }
 
 KeshHalcyraSDK& KeshHalcyraSDK::getInstance() {
-    static const std::shared_ptr<KeshHalcyraSDK> instance(new KeshHalcyraSDK);
-    return *instance;
+    return Detail::OfTheRun<KeshHalcyraSDK>([] { return std::shared_ptr<KeshHalcyraSDK>(new KeshHalcyraSDK); });
 }
 
 KeshHalcyraSDK::KeshHalcyraSDK() {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/loop/application.h"
 #include "platform/java/java.h"
 
 /// The way back to the publisher's base SDK layer. Main thread only.
@@ -10,10 +11,28 @@ namespace keshbasesdk {
 
 using Platform::Text;
 
+namespace Detail {
+
+/// The instance of one run, which `make` gives at its first use. The application's shutdown lets it go: the next run
+/// links to the base layer again, which then sends to the receiver of that run, whose scripts get the answers.
+template <class T, class Make>
+T& OfTheRun(Make make) {
+    static std::shared_ptr<T> instance;
+    static const bool kForgottenAtShutdown = (
+        Engine::Application::OnShutDown() += [] { instance = nullptr; }, true);
+    (void)kForgottenAtShutdown;
+    if (!instance) {
+        instance = make();
+    }
+    return *instance;
+}
+
+}  // namespace Detail
+
 /// Holds the base layer's Java instance and calls its answer methods. Without an instance, answers are only logged.
 class KeshHalcyraEngineSupportAndroid final : public Base::Object {
 public:
-    /// The first call contacts the base layer and tells it where to send its commands. Throws `Java::Error`.
+    /// The first call of a run contacts the base layer and tells it where to send its commands. Throws `Java::Error`.
     static KeshHalcyraEngineSupportAndroid& getInstance();
 
     void CallJavaInitCallBack(const Text& text);
@@ -48,7 +67,7 @@ class KeshHalcyraSDK final : public Base::Object {
     using Support = KeshHalcyraEngineSupportAndroid;
 
 public:
-    /// The first call makes the support class's instance too.
+    /// The first call of a run makes the support class's instance too.
     static KeshHalcyraSDK& getInstance();
 
     void CallJavaInitCallBack(const Text& text) { Announce(__func__).CallJavaInitCallBack(text); }

@@ -144,8 +144,7 @@ constexpr Command kCommands[] = {
 }  // namespace
 
 Adapter& Adapter::getInstance() {
-    static const std::shared_ptr<Adapter> instance(new Adapter);
-    return *instance;
+    return Detail::OfTheRun<Adapter>([] { return std::shared_ptr<Adapter>(new Adapter); });
 }
 
 void Adapter::OnKeshHalcyraSDKCallback(const std::string& jsonstr) {

@@ -34,6 +34,7 @@ public:
     static constexpr const char* PushReceiveFunName = "push_receive";
     static constexpr const char* PushClickFunName = "push_click";
 
+    /// The instance of this run.
     static KeshBaseCallHalcyraSDK& getInstance();
 
     /// Gets the platform callbacks. While it is empty they are dropped.

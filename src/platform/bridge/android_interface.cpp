@@ -4,10 +4,28 @@
 #include "base/json_value.h"
 #include "base/log.h"
 #include "base/type_registry.h"
+#include "engine/loop/application.h"
 #include "platform/bridge/proxies.h"
 
 namespace Calvenport::Engine::SDK {
 namespace {
+
+/// Whether this run has given the SDK a deliver listener.
+bool& ListensForDeliveries() {
+    static bool listening = false;
+    return listening;
+}
+
+// The SDK keeps its deliver listener beyond the run, and would hold each payment for a confirmation from a game that
+// has gone: the run withdraws it while Java is still its own.
+const bool kWithdrawnAtShutdown = (
+    ::Engine::Application::OnQuitting() +=
+    [] {
+        if (std::exchange(ListensForDeliveries(), false)) {
+            Base::Guarded([] { EnginePlayerUtils::invokeWithJavaObject("setLocalDeliverListener", nullptr); });
+        }
+    },
+    true);
 
 /// The members of the record's own class come first, then the inherited ones.
 Base::JsonObject RequestToJson(const Request& request) {
@@ -132,6 +150,7 @@ void AndroidInterface::SendBinding(const std::string& method, const BindEvent& b
 void AndroidInterface::SetLocalDeliverListener(DeliverCallback cb) {
     NativeCallBack::SetDeliverResultCallback(std::move(cb));
     invokeWithJavaObject("setLocalDeliverListener", std::make_shared<EngineCallback>());
+    ListensForDeliveries() = true;
 }
 
 void AndroidInterface::SetCertificationListener(TextCallback cb) {

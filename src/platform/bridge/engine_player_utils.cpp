@@ -1,6 +1,7 @@
 #include "platform/bridge/engine_player_utils.h"
 
 #include "base/log.h"
+#include "engine/loop/application.h"
 
 namespace Calvenport::Engine::SDK {
 namespace {
@@ -10,11 +11,23 @@ using Utils = EnginePlayerUtils;
 
 constexpr std::string_view kBridgeClass = "com.halcyra.sdk.sdk_inter_layer_engine.EngineInterface";
 
+/// Found again in each run, in the runtime of that run.
+std::shared_ptr<Java::Object>& TheBridgeClass() {
+    static std::shared_ptr<Java::Object> bridge;
+    static const bool kForgottenAtShutdown = (
+        ::Engine::Application::OnShutDown() += [] { bridge = nullptr; }, true);
+    (void)kForgottenAtShutdown;
+    return bridge;
+}
+
 Java::Object& BridgeClass() {
     if (!Java::IsAvailable()) {
         throw Java::Error("the publisher SDK needs Java, and this process has none");
     }
-    static const std::shared_ptr<Java::Object> bridge = Java::FindClass(kBridgeClass);
+    std::shared_ptr<Java::Object>& bridge = TheBridgeClass();
+    if (!bridge) {
+        bridge = Java::FindClass(kBridgeClass);
+    }
     return *bridge;
 }
 

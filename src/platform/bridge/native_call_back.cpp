@@ -6,6 +6,7 @@
 
 #include "base/json.h"
 #include "base/log.h"
+#include "engine/loop/application.h"
 #include "platform/sdk_json.h"
 
 namespace Calvenport::Engine::SDK {
@@ -83,6 +84,27 @@ Waiting& TheWaiting() {
     static auto& waiting = *new Waiting;
     return waiting;
 }
+
+/// What waits belongs to the scripts of the run that ended: a restart waits for nothing, and an answer that comes for
+/// the old run finds no callback.
+void ForgetTheRun() {
+    Waiting& waiting = TheWaiting();
+    // The scripts' types hold on to the slots themselves.
+    for (auto& [name, slot] : waiting.slots) {
+        slot = nullptr;
+    }
+    const auto actionMap = std::exchange(waiting.actionMap, {});
+    const auto callbacks = std::exchange(NativeCallBack::callbacks, {});
+    DeliverCallback deliver;
+    std::deque<Base::Action<>> actions;
+    {
+        const std::scoped_lock lock(waiting.deliverMutex, waiting.actionsMutex);
+        std::swap(deliver, waiting.setDeliverResultCallback);
+        std::swap(actions, waiting._actions);
+    }
+}
+
+const bool kForgottenAtShutdown = (::Engine::Application::OnShutDown() += &ForgetTheRun, true);
 
 }  // namespace
 

@@ -21,7 +21,8 @@ using CancelAction = Base::Action<const Text& /*code*/, const Text& /*errorInfo*
 using DeliverCallback = Base::Action<const Text&, const ConfirmAction&, const CancelAction&>;
 
 /// Receives the publisher SDK's answers, as messages to its object "NativeCallBack" and as actions that the proxies
-/// queue. What waits for them is static, and outlives the component. Main thread only, unless stated.
+/// queue. What waits for them is static, and outlives the component, until the application's shutdown. Main thread
+/// only, unless stated.
 ///
 /// An answer finds its callback in one of three places:
 /// - a slot, which keeps the last callback stored: the message is named after the result;

@@ -1,5 +1,6 @@
 #include "platform/bridge/native_interface.h"
 
+#include "engine/loop/application.h"
 #include "engine/scene/scene_object.h"
 #include "platform/bridge/android_interface.h"
 
@@ -15,6 +16,10 @@ Bridge& TheBridge() {
     static Bridge bridge;
     return bridge;
 }
+
+// A restart makes its own listener and interface.
+const bool kForgottenAtShutdown = (
+    ::Engine::Application::OnShutDown() += [] { TheBridge() = Bridge(); }, true);
 
 }  // namespace
 

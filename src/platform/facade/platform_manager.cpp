@@ -56,6 +56,9 @@ void PlatformManager::EndRun() {
     Release();
     sdkInit = false;
     call_back_dic.clear();
+    error_cache.clear();
+    resVersionSource = nullptr;
+    payCallBackUrlSource = nullptr;
 }
 
 const bool PlatformManager::s_endsWithTheRun = (Engine::Application::OnShutDown() += &PlatformManager::EndRun, true);

@@ -68,7 +68,8 @@ public:
     /// Set by the start-up sequence once the SDK has started and the user has agreed to its terms.
     static inline bool sdkInit = false;
 
-    // The owners of the remote version records install these. An empty one, or a null answer, means "no record".
+    // The owners of the remote version records install these for a run. An empty one, or a null answer, means "no
+    // record".
     static inline Base::Delegate<Text()> resVersionSource;
     static inline Base::Delegate<Text()> payCallBackUrlSource;
 
@@ -209,7 +210,8 @@ public:
 
 private:
     /// At the application's shutdown: a start in the same process begins without a platform, with the SDK not started,
-    /// and without the handlers of the run that ended, whose owners are gone.
+    /// without the handlers and the version records of the run that ended, whose owners are gone, and without its
+    /// errors sent.
     static void EndRun();
     static const bool s_endsWithTheRun;
 

@@ -56,27 +56,45 @@ JavaVM* StartMachine(const std::string& classPath) {
     return machine;
 }
 
+/// A process can start one machine only, so the runtimes of every run share it, and the activity made in it.
+struct Started {
+    std::mutex mutex;
+    std::string classPath;
+    JavaVM* machine = nullptr;
+    std::shared_ptr<Runtime> attached;
+};
+
+Started& TheStarted() {
+    static auto& started = *new Started;
+    return started;
+}
+
 class DesktopRuntime final : public Runtime {
 public:
     explicit DesktopRuntime(std::string classPath) : m_classPath(std::move(classPath)) {}
 
-    std::shared_ptr<Object> FindClass(std::string_view name) override { return Started().FindClass(name); }
+    std::shared_ptr<Object> FindClass(std::string_view name) override { return Attached().FindClass(name); }
 
 private:
-    Runtime& Started() {
-        const std::lock_guard lock(m_mutex);
-        if (!m_machine) {
-            m_machine = StartMachine(m_classPath);
+    Runtime& Attached() {
+        Started& started = TheStarted();
+        const std::lock_guard lock(started.mutex);
+        if (!started.machine) {
+            started.machine = StartMachine(m_classPath);
+            started.classPath = m_classPath;
+        } else if (started.classPath != m_classPath) {
+            throw Error(fmt::format("Java runs with the SDKs in \"{}\" already, and cannot take those in \"{}\"",
+                                    started.classPath, m_classPath));
         }
-        if (!m_attached) {
-            m_attached = Attach();
+        if (!started.attached) {
+            started.attached = Attach(started.machine);
         }
-        return *m_attached;
+        return *started.attached;
     }
 
-    std::shared_ptr<Runtime> Attach() const {
+    std::shared_ptr<Runtime> Attach(JavaVM* machine) const {
         try {
-            const std::shared_ptr<Runtime> attached = AttachRuntime(m_machine);
+            const std::shared_ptr<Runtime> attached = AttachRuntime(machine);
             attached->FindClass(kHostClass)->Call("createDesktopActivity");
             return attached;
         } catch (const Error& failure) {
@@ -84,10 +102,7 @@ private:
         }
     }
 
-    std::mutex m_mutex;
     std::string m_classPath;
-    JavaVM* m_machine = nullptr;
-    std::shared_ptr<Runtime> m_attached;
 };
 
 }  // namespace

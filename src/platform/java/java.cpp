@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/loop/application.h"
+
 namespace Java {
 namespace {
 
@@ -9,6 +11,10 @@ std::shared_ptr<Runtime>& TheRuntime() {
     static std::shared_ptr<Runtime> runtime;
     return runtime;
 }
+
+// Each run sets its own: a restart without the SDKs has no Java.
+const bool kForgottenAtShutdown = (
+    Engine::Application::OnShutDown() += [] { TheRuntime() = nullptr; }, true);
 
 template <class T>
 const T& Expect(const Value::Content& content, std::string_view expected) {

@@ -91,7 +91,8 @@ public:
     [[nodiscard]] virtual std::shared_ptr<Object> FindClass(std::string_view name) = 0;
 };
 
-/// Called once, before the first frame. A process that never calls it has no Java.
+/// Called once in a run, before the first frame. A run that never calls it has no Java; the application's shutdown
+/// forgets the runtime.
 void SetRuntime(std::shared_ptr<Runtime> runtime);
 [[nodiscard]] bool IsAvailable();
 

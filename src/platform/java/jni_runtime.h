@@ -16,7 +16,8 @@ namespace Java {
 
 /// Loads and starts a machine when the first class is asked for: the one in JAVA_HOME, or else the one that the client
 /// was built with. `classPath` lists jars and folders between colons. The process ends only once Java has no threads
-/// left but daemons.
+/// left but daemons. A later runtime, as a restart makes, finds that machine running; it throws `Error` when given
+/// another class path.
 [[nodiscard]] std::shared_ptr<Runtime> MakeDesktopRuntime(std::string classPath);
 
 }  // namespace Java

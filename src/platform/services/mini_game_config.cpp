@@ -4,11 +4,21 @@
 #include "base/json_value.h"
 #include "base/log.h"
 #include "engine/assets/built_in.h"
+#include "engine/loop/application.h"
 
 namespace Calvenport::Engine::Plugins::WebGL {
 namespace {
 
 constexpr const char* kResource = "minigameconfig";
+
+// A restart reads the configuration of its own content.
+const bool kForgottenAtShutdown = (
+    ::Engine::Application::OnShutDown() +=
+    [] {
+        MiniGameConfigManager::configData.reset();
+        MiniGameConfigManager::configJsonString.reset();
+    },
+    true);
 
 /// The members of `json` that `record` has fields for, at every depth. A null counts as left out.
 Base::Value KnownMembers(const Base::Json& json, const Base::TypeInfo& record) {

@@ -95,7 +95,7 @@ class MiniGameConfigManager {
 public:
     MiniGameConfigManager() = delete;
 
-    /// Both null until loaded.
+    /// Both null until loaded, and again after the application's shutdown.
     static inline std::optional<ConfigData> configData;
     static inline Text configJsonString;
 

@@ -5,6 +5,7 @@
 #include "core/events/game_event_manager.h"
 #include "engine/host/host.h"
 #include "engine/host/web_request.h"
+#include "engine/loop/application.h"
 #include "engine/scene/scene_object.h"
 
 namespace ThirdSDK {
@@ -25,6 +26,15 @@ struct Turn {
 
     std::shared_ptr<TranslateInfo> info;
 };
+
+// A restart's requests count from 1 again, and may start.
+const bool kForgottenAtShutdown = (
+    Engine::Application::OnShutDown() +=
+    [] {
+        TranslateUtil::Reset();
+        TranslateUtil::isEnable = true;
+    },
+    true);
 
 std::shared_ptr<Engine::WebRequest> SendRequest(const TranslateInfo& info) {
     const auto request = Engine::WebRequest::Get(

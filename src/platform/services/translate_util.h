@@ -19,7 +19,8 @@ struct TranslateInfo : Base::Object {
 
 /// Machine-translates texts through a web service, one at a time and in order, for as long as this component runs
 /// somewhere. Each result becomes the game event "GOOGLE_TRANSLATE_TEXT", with the request's id and the text. A request
-/// that fails is logged and dropped. Main thread only.
+/// that fails is logged and dropped. The requests and results of a run go at the application's shutdown. Main thread
+/// only.
 class TranslateUtil final : public Engine::Component {
 public:
     /// Scheme and host.

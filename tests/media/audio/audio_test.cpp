@@ -47,11 +47,11 @@ protected:
                              {"Assets/InBundle/UI/Sound/click.wav", Tone(kHigh, "tone.wav")},
                              {"S/corrupt.wav", "RIFF and then nothing of use"}};
         Launch(files);
-        Engine::SoundDevice::OnMixed() +=
-            [mixed = m_mixed](std::span<const float> samples) { mixed->assign(samples.begin(), samples.end()); };
+        Engine::SoundDevice::OnMixed() += m_ear;
         lua.Run(R"(audio = Framework.Audio.AudioManager.Instance
                    LOW, MID, HIGH = "S/low.wav", "S/mid.ogg", "Other/high.wav")");
     }
+    void TearDown() override { Engine::SoundDevice::OnMixed() -= m_ear; }
 
     std::string Tone(int hertz, const std::string& name) {
         Sample::WriteSound(workshop / name, 1.0,
@@ -94,6 +94,9 @@ protected:
 
 private:
     std::shared_ptr<std::vector<float>> m_mixed = std::make_shared<std::vector<float>>();
+    const Base::Action<std::span<const float>> m_ear = [mixed = m_mixed](std::span<const float> samples) {
+        mixed->assign(samples.begin(), samples.end());
+    };
 };
 
 TEST_F(Audio, TwoTonesCrossFadeInStraightLinesAndTheMusicFadesOut) {
@@ -358,6 +361,7 @@ TEST_F(AudioSetup, WithoutADeviceSoundsStillRunAndEnd) {
     Engine::StepFrame(0.5f);
     EXPECT_FALSE(source->IsPlaying());
     EXPECT_EQ(log.Count("no sound device"), 1);
+    ::unsetenv("ALSOFT_DRIVERS");
 }
 
 }  // namespace

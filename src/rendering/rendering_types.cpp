@@ -5,6 +5,7 @@
 #include "rendering/lights/light_types.h"
 #include "rendering/material/card_types.h"
 #include "rendering/material/material_types.h"
+#include "rendering/particles/particle_types.h"
 #include "rendering/post/post_processing_volume_ctrl.h"
 #include "rendering/shadow/shadow_types.h"
 #include "rendering/studio/studio_types.h"
@@ -12,8 +13,10 @@
 namespace Torvik::Graphics {
 
 void RegisterRenderingTypes(Base::TypeRegistry& types) {
-    types.Describe("Torvik.Graphics",
-                   "Material controllers, realtime lights, the showcase studio, shader clocks and lightmaps.");
+    types.Describe(
+        "Torvik.Graphics",
+        "Material controllers, realtime lights, the showcase studio, shader clocks, lightmaps, particle quality and "
+        "particles inside the UI.");
     types.Describe("Torvik.Graphics.MaterialPropertiesCache", "What materials had for the standard properties.");
     types.Describe("Torvik.Graphics.ShaderPropertyIDs", "The names of the standard shader properties.");
     types.Describe("Torvik.Graphics.Shadow", "Planar shadows under characters, and the light that they follow.");
@@ -24,6 +27,7 @@ void RegisterRenderingTypes(Base::TypeRegistry& types) {
     RegisterStudioTypes(types);
     RegisterCardTypes(types);
     Shadow::RegisterShadowTypes(types);
+    RegisterParticleTypes(types);
 
     types.Class<PostProcessingVolumeCtrl>("PostProcessingVolumeCtrl")
         .Doc("The post effects that the player's quality settings allow.")

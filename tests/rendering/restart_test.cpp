@@ -14,6 +14,7 @@
 #include "rendering/material/material_controller.h"
 #include "rendering/material/material_controller_mgr.h"
 #include "rendering/material/material_effects.h"
+#include "rendering/particles/particle_quality.h"
 #include "rendering/shadow/shadow_commander.h"
 #include "rendering/studio/photostudio.h"
 #include "resources/content.h"
@@ -112,6 +113,16 @@ TEST_F(Restart, BringsTheRenderingStateBackToItsStart) {
              auto& effects = MaterialEffectFactory::instance();
              return effects.CreateNew(PETRIFIED)->type() == PETRIFIED &&
                     effects.IdleCount(DISSOLVE) == MaterialEffectFactory::POOL_INIT_NUM;
+         }},
+        {"the particle quality of a fresh run",
+         [] {
+             ParticleSystemQualityUtils::SetParticleQuality(3, 0.5f, 2);
+             ParticleSystemQualityUtils::quality = 0.5f;
+         },
+         [] {
+             using Quality = ParticleSystemQualityUtils;
+             return Quality::quality == 1.0f && Quality::qualityTier == 1 && Quality::qualitySacler == 1.0f &&
+                    Quality::qualityInactive == -1;
          }},
         {"the idle changes", [&] { heldChange = MaterialChange::MaterialChangeFactory::instance().Get(Model()); },
          [] {

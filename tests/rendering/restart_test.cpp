@@ -17,6 +17,7 @@
 #include "rendering/particles/particle_quality.h"
 #include "rendering/shadow/shadow_commander.h"
 #include "rendering/studio/photostudio.h"
+#include "rendering/weather/wind.h"
 #include "resources/content.h"
 
 namespace Torvik::Graphics {
@@ -68,10 +69,11 @@ TEST_F(Restart, BringsTheRenderingStateBackToItsStart) {
              RealtimeLightGroup::Create();
              Photostudio::Create();
              MaterialControllerMgr::Create();
+             WeatherSystem::WindForceManager::Create();
          },
          [] {
              return !ControlCenter::current() && !RealtimeLightGroup::current() && !Photostudio::current() &&
-                    !MaterialControllerMgr::current();
+                    !MaterialControllerMgr::current() && !WeatherSystem::WindForceManager::current();
          }},
         {"planar shadows on", [] { ShadowCommander::SetEnable(false); }, [] { return ShadowCommander::enableShadow; }},
         {"the shadows' light",

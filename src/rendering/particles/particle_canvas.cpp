@@ -215,7 +215,8 @@ void ParticleCanvas::Bake() {
             return;
         }
         if (!shape->readable) {
-            Base::LogError("粒子发射模型，模型未开启读写模式,请特效同学检测并自测：{}  MeshName:{}", name, shape->Name());
+            Base::LogError("粒子发射模型，模型未开启读写模式,请特效同学检测并自测：{}  MeshName:{}", name,
+                           shape->Name());
             m_valid = false;
             return;
         }

@@ -16,14 +16,15 @@ namespace {
 using Quality = ParticleSystemQualityUtils;
 
 // A restart begins with the settings of a fresh run.
-const bool kResetAtShutdown = (Engine::Application::OnShutDown() +=
-                               [] {
-                                   Quality::quality = 1.0f;
-                                   Quality::qualityTier = 1;
-                                   Quality::qualityInactive = -1;
-                                   Quality::qualitySacler = 1.0f;
-                               },
-                               true);
+const bool kResetAtShutdown = (
+    Engine::Application::OnShutDown() +=
+    [] {
+        Quality::quality = 1.0f;
+        Quality::qualityTier = 1;
+        Quality::qualityInactive = -1;
+        Quality::qualitySacler = 1.0f;
+    },
+    true);
 
 /// At least one, and no more than an int holds; the fraction is dropped.
 int ScaledCount(int count, float scaler) {
@@ -66,8 +67,8 @@ void ParticleSystemQualityUtils::UpdateParticleSystemQuality(Engine::Handle<Engi
             if (const auto renderer = system->Owner()->GetComponent<Engine::ParticleRenderer>()) {
                 renderer->SetEnabled(false);
             }
-            if (const auto effect = system->Owner()->GetComponent<UIParitcleEffect>(
-                    Engine::SceneObject::Search::AllParents)) {
+            if (const auto effect =
+                    system->Owner()->GetComponent<UIParitcleEffect>(Engine::SceneObject::Search::AllParents)) {
                 effect->DisableParticle(system);
             }
             counter = 0;

@@ -1,8 +1,8 @@
+#include "rendering/particles/particle_quality.h"
 #include "engine/graphics/stage.h"
 #include "engine/particles/effect_renderers.h"
 #include "rendering/behaviours/particle_behaviours.h"
 #include "rendering/particles/particle_canvas.h"
-#include "rendering/particles/particle_quality.h"
 
 namespace Torvik::Graphics {
 namespace {

@@ -39,12 +39,13 @@ endif()
 
 # torvik_tests(NAME [THREADED] [LIBRARIES libraries...])
 # Makes the program NAME_tests of every *_test.cpp below the calling folder and of the other sources beside them.
-# CTest runs each test in a process of its own. THREADED programs also run under the thread sanitizer.
+# CTest runs each test in a process of its own; every test ends the run, so the program also passes as one process.
+# THREADED programs also run under the thread sanitizer.
 function(torvik_tests name)
     cmake_parse_arguments(PARSE_ARGV 1 arg THREADED "" LIBRARIES)
     file(GLOB_RECURSE tests CONFIGURE_DEPENDS *_test.cpp)
     file(GLOB fixtures CONFIGURE_DEPENDS *.cpp)
-    add_executable(${name}_tests ${tests} ${fixtures})
+    add_executable(${name}_tests ${tests} ${fixtures} ${CMAKE_SOURCE_DIR}/tests/support/each_test/ends_the_run.cpp)
     target_link_libraries(${name}_tests PRIVATE torvik_${name} ${arg_LIBRARIES} torvik_test_support GTest::gmock_main)
     target_precompile_headers(${name}_tests REUSE_FROM torvik_test_headers)
 

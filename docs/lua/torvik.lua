@@ -103,6 +103,19 @@ function Binding.ScriptFileLoader:FindFile(arg1) end
 ---@return string?
 function Binding.ScriptFileLoader:ReadFile(arg1) end
 
+---Finds a model's bones by name, among authored pairs or under its object.
+---@class BoneBinder : Engine.Component
+---@field boneNames string[]
+---@field boneTrans (Engine.Transform?)[]
+---@field m_boneMap table<any, Engine.Transform?>
+BoneBinder = {}
+
+function BoneBinder:FindBones() end
+
+---@param arg1 string
+---@return Engine.Transform?
+function BoneBinder:GetBone(arg1) end
+
 ---The names of the battle's standard animations.
 ---@class CAssetPathConsts
 ---@field ANIM_STAND_LOOP string Read-only.
@@ -2551,6 +2564,13 @@ function Calvenport.Engine.SDK.YiDunEventBuilder.YiDunLoginConfig.New() end
 ---@class Calvenport.Engine.SDK.YiDunOrientation
 Calvenport.Engine.SDK.YiDunOrientation = {}
 
+---Places the camera on its object at an animated bone, and turns it to another.
+---@class CameraAnimationBinder : Engine.Component
+---@field cameraBone Engine.Transform?
+---@field cameraTargetBone Engine.Transform?
+---@field _camera Engine.Camera?
+CameraAnimationBinder = {}
+
 ---A shader's own clock, which may wait, loop and follow a curve.
 ---@class CurveTimer : Engine.Component
 ---@field start number
@@ -2754,6 +2774,31 @@ function DataVariableTableQuery:QueryAll() end
 
 ---@return DataVariableTable[]
 function DataVariableTableQuery:QueryList() end
+
+---Deactivates its object once it has been enabled for a number of seconds.
+---@class DelayDisable : Engine.Component
+---@field time number
+---@field _timer number
+DelayDisable = {}
+
+---An orbit camera for demonstrations: the wheel moves it in, the mouse turns it.
+---@class DemoCameraCtrl : Engine.Component
+---@field Instance DemoCameraCtrl? Read-only.
+---@field minDistance number
+---@field maxDistance number
+---@field minPitchAngle number
+---@field maxPitchAngle number
+---@field minFov number
+---@field maxFov number
+---@field dist number
+---@field pitch number
+---@field yaw number
+---@field fov number
+---@field m_yawTrans Engine.Transform?
+---@field m_pitchTrans Engine.Transform?
+---@field m_distTrans Engine.Transform?
+---@field p_camera Engine.Camera?
+DemoCameraCtrl = {}
 
 ---The engine: scene objects and components, assets, graphics, sound, input, UI and time.
 ---@class Engine
@@ -3004,6 +3049,15 @@ Engine.Burst = {}
 ---@field onPostRender Base.Event Event.
 Engine.Camera = {}
 
+---Plays the list at that stage of each of its renders, for as long as it is attached.
+---@param stage Engine.CameraStage|string
+---@param commands Engine.CommandList
+function Engine.Camera:AddCommands(stage, commands) end
+
+---@param stage Engine.CameraStage|string
+---@param commands Engine.CommandList
+function Engine.Camera:RemoveCommands(stage, commands) end
+
 function Engine.Camera:Render() end
 
 ---@param arg1 Engine.Vector2|table
@@ -3036,6 +3090,15 @@ Engine.CameraMount = {}
 ---@class Engine.CameraRig : Engine.Component
 ---@field liveMount Engine.CameraMount? Read-only.
 Engine.CameraRig = {}
+
+---Where in a camera's render its command lists play.
+---@enum Engine.CameraStage
+Engine.CameraStage = {
+    BeforeOpaque = 0,
+    AfterOpaque = 1,
+    AfterTransparent = 2,
+    AfterEverything = 3,
+}
 
 ---What a camera clears before it draws.
 ---@enum Engine.ClearMode
@@ -3096,6 +3159,53 @@ function Engine.Color.Parse(arg1) end
 
 ---@return string
 function Engine.Color:ToString() end
+
+---Drawing recorded once and played at a camera's stage, with the values of the moment it plays.
+---@class Engine.CommandList
+---@field name string
+---@field count integer Read-only.
+Engine.CommandList = {}
+
+---@return Engine.CommandList
+function Engine.CommandList.New() end
+
+---Copies the source over the destination; nil for either is what is being drawn into.
+---@param source Engine.Texture?
+---@param destination Engine.RenderTexture?
+---@param material? Engine.Material Default nil.
+---@param pass? integer Default -1.
+function Engine.CommandList:Blit(source, destination, material, pass) end
+
+function Engine.CommandList:Clear() end
+
+function Engine.CommandList:ClearStencil() end
+
+---@param color? Engine.Color|table
+---@param depth? boolean Default true.
+function Engine.CommandList:ClearTarget(color, depth) end
+
+---A sub-mesh of the renderer where it is when the list plays, posed, under its blocks for that slot.
+---@param renderer Engine.Renderer?
+---@param material Engine.Material?
+---@param subMesh? integer Default 0.
+---@param pass? integer Default -1.
+function Engine.CommandList:DrawRenderer(renderer, material, subMesh, pass) end
+
+---@param name string
+---@param value Engine.Color|table
+function Engine.CommandList:SetGlobalColor(name, value) end
+
+---@param name string
+---@param value number
+function Engine.CommandList:SetGlobalFloat(name, value) end
+
+---@param name string
+---@param value Engine.Texture?
+function Engine.CommandList:SetGlobalTexture(name, value) end
+
+---For the rest of the list; nil is the screen.
+---@param target Engine.RenderTexture?
+function Engine.CommandList:SetTarget(target) end
 
 ---A part of a scene object, with the frame's callbacks; the base of every component.
 ---@class Engine.Component : Engine.Object
@@ -3304,8 +3414,10 @@ function Engine.Gradient.Evaluate(arg1, arg2) end
 ---@field color Engine.Color
 Engine.GradientStop = {}
 
----The immediate-mode GUI, drawn each frame: labels, boxes and buttons.
+---The immediate-mode GUI, drawn each frame: labels, boxes, buttons and draggable windows.
 ---@class Engine.Gui
+---@field skin Engine.GuiSkin Read-only.
+---@field color Engine.Color
 Engine.Gui = {}
 
 ---@param arg1 Engine.Rect|table
@@ -3319,10 +3431,29 @@ function Engine.Gui.Box(arg1, arg2, arg3) end
 ---@return boolean
 function Engine.Gui.Button(arg1, arg2, arg3) end
 
+---@param arg1? Engine.Rect|table Default nil.
+function Engine.Gui.DragWindow(arg1) end
+
 ---@param arg1 Engine.Rect|table
 ---@param arg2 string
 ---@param arg3? Engine.GuiStyle|table
 function Engine.Gui.Label(arg1, arg2, arg3) end
+
+---@param arg1 integer
+---@param arg2 Engine.Rect|table
+---@param arg3 function?
+---@param arg4 string
+---@param arg5? Engine.GuiStyle|table
+---@return Engine.Rect
+function Engine.Gui.Window(arg1, arg2, arg3, arg4, arg5) end
+
+---The style that each kind of immediate-mode GUI element has when nothing else is asked for.
+---@class Engine.GuiSkin
+---@field label Engine.GuiStyle
+---@field box Engine.GuiStyle
+---@field button Engine.GuiStyle
+---@field window Engine.GuiStyle
+Engine.GuiSkin = {}
 
 ---How the immediate-mode GUI draws text: font, size, colour, alignment and wrapping.
 ---@class Engine.GuiStyle
@@ -3332,6 +3463,7 @@ function Engine.Gui.Label(arg1, arg2, arg3) end
 ---@field wrap boolean
 ---@field color Engine.Color
 ---@field align Engine.Ui.Align?
+---@field background Engine.Color?
 Engine.GuiStyle = {}
 
 ---What the host gives: the application's facts, the clock, folders, device, safe area, network, clipboard and URLs.
@@ -8148,9 +8280,65 @@ Framework.Test.SceneManTest = {}
 ---@class Framework.Utils
 Framework.Utils = {}
 
----Fitting cameras and the UI to the shape of the screen, and screen touches.
+---Fitting cameras and the UI to the shape of the screen, screen touches, and cameras that they swing.
 ---@class Framework.Utils.EngineEx
 Framework.Utils.EngineEx = {}
+
+---A component kept across scene loads, to start tasks on that outlast their callers' objects.
+---@class Framework.Utils.EngineEx.CoroutineProxy : Engine.Component
+---@field Instance Framework.Utils.EngineEx.CoroutineProxy? Read-only.
+Framework.Utils.EngineEx.CoroutineProxy = {}
+
+---A small draggable window that shows the measured frame rate in green, yellow or red.
+---@class Framework.Utils.EngineEx.FPSDisplay : Engine.Component
+---@field startRect Engine.Rect
+---@field updateColor boolean
+---@field allowDrag boolean
+---@field frequency number
+---@field nbDecimal integer
+---@field setTargetFrameRate boolean
+---@field targetFrameRate integer
+---@field accum number
+---@field frames integer
+---@field color Engine.Color
+---@field sFPS string
+---@field style Engine.GuiStyle?
+Framework.Utils.EngineEx.FPSDisplay = {}
+
+---Lets drags swing its object a little around its rest, with inertia and a spring back.
+---@class Framework.Utils.EngineEx.GentlyRotation : Engine.Component
+---@field maxXAngle number
+---@field maxYAngle number
+---@field touchSensitivity number
+---@field elasticity number
+---@field elasticityMaxAngleFactor number
+---@field enableGyroscope boolean
+---@field gyroScopeSensitivity number
+---@field _dragging boolean Read-only.
+---@field _damping boolean Read-only.
+Framework.Utils.EngineEx.GentlyRotation = {}
+
+---@param arg1 number
+---@param arg2 number
+---@param arg3 number
+---@param arg4 number
+---@param arg5 number
+function Framework.Utils.EngineEx.GentlyRotation:ChangeCameraParam(arg1, arg2, arg3, arg4, arg5) end
+
+---@param arg1 integer
+---@param arg2 Engine.Vector2|table
+function Framework.Utils.EngineEx.GentlyRotation:OnTouchDown(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 Engine.Vector2|table
+---@param arg3 Engine.Vector2|table
+function Framework.Utils.EngineEx.GentlyRotation:OnTouchMove(arg1, arg2, arg3) end
+
+---@param arg1 integer
+---@param arg2 Engine.Vector2|table
+function Framework.Utils.EngineEx.GentlyRotation:OnTouchUp(arg1, arg2) end
+
+function Framework.Utils.EngineEx.GentlyRotation:SaveInitAngle() end
 
 ---Makes its object's post effects obey the game's switch.
 ---@class Framework.Utils.EngineEx.PostProcessingCtrl : Engine.Component
@@ -10953,6 +11141,16 @@ function LoginVideo:PlayLoading(arg1) end
 
 function LoginVideo:Stop() end
 
+---Turns its object every frame to face a target.
+---@class LookAt : Engine.Component
+---@field target Engine.Transform?
+LookAt = {}
+
+---Turns its object every frame to face the way a target faces.
+---@class LookBack : Engine.Component
+---@field target Engine.Transform?
+LookBack = {}
+
 ---Binds a panel's script functions to the buttons and pointer events of objects.
 ---@class LuaBehaviour : Engine.Component
 ---@field data string
@@ -10975,6 +11173,22 @@ function LuaBehaviour:RemoveClick(arg1) end
 
 ---@param arg1 Engine.SceneObject?
 function LuaBehaviour:RemoveEventListener(arg1) end
+
+---The newbie guide's leftward swipe that turns the main stage's camera and tells the scripts once.
+---@class NBGGentlyRotation : Engine.Component
+---@field maxYAngle number
+---@field touchSensitivity number
+---@field elasticity number
+---@field elasticityMaxAngleFactor number
+---@field gyroScopeSensitivity number
+---@field m_CameraTrans Engine.Transform?
+---@field EndPercentage number
+---@field IsFreeRotate boolean
+---@field listening boolean Read-only.
+NBGGentlyRotation = {}
+
+---@param arg1 Engine.Transform?
+function NBGGentlyRotation:SetGameraTransform(arg1) end
 
 ---Compares two values as the same object.
 ---@class ObjectExtensiton
@@ -11019,6 +11233,46 @@ OrvexSdk_IOS = {}
 
 ---@return OrvexSdk_IOS
 function OrvexSdk_IOS.New() end
+
+---A developer's tool for shaping motion curves.
+---@class Other
+Other = {}
+
+---Holds an authored curve and tells how long it lasts.
+---@class Other.AnimationCurveEx : Engine.Component
+---@field animationCurve Engine.Curve
+Other.AnimationCurveEx = {}
+
+---@return number
+function Other.AnimationCurveEx:GetCurveTime() end
+
+---The shape of a segment that the curve tool records.
+---@enum Other.CurveType
+Other.CurveType = {
+    Liner = 0,
+    Curve1 = 1,
+    Up = 2,
+    Down = 3,
+}
+
+---A developer's tool that records drop-and-bounce curves and asks the game to replay a boss's drop.
+---@class Other.CustomAniCurve : Engine.Component
+---@field animationCurve Engine.Curve
+---@field height number
+---@field timer number
+---@field curveType Other.CurveType
+---@field _ori_timer number
+---@field _count_down boolean
+---@field _last_timer number
+---@field _total_time number
+---@field DropHeightMin number
+---@field DropHeightMax number
+---@field Radius number
+---@field DropTime number
+---@field BounceTime number
+---@field BounceHeightRatio number
+---@field BounceRadiusRatio number
+Other.CustomAniCurve = {}
 
 ---Holds an emitter back for some seconds each time it is enabled.
 ---@class ParticelDelay : Engine.Component
@@ -12002,6 +12256,93 @@ function Tools.SerializableAnimCurve:Clone() end
 ---@class Torvik
 Torvik = {}
 
+---Colliders for bone chains, and chains simulated in the animation.
+---@class Torvik.AnimJobBoneChains
+Torvik.AnimJobBoneChains = {}
+
+---A chain of swinging bones simulated inside its animation controller's evaluation, or on the main thread.
+---@class Torvik.AnimJobBoneChains.BoneChainAnimationJobSettings : Engine.Component
+---@field m_Root Engine.Transform?
+---@field m_UpdateRate number
+---@field m_UpdateMode Torvik.AnimJobBoneChains.BoneChainAnimationJobSettings.UpdateMode
+---@field m_Damping number
+---@field m_DampingDistrib Engine.Curve
+---@field m_Elasticity number
+---@field m_ElasticityDistrib Engine.Curve
+---@field m_Stiffness number
+---@field m_StiffnessDistrib Engine.Curve
+---@field m_Inert number
+---@field m_InertDistrib Engine.Curve
+---@field m_Radius number
+---@field m_RadiusDistrib Engine.Curve
+---@field m_EndLength number
+---@field m_EndOffset Engine.Vector3
+---@field m_Gravity Engine.Vector3
+---@field m_Force Engine.Vector3
+---@field m_Colliders (Torvik.AnimJobBoneChains.BoneChainColliderBase?)[]
+---@field m_Exclusions (Engine.Transform?)[]
+---@field m_DistantDisable boolean
+---@field m_ReferenceObject Engine.Transform?
+---@field m_DistanceToObject number
+---@field m_UseAnimationJob boolean Read when it starts for the job; clear it to simulate on the main thread after the animation.
+Torvik.AnimJobBoneChains.BoneChainAnimationJobSettings = {}
+
+---Whether it found its root and an animation controller, and built its animation job.
+---@return boolean
+function Torvik.AnimJobBoneChains.BoneChainAnimationJobSettings:HasGraph() end
+
+---@return integer
+function Torvik.AnimJobBoneChains.BoneChainAnimationJobSettings:ParticleCount() end
+
+---Blends simulation over animation on the main-thread path; 0 holds the bones at rest.
+---@param arg1 number
+function Torvik.AnimJobBoneChains.BoneChainAnimationJobSettings:SetWeight(arg1) end
+
+---Takes the values and curves again, and starts the chain's particles over.
+function Torvik.AnimJobBoneChains.BoneChainAnimationJobSettings:UpdateParameters() end
+
+---When a bone chain puts its bones back to rest: each frame, or each physics step; and which clock it runs by.
+---@enum Torvik.AnimJobBoneChains.BoneChainAnimationJobSettings.UpdateMode
+Torvik.AnimJobBoneChains.BoneChainAnimationJobSettings.UpdateMode = {
+    Normal = 0,
+    AnimatePhysics = 1,
+    UnscaledTime = 2,
+}
+
+---A sphere or capsule on its object that bone chains' particles keep out of, or inside.
+---@class Torvik.AnimJobBoneChains.BoneChainCollider : Torvik.AnimJobBoneChains.BoneChainColliderBase
+---@field m_Radius number
+---@field m_Height number
+Torvik.AnimJobBoneChains.BoneChainCollider = {}
+
+---What bone chain particles collide with; this base collides with nothing.
+---@class Torvik.AnimJobBoneChains.BoneChainColliderBase : Engine.Component
+---@field m_Direction Torvik.AnimJobBoneChains.BoneChainColliderBase.Direction
+---@field m_Center Engine.Vector3
+---@field m_Bound Torvik.AnimJobBoneChains.BoneChainColliderBase.Bound
+Torvik.AnimJobBoneChains.BoneChainColliderBase = {}
+
+---Gives the world position that a particle of that radius is moved to.
+---@param arg1 Engine.Vector3|table
+---@param arg2 number
+---@return Engine.Vector3
+function Torvik.AnimJobBoneChains.BoneChainColliderBase:Collide(arg1, arg2) end
+
+---Whether particles keep outside a collider or inside it.
+---@enum Torvik.AnimJobBoneChains.BoneChainColliderBase.Bound
+Torvik.AnimJobBoneChains.BoneChainColliderBase.Bound = {
+    Outside = 0,
+    Inside = 1,
+}
+
+---The axis of a capsule, in its collider's own space.
+---@enum Torvik.AnimJobBoneChains.BoneChainColliderBase.Direction
+Torvik.AnimJobBoneChains.BoneChainColliderBase.Direction = {
+    X = 0,
+    Y = 1,
+    Z = 2,
+}
+
 ---The speech codec.
 ---@class Torvik.Audio
 Torvik.Audio = {}
@@ -12039,6 +12380,80 @@ function Torvik.Audio.AudioCodePlugin.CreateAudioClip(arg1) end
 ---@return number[]?
 ---@return integer
 function Torvik.Audio.AudioCodePlugin.Decompress(arg1) end
+
+---Bones that swing after the animation: hair, tails, cloth.
+---@class Torvik.BoneChains
+Torvik.BoneChains = {}
+
+---Simulates every bone chain in jobs on the engine's workers, after each frame's animation.
+---@class Torvik.BoneChains.BoneChainManager : Engine.Component
+---@field chainCount integer Read-only.
+Torvik.BoneChains.BoneChainManager = {}
+
+---The one manager, made on a scene object of its own the first time.
+---@return Torvik.BoneChains.BoneChainManager?
+function Torvik.BoneChains.BoneChainManager.GetInstance() end
+
+---@param arg1 Torvik.BoneChains.BoneChainSettings
+function Torvik.BoneChains.BoneChainManager:Add2BoneChainList(arg1) end
+
+function Torvik.BoneChains.BoneChainManager:CompleteBoneChainJobs() end
+
+---@param arg1 Torvik.BoneChains.BoneChainSettings
+function Torvik.BoneChains.BoneChainManager:RemoveBoneChain(arg1) end
+
+---Starts this frame's jobs early, for CompleteBoneChainJobs to finish later in the frame.
+function Torvik.BoneChains.BoneChainManager:ScheduleBoneChainJobs() end
+
+---A chain of bones under a root that swings after the animation, simulated by the bone chain manager.
+---@class Torvik.BoneChains.BoneChainSettings : Engine.Component
+---@field m_Root Engine.Transform?
+---@field m_UpdateRate number
+---@field m_UpdateMode Torvik.BoneChains.BoneChainSettings.UpdateMode
+---@field m_Damping number
+---@field m_DampingDistrib Engine.Curve
+---@field m_Elasticity number
+---@field m_ElasticityDistrib Engine.Curve
+---@field m_Stiffness number
+---@field m_StiffnessDistrib Engine.Curve
+---@field m_Inert number
+---@field m_InertDistrib Engine.Curve
+---@field m_Radius number
+---@field m_RadiusDistrib Engine.Curve
+---@field m_EndLength number
+---@field m_EndOffset Engine.Vector3
+---@field m_Gravity Engine.Vector3
+---@field m_Force Engine.Vector3
+---@field m_Colliders (Torvik.AnimJobBoneChains.BoneChainCollider?)[]
+---@field m_Exclusions (Engine.Transform?)[]
+---@field m_DistantDisable boolean
+---@field m_ReferenceObject Engine.Transform?
+---@field m_DistanceToObject number
+---@field particleCount integer Read-only. The simulated points: its bones, and the end points after its leaf bones.
+---@field weight number Read-only.
+Torvik.BoneChains.BoneChainSettings = {}
+
+function Torvik.BoneChains.BoneChainSettings:ApplyParticlesToTransforms() end
+
+---@return number
+function Torvik.BoneChains.BoneChainSettings:NeedUpdate() end
+
+---0 holds the animated pose; rising from 0 starts again from the pose.
+---@param arg1 number
+function Torvik.BoneChains.BoneChainSettings:SetWeight(arg1) end
+
+function Torvik.BoneChains.BoneChainSettings:SetupFrameStruct() end
+
+---Shapes the particles' values from the curves again, and rebuilds the job data and colliders.
+function Torvik.BoneChains.BoneChainSettings:UpdateParameters() end
+
+---When a bone chain restores its rest pose, and which clock it steps by.
+---@enum Torvik.BoneChains.BoneChainSettings.UpdateMode
+Torvik.BoneChains.BoneChainSettings.UpdateMode = {
+    Normal = 0,
+    AnimatePhysics = 1,
+    UnscaledTime = 2,
+}
 
 ---Rings of bytes that sessions send from and receive into.
 ---@class Torvik.Buffer
@@ -12852,6 +13267,7 @@ function Torvik.Graphics.RealtimeLight:SetManaged(managed) end
 ---@field pointLights (Torvik.Graphics.RealtimeLight?)[] Read-only. In the order they are published: tag "MainLight" first, then by priority, then as they came.
 ---@field isValid boolean Read-only.
 ---@field isDirty boolean Read-only.
+---@field BeforeRefreshSortCallback any Read-only. An event raised with a copy of the point lights before they are read; a list that a handler returns takes their place. A handler's error is logged, and the refresh goes on.
 ---@field OnLightRefreshCallback Base.Event Event. Raised after each publication with the directional and the point lights, all of them.
 Torvik.Graphics.RealtimeLightGroup = {}
 
@@ -13559,6 +13975,9 @@ function Torvik.Lua.Util.SetScreenSize(arg1) end
 ---@param arg1 Engine.Object?
 ---@param arg2 string
 function Torvik.Lua.Util.SetTextColor(arg1, arg2) end
+
+---@param arg1 boolean
+function Torvik.Lua.Util.ShowFPS(arg1) end
 
 ---@param arg1 string
 ---@return string
@@ -14322,6 +14741,28 @@ UVTileAdjuster = {}
 
 ---@param arg1 integer
 function UVTileAdjuster:SetIndex(arg1) end
+
+---Pans and pinch-zooms the camera mount over a map on a table.
+---@class WorldMapTableCameraCtrl : Engine.Component
+---@field zoomMinFov number
+---@field zoomMaxFov number
+---@field fullViewFov number
+---@field zoomSpeed number
+---@field cameraDragMoveSpeed number
+---@field mapWeight number
+---@field mapHeight number
+---@field topBorder number
+---@field bottomBorder number
+---@field leftBorder number
+---@field rightBorder number
+---@field m_myVirtualCamera Engine.CameraMount? Read-only.
+---@field m_rigBrain Engine.CameraRig? Read-only.
+---@field m_lastMousePos Engine.Vector3 Read-only.
+WorldMapTableCameraCtrl = {}
+
+---@param arg1 Engine.Vector3|table
+---@param arg2 number
+function WorldMapTableCameraCtrl:SetPosition(arg1, arg2) end
 
 ---The publisher SDK's base layer.
 ---@class keshbasesdk

@@ -15,5 +15,8 @@ return {
     "effects",
     "lights",
     "shadows",
+    "bonechains",
+    "cameras",
+    "tools",
     "settings",
 }

@@ -39,6 +39,47 @@ TEST(Sample, TheTouchesScreenCountsOnlyTouchesThatBeganInIt) {
     EXPECT_EQ(run.exitCode, 0) << run.errors;
 }
 
+TEST(Sample, TheCamerasScreenSpringsBackFromADragAndZoomsWithinItsLimits) {
+    const Testing::ProcessResult run = Testing::SampleGame().Play(R"(
+        tap Menu/cameras
+        frames 5
+        drag 1200 400 500 420
+        await-text Controls/Status "springing back"
+        await-text Controls/Status "Yaw +15.0"
+        await-text Controls/Status "at rest"
+        tap Controls/Spread
+        await-text Controls/Status "Lens 26.5"
+        tap Controls/Spread
+        await-text Controls/Status "Lens 20.0"
+        drag 900 400 300 300
+        await-text Controls/Status "Panned to 3.20, 1.20"
+        tap Controls/Pinch
+        frames 40
+        tap Controls/Pinch
+        frames 40
+        tap Controls/Pinch
+        await-text Controls/Status "Lens 56.0"
+        await-text Controls/Status "Panned to 1.00, 1.00"
+        tap Back)");
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_THAT(Testing::LoggedErrors(run), testing::IsEmpty());
+}
+
+TEST(Sample, TheCurveToolsReplayRequestReachesTheScriptOnce) {
+    // Its third button is 200 pixels square, 420 pixels from the left edge, at the top.
+    const Testing::ProcessResult run = Testing::SampleGame().Play(R"(
+        tap Menu/tools
+        frames 5
+        tap 520 300
+        await-text Drops/Count "Heard 1: UI_BOSS_DROP"
+        await-text Drops/Values "BounceTime  0.40"
+        frames 10
+        await-text Drops/Count "Heard 1: UI_BOSS_DROP"
+        tap Back)");
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_THAT(Testing::LoggedErrors(run), testing::IsEmpty());
+}
+
 TEST(Sample, TheMaterialsScreenStacksEffectsAndAHueAndClearsThem) {
     const Testing::ProcessResult run = Testing::SampleGame().Play(R"(
         tap Menu/materials

@@ -52,4 +52,40 @@ TEST(ScriptedGraphics, LuaBuildsDrawsAndReadsBackAScene) {
     }
 }
 
+TEST(ScriptedGraphics, LuaDrawsARenderersSubMeshThroughACameraCommandList) {
+    const Testing::LogCapture log;
+    Testing::Lua lua;
+    Testing::TestScreen screen;
+    lua.Run(R"(
+        camera = Engine.SceneObject.New("Eye"):AddComponent(Engine.Camera)
+        camera.transform.position = Engine.Vector3.New(0, 0, -2)
+        camera.cullingMask = 1
+        renderer = Engine.SceneObject.New("Pair"):AddComponent(Engine.MeshRenderer)
+        renderer.mesh = Engine.Mesh.New{
+            positions = {{-1, -1, 0}, {-1, 0, 0}, {0, -1, 0}, {0, 0, 0}, {0, 1, 0}, {1, 0, 0}},
+            subMeshes = {{0, 1, 2}, {3, 4, 5}}}
+        renderer.owner.layer = 3
+        local red = Engine.Material.New(Engine.Shader.Find("Torvik/Unlit"))
+        red:SetColor("_Color", "#ff0000")
+        commands = Engine.CommandList.New()
+        commands.name = "upper right"
+        commands:DrawRenderer(renderer, red, 1)
+        commands:SetGlobalFloat("wind", 5)
+        camera:AddCommands(Engine.CameraStage.AfterOpaque, commands)
+        assert(commands.count == 2)
+    )");
+    // Drawn though the camera does not see its layer: the upper right triangle only.
+    const Engine::Image drawn = screen.Frame();
+    Testing::KeepPicture(drawn, "lua_command_list");
+    const Engine::Rect area = Testing::AreaOf(drawn, Testing::kRed);
+    EXPECT_GT(Testing::CountPixels(drawn, Testing::kRed), 300);
+    EXPECT_TRUE(area.x >= 31 && area.y >= 31) << area.x << ", " << area.y;
+    EXPECT_EQ(lua.Run<float>("return Engine.Shader.globals:GetFloat('wind')"), 5.0f);
+
+    lua.Run("camera:RemoveCommands(Engine.CameraStage.AfterOpaque, commands)");
+    EXPECT_EQ(Testing::CountPixels(screen.Frame(), Testing::kRed), 0);
+    EXPECT_THAT(lua.ErrorOf("camera:AddCommands(Engine.CameraStage.AfterOpaque, nil)"), HasSubstr("AddCommands"));
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
 }  // namespace

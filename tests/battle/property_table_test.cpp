@@ -19,6 +19,7 @@ TEST(PropertyTable, AWriteDirtiesItsDependentsAndOnlyAnUpdateRecomputesThem) {
     const Testing::LogCapture log;
     CPropertyTable::logUpdateProperty = true;
     table->AddValueInt32("a", 3);
+    CPropertyTable::logUpdateProperty = false;
     EXPECT_THAT(log.Messages(), ElementsAre("Property is dirty. Table: T. Property: a.", HasSubstr(": b."),
                                             HasSubstr(": c."), HasSubstr(": d.")));
     EXPECT_EQ(Describe(*table), "c=4 b=2 a=4 d=1 apart=5");

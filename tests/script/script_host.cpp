@@ -23,7 +23,8 @@ ScriptHost::ScriptHost() {
     Binding::RegisterBindingTypes(types);
     Framework::RegisterCoreTypes(types);
     RegisterScriptTypes(types);
-    Torvik::Lua::ScriptHooks::Get().bindLua += [](Binding::LuaState& state) { state.BindTypes(); };
+    [[maybe_unused]] static const bool bound = (
+        Torvik::Lua::ScriptHooks::Get().bindLua += [](Binding::LuaState& state) { state.BindTypes(); }, true);
 }
 
 ScriptHost::~ScriptHost() {

@@ -133,7 +133,16 @@ TEST_F(Facade, SwitchesWhatIsDrawn) {
         Util.DrawOn(true, "12:00")
         Util.DrawOn(false, "12:01")
         local clock = Engine.SceneObject.Find("ServerTimeDisplay"):GetComponent(ServerTimerDisplay)
-        assert(clock.content == "12:01" and not clock.enabled))");
+        assert(clock.content == "12:01" and not clock.enabled)
+
+        Util.ShowFPS(true)
+        local fps = Engine.SceneObject.Find("FPS"):GetComponent(Framework.Utils.EngineEx.FPSDisplay)
+        Util.ShowFPS(false)
+        assert(not fps.enabled and fps.owner.scene.name == "Persistent")
+        local own = Engine.SceneObject("Mine"):AddComponent(Framework.Utils.EngineEx.FPSDisplay)
+        fps.owner:DestroyNow()
+        Util.ShowFPS(false)
+        assert(not own.enabled and Engine.SceneObject.Find("FPS") == nil))");
 }
 
 TEST_F(Facade, AWrittenTextureReplacesALongerFile) {

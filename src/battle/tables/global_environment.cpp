@@ -1,11 +1,15 @@
 #include "battle/tables/global_environment.h"
 
 #include "battle/tables/table_declaration.h"
+#include "engine/loop/application.h"
 
 namespace Gameplay::Battle::CC {
 
 CPropertyTableGlobalEnvironment& CPropertyTableGlobalEnvironment::instance() {
     static const std::shared_ptr<CPropertyTableGlobalEnvironment> only(new CPropertyTableGlobalEnvironment);
+    // The table comes from the declarations of one run; the next start in the same process reads them anew.
+    [[maybe_unused]] static const bool forgotten = (
+        Engine::Application::OnShutDown() += [] { only->m_globalTable = nullptr; }, true);
     return *only;
 }
 

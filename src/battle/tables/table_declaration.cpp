@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "battle/report.h"
 #include "core/xml/xml_helper.h"
+#include "engine/loop/application.h"
 #include "resources/file_system/c_file_system.h"
 #include "resources/paths/asset_path_helper.h"
 
@@ -34,6 +35,9 @@ struct Cache {
 
 using DeclarationCache = Cache<std::shared_ptr<CPropertyTableDeclaration>>;
 using TableCache = Cache<std::deque<std::shared_ptr<CPropertyTable>>>;
+
+// The declarations are content of one run: an update before the next start may change them.
+const bool kClearedAtShutdown = (Engine::Application::OnShutDown() += &CPropertyTableDeclaration::ClearCache, true);
 
 /// Nothing when there is no such asset.
 std::optional<std::string> FindFile(const std::string& declName) {

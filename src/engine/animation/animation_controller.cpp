@@ -3,6 +3,7 @@
 #include "base/errors.h"
 #include "base/log.h"
 #include "engine/animation/chart_run.h"
+#include "engine/jobs/jobs.h"
 #include "engine/loop/frame_loop.h"
 #include "engine/loop/time.h"
 #include "engine/scene/scene_object.h"
@@ -16,7 +17,26 @@ std::vector<Handle<AnimationController>>& Listed() {
     return listed;
 }
 
+/// The controllers whose graphs have queued jobs in this frame's animation.
+std::vector<Handle<AnimationController>>& WithJobs() {
+    static auto& listed = *new std::vector<Handle<AnimationController>>;
+    return listed;
+}
+
+/// Whether the clock is stepping the controllers, whose jobs then wait for the frame's job phase.
+bool& InClockStep() {
+    static bool inStep = false;
+    return inStep;
+}
+
 }  // namespace
+
+/// One controller's jobs, in order, on its stream.
+struct StreamEvaluation {
+    PoseStream* stream;
+
+    void Execute() const { stream->Evaluate(); }
+};
 
 AnimationController::AnimationController() = default;
 AnimationController::~AnimationController() = default;
@@ -107,6 +127,19 @@ void AnimationController::Step(float seconds) {
     }
 }
 
+TransformStreamHandle AnimationController::BindStreamTransform(Handle<Transform> transform) {
+    if (!Base::Require(transform, "The transform").IsInside(*Owner()->GetTransform())) {
+        throw std::invalid_argument(
+            fmt::format("\"{}\" is not below the animation controller of \"{}\"", transform->Path(), Name()));
+    }
+    return Stream().BindStream(transform);
+}
+
+TransformSceneHandle AnimationController::BindSceneTransform(Handle<Transform> transform) {
+    (void)Base::Require(transform, "The transform");
+    return Stream().BindScene(transform);
+}
+
 Rig& AnimationController::GetRig() {
     if (!m_rig) {
         m_rig = std::make_unique<Rig>(Owner());
@@ -121,7 +154,8 @@ void AnimationController::Send(const MotionEvent& event) {
 }
 
 void AnimationController::OnEnable() {
-    [[maybe_unused]] static const bool subscribed = (OnPhase(Phase::Animation) += &StepAll, true);
+    [[maybe_unused]] static const bool subscribed =
+        (OnPhase(Phase::Animation) += &StepAll, OnPhase(Phase::AnimationJobs) += &EvaluateAllJobs, true);
     if (!std::exchange(m_listed, true)) {
         Listed().emplace_back(this);
     }
@@ -141,11 +175,57 @@ void AnimationController::StepAll() {
         return !controller || !controller->m_listed;
     });
     // Callbacks may add to the list; those wait for the next frame.
+    InClockStep() = true;
     for (std::size_t i = 0, count = Listed().size(); i < count; ++i) {
         if (AnimationController* controller = Listed()[i].Get(); controller && controller->IsRunning()) {
             Base::Guarded([&] { controller->Step(Time::Delta()); });
         }
     }
+    InClockStep() = false;
+}
+
+void AnimationController::EvaluateAllJobs() {
+    static auto& handles = *new std::vector<JobHandle>;
+    for (const Handle<AnimationController> controller : WithJobs()) {
+        if (controller) {
+            controller->m_stream->Gather();
+            handles.push_back(Jobs::Schedule(StreamEvaluation{controller->m_stream.get()}));
+        }
+    }
+    Jobs::KickOff();
+    for (JobHandle& handle : handles) {
+        handle.Complete();
+    }
+    handles.clear();
+    for (const Handle<AnimationController> controller : WithJobs()) {
+        if (controller) {
+            controller->m_jobsListed = false;
+            Base::Guarded([&] { controller->m_stream->Apply(); });
+        }
+    }
+    WithJobs().clear();
+}
+
+void AnimationController::EvaluateJobs() {
+    if (!m_stream || !m_stream->HasDueJobs()) {
+        return;
+    }
+    if (InClockStep()) {
+        if (!std::exchange(m_jobsListed, true)) {
+            WithJobs().emplace_back(this);
+        }
+        return;
+    }
+    m_stream->Gather();
+    m_stream->Evaluate();
+    m_stream->Apply();
+}
+
+PoseStream& AnimationController::Stream() {
+    if (!m_stream) {
+        m_stream = std::make_unique<PoseStream>();
+    }
+    return *m_stream;
 }
 
 ChartRun* AnimationController::CurrentRun() {

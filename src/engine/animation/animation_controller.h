@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/event.h"
+#include "engine/animation/pose_stream.h"
 #include "engine/animation/state_chart.h"
 #include "engine/scene/component.h"
 
@@ -14,6 +15,7 @@ namespace Engine {
 class ChartRun;
 class PoseGraph;
 class Rig;
+class Transform;
 
 /// Animates its object and those below it: by a state chart, by pose graphs, or both. While it runs it is stepped with
 /// the scaled clock, between `Update` and `LateUpdate`, seen or not.
@@ -59,6 +61,12 @@ public:
     /// One step by hand, of `seconds` times the speed. `Step(0)` shows the present pose.
     void Step(float seconds);
 
+    /// A bone of this controller's pose stream, for the jobs of its graphs (see `JobNode`). Throws for a transform that
+    /// is absent or not at or below this controller's object. Binding a transform again gives the same handle.
+    [[nodiscard]] TransformStreamHandle BindStreamTransform(Handle<Transform> transform);
+    /// Lets the jobs of its graphs read where a transform anywhere in the scene is. Throws for an absent one.
+    [[nodiscard]] TransformSceneHandle BindSceneTransform(Handle<Transform> transform);
+
     [[nodiscard]] Rig& GetRig();
     /// Calls the event's method on this object's components, and raises `onEvent`.
     void Send(const MotionEvent& event);
@@ -76,7 +84,15 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    friend PoseGraph;
+
     static void StepAll();
+    /// Runs the jobs that the steps of the controllers' graphs have queued, all controllers at once.
+    static void EvaluateAllJobs();
+    /// After a graph has posed the objects: runs its jobs now, or, in the clock's step, lists this controller for
+    /// `EvaluateAllJobs`.
+    void EvaluateJobs();
+    [[nodiscard]] PoseStream& Stream();
 
     /// Null without a chart.
     [[nodiscard]] ChartRun* CurrentRun();
@@ -88,8 +104,11 @@ private:
     std::shared_ptr<ChartRun> m_run;
     std::vector<std::shared_ptr<PoseGraph>> m_graphs;
     std::unique_ptr<Rig> m_rig;
+    std::unique_ptr<PoseStream> m_stream;
     /// Whether `StepAll` knows of it.
     bool m_listed = false;
+    /// Whether `EvaluateAllJobs` knows of it.
+    bool m_jobsListed = false;
 };
 
 }  // namespace Engine

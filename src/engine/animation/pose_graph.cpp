@@ -10,7 +10,7 @@ void PoseGraph::Step(double seconds) {
     }
     const std::shared_ptr<PoseGraph> keptAlive = Base::Share(this);
     Rig& rig = m_controller->GetRig();
-    PoseStep step{rig, m_writesLeft};
+    PoseStep step{rig, m_writesLeft, {}, &m_controller->Stream()};
     root->Advance(seconds, step);
 
     ScratchPose pose(rig.Rest());
@@ -21,6 +21,7 @@ void PoseGraph::Step(double seconds) {
             rig.Write(channel, (*pose)[channel]);
         }
     }
+    m_controller->EvaluateJobs();
 
     if (!step.events.empty() && !m_sending) {
         Send(step.events);

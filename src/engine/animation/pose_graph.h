@@ -21,9 +21,9 @@ public:
 
     [[nodiscard]] Handle<AnimationController> Controller() const noexcept { return m_controller; }
 
-    /// Moves the nodes on, poses the objects, and then sends the events that were passed, in order. Their handlers may
-    /// change or drop the graph; a step that they make sends no events. Does nothing without a root, or once the
-    /// controller is gone.
+    /// Moves the nodes on, poses the objects, runs the jobs of its job nodes, and then sends the events that were
+    /// passed, in order. Their handlers may change or drop the graph; a step that they make sends no events. Does
+    /// nothing without a root, or once the controller is gone. In the clock's step the jobs run later, see `JobNode`.
     void Step(double seconds);
 
     std::string name;

@@ -7,6 +7,8 @@
 
 namespace Engine {
 
+class PoseStream;
+
 /// What one step of a graph gathers from its nodes.
 struct PoseStep {
     /// An event that was passed `delay` seconds into the step.
@@ -22,6 +24,8 @@ struct PoseStep {
     /// For each channel, in how many more steps it is written.
     std::vector<std::uint8_t>& writesLeft;
     std::vector<Due> events{};
+    /// Where job nodes queue their jobs; null runs none.
+    PoseStream* stream = nullptr;
 };
 
 /// Whether a pose holds values, or differences that are to be added to another pose.

@@ -21,6 +21,10 @@ void CommandList::ClearTarget(std::optional<Color> color, bool depth) {
     Add([=](Painter& painter) { painter.Clear(color, depth); });
 }
 
+void CommandList::ClearStencil() {
+    Add([](Painter& painter) { painter.ClearStencil(); });
+}
+
 void CommandList::SetTarget(Handle<RenderTexture> target) {
     Add([=](Painter& painter) { painter.SetTarget(target); });
 }

@@ -26,6 +26,8 @@ public:
     /// running, nor seen by the camera.
     void DrawRenderer(Handle<Renderer> renderer, Handle<Material> material, int subMesh = 0, int pass = kAllPasses);
     void ClearTarget(std::optional<Color> color, bool depth = true);
+    /// Leaves the colour and the depth as they are.
+    void ClearStencil();
     /// For the rest of this list. Null is the screen.
     void SetTarget(Handle<RenderTexture> target);
     /// Copies `source` over `destination`. For either, null stands for what is being drawn into.

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/camera.h"
 #include "engine/graphics/camera_rig.h"
+#include "engine/graphics/command_list.h"
 #include "engine/graphics/detail_group.h"
 #include "engine/graphics/device.h"
 #include "engine/graphics/importers.h"
@@ -13,9 +14,26 @@
 #include "engine/graphics/screen.h"
 #include "engine/graphics/skinned_renderer.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/maths/finite.h"
 
 namespace Engine {
 namespace {
+
+/// A stored field of a light that refuses a value that is not finite, which would reach every lit pixel.
+template <class Member>
+struct FiniteLightWriter {
+    void operator()(Light& self, Member value) const {
+        RequireFinite(name, value);
+        self.*member = value;
+    }
+    std::string_view name;
+    Member Light::*member;
+};
+
+template <class Member>
+Base::Detail::MemberReader<Light, Member> Reader(Member Light::*member) {
+    return {member};
+}
 
 void RegisterScreen(Base::TypeRegistry& types) {
     types.Namespace("Engine.Screen")
@@ -118,7 +136,48 @@ void RegisterCamera(Base::TypeRegistry& types) {
         .Method("ViewportToWorld", &Camera::ViewportToWorld)
         .Method("WorldToScreen", &Camera::WorldToScreen)
         .Method("ScreenToWorld", &Camera::ScreenToWorld)
-        .Method("ScreenRay", &Camera::ScreenRay);
+        .Method("ScreenRay", &Camera::ScreenRay)
+        .Method("AddCommands", &Camera::AddCommands)
+        .Names({"stage", "commands"})
+        .DocMember("Plays the list at that stage of each of its renders, for as long as it is attached.")
+        .Method("RemoveCommands", &Camera::RemoveCommands)
+        .Names({"stage", "commands"});
+}
+
+void RegisterCommandList(Base::TypeRegistry& types) {
+    types
+        .Enum<CameraStage>("Engine.CameraStage", {{"BeforeOpaque", CameraStage::BeforeOpaque},
+                                                  {"AfterOpaque", CameraStage::AfterOpaque},
+                                                  {"AfterTransparent", CameraStage::AfterTransparent},
+                                                  {"AfterEverything", CameraStage::AfterEverything}})
+        .Doc("Where in a camera's render its command lists play.");
+    types.Class<CommandList>("Engine.CommandList")
+        .Doc("Drawing recorded once and played at a camera's stage, with the values of the moment it plays.")
+        .Constructor<>()
+        .Property("name", &CommandList::name)
+        .ReadOnly("count", &CommandList::Count)
+        .Method("DrawRenderer", &CommandList::DrawRenderer, {0, kAllPasses})
+        .Names({"renderer", "material", "subMesh", "pass"})
+        .DocMember("A sub-mesh of the renderer where it is when the list plays, posed, under its blocks for that slot.")
+        .Method("ClearTarget", &CommandList::ClearTarget, {true})
+        .Names({"color", "depth"})
+        .Method("ClearStencil", &CommandList::ClearStencil)
+        .Method("SetTarget", &CommandList::SetTarget)
+        .Names({"target"})
+        .DocMember("For the rest of the list; nil is the screen.")
+        .Method("Blit", &CommandList::Blit, {Base::Value(), kAllPasses})
+        .Names({"source", "destination", "material", "pass"})
+        .DocMember("Copies the source over the destination; nil for either is what is being drawn into.")
+        .Method("SetGlobalFloat", [](CommandList& self, const std::string& name,
+                                     float value) { self.SetGlobal(name, Vector4(value, 0.0f, 0.0f, 0.0f)); })
+        .Names({"name", "value"})
+        .Method("SetGlobalColor",
+                [](CommandList& self, const std::string& name, Color value) { self.SetGlobal(name, ToVector(value)); })
+        .Names({"name", "value"})
+        .Method("SetGlobalTexture",
+                [](CommandList& self, const std::string& name, Handle<Texture> value) { self.SetGlobal(name, value); })
+        .Names({"name", "value"})
+        .Method("Clear", &CommandList::Clear);
 }
 
 void RegisterCameraParts(Base::TypeRegistry& types) {
@@ -157,13 +216,14 @@ void RegisterLighting(Base::TypeRegistry& types) {
     types.Class<Light, Component>("Engine.Light")
         .Doc("Shines along its object's +Z, or all around; readable while disabled.")
         .Field("kind", &Light::kind)
-        .Field("color", &Light::color)
-        .Field("intensity", &Light::intensity)
-        .Field("range", &Light::range)
-        .Field("spotAngle", &Light::spotAngle)
+        .Field("color", Reader(&Light::color), FiniteLightWriter<Color>{"color", &Light::color})
+        .Field("intensity", Reader(&Light::intensity), FiniteLightWriter<float>{"intensity", &Light::intensity})
+        .Field("range", Reader(&Light::range), FiniteLightWriter<float>{"range", &Light::range})
+        .Field("spotAngle", Reader(&Light::spotAngle), FiniteLightWriter<float>{"spotAngle", &Light::spotAngle})
         .Field("shadows", &Light::shadows)
-        .Field("shadowBias", &Light::shadowBias)
-        .Field("bounceIntensity", &Light::bounceIntensity)
+        .Field("shadowBias", Reader(&Light::shadowBias), FiniteLightWriter<float>{"shadowBias", &Light::shadowBias})
+        .Field("bounceIntensity", Reader(&Light::bounceIntensity),
+               FiniteLightWriter<float>{"bounceIntensity", &Light::bounceIntensity})
         .Field("bakeType", &Light::bakeType)
         .Field("publishedElsewhere", &Light::publishedElsewhere)
         .DocMember("Left out of each render's own lights, since something else hands it to shaders.");
@@ -202,6 +262,7 @@ void RegisterGraphicsTypes(Base::TypeRegistry& types) {
     RegisterScreen(types);
     RegisterRenderers(types);
     RegisterCamera(types);
+    RegisterCommandList(types);
     RegisterCameraParts(types);
     RegisterLighting(types);
     AddGraphicsImporters();

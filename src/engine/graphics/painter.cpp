@@ -82,6 +82,12 @@ void Painter::Clear(std::optional<Color> color, bool depth) {
     }
 }
 
+void Painter::ClearStencil() {
+    if (Bind()) {
+        ClearBoundStencil();
+    }
+}
+
 void Painter::Draw(const DrawCall& call, const Overrides& overrides) {
     if (!call.mesh || !call.material || call.subMesh < 0 || call.subMesh >= call.mesh->SubMeshCount()) {
         return;

@@ -45,6 +45,8 @@ public:
 
     /// Within the viewport. The stencil is cleared with the depth.
     void Clear(std::optional<Color> color, bool depth = true);
+    /// Within the viewport, and leaving the colour and the depth as they are.
+    void ClearStencil();
     /// Throws for a pass that the shader does not have.
     void Draw(const DrawCall& call, const Overrides& overrides = {});
     /// Covers the viewport with `source`, through `material` (as its "_MainTex") if there is one.

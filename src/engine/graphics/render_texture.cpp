@@ -105,4 +105,10 @@ void ClearBoundTarget(std::optional<Color> color, bool depth) {
     }
 }
 
+void ClearBoundStencil() {
+    const GLint zero = 0;
+    glStencilMask(0xff);
+    glClearBufferiv(GL_STENCIL, 0, &zero);
+}
+
 }  // namespace Engine

@@ -36,5 +36,7 @@ private:
 
 /// Clears what GL draws into, whatever write masks the last draw left. The stencil goes with the depth.
 void ClearBoundTarget(std::optional<Color> color, bool depth);
+/// Clears the stencil alone of what GL draws into.
+void ClearBoundStencil();
 
 }  // namespace Engine

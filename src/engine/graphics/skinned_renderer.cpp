@@ -1,5 +1,7 @@
 #include "engine/graphics/skinned_renderer.h"
 
+#include "engine/loop/time.h"
+
 namespace Engine {
 namespace {
 
@@ -57,16 +59,24 @@ Handle<Mesh> SkinnedRenderer::PosedMesh() {
     }
     const MeshData& source = mesh->Data();
     const Matrix4 worldToLocal = GetTransform()->WorldToLocal();
-    m_palette.clear();
+    m_nextPalette.clear();
     for (std::size_t joint = 0; joint < source.bindPoses.size(); ++joint) {
-        m_palette.push_back(worldToLocal * JointToWorld(joint));
+        m_nextPalette.push_back(worldToLocal * JointToWorld(joint));
     }
+    // Every camera and every command list of a frame asks for the pose, which rarely changes in between.
+    const std::int64_t frame = Time::FrameCount();
+    if (m_posed && m_posedFrame == frame && m_posedFrom == mesh && m_nextPalette == m_palette) {
+        return m_posed;
+    }
+    std::swap(m_palette, m_nextPalette);
     m_skinned = source;
     Skin(source, m_palette, m_skinned);
     if (!m_posed) {
         m_posed = Create<Mesh>();
     }
     m_posed->Set(m_skinned);
+    m_posedFrame = frame;
+    m_posedFrom = mesh;
     return m_posed;
 }
 

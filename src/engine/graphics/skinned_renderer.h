@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -22,7 +23,9 @@ public:
     [[nodiscard]] Handle<Mesh> MeshToDraw(Matrix4& model) override;
 
     /// The mesh as the bones now hold it, in this object's space; null without a mesh. It is the renderer's, and is
-    /// overwritten by the next call or draw.
+    /// overwritten by the next call or draw that finds the bones moved, another mesh, or a new frame: a pose is skinned
+    /// once a frame however many cameras and command lists draw it, so a change to the mesh's own data shows from the
+    /// next frame.
     Handle<Mesh> PosedMesh();
 
     Handle<Mesh> mesh;
@@ -35,9 +38,14 @@ private:
     /// Takes the mesh's vertices into the world, as far as they follow that joint.
     [[nodiscard]] Matrix4 JointToWorld(std::size_t joint) const;
 
+    /// Of the pose in `m_posed`, and the one being asked for.
     std::vector<Matrix4> m_palette;
+    std::vector<Matrix4> m_nextPalette;
     MeshData m_skinned;
     Handle<Mesh> m_posed;
+    /// What `m_posed` was skinned from, and in which frame.
+    Handle<Mesh> m_posedFrom;
+    std::int64_t m_posedFrame = -1;
 };
 
 }  // namespace Engine

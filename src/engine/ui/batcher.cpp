@@ -75,7 +75,7 @@ void Batcher::Add(const MeshData& mesh, const Matrix4& placement, const Look& lo
     }
 }
 
-void Batcher::Finish(Mesh& mesh, const Matrix4& model, CommandList& commands, bool clearsStencil) {
+void Batcher::Finish(Mesh& mesh, const Matrix4& model, CommandList& commands, bool clearsDepth) {
     static const PropertyId glyphsId = "_Glyphs";
     static const PropertyId stencilId = "_Stencil";
     static const PropertyId stencilCompId = "_StencilComp";
@@ -92,8 +92,11 @@ void Batcher::Finish(Mesh& mesh, const Matrix4& model, CommandList& commands, bo
     mesh.Set(m_merged);
 
     const bool masks = std::ranges::any_of(m_batches, [](const Batch& batch) { return batch.step != MaskStep::None; });
-    if (masks && clearsStencil) {
+    if (masks && clearsDepth) {
         commands.ClearTarget(std::nullopt, true);
+    } else if (masks) {
+        // Among what a camera draws, a planar shadow's stencil, say, would stop the masks from opening.
+        commands.ClearStencil();
     }
     for (int i = 0; const Batch& batch : m_batches) {
         PropertySet values;

@@ -30,9 +30,9 @@ public:
 
     void Clear();
     void Add(const MeshData& mesh, const Matrix4& placement, const Look& look);
-    /// Gives the geometry to `mesh`, and replaces `commands` by the draws of it. With `clearsStencil`, a list that
-    /// masks begins by clearing the stencil and the depth.
-    void Finish(Mesh& mesh, const Matrix4& model, CommandList& commands, bool clearsStencil = false);
+    /// Gives the geometry to `mesh`, and replaces `commands` by the draws of it. A list that masks begins by clearing
+    /// the stencil, which what was drawn before may have written, and the depth too with `clearsDepth`.
+    void Finish(Mesh& mesh, const Matrix4& model, CommandList& commands, bool clearsDepth = false);
 
 private:
     struct Batch {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <stdexcept>
 
 #include "engine/graphics/device.h"
 #include "engine/graphics/frame_rendering.h"
@@ -20,8 +21,11 @@ constexpr Color kPressedColor{0.14f, 0.15f, 0.18f, 0.9f};
 /// Between a backdrop's edge and its text.
 constexpr float kPadding = 4.0f;
 
-Rect ToScreen(Rect rect) {
-    return {rect.x, Screen::Size().y - rect.y - rect.height, rect.width, rect.height};
+/// Keeps only the part of `area` that lies in `bounds`.
+Rect Clip(Rect area, Rect bounds) {
+    const Vector2 min = glm::max(area.Min(), bounds.Min());
+    const Vector2 max = glm::max(glm::min(area.Max(), bounds.Max()), min);
+    return {min.x, min.y, max.x - min.x, max.y - min.y};
 }
 
 class Overlay {
@@ -29,7 +33,16 @@ public:
     struct Press {
         Vector2 start{};
         Vector2 position{};
+        bool began = false;
         bool released = false;
+    };
+
+    /// The window whose content is being drawn.
+    struct OpenWindow {
+        int id = 0;
+        /// On the screen, from the top-left corner.
+        Rect rect;
+        std::optional<Rect> dragArea;
     };
 
     static Overlay& Instance() {
@@ -37,7 +50,16 @@ public:
         return overlay;
     }
 
+    /// From the top-left corner of the window being drawn, or of the screen, to the screen's bottom-left corner.
+    [[nodiscard]] Rect ToScreen(Rect rect) const {
+        const Vector2 origin = m_window ? m_window->rect.Min() : Vector2{};
+        return {origin.x + rect.x, Screen::Size().y - origin.y - rect.y - rect.height, rect.width, rect.height};
+    }
+
     void Add(Rect rect, std::optional<Color> backdrop, std::string_view text, const Style& style, Ui::Align usual) {
+        if (backdrop && backdrop->a <= 0.0f) {
+            backdrop.reset();
+        }
         const float padding = backdrop ? kPadding : 0.0f;
         const Rect box{rect.x + padding, rect.y + padding, rect.width - 2.0f * padding, rect.height - 2.0f * padding};
         const Ui::TextStyle textStyle{.font = style.font,
@@ -46,11 +68,49 @@ public:
                                       .align = style.align.value_or(usual),
                                       .wrap = style.wrap,
                                       .truncate = backdrop.has_value()};
-        m_items.push_back({rect, backdrop, Ui::LayOutText(Ui::ToLetters(text, true), textStyle, box), style.color});
+        if (backdrop) {
+            backdrop = *backdrop * m_tint;
+        }
+        m_items.push_back(
+            {rect, backdrop, Ui::LayOutText(Ui::ToLetters(text, true), textStyle, box), style.color * m_tint});
+    }
+
+    [[nodiscard]] Rect Window(int id, Rect rect, const Base::Action<int>& content, std::string_view title,
+                              const Style& style) {
+        if (m_window) {
+            throw std::logic_error("A GUI window cannot be opened inside another");
+        }
+        rect = Dragged(id, rect);
+        Add(ToScreen(rect), style.background.value_or(kBoxColor), title, style, Ui::Align::Top);
+        m_window = OpenWindow{.id = id, .rect = rect};
+        try {
+            content(id);
+        } catch (...) {
+            m_window.reset();
+            throw;
+        }
+        const std::optional<Rect> area = std::exchange(m_window, std::nullopt)->dragArea;
+        if (area) {
+            TakeDrag(id, *area);
+        }
+        return rect;
+    }
+
+    void DragWindow(std::optional<Rect> area) {
+        if (!m_window) {
+            throw std::logic_error("DragWindow is only for a GUI window's content");
+        }
+        const Rect window = m_window->rect;
+        const Rect whole{0.0f, 0.0f, window.width, window.height};
+        const Rect local = Clip(area.value_or(whole), whole);
+        m_window->dragArea = Rect{window.x + local.x, window.y + local.y, local.width, local.height};
     }
 
     /// By finger.
     [[nodiscard]] const std::map<int, Press>& Presses() const { return m_presses; }
+
+    void SetTint(Color tint) { m_tint = tint; }
+    [[nodiscard]] Color Tint() const { return m_tint; }
 
 private:
     struct Item {
@@ -63,13 +123,15 @@ private:
     Overlay() {
         Input::OnUpdated() += {this, &Overlay::FollowPresses};
         OnPhase(Phase::EndGui) += {this, &Overlay::Draw};
+        // Made by the frame's first GUI call, after this frame's input: a press that began in it still counts.
+        FollowPresses();
     }
 
     void FollowPresses() {
         const std::map<int, Press> before = std::exchange(m_presses, {});
         const auto follow = [&](int finger, Vector2 position, bool began, bool released) {
             if (began || before.contains(finger)) {
-                m_presses[finger] = {began ? position : before.at(finger).start, position, released};
+                m_presses[finger] = {began ? position : before.at(finger).start, position, began, released};
             }
         };
         for (const Touch& touch : Input::Touches()) {
@@ -85,6 +147,7 @@ private:
     }
 
     void Draw() {
+        m_tint = kWhite;
         const std::vector<Item> items = std::exchange(m_items, {});
         if (items.empty() || !Device::IsOpen()) {
             return;
@@ -111,24 +174,100 @@ private:
         }
     }
 
+    /// A window that a finger is dragging.
+    struct Drag {
+        int finger = 0;
+        /// Where the finger was when the window last moved.
+        Vector2 position{};
+    };
+
+    /// Moves the window by how far its finger has gone since the last frame, and lets go once the finger is lifted.
+    [[nodiscard]] Rect Dragged(int id, Rect rect) {
+        const auto drag = m_drags.find(id);
+        if (drag == m_drags.end()) {
+            return rect;
+        }
+        const auto press = m_presses.find(drag->second.finger);
+        if (press == m_presses.end()) {
+            m_drags.erase(drag);
+            return rect;
+        }
+        // Screens count up from the bottom, and windows down from the top.
+        const Vector2 moved = press->second.position - drag->second.position;
+        rect.x += moved.x;
+        rect.y -= moved.y;
+        drag->second.position = press->second.position;
+        if (press->second.released) {
+            m_drags.erase(drag);
+        }
+        return rect;
+    }
+
+    /// `area` is on the screen, from the top-left corner.
+    void TakeDrag(int id, Rect area) {
+        if (m_drags.contains(id)) {
+            return;
+        }
+        const Rect onScreen = ToScreen(area);
+        for (const auto& [finger, press] : m_presses) {
+            const bool taken =
+                std::ranges::any_of(m_drags, [&](const auto& drag) { return drag.second.finger == finger; });
+            if (press.began && !press.released && !taken && onScreen.Contains(press.start)) {
+                m_drags[id] = {finger, press.position};
+                return;
+            }
+        }
+    }
+
     std::vector<Item> m_items;
     std::map<int, Press> m_presses;
+    std::map<int, Drag> m_drags;
+    std::optional<OpenWindow> m_window;
+    Color m_tint = kWhite;
     Ui::Batcher m_batcher;
     Handle<Mesh> m_mesh;
 };
 
 }  // namespace
 
+const Skin& CurrentSkin() {
+    static const Skin skin{
+        .label = {.align = Ui::Align::TopLeft, .background = kTransparent},
+        .box = {.align = Ui::Align::Top, .background = kBoxColor},
+        .button = {.align = Ui::Align::Center},
+        .window = {.align = Ui::Align::Top, .background = kBoxColor},
+    };
+    return skin;
+}
+
+void SetColor(Color color) {
+    Overlay::Instance().SetTint(color);
+}
+
+Color GetColor() {
+    return Overlay::Instance().Tint();
+}
+
 void Label(Rect rect, std::string_view text, const Style& style) {
-    Overlay::Instance().Add(ToScreen(rect), std::nullopt, text, style, Ui::Align::TopLeft);
+    Overlay& overlay = Overlay::Instance();
+    overlay.Add(overlay.ToScreen(rect), style.background, text, style, Ui::Align::TopLeft);
 }
 
 void Box(Rect rect, std::string_view text, const Style& style) {
-    Overlay::Instance().Add(ToScreen(rect), kBoxColor, text, style, Ui::Align::Top);
+    Overlay& overlay = Overlay::Instance();
+    overlay.Add(overlay.ToScreen(rect), style.background.value_or(kBoxColor), text, style, Ui::Align::Top);
+}
+
+Rect Window(int id, Rect rect, const Base::Action<int>& content, std::string_view title, const Style& style) {
+    return Overlay::Instance().Window(id, rect, content, title, style);
+}
+
+void DragWindow(std::optional<Rect> area) {
+    Overlay::Instance().DragWindow(area);
 }
 
 bool Button(Rect rect, std::string_view text, const Style& style) {
-    rect = ToScreen(rect);
+    rect = Overlay::Instance().ToScreen(rect);
     bool pressed = false;
     bool clicked = false;
     for (const auto& [finger, press] : Overlay::Instance().Presses()) {

@@ -123,14 +123,26 @@ void RegisterGui(Base::TypeRegistry& types) {
         .Field("bold", &Gui::Style::bold)
         .Field("wrap", &Gui::Style::wrap)
         .Field("color", &Gui::Style::color)
-        .Field("align", &Gui::Style::align);
+        .Field("align", &Gui::Style::align)
+        .Field("background", &Gui::Style::background);
+
+    types.Record<Gui::Skin>("Engine.GuiSkin")
+        .Doc("The style that each kind of immediate-mode GUI element has when nothing else is asked for.")
+        .Field("label", &Gui::Skin::label)
+        .Field("box", &Gui::Skin::box)
+        .Field("button", &Gui::Skin::button)
+        .Field("window", &Gui::Skin::window);
 
     const Base::Value plain{Base::Value::Map()};
     types.Namespace("Engine.Gui")
-        .Doc("The immediate-mode GUI, drawn each frame: labels, boxes and buttons.")
+        .Doc("The immediate-mode GUI, drawn each frame: labels, boxes, buttons and draggable windows.")
+        .StaticProperty("skin", &Gui::CurrentSkin)
+        .StaticProperty("color", &Gui::GetColor, &Gui::SetColor)
         .Static("Label", &Gui::Label, {plain})
         .Static("Box", &Gui::Box, {plain})
-        .Static("Button", &Gui::Button, {plain});
+        .Static("Button", &Gui::Button, {plain})
+        .Static("Window", &Gui::Window, {plain})
+        .Static("DragWindow", &Gui::DragWindow, {Base::Value()});
 }
 
 }  // namespace

@@ -52,6 +52,13 @@ SfxManager::Players SfxManager::Obtain(const std::string& resPath) {
     }
     if (obtained.empty()) {
         obtained.push_back(std::make_shared<Player>(nextSfxID(), resPath));
+    } else {
+        // The entry moves to the new id, so that a replay allocates nothing.
+        SfxPlayer& reused = *obtained.front();
+        auto entry = m_sfxMap.extract(reused.ID);
+        reused.ID = nextSfxID();
+        entry.key() = reused.ID;
+        m_sfxMap.insert(std::move(entry));
     }
     return obtained;
 }

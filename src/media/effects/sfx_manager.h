@@ -18,7 +18,8 @@ class Component;
 namespace Framework::Sfx {
 
 /// Plays visual effects by resource path, and keeps the stopped ones so that playing a path again costs neither a load
-/// nor a copy. A player keeps its id when it is reused, so forget both once the effect has stopped.
+/// nor a copy. A reused player gets a new id, so the id of a play that has stopped no longer stops or moves anything;
+/// the player itself is shared with its next play, so forget it once the effect has stopped.
 ///
 /// Main thread only. A player's callbacks may call anything here.
 class SfxManager final : public Utils::NonEngine::Singleton<SfxManager> {
@@ -77,7 +78,8 @@ private:
         std::uint64_t serial = 0;
     };
 
-    /// Takes the path's oldest cached player if that is a `Player`, or else makes one. It is in no list but the result.
+    /// Takes the path's oldest cached player if that is a `Player`, or else makes one, and gives it a new id. It is in
+    /// no list but the result.
     template <class Player>
     [[nodiscard]] Players Obtain(const std::string& resPath);
     void GoLive(Players& obtained);

@@ -96,7 +96,8 @@ public:
     virtual void ReleaseRes();
     virtual void SyncTransform();
 
-    const int ID;
+    /// Given afresh at each play, so an id kept from an earlier play of the same player reaches nothing.
+    int ID;
     /// The time to live: seconds up to 40, milliseconds above that, and for ever from 0 down.
     float TTL = 0.0f;
     /// The real time at which it was last cached.

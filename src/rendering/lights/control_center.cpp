@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/graphics/properties.h"
+#include "engine/maths/finite.h"
 #include "engine/scene/scene_object.h"
 #include "rendering/lights/realtime_light.h"
 
@@ -84,6 +85,8 @@ void ControlCenter::Reset() {
 
 void ControlCenter::SetLightLerpTarget(Color targetEnvironmentMultiplier, Color targetMainLightMultiplier,
                                        float speed) {
+    Engine::RequireFinite("targetEnvironmentMultiplier", targetEnvironmentMultiplier);
+    Engine::RequireFinite("targetMainLightMultiplier", targetMainLightMultiplier);
     _targetEnvironmentMultiplier = targetEnvironmentMultiplier;
     _targetMainLightMultiplier = targetMainLightMultiplier;
     _lerpSpeed = speed;
@@ -91,12 +94,15 @@ void ControlCenter::SetLightLerpTarget(Color targetEnvironmentMultiplier, Color 
 }
 
 void ControlCenter::LightsOff(float speed, float offFactor, bool force) {
+    Engine::RequireFinite("offFactor", offFactor);
     const Color off{offFactor, offFactor, offFactor, 1.0f};
     LightsOff(speed, off, off, force);
 }
 
 void ControlCenter::LightsOff(float speed, Color targetEnvironmentMultiplier, Color targetMainLightMultiplier,
                               bool force) {
+    Engine::RequireFinite("targetEnvironmentMultiplier", targetEnvironmentMultiplier);
+    Engine::RequireFinite("targetMainLightMultiplier", targetMainLightMultiplier);
     if (force) {
         SetLightLerpTarget(targetEnvironmentMultiplier, targetMainLightMultiplier, speed);
         _lightsOffCount = 1;

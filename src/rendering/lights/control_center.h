@@ -9,8 +9,8 @@ namespace Torvik::Graphics {
 /// Dims and restores the whole scene's lighting through the global colours "_MainLightMultiplier" and
 /// "_EnvironmentMultiplier", which it writes every frame. Requests that are not forced are counted: the scene brightens
 /// only once each `LightsOff` has had its `LightsOn`. Each move covers a share of the remaining way per frame, whatever
-/// the frame's length. Every scene load and change of the active scene puts both back to white and forgets the
-/// requests. It survives scene loads. Main thread only.
+/// the frame's length. A factor or colour that is not finite throws, and changes nothing. Every scene load and change
+/// of the active scene puts both back to white and forgets the requests. It survives scene loads. Main thread only.
 class ControlCenter final : public Engine::Component {
 public:
     /// The one in force, or null.

@@ -1,11 +1,66 @@
 #include "rendering/lights/light_types.h"
 
+#include <optional>
+
 #include "base/type_registry.h"
+#include "engine/maths/finite.h"
 #include "rendering/lights/control_center.h"
 #include "rendering/lights/realtime_light.h"
 
 namespace Torvik::Graphics {
 namespace {
+
+/// A multiplier that refuses a colour that is not finite, which would reach every lit pixel.
+struct FiniteWriter {
+    void operator()(ControlCenter& self, Engine::Color value) const {
+        Engine::RequireFinite(name, value);
+        self.*member = value;
+    }
+    std::string_view name;
+    Engine::Color ControlCenter::*member;
+};
+
+Base::Detail::MemberReader<ControlCenter, Engine::Color> Reader(Engine::Color ControlCenter::*member) {
+    return {member};
+}
+
+using SortHooks = RealtimeLightGroup::BeforeLightRefreshSort;
+using LightList = RealtimeLightGroup::LightList;
+
+/// A script's sort hook, which cannot change a list in place: it gets a copy, and a list that it returns takes the
+/// list's place.
+struct ScriptSortHook final : SortHooks::Handler::Target {
+    using Script = Base::Delegate<std::optional<LightList>(LightList)>;
+
+    explicit ScriptSortHook(Script hook) : script(std::move(hook)) {}
+
+    void Call(LightList& list) override {
+        if (std::optional<LightList> replaced = script(list)) {
+            list = std::move(*replaced);
+        }
+    }
+    [[nodiscard]] bool Equals(const Target& other) const override {
+        const auto* same = dynamic_cast<const ScriptSortHook*>(&other);
+        return same && same->script == script;
+    }
+    [[nodiscard]] bool Expired() const override { return !script; }
+
+    Script script;
+};
+
+void EditSortHooks(void* address, Base::BoundEvent::Edit edit, const Base::Value& handler) {
+    auto& hooks = *static_cast<SortHooks*>(address);
+    if (edit == Base::BoundEvent::Edit::Clear) {
+        hooks.Clear();
+        return;
+    }
+    const SortHooks::Handler hook(std::make_shared<ScriptSortHook>(Base::FromValue<ScriptSortHook::Script>(handler)));
+    if (edit == Base::BoundEvent::Edit::Add) {
+        hooks += hook;
+    } else {
+        hooks -= hook;
+    }
+}
 
 void RegisterRealtimeLights(Base::TypeRegistry& types) {
     using Light = RealtimeLight;
@@ -55,6 +110,13 @@ void RegisterRealtimeLights(Base::TypeRegistry& types) {
         .DocMember("In the order they are published: tag \"MainLight\" first, then by priority, then as they came.")
         .ReadOnly("isValid", &Group::isValid)
         .ReadOnly("isDirty", &Group::isDirty)
+        .ReadOnly("BeforeRefreshSortCallback",
+                  [](Group& self) {
+                      return Base::Detail::Construct<Base::BoundEvent>(Base::ToValue(self),
+                                                                       &self.BeforeRefreshSortCallback, &EditSortHooks);
+                  })
+        .DocMember("An event raised with a copy of the point lights before they are read; a list that a handler "
+                   "returns takes their place. A handler's error is logged, and the refresh goes on.")
         .Event("OnLightRefreshCallback", &Group::OnLightRefreshCallback)
         .DocMember("Raised after each publication with the directional and the point lights, all of them.");
 }
@@ -76,8 +138,10 @@ void RegisterControlCenter(Base::TypeRegistry& types) {
         .Names({"targetEnvironmentMultiplier", "targetMainLightMultiplier", "speed"})
         .ReadOnly("lightsOffCount", &Self::lightsOffCount)
         .ReadOnly("isLerping", &Self::isLerping)
-        .Field("environmentMultiplier", &Self::environmentMultiplier)
-        .Field("mainLightMultiplier", &Self::mainLightMultiplier);
+        .Field("environmentMultiplier", Reader(&Self::environmentMultiplier),
+               FiniteWriter{"environmentMultiplier", &Self::environmentMultiplier})
+        .Field("mainLightMultiplier", Reader(&Self::mainLightMultiplier),
+               FiniteWriter{"mainLightMultiplier", &Self::mainLightMultiplier});
 }
 
 }  // namespace

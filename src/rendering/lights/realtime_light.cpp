@@ -6,6 +6,7 @@
 #include "base/log.h"
 #include "engine/graphics/properties.h"
 #include "engine/loop/time.h"
+#include "engine/maths/finite.h"
 #include "engine/scene/scene_object.h"
 
 namespace Torvik::Graphics {
@@ -42,9 +43,9 @@ float Distance(Color a, Color b) {
     return std::sqrt(Engine::SquaredLength(Engine::ToVector(a - b)));
 }
 
-/// The light of an entry that is there to be published, or null.
-Handle<Light> LiveLight(const RealtimeLightGroup::LightList& list, std::size_t i) {
-    return i < list.size() && list[i] ? list[i]->lightComp : nullptr;
+bool IsFinite(const Light& light) {
+    return std::isfinite(light.color.r) && std::isfinite(light.color.g) && std::isfinite(light.color.b) &&
+           std::isfinite(light.color.a) && std::isfinite(light.intensity) && std::isfinite(light.range);
 }
 
 /// 1 where the light shines on moving things in real time.
@@ -182,6 +183,8 @@ void RealtimeLight::DisableIfDark() {
 }
 
 void RealtimeLight::SetLerpTarget(Color color, float intensity, float speed) {
+    Engine::RequireFinite("the colour", color);
+    Engine::RequireFinite("the intensity", intensity);
     SetEnabled(true);
     if (speed >= 1.0f) {
         _isLerping = false;
@@ -321,6 +324,23 @@ void RealtimeLightGroup::InsertLight(LightList& list, Handle<RealtimeLight> ligh
     list.insert(after, light);
 }
 
+// A light whose values C++ has made other than finite is left dark rather than spoil every lit pixel.
+Handle<Light> RealtimeLightGroup::LiveLight(const LightList& list, std::size_t i) {
+    if (i >= list.size() || !list[i] || !list[i]->lightComp) {
+        return nullptr;
+    }
+    RealtimeLight& entry = *list[i];
+    if (IsFinite(*entry.lightComp)) {
+        entry._reportedNotFinite = false;
+        return entry.lightComp;
+    }
+    if (!std::exchange(entry._reportedNotFinite, true)) {
+        Base::LogError("The light of \"{}\" is left dark: its colour, intensity or range is not a finite number",
+                       entry.Owner()->Name());
+    }
+    return nullptr;
+}
+
 void RealtimeLightGroup::PublishDirectional(int slot) const {
     Engine::ShaderGlobals& globals = Engine::ShaderGlobals::Instance();
     Vector4 color(0.0f);
@@ -366,9 +386,10 @@ void RealtimeLightGroup::PublishPoints() {
 void RealtimeLightGroup::RefreshShaderParams() {
     PublishDirectional(0);
     PublishDirectional(1);
-    BeforeRefreshSortCallback(_lightList);
+    // A hook that fails, a script's above all, is logged with its place and does not stop the refresh.
+    Base::RaiseGuarded(BeforeRefreshSortCallback, _lightList);
     PublishPoints();
-    OnLightRefreshCallback(_directionalLightList, _lightList);
+    Base::RaiseGuarded(OnLightRefreshCallback, _directionalLightList, _lightList);
 }
 
 }  // namespace Torvik::Graphics

@@ -21,6 +21,7 @@ public:
 
     /// Enables this component, then moves the light's colour and intensity a share of the way each frame: `speed` of
     /// it in a sixtieth of a second. At 1 or more they are set at once. A light that ends dark disables this component.
+    /// A colour or intensity that is not finite throws, and changes nothing.
     void SetLerpTarget(Engine::Color color, float intensity, float speed);
     /// From nothing up to the light's colour and the intensity that it had when first seen.
     void FadeIn(float speed);
@@ -42,6 +43,8 @@ public:
     [[nodiscard]] float originalIntensity() const noexcept { return _oriIntensity; }
 
 private:
+    friend class RealtimeLightGroup;
+
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
@@ -59,6 +62,8 @@ private:
     bool _isLerping = false;
     float _lerpSpeed = 0.0f;
     float _oriIntensity = -1.0f;
+    /// Set while its light is left out for values that are not finite, which is logged once.
+    bool _reportedNotFinite = false;
 };
 
 /// The scene's one publisher of realtime lights: the first two directional and the first four point lights of its lists
@@ -70,7 +75,8 @@ public:
     using LightList = std::vector<Engine::Handle<RealtimeLight>>;
     /// Gets the group's own lists, directional then point, after each publication. It may change them.
     using OnLightRefresh = Base::Event<const LightList&, const LightList&>;
-    /// Gets the point-light list before it is read, and may reorder it or put another in its place.
+    /// Gets the point-light list before it is read, and may reorder it or put another in its place. A script's handler
+    /// gets a copy, and a list that it returns takes the list's place.
     using BeforeLightRefreshSort = Base::Event<LightList&>;
 
     /// The group in force, or null.
@@ -82,7 +88,7 @@ public:
     void AddLight(RealtimeLight& light);
     void RemoveLight(RealtimeLight& light);
     void SetDirty(bool dirty) noexcept { _isDirty = dirty; }
-    /// Publishes at once.
+    /// Publishes at once. A hook that throws is logged, and the others and the publication go on.
     void RefreshShaderParams();
     /// Puts `light` where it belongs in `list`: see the class.
     static void InsertLight(LightList& list, Engine::Handle<RealtimeLight> light);
@@ -103,6 +109,8 @@ private:
     void LateUpdate() override;
 
     [[nodiscard]] LightList& ListFor(RealtimeLight& light);
+    /// The light of an entry that is there to be published, or null.
+    static Engine::Handle<Engine::Light> LiveLight(const LightList& list, std::size_t i);
     void PublishDirectional(int slot) const;
     void PublishPoints();
 

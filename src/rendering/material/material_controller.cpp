@@ -206,6 +206,17 @@ void MaterialController::PlayEffect(MATERIAL_EFFECT_TYPE type, MATERIAL_EFFECT_M
     const auto running =
         std::ranges::find_if(_activeEffects, [type](const auto& effect) { return effect->type() == type; });
     const bool forward = mode == MATERIAL_EFFECT_MODE::FORWARD;
+    const auto play = [&](MaterialEffectBase& effect) {
+        try {
+            if constexpr (std::is_same_v<Arguments, MaterialEffectBase::Arguments>) {
+                effect.PlayByParams(mode, arguments);
+            } else {
+                effect.Play(mode, arguments);
+            }
+        } catch (const std::exception& error) {
+            throw std::invalid_argument(fmt::format("effect {}: {}", static_cast<int>(type), error.what()));
+        }
+    };
     if (running == _activeEffects.end()) {
         if (!forward) {
             return;
@@ -215,14 +226,19 @@ void MaterialController::PlayEffect(MATERIAL_EFFECT_TYPE type, MATERIAL_EFFECT_M
             return;
         }
         _activeEffects.insert(_activeEffects.begin(), std::move(effect));
-    } else if (forward) {
-        std::rotate(_activeEffects.begin(), running, std::next(running));
+        // A play that throws starts nothing: the effect goes back to the pool unseen.
+        try {
+            play(*_activeEffects.front());
+        } catch (...) {
+            Retire(0);
+            throw;
+        }
+        return;
     }
-    MaterialEffectBase& effect = *(forward ? _activeEffects.front() : *running);
-    if constexpr (std::is_same_v<Arguments, MaterialEffectBase::Arguments>) {
-        effect.PlayByParams(mode, arguments);
-    } else {
-        effect.Play(mode, arguments);
+    // A failed play leaves the order as it was.
+    play(**running);
+    if (forward) {
+        std::rotate(_activeEffects.begin(), running, std::next(running));
     }
 }
 

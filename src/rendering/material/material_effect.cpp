@@ -36,14 +36,25 @@ void MaterialEffectBase::ExitPresent() {
     _isPresenting = false;
 }
 
+// The plays read all their values before they change anything, so one that throws has only to be marked as it was.
 void MaterialEffectBase::Play(MATERIAL_EFFECT_MODE mode, const Tuple& tuple) {
     _wasAlive = std::exchange(isAlive, true);
-    OnPlay(mode, tuple);
+    try {
+        OnPlay(mode, tuple);
+    } catch (...) {
+        isAlive = _wasAlive;
+        throw;
+    }
 }
 
 void MaterialEffectBase::PlayByParams(MATERIAL_EFFECT_MODE mode, const Arguments& args) {
     _wasAlive = std::exchange(isAlive, true);
-    OnPlayByParams(mode, args);
+    try {
+        OnPlayByParams(mode, args);
+    } catch (...) {
+        isAlive = _wasAlive;
+        throw;
+    }
 }
 
 void MaterialEffectBase::Release() {

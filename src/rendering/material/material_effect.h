@@ -58,7 +58,7 @@ public:
     void ExitPresent();
     void ExecutePresent(float deltaTime) { OnExecutePresent(deltaTime); }
     void UpdateHue() { OnUpdateHue(); }
-    /// Marks it alive first.
+    /// Marks it alive first. A tuple that lacks a value, or holds one of the wrong type, throws and changes nothing.
     void Play(MATERIAL_EFFECT_MODE mode, const Tuple& tuple);
     /// The scripts' form. Marks it alive first, so an effect that has no such form keeps playing as it was.
     void PlayByParams(MATERIAL_EFFECT_MODE mode, const Arguments& args);

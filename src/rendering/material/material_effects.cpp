@@ -261,12 +261,14 @@ bool FreezeEffect::LoadAssets() {
 
 void FreezeEffect::OnPlay(MATERIAL_EFFECT_MODE mode, const Tuple& tuple) {
     if (mode == MATERIAL_EFFECT_MODE::FORWARD) {
+        const auto time = tuple.Get<float>(0);
+        const auto direction = tuple.Get<Engine::Vector3>(1);
         if (!CanPlay()) {
             return;
         }
         CountForward();
-        _time = tuple.Get<float>(0);
-        _frozenDir = tuple.Get<Engine::Vector3>(1);
+        _time = time;
+        _frozenDir = direction;
         PlayBeginSFX();
         StartRamp(mode);
         _frozen = 0.0f;
@@ -373,12 +375,13 @@ bool PetrifiedEffect::LoadAssets() {
 
 void PetrifiedEffect::OnPlay(MATERIAL_EFFECT_MODE mode, const Tuple& tuple) {
     if (mode == MATERIAL_EFFECT_MODE::FORWARD) {
+        const auto time = tuple.Get<float>(0);
         if (!CanPlay()) {
             return;
         }
         CountForward();
         PlayBeginSFX();
-        _time = tuple.Get<float>(0);
+        _time = time;
         StartRamp(mode);
         _petrified = 0.0f;
     } else if (CountBack()) {
@@ -470,6 +473,9 @@ bool DissolveEffect::LoadAssets() {
 }
 
 void DissolveEffect::OnPlay(MATERIAL_EFFECT_MODE mode, const Tuple& tuple) {
+    const auto time = tuple.Get<float>(0);
+    const auto edgeWidth = tuple.Get<float>(1);
+    const auto edgeColor = tuple.Get<Color>(2);
     const bool forward = mode == MATERIAL_EFFECT_MODE::FORWARD;
     if (forward ? !CanPlay() : !CountBack()) {
         return;
@@ -478,9 +484,9 @@ void DissolveEffect::OnPlay(MATERIAL_EFFECT_MODE mode, const Tuple& tuple) {
         CountForward();
     }
     _dissolveFactor = forward ? 1.0f : 0.0f;
-    _time = tuple.Get<float>(0);
-    _dissolveEdgeWidth = tuple.Get<float>(1);
-    _dissolveEdgeColor = tuple.Get<Color>(2);
+    _time = time;
+    _dissolveEdgeWidth = edgeWidth;
+    _dissolveEdgeColor = edgeColor;
     StartRamp(mode);
 }
 
@@ -587,24 +593,32 @@ void SolidDissolveEffect::BuildSolidMaterials() {
 }
 
 void SolidDissolveEffect::OnPlay(MATERIAL_EFFECT_MODE mode, const Tuple& tuple) {
+    const auto time = tuple.Get<float>(0);
+    const auto edgeWidth = tuple.Get<float>(1);
+    const auto edgeColor = tuple.Get<Color>(2);
+    auto cameras = tuple.Get<Cameras>(3);
+    const auto albedoColor = tuple.Get<Color>(4);
+    const auto metallic = tuple.Get<float>(5);
+    const auto smoothness = tuple.Get<float>(6);
+    const auto delay = tuple.Get<float>(7);
     const bool forward = mode == MATERIAL_EFFECT_MODE::FORWARD;
     const bool acts = forward ? CanPlay() : CountBack();
     if (acts) {
         if (forward) {
             CountForward();
         }
-        _time = tuple.Get<float>(0);
-        _dissolveEdgeWidth = tuple.Get<float>(1);
-        _dissolveEdgeColor = tuple.Get<Color>(2);
-        _renderingCameras = tuple.Get<Cameras>(3);
+        _time = time;
+        _dissolveEdgeWidth = edgeWidth;
+        _dissolveEdgeColor = edgeColor;
+        _renderingCameras = std::move(cameras);
         if (forward && (_renderingCameras.empty() || !IsLive(_renderingCameras.front()))) {
             _renderingCameras = {Engine::Camera::Main()};
         }
         _dissolveFactor = forward ? 1.0f : 0.0f;
-        _albedoColor = tuple.Get<Color>(4);
-        _metallic = tuple.Get<float>(5);
-        _smoothness = tuple.Get<float>(6);
-        _delay = tuple.Get<float>(7);
+        _albedoColor = albedoColor;
+        _metallic = metallic;
+        _smoothness = smoothness;
+        _delay = delay;
         StartRamp(mode);
     }
     SetSolidValues();
@@ -719,14 +733,19 @@ bool DissolveAdvanceEffect::LoadAssets() {
 }
 
 void DissolveAdvanceEffect::OnPlay(MATERIAL_EFFECT_MODE mode, const Tuple& tuple) {
+    const auto time = tuple.Get<float>(0);
+    const auto edgeWidth = tuple.Get<float>(1);
+    const auto edgeColor = tuple.Get<Color>(2);
+    const auto solidColor = tuple.Get<Color>(3);
+    const auto solidColorFactor = tuple.Get<float>(4);
     if (!CanPlay()) {
         return;
     }
-    _time = tuple.Get<float>(0);
-    _dissolveEdgeWidth = tuple.Get<float>(1);
-    _dissolveEdgeColor = tuple.Get<Color>(2);
-    _solidColor = tuple.Get<Color>(3);
-    _solidColorFactor = tuple.Get<float>(4);
+    _time = time;
+    _dissolveEdgeWidth = edgeWidth;
+    _dissolveEdgeColor = edgeColor;
+    _solidColor = solidColor;
+    _solidColorFactor = solidColorFactor;
     StartRamp(mode);
     _dissolveFactor = mode == MATERIAL_EFFECT_MODE::FORWARD ? 1.0f : 0.0f;
 }
@@ -792,6 +811,9 @@ Handle<Shader> GhostEffect::ShaderNow() const {
 }
 
 void GhostEffect::OnPlay(MATERIAL_EFFECT_MODE mode, const Tuple& tuple) {
+    const auto time = tuple.Get<float>(0);
+    const auto edgeWidth = tuple.Get<float>(1);
+    const auto color = tuple.Get<Color>(2);
     const bool forward = mode == MATERIAL_EFFECT_MODE::FORWARD;
     if (forward ? !CanPlay() : !CountBack()) {
         return;
@@ -800,9 +822,8 @@ void GhostEffect::OnPlay(MATERIAL_EFFECT_MODE mode, const Tuple& tuple) {
         CountForward();
     }
     _ghostFactor = forward ? 1.0f : 0.0f;
-    _time = tuple.Get<float>(0);
-    _ghostEdgeWidth = tuple.Get<float>(1);
-    const Color color = tuple.Get<Color>(2);
+    _time = time;
+    _ghostEdgeWidth = edgeWidth;
     _initGhostColor = _ghostColor = color;
     _initGhostEdgeColor = _ghostEdgeColor = Scaled(color, 1.5f, color.a);
     _isInGhost = false;
@@ -889,6 +910,8 @@ void RimLightEffect::Start(MATERIAL_EFFECT_MODE mode, float duration, Color colo
 }
 
 void RimLightEffect::OnPlay(MATERIAL_EFFECT_MODE mode, const Tuple& tuple) {
+    const auto duration = tuple.Get<float>(0);
+    const auto color = tuple.Get<Color>(1);
     const bool forward = mode == MATERIAL_EFFECT_MODE::FORWARD;
     if (forward ? !CanPlay() : !CountBack()) {
         return;
@@ -896,7 +919,7 @@ void RimLightEffect::OnPlay(MATERIAL_EFFECT_MODE mode, const Tuple& tuple) {
     if (forward) {
         CountForward();
     }
-    Start(mode, tuple.Get<float>(0), tuple.Get<Color>(1));
+    Start(mode, duration, color);
 }
 
 void RimLightEffect::OnTick(float deltaTime) {
@@ -1016,11 +1039,12 @@ bool OpticalCamouflageEffect::LoadAssets() {
 
 void OpticalCamouflageEffect::OnPlay(MATERIAL_EFFECT_MODE mode, const Tuple& tuple) {
     if (mode == MATERIAL_EFFECT_MODE::FORWARD) {
+        const auto rimColor = tuple.Get<Color>(0);
         if (!CanPlay()) {
             return;
         }
         CountForward();
-        _rimColor = tuple.Get<Color>(0);
+        _rimColor = rimColor;
         _mode = mode;
     } else if (CountBack()) {
         _mode = mode;

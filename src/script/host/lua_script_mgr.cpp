@@ -13,6 +13,7 @@
 #include "engine/loop/time.h"
 #include "engine/scene/scene_object.h"
 #include "resources/resource_hooks.h"
+#include "script/data/data_pool_proxy.h"
 #include "script/host/game_lua_config.h"
 #include "script/host/state_setup.h"
 #include "script/loader/host_script_loader.h"
@@ -33,6 +34,10 @@ constexpr std::string_view kSearchRoots[] = {
     "/Binder{}/Lua",
     "/Lua{}/Network/Handlers/message",
 };
+
+// Scripts may switch the host to bundles; the next start in the same process begins as a new process would.
+const bool kModeResetAtShutdown = (
+    Engine::Application::OnShutDown() += [] { LuaScriptMgr::UseBundle = false; }, true);
 
 constexpr const char* kMainScript = "Main.lua";
 constexpr int kMainSteps = 10;
@@ -94,7 +99,6 @@ LuaScriptMgr& LuaScriptMgr::Instance() {
         instance.reset(new LuaScriptMgr);
         instance->RootObject();
         Engine::Application::OnShutDown() += {instance.get(), &LuaScriptMgr::Dispose};
-        Ilvo::ResourceHooks::Get().findScriptSound = &FindScriptSound;
     }
     return *instance;
 }
@@ -124,6 +128,8 @@ Engine::SceneObject& LuaScriptMgr::RootObject() {
 void LuaScriptMgr::Init() {
     ReportFunnelStep("10030001_10_15", "LuaScriptMgr.Init Start");
     Framework::Log::ScriptTracebackSource() = &RunningScriptTraceback;
+    // The resources' hooks are emptied at every shutdown, and this host outlives them.
+    Ilvo::ResourceHooks::Get().findScriptSound = &FindScriptSound;
     NewState();
     ReportFunnelStep("10030001_10_16", "LuaScriptMgr.Bind Start");
     Bind();
@@ -361,6 +367,10 @@ LuaScriptMgr::Table LuaScriptMgr::GetData(const std::string& tableName, Argument
 }
 
 void LuaScriptMgr::CloseState() {
+    // The data pool's queries and rows are the closing state's functions and tables.
+    if (DataPoolProxy::IsValid()) {
+        DataPoolProxy::Instance().Clear();
+    }
     m_fetched = {};
     _DataMgrTbl = nullptr;
     Func_Tick = nullptr;

@@ -18,7 +18,7 @@ std::vector<std::string> StandalonePaths(std::string_view name) {
     if (!Settings::kScriptEnableStandalone) {
         return {};
     }
-    const std::string& root = HostScriptLoader::kStandaloneRoot();
+    const std::string root = HostScriptLoader::kStandaloneRoot();
     const std::string file = fmt::format("{}{}", WithoutExtension(name), kSourceExtension);
     std::vector paths{root + Base::ReplaceAll(file, "/", ".")};
     if (Base::Contains(file, "/")) {
@@ -29,9 +29,8 @@ std::vector<std::string> StandalonePaths(std::string_view name) {
 
 }  // namespace
 
-const std::string& HostScriptLoader::kStandaloneRoot() {
-    static const std::string root = Settings::kResourceExternalPath() + "lua/";
-    return root;
+std::string HostScriptLoader::kStandaloneRoot() {
+    return Settings::kResourceExternalPath() + "lua/";
 }
 
 void HostScriptLoader::Dispose() {

@@ -16,7 +16,7 @@ class HostScriptLoader final : public Binding::ScriptFileLoader {
 public:
     static constexpr std::string_view kAssetRoot = "Assets/_LuaBuild";
     /// Ends in "/".
-    [[nodiscard]] static const std::string& kStandaloneRoot();
+    [[nodiscard]] static std::string kStandaloneRoot();
 
     void Dispose() override;
     [[nodiscard]] std::string FindFile(const std::string& name) override;

@@ -104,11 +104,23 @@ int PowerSavingFrameRate() {
     return Engine::RunsOnIos() ? 15 : 20;
 }
 
+/// Made at its first use, from the host of that run, unless a script chose another; forgotten at shutdown.
+std::optional<std::string>& ChosenIniPath() {
+    static std::optional<std::string> path;
+    return path;
+}
+
+const bool kIniPathForgottenAtShutdown = (
+    Engine::Application::OnShutDown() += [] { ChosenIniPath().reset(); }, true);
+
 }  // namespace
 
 std::string& CGameSetting::IniFilePath() {
-    static std::string path = Engine::CurrentHost().Folders().persistent + "/settings.ini";
-    return path;
+    std::optional<std::string>& path = ChosenIniPath();
+    if (!path) {
+        path = Engine::CurrentHost().Folders().persistent + "/settings.ini";
+    }
+    return *path;
 }
 
 bool CGameSetting::LoadSettingData() {

@@ -172,6 +172,9 @@ void SetScreenSize(int quality);
 
 /// Shows or hides the server-time label.
 void DrawOn(bool show, const std::optional<std::string>& content);
+/// Shows or hides the frame-rate window: the one in the scene, or else one made on an object "FPS" kept across scene
+/// loads.
+void ShowFPS(bool show);
 void SetAllPostEffectActive(bool active);
 void ObjectPostEffectActive(Engine::SceneObject& object, bool active);
 void SetPostProcessingActive(bool active);

@@ -1,6 +1,7 @@
 #include "engine/graphics/device.h"
 #include "engine/graphics/post_effects.h"
 #include "engine/graphics/screen.h"
+#include "media/behaviours/fps_display.h"
 #include "media/camera/post_processing_ctrl.h"
 #include "media/display/server_timer_display.h"
 #include "media/screenfit/resolution_fitter.h"
@@ -72,6 +73,17 @@ void DrawOn(bool show, const std::optional<std::string>& content) {
     }
     display->SetEnabled(show);
     display->Show(show, content);
+}
+
+void ShowFPS(bool show) {
+    using Framework::Utils::EngineEx::FPSDisplay;
+    const auto found = Engine::SceneObject::FindComponents(Base::TypeOf<FPSDisplay>());
+    Engine::Handle<Engine::Component> display = found.empty() ? nullptr : found.front();
+    if (!display) {
+        const auto object = Engine::Create<Engine::SceneObject>("FPS", Engine::Scene::Persistent());
+        display = object->AddComponent<FPSDisplay>();
+    }
+    display->SetEnabled(show);
 }
 
 void SetAllPostEffectActive(bool active) {

@@ -121,6 +121,7 @@ void RegisterScreen(Builder& util) {
         .Static("ScreenFitLerp", Select<Engine::Vector3(Engine::Vector3, float)>(&ScreenFitLerp))
         .Static("ScreenFitLerp", Select<float(float, float)>(&ScreenFitLerp))
         .Static("DrawOn", &DrawOn)
+        .Static("ShowFPS", &ShowFPS)
         .Static("SetAllPostEffectActive", &SetAllPostEffectActive)
         .Static("ObjectPostEffectActive", &ObjectPostEffectActive)
         .Static("SetPostProcessingActive", &SetPostProcessingActive)

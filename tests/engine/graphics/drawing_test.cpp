@@ -236,6 +236,42 @@ TEST_F(Drawing, ARenderersSubMeshIsDrawnAsItIsPosedAndValuedWhenTheListPlays) {
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
+// Each camera and each command list that drew a skinned renderer used to skin it again.
+TEST_F(Drawing, APoseIsSkinnedOnceAFrameHoweverManyDrawItAndAgainOnceABoneMoves) {
+    MeshData data;
+    data.AddQuad({-0.5f, -0.5f, 1, 1}, {0, 0, 1, 1});
+    data.joints.assign(data.positions.size(), {0, 0, 0, 0});
+    data.weights.assign(data.positions.size(), {1, 0, 0, 0});
+    data.bindPoses = {Matrix4(1.0f)};
+    const auto skinned = Place<SkinnedRenderer>();
+    skinned->mesh = Create<Mesh>(data);
+    skinned->bones = {Create<SceneObject>()->GetTransform()};
+    skinned->SetSharedMaterials({Paint(kRed)});
+    const auto commands = std::make_shared<CommandList>();
+    for (int draw = 0; draw < 3; ++draw) {
+        commands->DrawRenderer(skinned, Paint(kGreen));
+    }
+    camera->AddCommands(CameraStage::AfterOpaque, commands);
+    EXPECT_EQ(AreaOf(screen.Frame(), kGreen), (Rect{24, 24, 16, 16}));
+
+    // A mark on the posed mesh shows whether it has been skinned anew.
+    const Handle<Mesh> posed = skinned->PosedMesh();
+    const Vector3 skinnedCorner = posed->Data().positions[0];
+    const auto mark = [&] {
+        MeshData marked = posed->Data();
+        marked.positions[0] = Vector3(9.0f);
+        posed->Set(marked);
+    };
+    mark();
+    EXPECT_EQ(skinned->PosedMesh()->Data().positions[0], Vector3(9.0f)) << "skinned again in the same frame";
+    skinned->bones[0]->SetPosition({0, 1, 0});
+    EXPECT_EQ(skinned->PosedMesh()->Data().positions[0], skinnedCorner + Vector3(0, 1, 0)) << "a bone moved";
+    mark();
+    EXPECT_EQ(AreaOf(screen.Frame(), kGreen), (Rect{24, 40, 16, 16}));
+    EXPECT_EQ(skinned->PosedMesh()->Data().positions[0], skinnedCorner + Vector3(0, 1, 0)) << "in the next frame";
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
 TEST_F(Drawing, WhatIsDestroyedInTheMiddleOfARenderIsLeftOut) {
     const auto first = Show(Mesh::Quad(), Paint(kRed), {0, 0, 1});
     const auto second = Show(Mesh::Quad(), Paint(kGreen));

@@ -279,5 +279,62 @@ TEST_F(Canvases, TheImmediateGuiCountsFromTheTopAndIsDrawnLast) {
     EXPECT_EQ(tools->clicks, 1);
 }
 
+TEST_F(Canvases, AGuiWindowIsDraggedByItsIdAndTintedByTheGuiColour) {
+    struct Tools final : Component {
+        void OnGui() override {
+            Gui::SetColor(tint);
+            const auto content = [this](int id) {
+                Gui::Label({0, 0, 40, 20}, "W", {.align = Align::Center});
+                if (draggable) {
+                    Gui::DragWindow(area);
+                }
+                ids.push_back(id);
+            };
+            rect = Gui::Window(7, rect, content, "", Gui::CurrentSkin().label);
+        }
+        Color tint = kWhite;
+        Rect rect{10, 10, 40, 20};
+        bool draggable = true;
+        std::optional<Rect> area;
+        std::vector<int> ids;
+    };
+    const auto tools = Create<SceneObject>()->AddComponent<Tools>();
+    const auto labelAt = [&] { return AreaOf(screen.Frame(), kWhite).Center(); };
+    // On the screen, from the bottom-left corner: the label's centre at (30, 80).
+    EXPECT_NEAR(labelAt().x, 30, 2);
+
+    const auto drag = [&](Vector2 from, Vector2 to) {
+        Finger(TouchPhase::Began, from);
+        Finger(TouchPhase::Moved, (from + to) / 2.0f);
+        Finger(TouchPhase::Moved, to);
+        Finger(TouchPhase::Ended, to);
+    };
+    drag({20, 85}, {50, 55});
+    EXPECT_EQ(tools->rect, (Rect{40, 40, 40, 20}));
+    EXPECT_NEAR(labelAt().x, 60, 2);
+    EXPECT_NEAR(labelAt().y, 50, 2);
+    EXPECT_THAT(tools->ids, testing::Each(7));
+
+    // A press outside the window, or outside its drag area, or on a window that does not ask to be dragged, moves
+    // nothing.
+    tools->area = Rect{0, 0, 10, 10};
+    drag({75, 45}, {95, 95});
+    drag({5, 5}, {95, 95});
+    tools->draggable = false;
+    tools->area.reset();
+    drag({45, 55}, {95, 95});
+    EXPECT_EQ(tools->rect, (Rect{40, 40, 40, 20}));
+
+    // Only the area inside the window counts, and the colour tints the text.
+    tools->draggable = true;
+    tools->area = Rect{-30, 0, 40, 20};
+    drag({35, 55}, {95, 95});
+    EXPECT_EQ(tools->rect, (Rect{40, 40, 40, 20}));
+    tools->tint = kRed;
+    const Engine::Image tinted = screen.Frame();
+    EXPECT_EQ(Testing::CountPixels(tinted, kWhite), 0);
+    EXPECT_NEAR(AreaOf(tinted, kRed).Center().x, 60, 2);
+}
+
 }  // namespace
 }  // namespace Engine::Ui

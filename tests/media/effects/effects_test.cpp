@@ -212,8 +212,9 @@ TEST_F(Effects, StopCallbacksMayStopAndReplay) {
     };
     second->OnStopAction = [](int) { throw std::runtime_error("a faulty callback"); };
     Sfx().Tick(1.0f, 1.0f);
-    EXPECT_THAT(replayed, ElementsAre(1, 2, 3));
-    EXPECT_TRUE(Sfx().GetSfx(1) && Sfx().GetSfx(2) && first->enabled());
+    // The two players come back from the cache under new ids.
+    EXPECT_THAT(replayed, ElementsAre(3, 4, 5));
+    EXPECT_TRUE(!Sfx().GetSfx(1) && Sfx().GetSfx(3) && Sfx().GetSfx(4) && first->enabled());
     EXPECT_EQ(log.Count("a faulty callback"), 1);
 
     const Handle<SceneObject> object = first->sfxObj;
@@ -235,6 +236,26 @@ TEST_F(Effects, ALogListenerMayFreeEverythingInTheMiddleOfATick) {
     Sfx().Tick(0.1f, 1.0f);
     Base::MainThreadLog().Clear();
     EXPECT_EQ(References(kSpark), 0);
+}
+
+// A reused player used to keep its id, so a caller that kept the id of a play that had stopped stopped or moved the
+// next play, on another model.
+TEST_F(Effects, TheIdOfAStoppedPlayReachesNothingOnceItsPlayerIsReused) {
+    const PlayerPtr first = Loaded(Play(kSpark));
+    const int old = first->ID;
+    Sfx().StopSfx(old);
+    const PlayerPtr again = Play(kSpark);
+    ASSERT_EQ(again, first);
+    EXPECT_NE(again->ID, old);
+    EXPECT_FALSE(Sfx().GetSfx(old));
+    const TransformHandle elsewhere = Engine::Create<SceneObject>("Elsewhere")->GetTransform();
+    Sfx().AttachSfx(old, elsewhere, false, false);
+    Sfx().StopSfx(old);
+    EXPECT_EQ(Sfx().GetSfx(again->ID), again);
+    Sfx().AttachSfx(again->ID, elsewhere, false, false);
+    elsewhere->SetPosition(Engine::kUp);
+    Sfx().Tick(0.1f, 1.0f);
+    EXPECT_THAT(again->sfxTrans->Position(), IsNear(Engine::kUp + Engine::kRight));
 }
 
 TEST_F(Effects, TheFiftyFirstPathReleasesTheOldestCacheButNoLiveEffect) {

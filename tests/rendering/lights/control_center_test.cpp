@@ -8,6 +8,7 @@
 #include "engine/graphics/properties.h"
 #include "engine/loop/frame_loop.h"
 #include "engine/scene/scene_object.h"
+#include "rendering/lights/realtime_light.h"
 #include "rendering/rendering_types.h"
 #include "support/lua_fixture.h"
 #include "support/test_screen.h"
@@ -119,6 +120,43 @@ TEST_F(Dimmer, TheLitShaderDimsWithTheMultipliers) {
     screen.Frame();
     EXPECT_THAT(screen.Frame().At(32, 32), Testing::IsColor(bright));
     EXPECT_THAT(lua.ErrorOf("Torvik.Graphics.ControlCenter.current:LightsOff('dim')"), testing::HasSubstr("LightsOff"));
+}
+
+// A value that is not a number used to reach the published globals, and through them every lit pixel.
+TEST_F(Dimmer, AValueThatIsNotFiniteIsRefusedByNameAndChangesNothing) {
+    const auto lamp = RealtimeLight::CreatePointLight();
+    Testing::Lua lua{&RegisterRenderingTypes};
+    lua.Set("lamp", lamp);
+    lua.Run("center, nan, inf = Torvik.Graphics.ControlCenter.current, 0/0, 1/0");
+    struct Case {
+        const char* script;
+        const char* names;
+    };
+    const Case cases[] = {
+        {"center:LightsOff(0.5, nan)", "offFactor is nan"},
+        {"center:LightsOff(0.5, nan, true)", "offFactor is nan"},
+        {"center:LightsOff(0.5, Engine.Color(1, inf, 1, 1), Engine.Color.white)",
+         "targetEnvironmentMultiplier is (1, inf"},
+        {"center:SetLightLerpTarget(Engine.Color.white, Engine.Color(nan, 0, 0, 1), 0.5)", "targetMainLightMultiplier"},
+        {"center.mainLightMultiplier = Engine.Color(nan, 0, 0, 1)", "mainLightMultiplier is (nan"},
+        {"lamp:SetLerpTarget(Engine.Color.white, nan, 0.5)", "the intensity is nan"},
+        {"lamp:SetLerpTarget(Engine.Color(0, 0, -inf, 1), 1, 1)", "the colour is (0, 0, -inf"},
+        {"lamp.lightComp.intensity = inf", "intensity is inf"},
+        {"lamp.lightComp.range = nan", "range is nan"},
+        {"lamp.lightComp.color = Engine.Color(nan, 1, 1, 1)", "color is (nan"},
+    };
+    StepFrame(1.0f / 60);
+    for (const Case& bad : cases) {
+        EXPECT_THAT(lua.ErrorOf(bad.script), testing::HasSubstr(bad.names)) << bad.script;
+        EXPECT_EQ(center->lightsOffCount(), 0) << bad.script;
+        EXPECT_FALSE(center->isLerping() || lamp->isLerping()) << bad.script;
+        StepFrame(1.0f / 60);
+        EXPECT_EQ(Published("_MainLightMultiplier"), kWhite) << bad.script;
+        EXPECT_EQ(Published("_EnvironmentMultiplier"), kWhite) << bad.script;
+        EXPECT_EQ(lamp->lightComp->intensity, 1.0f) << bad.script;
+        EXPECT_EQ(lamp->lightComp->range, 10.0f) << bad.script;
+        EXPECT_EQ(lamp->lightComp->color, kWhite) << bad.script;
+    }
 }
 
 }  // namespace

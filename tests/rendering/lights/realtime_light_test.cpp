@@ -7,6 +7,9 @@
 #include "engine/graphics/properties.h"
 #include "engine/loop/frame_loop.h"
 #include "engine/scene/scene_object.h"
+#include "rendering/rendering_types.h"
+#include "support/log_capture.h"
+#include "support/lua_fixture.h"
 #include "support/test_screen.h"
 
 namespace Torvik::Graphics {
@@ -109,6 +112,38 @@ TEST_F(Lights, ASortHookMayReplaceTheListAndAHandlerMayRemoveALight) {
     EXPECT_EQ(group->pointLights().size(), 1U);
     EXPECT_FALSE(far->isManaged());
     EXPECT_EQ(Global("torvik_LightPosX"), Vector4(1.0f, 0.0f, 0.0f, 0.0f));
+}
+
+TEST_F(Lights, AScriptsSortHookReplacesTheListByReturningOneAndItsErrorDoesNotStopTheRefresh) {
+    const Testing::LogCapture log;
+    Point(1.0f);
+    Point(2.0f);
+    Point(3.0f);
+    Testing::Lua lua{&RegisterRenderingTypes};
+    lua.Run(R"(
+        group = Torvik.Graphics.RealtimeLightGroup.current
+        function reverse(points)
+            local reversed = {}
+            for i = #points, 1, -1 do reversed[#reversed + 1] = points[i] end
+            return reversed
+        end
+        function broken(points)
+            error("the hook has no order for " .. #points .. " lights")
+        end
+        function looks(points) seen = #points end
+        group.BeforeRefreshSortCallback:Add(reverse)
+        group.BeforeRefreshSortCallback:Add(broken)
+        group.BeforeRefreshSortCallback:Add(looks)
+        group:RefreshShaderParams())");
+    EXPECT_EQ(Global("torvik_LightPosX"), Vector4(3.0f, 2.0f, 1.0f, 0.0f));
+    EXPECT_EQ(lua.Run<int>("return seen"), 3) << "the hook after the broken one ran";
+    EXPECT_THAT(log.Errors(), ElementsAre(testing::HasSubstr("test:9: the hook has no order for 3 lights")));
+
+    lua.Run("group.BeforeRefreshSortCallback:Remove(reverse) group:RefreshShaderParams()");
+    EXPECT_EQ(Global("torvik_LightPosX"), Vector4(3.0f, 2.0f, 1.0f, 0.0f)) << "the group keeps the list it was given";
+    lua.Run("group.BeforeRefreshSortCallback:Add(reverse) group:RefreshShaderParams()");
+    EXPECT_EQ(Global("torvik_LightPosX"), Vector4(1.0f, 2.0f, 3.0f, 0.0f));
+    lua.Run("group.BeforeRefreshSortCallback:Clear()");
 }
 
 TEST_F(Lights, DirectionalLightsCarryTheirRealtimeFlagAndPointTowardsTheLight) {
@@ -253,6 +288,27 @@ TEST_F(Lights, TheLitShaderSeesEachPublishedLightOnce) {
     EXPECT_GT(lit.g, 0.1f);
     EXPECT_LT(lit.r, 0.02f);
     Testing::KeepPicture(screen.Frame(), "published_point_light");
+}
+
+// What C++ writes straight into a light cannot be refused, so the group leaves such a light dark and says so once.
+TEST_F(Lights, ALightWhoseValuesAreNotFiniteIsPublishedDarkAndNamedOnce) {
+    const Testing::LogCapture log;
+    const auto lamp = Point(1.0f);
+    const auto sun = Directional(kWhite);
+    lamp->lightComp->intensity = std::numeric_limits<float>::quiet_NaN();
+    sun->lightComp->range = std::numeric_limits<float>::infinity();
+    for (int frame = 0; frame < 3; ++frame) {
+        group->RefreshShaderParams();
+    }
+    EXPECT_EQ(PointColor(0), Vector4(0.0f));
+    EXPECT_EQ(Global("torvik_LightPosX"), Vector4(0.0f));
+    EXPECT_EQ(Global("_TorvikDirLightColor0"), Vector4(0.0f));
+    EXPECT_EQ(log.Count("The light of \"Point\" is left dark"), 1);
+    EXPECT_EQ(log.Count("The light of \"Sun\" is left dark"), 1);
+
+    lamp->lightComp->intensity = 2.0f;
+    group->RefreshShaderParams();
+    EXPECT_EQ(PointColor(0), Vector4(2.0f));
 }
 
 }  // namespace

@@ -206,6 +206,47 @@ TEST_F(MaterialClips, AChangeLastsAsLongAsItsClipAndOverlappingChangesBothRun) {
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
+TEST_F(MaterialClips, AnEffectRampsForAsLongAsItsClip) {
+    using enum MATERIAL_EFFECT_TYPE;
+    const auto effect = [](MATERIAL_EFFECT_TYPE type, MATERIAL_EFFECT_MODE mode) {
+        auto asset = std::make_shared<MaterialEffectPlayableAsset>();
+        asset->_controller = {"rabbit"};
+        asset->_camera = {"camera"};
+        asset->_type = type;
+        asset->_mode = mode;
+        asset->_color = {1.0f, 0.2f, 0.0f, 1.0f};
+        return std::shared_ptr<ClipAsset>(asset);
+    };
+    director->SetReference("camera", camera);
+    // Played back over a clip of a second from 0.5 s, these go back to their pool once the second has passed.
+    for (const auto type : {DISSOLVE, GHOST, RIM_LIGHT, RIM_LIGHT_SPARKLE, SOLID_DISSOLVE}) {
+        const auto idle = [type] { return MaterialEffectFactory::instance().IdleCount(type); };
+        director->SetTimeline(
+            Create<Timeline>(std::vector<Timeline::Clip>{{0.0, 0.25, effect(type, MATERIAL_EFFECT_MODE::FORWARD)},
+                                                         {0.5, 1.0, effect(type, MATERIAL_EFFECT_MODE::BACK)}}));
+        director->Play();
+        (void)Picture(84);  // 1.4 s
+        EXPECT_EQ(idle(), MaterialEffectFactory::POOL_INIT_NUM - 1) << static_cast<int>(type);
+        (void)Picture(12);
+        EXPECT_EQ(idle(), MaterialEffectFactory::POOL_INIT_NUM) << static_cast<int>(type);
+        EXPECT_TRUE(Picture() == before) << static_cast<int>(type);
+        director->Stop();
+    }
+    // These set in over their clip and then hold still.
+    for (const auto type : {FREEZE, PETRIFIED}) {
+        director->SetTimeline(
+            Create<Timeline>(std::vector<Timeline::Clip>{{0.0, 1.0, effect(type, MATERIAL_EFFECT_MODE::FORWARD)}}));
+        director->Play();
+        const std::string late = Picture(50);
+        EXPECT_TRUE(Picture(6) != late) << static_cast<int>(type);
+        const std::string done = Picture(8);
+        EXPECT_TRUE(Picture(6) == done) << static_cast<int>(type);
+        director->Stop();
+        look->Clear();
+    }
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
 TEST_F(MaterialClips, ARendererOutsideTheCacheIsHiddenAndShownAndStaysSoAfterItsClip) {
     const auto prop = Create<SceneObject>("Prop");
     prop->AddComponent<MeshRenderer>();  // without a material, so not cached

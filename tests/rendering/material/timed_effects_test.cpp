@@ -114,6 +114,45 @@ TEST_F(ShaderEffects, EachSetsInAndGoesAwayToTheVerySamePixels) {
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
+// A tuple of the wrong shape used to count the play and leave the effect in the list, shown with what its last use
+// left in it.
+TEST_F(ShaderEffects, ATupleOfTheWrongShapeIsAnErrorAndStartsNothing) {
+    struct Case {
+        MATERIAL_EFFECT_TYPE type;
+        const char* tuple;
+    };
+    const Case cases[] = {
+        {FREEZE, "CTuple.Create(0.5)"},
+        {PETRIFIED, "CTuple.Create('#ffffff')"},
+        {JADE_PETRIFIED, "CTuple.Create(Vector3(0, 0, 1))"},
+        {DISSOLVE, "CTuple.Create(1, '#ffb000', 0.06)"},
+        {GHOST, "CTuple.Create(0.5, 0.05)"},
+        {RIM_LIGHT, "CTuple.Create('#ff4000', 0.5)"},
+        {RIM_LIGHT_SPARKLE, "CTuple.Create(0.5)"},
+        {OPTICAL_CAMOUFLAGE, "CTuple.Create(0.5)"},
+        {SOLID_DISSOLVE, "CTuple.Create(3, 0.06, '#ffb000', '#40ff80', 0, 0.5, 0)"},
+        {DISSOLVE_ADVANCED, "CTuple.Create(0.5, 0.05, '#ffffff', '#ff0000')"},
+    };
+    lua.Run("CTuple, Vector3 = Framework.Utils.NonEngine.CTuple, Engine.Vector3");
+    for (const Case& effect : cases) {
+        const int type = static_cast<int>(effect.type);
+        EXPECT_THAT(lua.ErrorOf(fmt::format("model:PlayMaterialEffect({}, 'FORWARD', {})", type, effect.tuple)),
+                    testing::HasSubstr(fmt::format("effect {}: ", type)))
+            << type;
+        EXPECT_EQ(MaterialEffectFactory::instance().IdleCount(effect.type), MaterialEffectFactory::POOL_INIT_NUM)
+            << type;
+        EXPECT_TRUE(Picture(3) == before) << type;
+    }
+    // Nor does a wrong play change one that runs: the freeze still thaws at its first play back.
+    Play(FREEZE, FORWARD, 0.0f, Vector3(0.0f, 0.0f, -1.0f));
+    const std::string frozen = Picture(3);
+    EXPECT_THAT(lua.ErrorOf("model:PlayMaterialEffect('FREEZE', 'FORWARD', CTuple.Create(0.5))"),
+                testing::Not(testing::IsEmpty()));
+    EXPECT_TRUE(Picture(3) == frozen);
+    Play(FREEZE, BACK, 0.0f);
+    EXPECT_TRUE(Picture(2) == before);
+}
+
 // A back play too many used to leave the count below zero and mark the effect alive again, frozen for good.
 TEST_F(ShaderEffects, ABackPlayTooManyDoesNotBringTheIceBack) {
     const Vector3 along(0.0f, 0.0f, -1.0f);

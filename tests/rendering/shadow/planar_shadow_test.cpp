@@ -6,6 +6,8 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/skinned_renderer.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/widgets/image.h"
 #include "rendering/shadow/shadow_commander.h"
 #include "support/log_capture.h"
 #include "support/test_screen.h"
@@ -168,6 +170,58 @@ TEST_F(PlanarShadow, FallsOnTheGroundAwayFromTheLight) {
 
     ShadowUtil::SetPlanerShadowEnable(false);
     EXPECT_EQ(std::get<1>(shade()), 0);
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+// A mask among what a camera draws used to open where the stencil was clear only, so a shadow's stencil turned its clip
+// inside out.
+TEST_F(PlanarShadow, AMaskOfACanvasInTheSceneClipsOverTheShadowToo) {
+    Testing::TestScreen screen(64, 64);
+    const auto camera = Create<SceneObject>()->AddComponent<Camera>();
+    camera->GetTransform()->SetPosition({0, 10, 0});
+    camera->GetTransform()->SetEulerAngles({90, 0, 0});
+    camera->orthographic = true;
+    camera->orthographicSize = 2.0f;
+    const auto ground = Create<SceneObject>()->AddComponent<MeshRenderer>();
+    ground->mesh = Mesh::Quad();
+    ground->GetTransform()->SetEulerAngles({90, 0, 0});
+    ground->GetTransform()->SetLocalScale(Vector3(4.0f));
+    ground->SetSharedMaterial(Paint(kWhite));
+    Body(2, {Paint(Testing::kRed)});
+    ShadowUtil::SetPlanerShadowCreateOnTarget(root);
+    const auto light = Create<SceneObject>()->AddComponent<Light>();
+    light->GetTransform()->SetEulerAngles({45, 90, 0});
+    light->Owner()->AddComponent<ShadowSetting>()->Intensity = 1.0f;
+
+    // Between the camera and the ground, a pixel of the screen to a unit of the canvas; the mask is the left half.
+    const auto canvas = Create<SceneObject>("Canvas")->AddComponent<Ui::Canvas>();
+    canvas->SetCamera(camera);
+    const auto block = [&](Rect rect, Handle<Component> parent) {
+        const auto object = Create<SceneObject>("Block");
+        object->GetTransform()->SetParent(parent->GetTransform(), false);
+        const auto placed = object->AddComponent<RectTransform>();
+        placed->Pin({0, 0});
+        placed->SetOffsets(rect.Min(), rect.Max());
+        const auto image = object->AddComponent<Ui::Image>();
+        image->SetColor(Testing::kGreen);
+        return image;
+    };
+    const auto mask = block({0, 0, 32, 64}, canvas);
+    mask->Owner()->AddComponent<Ui::Mask>()->SetShowMaskGraphic(false);
+    block({0, 0, 64, 64}, mask);
+
+    for (const auto space : {Ui::CanvasSpace::World, Ui::CanvasSpace::Camera}) {
+        canvas->SetSpace(space);
+        canvas->SetDistance(5.0f);
+        canvas->GetTransform()->SetLocalPlacement({0, 5, 0}, FromEuler({90, 0, 0}), Vector3(1.0f / 16));
+        const Image picture = screen.Frame();
+        Testing::KeepPicture(picture, "mask_over_planar_shadow");
+        EXPECT_EQ(Testing::AreaOf(picture, Testing::kGreen), (Rect{0, 0, 32, 64})) << static_cast<int>(space);
+    }
+    // The shadow is there, right of the pole, under where the mask clips.
+    canvas->Owner()->SetActive(false);
+    const Image bare = screen.Frame();
+    EXPECT_LT(bare.At(40, 32).g, 0.9f);
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 

@@ -21,6 +21,8 @@ using Torvik::Lua::ScriptHooks;
 using LuaHost = Testing::ScriptTest<Testing::ScriptHost>;
 
 TEST_F(LuaHost, InitReportsTheFunnelAroundTheBindAndLeavesADrivenState) {
+    const auto bindLua = ScriptHooks::Get().bindLua;
+    const auto gameLogEventStart = ScriptHooks::Get().gameLogEventStart;
     std::vector<std::string> steps;
     ScriptHooks::Get().bindLua += [&](Binding::LuaState&) { steps.push_back("bind"); };
     ScriptHooks::Get().gameLogEventStart += [&](auto& id, auto& name) { steps.push_back(id + " " + name); };
@@ -49,6 +51,10 @@ TEST_F(LuaHost, InitReportsTheFunnelAroundTheBindAndLeavesADrivenState) {
     Engine::StepFrame(0.1f);
     EXPECT_EQ(Run<int>("return frames"), 2);
     EXPECT_EQ(log.Count("test:6: boom"), 2);
+
+    // The hooks belong to the process, and these handlers hold this test's locals.
+    ScriptHooks::Get().bindLua = bindLua;
+    ScriptHooks::Get().gameLogEventStart = gameLogEventStart;
 }
 
 TEST_F(LuaHost, CallsFilesAndFunctionsByName) {

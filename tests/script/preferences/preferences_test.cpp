@@ -21,6 +21,7 @@ protected:
     SettingsFile() {
         Torvik::Lua::ScriptHooks::Get().volumeScale += [this](auto& group, float scale) { m_mixer[group] = scale; };
     }
+    ~SettingsFile() override { Torvik::Lua::ScriptHooks::Get().volumeScale = m_volumeScale; }
 
     /// What a save writes after the file has been loaded.
     std::string Reload(std::string_view content) {
@@ -29,6 +30,7 @@ protected:
         return Base::ReadBytes(m_path);
     }
 
+    const Base::Event<const std::string&, float> m_volumeScale = Torvik::Lua::ScriptHooks::Get().volumeScale;
     const std::string m_path = device.folders.persistent + "/settings.ini";
     Testing::LogCapture m_log;
     Scales m_mixer;

@@ -18,5 +18,6 @@ return {
     "bonechains",
     "cameras",
     "tools",
+    "weather",
     "settings",
 }

@@ -14,6 +14,7 @@
 #include "rendering/material/material_controller.h"
 #include "rendering/material/material_controller_mgr.h"
 #include "rendering/material/material_effects.h"
+#include "rendering/particles/particle_canvas.h"
 #include "rendering/particles/particle_quality.h"
 #include "rendering/shadow/shadow_commander.h"
 #include "rendering/studio/photostudio.h"
@@ -125,6 +126,16 @@ TEST_F(Restart, BringsTheRenderingStateBackToItsStart) {
              using Quality = ParticleSystemQualityUtils;
              return Quality::quality == 1.0f && Quality::qualityTier == 1 && Quality::qualitySacler == 1.0f &&
                     Quality::qualityInactive == -1;
+         }},
+        {"no statistics of baked particles",
+         [] {
+             ParticleCanvas::BackMeshCount = 40;
+             ParticleCanvas::ActiveParticleCount = 2;
+             ParticleCanvas::CurrentFrame = 9;
+         },
+         [] {
+             return ParticleCanvas::BackMeshCount == 0 && ParticleCanvas::ActiveParticleCount == 0 &&
+                    ParticleCanvas::CurrentFrame == -1;
          }},
         {"the idle changes", [&] { heldChange = MaterialChange::MaterialChangeFactory::instance().Get(Model()); },
          [] {

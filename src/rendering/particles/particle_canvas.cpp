@@ -7,6 +7,7 @@
 #include "base/log.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/sprite.h"
+#include "engine/loop/application.h"
 #include "engine/loop/time.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
@@ -50,6 +51,16 @@ const std::array<StencilProperty, 6>& StencilProperties() {
     return properties;
 }
 
+// A restart begins with no statistics.
+const bool kResetAtShutdown = (
+    Engine::Application::OnShutDown() +=
+    [] {
+        ParticleCanvas::BackMeshCount = 0;
+        ParticleCanvas::ActiveParticleCount = 0;
+        ParticleCanvas::CurrentFrame = -1;
+    },
+    true);
+
 void Place(Engine::Transform& transform) {
     transform.SetLocalPlacement(Engine::Vector3(0.0f), Engine::kIdentityRotation, Engine::Vector3(1.0f));
 }
@@ -68,6 +79,7 @@ void ParticleCanvas::Init(Handle<Engine::ParticleEmitter> system, Handle<Engine:
 }
 
 void ParticleCanvas::OnEnable() {
+    (void)kResetAtShutdown;
     catchesPointer = false;
     m_valid = true;
     Engine::Ui::Canvas::OnWillPrepare() += {this, &ParticleCanvas::UpdateMesh};
@@ -116,6 +128,10 @@ Handle<Material> ParticleCanvas::MaterialToDraw() {
     const Handle<Material> material = GetParticleMaterial();
     const int depth = StencilDepth();
     if (material != m_cacheRendererMaterial || depth != m_cacheDepth) {
+        if (material && !material->shader && material != m_cacheRendererMaterial) {
+            Base::LogWarning("The material {} of {} has no shader, so its particles are not drawn in the UI",
+                             material->Name(), Owner()->Name());
+        }
         m_cacheRendererMaterial = material;
         m_cacheDepth = depth;
         if (material) {
@@ -203,7 +219,9 @@ void ParticleCanvas::Bake() {
         m_particle_renderer->SetEnabled(false);
     }
     const Handle<Material> material = MaterialToDraw();
-    if (!material) {
+    if (!material || !material->shader) {
+        m_mesh.Clear();
+        MarkStale();
         return;
     }
     const std::string& name = system->Owner()->Name();

@@ -154,6 +154,21 @@ TEST_F(ParticlesInCanvas, AMeshThatIsMissingOrUnreadableStopsTheCanvasWithAMessa
     static_cast<void>(effect);
 }
 
+TEST_F(ParticlesInCanvas, AMaterialWithoutAShaderDrawsNothingAndSaysWhose) {
+    const auto emitter = Emitter(canvas->GetTransform(), {32.0f, 32.0f, 0.0f}, 8.0f, kRed);
+    const auto shaderless = Create<Material>();
+    shaderless->SetName("Lost");
+    emitter->Owner()->GetComponent<ParticleRenderer>()->SetSharedMaterial(shaderless);
+    const auto effect = emitter->Owner()->AddComponent<UIParitcleEffect>();
+    const Image image = screen.Frame();
+    screen.Frame();
+    EXPECT_EQ(Testing::CountPixels(image, kRed), 0);
+    EXPECT_EQ(Testing::CountPixels(image, Testing::kMagenta), 0) << "nor in the shader of errors";
+    EXPECT_EQ(log.Count("The material Lost of _EC_Sparks has no shader, so its particles are not drawn in the UI"), 1);
+    EXPECT_EQ(ParticleCanvas::BackMeshCount, 0);
+    static_cast<void>(effect);
+}
+
 TEST_F(ParticlesInCanvas, WithoutACameraNothingIsBaked) {
     camera->Owner()->SetTag("Untagged");
     const auto emitter = Emitter(canvas->GetTransform(), {32.0f, 32.0f, 0.0f}, 8.0f, kRed);

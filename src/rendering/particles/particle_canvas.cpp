@@ -382,7 +382,7 @@ void UIParticleEffectController::DisableParticle(Handle<Engine::ParticleEmitter>
 }
 
 void UIParitcleEffect::OnCreate() {
-    m_ec = std::make_unique<UIParticleEffectController>(Owner());
+    m_ec = std::make_shared<UIParticleEffectController>(Owner());
 }
 
 void UIParitcleEffect::EnableController() {

@@ -77,8 +77,8 @@ struct SortParticleData {
 };
 
 /// Gives every emitter of an effect whose renderer is on a canvas of its own, named "_EC_" and the emitter's object's
-/// name, and switches emitters between drawing in the UI and drawing as usual.
-class UIParticleEffectController final {
+/// name, and switches emitters between drawing in the UI and drawing as usual. Main thread.
+class UIParticleEffectController final : public Base::Object {
 public:
     explicit UIParticleEffectController(Engine::Handle<Engine::SceneObject> root);
 
@@ -110,14 +110,15 @@ public:
     void EnableParticle(Engine::Handle<Engine::ParticleEmitter> ps);
     void DisableParticle(Engine::Handle<Engine::ParticleEmitter> ps);
 
-    [[nodiscard]] UIParticleEffectController* Controller() const noexcept { return m_ec.get(); }
+    /// Made when the component is; scripts may keep it.
+    [[nodiscard]] const std::shared_ptr<UIParticleEffectController>& Controller() const noexcept { return m_ec; }
 
 private:
     void OnCreate() override;
     void OnEnable() override { EnableController(); }
     void OnDisable() override { DisableController(); }
 
-    std::unique_ptr<UIParticleEffectController> m_ec;
+    std::shared_ptr<UIParticleEffectController> m_ec;
 };
 
 }  // namespace Torvik::Graphics

@@ -29,7 +29,7 @@ void RegisterParticleTypes(Base::TypeRegistry& types) {
 
     types.Class<ParticleCanvas, Engine::Ui::Graphic>("Torvik.Graphics.ParticleCanvas")
         .Doc("Draws the particles of one emitter as a graphic of the canvas above it, clipped by its masks.")
-        .Property("particleMaterial", &ParticleCanvas::GetParticleMaterial, &ParticleCanvas::SetParticleMaterial)
+        .Property("material", &ParticleCanvas::GetParticleMaterial, &ParticleCanvas::SetParticleMaterial)
         .ReadOnly("mainTexture", &ParticleCanvas::MainTexture)
         .ReadOnly("system", &ParticleCanvas::System)
         .ReadOnly("trailCanvas", &ParticleCanvas::TrailCanvas)
@@ -41,8 +41,21 @@ void RegisterParticleTypes(Base::TypeRegistry& types) {
         .StaticProperty("CurrentFrame", [] { return ParticleCanvas::CurrentFrame; })
         .Method("Init", &ParticleCanvas::Init);
 
+    using Controller = UIParticleEffectController;
+    types.Class<Controller>("Torvik.Graphics.UIParticleEffectController")
+        .Doc("Gives each shown emitter below a root a canvas of its own, and switches them between the UI and the "
+             "world.")
+        .Constructor<Handle<Engine::SceneObject>>()
+        .ReadOnly("activeCount", [](const Controller& controller) { return std::ssize(controller.Active()); })
+        .Method("InitRootEffect", &Controller::InitRootEffect)
+        .Method("EnableController", &Controller::EnableController)
+        .Method("DisableController", &Controller::DisableController)
+        .Method("EnableParticle", &Controller::EnableParticle)
+        .Method("DisableParticle", &Controller::DisableParticle);
+
     types.Class<UIParitcleEffect, Engine::Component>("UIParitcleEffect")
         .Doc("On the root of a UI effect: draws its emitters inside the UI while it is enabled.")
+        .ReadOnly("m_ec", &UIParitcleEffect::Controller)
         .Method("EnableController", &UIParitcleEffect::EnableController)
         .Method("DisableController", &UIParitcleEffect::DisableController)
         .Method("EnableParticle", &UIParitcleEffect::EnableParticle)

@@ -5,7 +5,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/widgets/image.h"
 #include "rendering/particles/particle_canvas.h"
+#include "rendering/rendering_types.h"
 #include "support/log_capture.h"
+#include "support/lua_fixture.h"
 #include "support/test_screen.h"
 
 namespace Torvik::Graphics {
@@ -167,6 +169,38 @@ TEST_F(ParticlesInCanvas, AMaterialWithoutAShaderDrawsNothingAndSaysWhose) {
     EXPECT_EQ(log.Count("The material Lost of _EC_Sparks has no shader, so its particles are not drawn in the UI"), 1);
     EXPECT_EQ(ParticleCanvas::BackMeshCount, 0);
     static_cast<void>(effect);
+}
+
+TEST_F(ParticlesInCanvas, ScriptsPutAnEffectInTheUiAndThinIt) {
+    const auto outer = AddMask({8, 8, 40, 40});
+    const auto inner = AddMask({16, 16, 40, 40}, outer);
+    const auto root = Add({0, 0, 64, 64}, inner, "Effect");
+    Emitter(root, {32.0f, 32.0f, 0.0f}, 60.0f, kRed, "One");
+    Emitter(root, {32.0f, 32.0f, 0.0f}, 60.0f, kRed, "Two");
+    Testing::Lua lua{&RegisterRenderingTypes};
+    lua.Run(R"(
+        local root = Engine.SceneObject.Find("Effect")
+        effect = root:AddComponent(UIParitcleEffect)
+        assert(effect.m_ec.activeCount == 2)
+        Torvik.Graphics.ParticleSystemQualityUtils.SetParticleQuality(1, 0.5, 2)
+        assert(Torvik.Graphics.ParticleSystemQualityUtils.IsLowQuality)
+        Torvik.Graphics.ParticleSystemQualityUtils.UpdateParticleSystemQuality(root, 0, 0)
+        assert(effect.m_ec.activeCount == 1)
+        canvas = root.transform:Find("One/_EC_One"):GetComponent(Torvik.Graphics.ParticleCanvas)
+        assert(canvas.system.owner.name == "One" and not canvas.isTrail)
+    )");
+    EXPECT_EQ(AreaOf(screen.Frame(), kRed), (Rect{24, 24, 24, 24}));
+    lua.Run(R"(
+        assert(canvas.material:GetFloat("_Stencil") == 3)
+        assert(Torvik.Graphics.ParticleCanvas.ActiveParticleCount == 1)
+        -- It takes only emitters whose renderers are on: none, now that one is off and the other draws in the UI.
+        local controller = Torvik.Graphics.UIParticleEffectController.New(Engine.SceneObject.Find("Effect"))
+        assert(controller.activeCount == 0)
+        effect:DisableController()
+        controller:InitRootEffect(Engine.SceneObject.Find("Effect"))
+        assert(controller.activeCount == 1)
+    )");
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
 TEST_F(ParticlesInCanvas, WithoutACameraNothingIsBaked) {

@@ -1,5 +1,9 @@
 #include "engine/particles/effect_renderers.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
 #include "engine/graphics/camera.h"
 #include "engine/graphics/sprite.h"
 #include "engine/loop/time.h"
@@ -39,14 +43,16 @@ Rect FrameOf(const TextureSheet& sheet, float progress) {
         return whole;
     }
     const bool grid = sheet.mode == TextureSheetMode::Grid;
-    const int columns = std::max(sheet.columns, 1);
-    const int rows = std::max(sheet.rows, 1);
-    const int count = grid ? columns * rows : static_cast<int>(sheet.sprites.size());
+    const std::int64_t columns = std::max(sheet.columns, 1);
+    const std::int64_t rows = std::max(sheet.rows, 1);
+    const std::int64_t count = grid ? columns * rows : std::ssize(sheet.sprites);
     if (count == 0) {
         return whole;
     }
+    // Cycles without end, or not a number, show the first frame.
     const float turns = Repeat(progress * sheet.cycles, 1.0f);
-    const int frame = std::clamp(static_cast<int>(turns * static_cast<float>(count)), 0, count - 1);
+    const float place = std::isfinite(turns) ? std::clamp(turns, 0.0f, 1.0f) * static_cast<float>(count) : 0.0f;
+    const std::int64_t frame = std::clamp(static_cast<std::int64_t>(place), std::int64_t{0}, count - 1);
     if (!grid) {
         const Handle<Sprite>& sprite = sheet.sprites[static_cast<std::size_t>(frame)];
         return sprite ? sprite->Uv() : whole;

@@ -1,6 +1,5 @@
 #include "rendering/particles/particle_quality.h"
 
-#include <cmath>
 #include <limits>
 #include <stdexcept>
 
@@ -29,10 +28,13 @@ const bool kResetAtShutdown = (
 /// At least one, and no more than an int holds; the fraction is dropped.
 int ScaledCount(int count, float scaler) {
     const float scaled = static_cast<float>(count) * scaler;
-    if (!(scaled < static_cast<float>(std::numeric_limits<int>::max()))) {
-        return std::isnan(scaled) ? 1 : std::numeric_limits<int>::max();
+    if (!(scaled >= 1.0f)) {
+        return 1;
     }
-    return std::max(static_cast<int>(scaled), 1);
+    if (!(scaled < static_cast<float>(std::numeric_limits<int>::max()))) {
+        return std::numeric_limits<int>::max();
+    }
+    return static_cast<int>(scaled);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/stage.h"
 #include "engine/loop/frame_loop.h"
@@ -175,6 +177,13 @@ TEST(ParticleRenderer, BakedParticlesShowTheirFrameOrTheirMeshAndTrailsFollowThe
     EXPECT_EQ(firstUv(), Vector2(0.0f, 0.0f)) << "the whole texture";
     emitter->textureSheet = {.enabled = true, .columns = 2, .rows = 2};
     EXPECT_EQ(firstUv(), Vector2(0.5f, 0.5f)) << "the second frame: the right tile of the upper row";
+    for (const float cycles : {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
+        emitter->textureSheet.cycles = cycles;
+        EXPECT_EQ(firstUv(), Vector2(0.0f, 0.5f)) << "the first frame, for cycles of " << cycles;
+    }
+    emitter->textureSheet = {.enabled = true, .columns = 1 << 20, .rows = 1 << 20};
+    const Vector2 tiny = firstUv();
+    EXPECT_TRUE(tiny.x >= 0.0f && tiny.x < 1.0f && tiny.y >= 0.0f && tiny.y < 1.0f) << "more tiles than an int counts";
     const auto texture = Create<Texture>(Image(10, 10, kWhite));
     emitter->textureSheet.mode = TextureSheetMode::Sprites;
     emitter->textureSheet.cycles = 2.0f;

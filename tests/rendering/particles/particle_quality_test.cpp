@@ -79,6 +79,10 @@ TEST(ParticleQuality, ThinsEachEmitterAndSwitchesOffEveryNthUnlessItIsForcedToSh
     EXPECT_EQ(emitter->maxParticles, std::numeric_limits<int>::max()) << "no overflow";
     Quality::UpdateParticleSystem(emitter, std::numeric_limits<float>::quiet_NaN());
     EXPECT_EQ(emitter->maxParticles, 1);
+    emitter->maxParticles = 10;
+    Quality::UpdateParticleSystem(emitter, -1e30f);
+    EXPECT_EQ(emitter->maxParticles, 1) << "a scale below zero, which no int holds";
+    EXPECT_EQ(emitter->bursts[1].count, 1);
 }
 
 TEST(ParticleQuality, AnEmitterSwitchedOffLeavesTheUiEffectAboveIt) {

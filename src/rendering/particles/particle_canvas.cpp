@@ -213,6 +213,11 @@ void ParticleCanvas::Bake() {
     const Engine::ParticleEmitter* system = m_particle_system.Get();
     const Handle<Engine::Ui::Canvas> canvas = GetCanvas();
     if (!system || !canvas || !system->Owner()->IsActiveInHierarchy() || !system->IsBusy()) {
+        // The graphic would go on showing the particles of the last bake, after the last of them died.
+        if (!m_mesh.positions.empty()) {
+            m_mesh.Clear();
+            MarkStale();
+        }
         return;
     }
     if (m_particle_renderer) {
@@ -243,13 +248,10 @@ void ParticleCanvas::Bake() {
     if (!camera) {
         camera = Engine::Camera::Main();
     }
-    if (!camera) {
-        // Cards cannot be turned to nobody; what was baked last stays.
-        return;
-    }
     m_mesh.Clear();
     m_mesh.subMeshes.resize(1);
-    if (system->Count() > 0 && m_particle_renderer) {
+    // Cards cannot be turned to nobody: without a camera nothing is baked, and nothing is shown.
+    if (camera && system->Count() > 0 && m_particle_renderer) {
         const auto viewpoint = Engine::Viewpoint::Of(camera->ViewMatrix(), camera->orthographic);
         if (m_is_trail) {
             m_particle_renderer->BakeTrails(m_mesh, viewpoint);

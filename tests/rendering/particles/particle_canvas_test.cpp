@@ -203,11 +203,23 @@ TEST_F(ParticlesInCanvas, ScriptsPutAnEffectInTheUiAndThinIt) {
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
-TEST_F(ParticlesInCanvas, WithoutACameraNothingIsBaked) {
+TEST_F(ParticlesInCanvas, WithoutACameraOrParticlesNothingIsBakedAndNothingStaysOnScreen) {
     camera->Owner()->SetTag("Untagged");
     const auto emitter = Emitter(canvas->GetTransform(), {32.0f, 32.0f, 0.0f}, 8.0f, kRed);
     emitter->Owner()->AddComponent<UIParitcleEffect>();
     EXPECT_EQ(Testing::CountPixels(screen.Frame(), kRed), 0);
+
+    camera->Owner()->SetTag("MainCamera");
+    EXPECT_GT(Testing::CountPixels(screen.Frame(), kRed), 0);
+    camera->Owner()->SetTag("Untagged");
+    EXPECT_EQ(Testing::CountPixels(screen.Frame(), kRed), 0) << "the camera went away";
+    EXPECT_EQ(std::pair(ParticleCanvas::BackMeshCount, ParticleCanvas::ActiveParticleCount), std::pair(0, 1));
+
+    camera->Owner()->SetTag("MainCamera");
+    EXPECT_GT(Testing::CountPixels(screen.Frame(), kRed), 0);
+    emitter->Stop();
+    emitter->Clear();
+    EXPECT_EQ(Testing::CountPixels(screen.Frame(), kRed), 0) << "the particles went away";
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 

@@ -13578,6 +13578,7 @@ Torvik.Graphics.WeatherSystem.WIND_FORCE_ZONE_MODE = {
 
 ---Publishes how wet the scene is to the wet-surface shaders, as "_TorvikWetness".
 ---@class Torvik.Graphics.WeatherSystem.WetnessController : Engine.Component
+---@field TORVIK_WETNESS string Read-only.
 ---@field wetness number
 Torvik.Graphics.WeatherSystem.WetnessController = {}
 
@@ -13602,6 +13603,7 @@ function Torvik.Graphics.WeatherSystem.WindForceManager:RemoveZone(arg1) end
 
 ---Hands the wind where it stands to the renderers below it, as "_TorvikWindForce".
 ---@class Torvik.Graphics.WeatherSystem.WindForceReceiver : Engine.Component
+---@field TORVIK_WIND_FORCE any Read-only.
 ---@field windForce Engine.Vector4 Read-only.
 ---@field cachedRenderers (Engine.Renderer?)[] Read-only.
 Torvik.Graphics.WeatherSystem.WindForceReceiver = {}

@@ -1,6 +1,7 @@
 #include "rendering/weather/weather_types.h"
 
 #include "base/type_registry.h"
+#include "engine/graphics/properties.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "rendering/weather/weather.h"
@@ -38,6 +39,7 @@ void RegisterWind(Base::TypeRegistry& types) {
         .Method("CalculateWindForce", &WindForceManager::CalculateWindForce);
     types.Class<WindForceReceiver, Component>("Torvik.Graphics.WeatherSystem.WindForceReceiver")
         .Doc("Hands the wind where it stands to the renderers below it, as \"_TorvikWindForce\".")
+        .StaticProperty("TORVIK_WIND_FORCE", [] { return Engine::PropertyId(WindForceReceiver::TORVIK_WIND_FORCE); })
         .ReadOnly("windForce", &WindForceReceiver::windForce)
         .ReadOnly("cachedRenderers", &WindForceReceiver::cachedRenderers);
 }
@@ -81,6 +83,7 @@ void RegisterWeather(Base::TypeRegistry& types) {
         .Method("GetAdjustForce2DByType", &Snow::GetAdjustForce2DByType);
     types.Class<WetnessController, Component>("Torvik.Graphics.WeatherSystem.WetnessController")
         .Doc("Publishes how wet the scene is to the wet-surface shaders, as \"_TorvikWetness\".")
+        .Constant("TORVIK_WETNESS", std::string(WetnessController::TORVIK_WETNESS))
         .Field("wetness", &WetnessController::wetness);
 }
 

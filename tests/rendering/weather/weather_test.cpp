@@ -6,9 +6,11 @@
 #include "engine/graphics/properties.h"
 #include "engine/loop/frame_loop.h"
 #include "engine/scene/scene_object.h"
+#include "rendering/rendering_types.h"
 #include "rendering/weather/weather.h"
 #include "rendering/weather/wind.h"
 #include "support/log_capture.h"
+#include "support/lua_fixture.h"
 #include "support/test_host.h"
 
 namespace Torvik::Graphics::WeatherSystem {
@@ -216,6 +218,37 @@ TEST_F(Snowfall, NoneAnUnknownIntensityOrAMissingTemplateMakeNoSnow) {
     EXPECT_EQ(log.Count("There is no snow of intensity 7 on Weather"), 1);
     EXPECT_FALSE(Make(SNOW_INTENSITY::MODERATE)->snowObject);
     EXPECT_EQ(log.Count("The snow template \"Snow/Snow_moderate\" is missing"), 1);
+}
+
+TEST(Weather, ScriptsReachTheWindTheWetnessAndTheSnowTemplates) {
+    Testing::Lua lua{&RegisterRenderingTypes};
+    lua.Run(R"(
+        local W = Torvik.Graphics.WeatherSystem
+        local manager = W.WindForceManager.Create()
+        assert(W.WindForceManager.current == manager)
+        local zone = Engine.SceneObject("Gust"):AddComponent(W.WindForceZone)
+        zone.mode, zone.radius, zone.windMain, zone.windTurbulence = W.WIND_FORCE_ZONE_MODE.SPHERICAL, 3, 2, 0.5
+        assert(zone.isManaged and #manager.zones == 1)
+        local wind = manager:CalculateWindForce({0, 1.5, 0})
+        assert(math.abs(wind.y - 1.5) < 1e-4 and math.abs(wind.w - 0.375) < 1e-4)
+
+        local tree = Engine.SceneObject("Tree")
+        tree:AddComponent(Engine.MeshRenderer).sharedMaterial = Engine.Material(Engine.Shader.Find("Torvik/Unlit"))
+        tree.transform.position = {0, 1.5, 0}
+        receiver = tree:AddComponent(W.WindForceReceiver)
+        assert(W.WindForceReceiver.TORVIK_WIND_FORCE == Engine.Shader.PropertyId("_TorvikWindForce"))
+
+        wet = Engine.SceneObject("Wet"):AddComponent(W.WetnessController)
+        wet.wetness = 0.25
+        assert(W.WetnessController.TORVIK_WETNESS == "_TorvikWetness")
+        assert(W.Snow.SnowTemplate(W.SNOW_INTENSITY.BLIZZARD) == "Snow/Snow_blizzard")
+        assert(W.Snow.SnowTemplate(W.SNOW_INTENSITY.NONE) == nil)
+    )");
+    StepFrame(0.1f);
+    lua.Run(R"(
+        assert(math.abs(receiver.windForce.y - 1.5) < 1e-4)
+        assert(Engine.Shader.globals:GetFloat("_TorvikWetness") == 0.25)
+    )");
 }
 
 }  // namespace

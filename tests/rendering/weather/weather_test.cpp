@@ -137,6 +137,14 @@ TEST(Weather, RainShowsTheMeshOfItsIntensityWrapsAroundAndLeansIntoTheWind) {
     StepFrame(0.1f);
     EXPECT_FALSE(rain->_rainDrops[0]->Owner()->IsActiveSelf()) << "no third mesh";
     EXPECT_FALSE(rain->_rainDrops[1]->Owner()->IsActiveSelf());
+    for (const RAIN_INTENSITY hidden : {RAIN_INTENSITY::NONE, static_cast<RAIN_INTENSITY>(-4)}) {
+        rain->intensity = RAIN_INTENSITY::LIGHT;
+        StepFrame(0.1f);
+        ASSERT_TRUE(rain->_rainDrops[0]->Owner()->IsActiveSelf());
+        rain->intensity = hidden;
+        StepFrame(0.1f);
+        EXPECT_FALSE(rain->_rainDrops[0]->Owner()->IsActiveSelf()) << "no mesh before the first";
+    }
 
     rain->_rainDrops[0]->SetLocalPosition({0.0f, -15.1f, 0.0f});
     StepFrame(0.1f);

@@ -162,6 +162,21 @@ TEST(Weather, RainShowsTheMeshOfItsIntensityWrapsAroundAndLeansIntoTheWind) {
     EXPECT_LT(glm::distance(up, Normalized(Vector3(-1.0f, 1.0f, 0.0f))), 1e-4f) << up.x << " " << up.y;
 }
 
+TEST(Weather, TheLeanIsTurnedInTheRainsOwnFrame) {
+    const auto rain = RainWithSheets();
+    rain->_rainDropsParent->SetRotation(FromEuler({0.0f, 90.0f, 0.0f}));
+    WindForceManager::Create();
+    const auto zone = Zone(WIND_FORCE_ZONE_MODE::DIRECTIONAL);
+    zone->windMain = 1.0f;
+    zone->windTurbulence = 0.0f;
+    zone->GetTransform()->SetRotation(FromEuler({0.0f, 90.0f, 0.0f}));
+    StepFrame(0.1f);
+    // The turn from up to up less the wind leans towards -x in the world, but it is applied after the rain's own
+    // quarter turn, so the rain leans towards +z.
+    const Vector3 up = rain->_rainDropsParent->Up();
+    EXPECT_LT(glm::distance(up, Normalized(Vector3(0.0f, 1.0f, 1.0f))), 1e-4f) << up.x << " " << up.y << " " << up.z;
+}
+
 TEST(Weather, WetnessIsPublishedWhileEnabled) {
     const auto wetness = Create<SceneObject>("Wet")->AddComponent<WetnessController>();
     wetness->wetness = 0.7f;

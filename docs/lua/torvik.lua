@@ -13533,6 +13533,7 @@ Torvik.Graphics.WeatherSystem.RAIN_INTENSITY = {
 ---@field splashPlaneY number
 ---@field rainMeshes (Engine.Mesh?)[]
 ---@field _rainDrops (Engine.Transform?)[] Read-only.
+---@field _rainDropMeshFilters (Engine.MeshRenderer?)[] Read-only.
 ---@field _splashes (Engine.Transform?)[] Read-only.
 ---@field _rainDropsParent Engine.Transform? Read-only.
 Torvik.Graphics.WeatherSystem.Rain = {}
@@ -13606,6 +13607,7 @@ function Torvik.Graphics.WeatherSystem.WindForceManager:RemoveZone(arg1) end
 ---@field TORVIK_WIND_FORCE any Read-only.
 ---@field windForce Engine.Vector4 Read-only.
 ---@field cachedRenderers (Engine.Renderer?)[] Read-only.
+---@field cachedMaterials ((Engine.Material?)[])[] Read-only.
 Torvik.Graphics.WeatherSystem.WindForceReceiver = {}
 
 ---A source of pulsing wind, directional or spherical, that joins the scene's wind manager.

@@ -1,7 +1,7 @@
 #include "rendering/weather/weather_types.h"
 
 #include "base/type_registry.h"
-#include "engine/graphics/properties.h"
+#include "engine/graphics/property_id_converter.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "rendering/weather/weather.h"
@@ -41,7 +41,8 @@ void RegisterWind(Base::TypeRegistry& types) {
         .Doc("Hands the wind where it stands to the renderers below it, as \"_TorvikWindForce\".")
         .StaticProperty("TORVIK_WIND_FORCE", [] { return Engine::PropertyId(WindForceReceiver::TORVIK_WIND_FORCE); })
         .ReadOnly("windForce", &WindForceReceiver::windForce)
-        .ReadOnly("cachedRenderers", &WindForceReceiver::cachedRenderers);
+        .ReadOnly("cachedRenderers", &WindForceReceiver::cachedRenderers)
+        .ReadOnly("cachedMaterials", &WindForceReceiver::cachedMaterials);
 }
 
 void RegisterWeather(Base::TypeRegistry& types) {
@@ -66,6 +67,7 @@ void RegisterWeather(Base::TypeRegistry& types) {
         .Field("splashPlaneY", &Rain::splashPlaneY)
         .Field("rainMeshes", &Rain::rainMeshes)
         .ReadOnly("_rainDrops", &Rain::_rainDrops)
+        .ReadOnly("_rainDropMeshFilters", &Rain::_rainDropMeshFilters)
         .ReadOnly("_splashes", &Rain::_splashes)
         .ReadOnly("_rainDropsParent", &Rain::_rainDropsParent)
         .Method("GetObjects", &Rain::GetObjects);

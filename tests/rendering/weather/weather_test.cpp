@@ -270,6 +270,7 @@ TEST(Weather, ScriptsReachTheWindTheWetnessAndTheSnowTemplates) {
     StepFrame(0.1f);
     lua.Run(R"(
         assert(math.abs(receiver.windForce.y - 1.5) < 1e-4)
+        assert(#receiver.cachedRenderers == 1 and #receiver.cachedMaterials[1] == 1)
         assert(Engine.Shader.globals:GetFloat("_TorvikWetness") == 0.25)
     )");
 }

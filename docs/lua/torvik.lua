@@ -3398,6 +3398,12 @@ Engine.FogMode = {
     ExponentialSquared = 3,
 }
 
+---A push on an emitter's particles along the world's axes, besides gravity.
+---@class Engine.ForceOverLifetime
+---@field enabled boolean
+---@field multiplier Engine.Vector3
+Engine.ForceOverLifetime = {}
+
 ---A colour over time: straight blends between stops.
 ---@class Engine.Gradient
 ---@field stops Engine.GradientStop[]
@@ -3892,6 +3898,7 @@ function Engine.Matrix4:Set(arg1, arg2, arg3) end
 ---@field vertexCount integer Read-only.
 ---@field subMeshCount integer Read-only.
 ---@field bounds Engine.Bounds Read-only.
+---@field readable boolean
 Engine.Mesh = {}
 
 ---@return Engine.Mesh
@@ -4034,6 +4041,13 @@ function Engine.Object:DestroyNow() end
 ---@return string
 function Engine.Object:ToString() end
 
+---Planes that an emitter's particles do not pass.
+---@class Engine.ParticleCollision
+---@field enabled boolean
+---@field planes (Engine.Transform?)[]
+---@field bounce number
+Engine.ParticleCollision = {}
+
 ---Makes and moves particles, which a particle renderer on its object draws.
 ---@class Engine.ParticleEmitter : Engine.Component
 ---@field playOnEnable boolean
@@ -4061,7 +4075,12 @@ function Engine.Object:ToString() end
 ---@field gravity Engine.Vector3
 ---@field drag number
 ---@field swirl number
+---@field forceOverLifetime Engine.ForceOverLifetime
+---@field collision Engine.ParticleCollision
+---@field trails boolean
 ---@field trailTime number
+---@field textureSheet Engine.TextureSheet
+---@field hasTrails boolean Read-only.
 ---@field isEmitting boolean Read-only.
 ---@field isBusy boolean Read-only.
 ---@field elapsed number Read-only.
@@ -4078,10 +4097,20 @@ function Engine.ParticleEmitter:Simulate(arg1, arg2) end
 
 function Engine.ParticleEmitter:Stop() end
 
+---Whether each particle is a card that faces the viewer or a copy of a mesh.
+---@enum Engine.ParticleRenderMode
+Engine.ParticleRenderMode = {
+    Billboard = 0,
+    Mesh = 1,
+}
+
 ---Draws the particles of the emitter on its object.
 ---@class Engine.ParticleRenderer : Engine.Renderer
 ---@field stretch number
 ---@field trailWidth number
+---@field renderMode Engine.ParticleRenderMode
+---@field mesh Engine.Mesh?
+---@field trailMaterial Engine.Material? Read-only.
 Engine.ParticleRenderer = {}
 
 ---Whether particles move with their emitter or stay in the world.
@@ -4853,6 +4882,23 @@ Engine.TextureFilter = {
     Trilinear = 2,
 }
 
+---Frames that each particle of an emitter shows in turn over its life.
+---@class Engine.TextureSheet
+---@field enabled boolean
+---@field mode Engine.TextureSheetMode
+---@field columns integer
+---@field rows integer
+---@field sprites (Engine.Sprite?)[]
+---@field cycles number
+Engine.TextureSheet = {}
+
+---Whether a texture sheet's frames are tiles of a grid or sprites.
+---@enum Engine.TextureSheetMode
+Engine.TextureSheetMode = {
+    Grid = 0,
+    Sprites = 1,
+}
+
 ---How a texture is sampled outside its edges.
 ---@enum Engine.TextureWrap
 Engine.TextureWrap = {
@@ -5198,6 +5244,7 @@ Engine.Ui.Font = {}
 ---@field catchesPointer boolean
 ---@field rectTransform Engine.RectTransform? Read-only.
 ---@field canvas Engine.Ui.Canvas? Read-only.
+---@field stencilDepth integer Read-only.
 Engine.Ui.Graphic = {}
 
 function Engine.Ui.Graphic:MarkStale() end
@@ -12719,7 +12766,7 @@ function Torvik.GooglePlay.ObbManager.PreUpdate(arg1) end
 ---@return string?
 function Torvik.GooglePlay.ObbManager.TryGetLocalObbPath() end
 
----Material controllers, realtime lights, the showcase studio, shader clocks and lightmaps.
+---Material controllers, realtime lights, the showcase studio, shader clocks, lightmaps, particle quality and particles inside the UI.
 ---@class Torvik.Graphics
 Torvik.Graphics = {}
 
@@ -13183,6 +13230,49 @@ function Torvik.Graphics.MaterialPropertiesCache.Standard.New(arg1) end
 ---@field light Torvik.Graphics.RealtimeLight? Read-only.
 Torvik.Graphics.NonPhotostudioLightLocker = {}
 
+---Draws the particles of one emitter as a graphic of the canvas above it, clipped by its masks.
+---@class Torvik.Graphics.ParticleCanvas : Engine.Ui.Graphic
+---@field material Engine.Material?
+---@field mainTexture Engine.Texture? Read-only.
+---@field system Engine.ParticleEmitter? Read-only.
+---@field trailCanvas Torvik.Graphics.ParticleCanvas? Read-only.
+---@field isTrail boolean Read-only.
+---@field isValid boolean Read-only.
+---@field bakedVertexCount integer Read-only.
+---@field BackMeshCount integer Read-only.
+---@field ActiveParticleCount integer Read-only.
+---@field CurrentFrame integer Read-only.
+Torvik.Graphics.ParticleCanvas = {}
+
+---@param arg1 Engine.ParticleEmitter?
+---@param arg2 Engine.ParticleRenderer?
+---@param arg3 boolean
+function Torvik.Graphics.ParticleCanvas:Init(arg1, arg2, arg3) end
+
+---Thins out the particle effects of a slow device as they are made.
+---@class Torvik.Graphics.ParticleSystemQualityUtils
+---@field quality number
+---@field qualityTier integer
+---@field qualityInactive integer
+---@field qualitySacler number
+---@field IsLowQuality boolean Read-only.
+Torvik.Graphics.ParticleSystemQualityUtils = {}
+
+---@param arg1 integer
+---@param arg2 number
+---@param arg3 integer
+function Torvik.Graphics.ParticleSystemQualityUtils.SetParticleQuality(arg1, arg2, arg3) end
+
+---@param arg1 Engine.ParticleEmitter?
+---@param arg2 number
+function Torvik.Graphics.ParticleSystemQualityUtils.UpdateParticleSystem(arg1, arg2) end
+
+---@param arg1 Engine.SceneObject?
+---@param arg2 number
+---@param arg3 integer
+---@overload fun(arg1: Engine.Transform?, arg2: number, arg3: integer)
+function Torvik.Graphics.ParticleSystemQualityUtils.UpdateParticleSystemQuality(arg1, arg2, arg3) end
+
 ---The light rig and camera that show a character on its own, moved towards a profile.
 ---@class Torvik.Graphics.Photostudio : Engine.Component
 ---@field DIRECTIONAL_LIGHT string Read-only.
@@ -13450,6 +13540,146 @@ function Torvik.Graphics.Shadow.ShadowUtil.SetPlanerShadowSubMeshRenderEnable(ar
 
 ---@param arg1 Engine.Camera?
 function Torvik.Graphics.Shadow.ShadowUtil.SetPlanerShadowTargetCamera(arg1) end
+
+---Gives each shown emitter below a root a canvas of its own, and switches them between the UI and the world.
+---@class Torvik.Graphics.UIParticleEffectController
+---@field activeCount integer Read-only.
+Torvik.Graphics.UIParticleEffectController = {}
+
+---@param arg1 Engine.SceneObject?
+---@return Torvik.Graphics.UIParticleEffectController
+function Torvik.Graphics.UIParticleEffectController.New(arg1) end
+
+function Torvik.Graphics.UIParticleEffectController:DisableController() end
+
+---@param arg1 Engine.ParticleEmitter?
+function Torvik.Graphics.UIParticleEffectController:DisableParticle(arg1) end
+
+function Torvik.Graphics.UIParticleEffectController:EnableController() end
+
+---@param arg1 Engine.ParticleEmitter?
+function Torvik.Graphics.UIParticleEffectController:EnableParticle(arg1) end
+
+---@param arg1 Engine.SceneObject?
+function Torvik.Graphics.UIParticleEffectController:InitRootEffect(arg1) end
+
+---Rain, snow, wetness and the wind that moves them.
+---@class Torvik.Graphics.WeatherSystem
+Torvik.Graphics.WeatherSystem = {}
+
+---How hard it rains; each intensity has a mesh of its own.
+---@enum Torvik.Graphics.WeatherSystem.RAIN_INTENSITY
+Torvik.Graphics.WeatherSystem.RAIN_INTENSITY = {
+    NONE = 0,
+    LIGHT = 1,
+    MODERATE = 2,
+    HEAVY = 3,
+}
+
+---Falling sheets of rain that wrap around and lean into the wind.
+---@class Torvik.Graphics.WeatherSystem.Rain : Engine.Component
+---@field intensity Torvik.Graphics.WeatherSystem.RAIN_INTENSITY
+---@field dropSpeed number
+---@field swapThresholdPosY number
+---@field swapStartPosY number
+---@field splashPlaneY number
+---@field rainMeshes (Engine.Mesh?)[]
+---@field _rainDrops (Engine.Transform?)[] Read-only.
+---@field _rainDropMeshFilters (Engine.MeshRenderer?)[] Read-only.
+---@field _splashes (Engine.Transform?)[] Read-only.
+---@field _rainDropsParent Engine.Transform? Read-only.
+Torvik.Graphics.WeatherSystem.Rain = {}
+
+function Torvik.Graphics.WeatherSystem.Rain:GetObjects() end
+
+---How hard it snows; each intensity has a template of its own.
+---@enum Torvik.Graphics.WeatherSystem.SNOW_INTENSITY
+Torvik.Graphics.WeatherSystem.SNOW_INTENSITY = {
+    NONE = 0,
+    LIGHT = 1,
+    MODERATE = 2,
+    BLIZZARD = 3,
+}
+
+---Snow from the template of its intensity, landing on the ground and blown along it.
+---@class Torvik.Graphics.WeatherSystem.Snow : Engine.Component
+---@field intensity Torvik.Graphics.WeatherSystem.SNOW_INTENSITY
+---@field EnableCollision boolean
+---@field EnableForce boolean
+---@field WorldForce_XZ Engine.Vector3
+---@field snowObject Engine.SceneObject? Read-only.
+---@field snowParticleSystem Engine.ParticleEmitter? Read-only.
+---@field m_CollisionPlane Engine.Transform? Read-only.
+Torvik.Graphics.WeatherSystem.Snow = {}
+
+---@param arg1 Torvik.Graphics.WeatherSystem.SNOW_INTENSITY|string
+---@return string?
+function Torvik.Graphics.WeatherSystem.Snow.SnowTemplate(arg1) end
+
+function Torvik.Graphics.WeatherSystem.Snow:CreateSnow() end
+
+---@param arg1 Torvik.Graphics.WeatherSystem.SNOW_INTENSITY|string
+---@return Engine.Vector3
+function Torvik.Graphics.WeatherSystem.Snow:GetAdjustForce2DByType(arg1) end
+
+---Whether a wind zone blows one way everywhere or outwards from its centre.
+---@enum Torvik.Graphics.WeatherSystem.WIND_FORCE_ZONE_MODE
+Torvik.Graphics.WeatherSystem.WIND_FORCE_ZONE_MODE = {
+    DIRECTIONAL = 0,
+    SPHERICAL = 1,
+}
+
+---Publishes how wet the scene is to the wet-surface shaders, as "_TorvikWetness".
+---@class Torvik.Graphics.WeatherSystem.WetnessController : Engine.Component
+---@field TORVIK_WETNESS string Read-only.
+---@field wetness number
+Torvik.Graphics.WeatherSystem.WetnessController = {}
+
+---The scene's wind: the sum of its zones at a place.
+---@class Torvik.Graphics.WeatherSystem.WindForceManager : Engine.Component
+---@field current Torvik.Graphics.WeatherSystem.WindForceManager? Read-only.
+---@field zones (Torvik.Graphics.WeatherSystem.WindForceZone?)[] Read-only.
+Torvik.Graphics.WeatherSystem.WindForceManager = {}
+
+---@return Torvik.Graphics.WeatherSystem.WindForceManager?
+function Torvik.Graphics.WeatherSystem.WindForceManager.Create() end
+
+---@param arg1 Torvik.Graphics.WeatherSystem.WindForceZone?
+function Torvik.Graphics.WeatherSystem.WindForceManager:AddZone(arg1) end
+
+---@param arg1 Engine.Vector3|table
+---@return Engine.Vector4
+function Torvik.Graphics.WeatherSystem.WindForceManager:CalculateWindForce(arg1) end
+
+---@param arg1 Torvik.Graphics.WeatherSystem.WindForceZone?
+function Torvik.Graphics.WeatherSystem.WindForceManager:RemoveZone(arg1) end
+
+---Hands the wind where it stands to the renderers below it, as "_TorvikWindForce".
+---@class Torvik.Graphics.WeatherSystem.WindForceReceiver : Engine.Component
+---@field TORVIK_WIND_FORCE any Read-only.
+---@field windForce Engine.Vector4 Read-only.
+---@field cachedRenderers (Engine.Renderer?)[] Read-only.
+---@field cachedMaterials ((Engine.Material?)[])[] Read-only.
+Torvik.Graphics.WeatherSystem.WindForceReceiver = {}
+
+---A source of pulsing wind, directional or spherical, that joins the scene's wind manager.
+---@class Torvik.Graphics.WeatherSystem.WindForceZone : Engine.Component
+---@field mode Torvik.Graphics.WeatherSystem.WIND_FORCE_ZONE_MODE
+---@field radius number
+---@field windMain number
+---@field windTurbulence number
+---@field windPulseMagnitude number
+---@field windPulseFrequency number
+---@field isManaged boolean Read-only.
+Torvik.Graphics.WeatherSystem.WindForceZone = {}
+
+---@param arg1 number
+---@param arg2 Engine.Vector3|table
+---@return Engine.Vector4
+function Torvik.Graphics.WeatherSystem.WindForceZone:CalculateWindForce(arg1, arg2) end
+
+---@param arg1 boolean
+function Torvik.Graphics.WeatherSystem.WindForceZone:SetManaged(arg1) end
 
 ---The script host: its loaders, configuration, asset helper and utilities.
 ---@class Torvik.Lua
@@ -14776,6 +15006,21 @@ function UILuaEvent:InputOnSubmit(arg1) end
 function UILuaEvent:InputOnValueChange(arg1) end
 
 function UILuaEvent:Release() end
+
+---On the root of a UI effect: draws its emitters inside the UI while it is enabled.
+---@class UIParitcleEffect : Engine.Component
+---@field m_ec Torvik.Graphics.UIParticleEffectController Read-only.
+UIParitcleEffect = {}
+
+function UIParitcleEffect:DisableController() end
+
+---@param arg1 Engine.ParticleEmitter?
+function UIParitcleEffect:DisableParticle(arg1) end
+
+function UIParitcleEffect:EnableController() end
+
+---@param arg1 Engine.ParticleEmitter?
+function UIParitcleEffect:EnableParticle(arg1) end
 
 ---A shader clock for the renderer on its object.
 ---@class UIParticleTimer : CurveTimer

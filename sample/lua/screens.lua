@@ -19,5 +19,6 @@ return {
     "cameras",
     "tools",
     "meshes",
+    "weather",
     "settings",
 }

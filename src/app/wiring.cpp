@@ -12,6 +12,7 @@
 #include "platform/facade/log_statistics.h"
 #include "platform/facade/platform_manager.h"
 #include "platform/platform_types.h"
+#include "rendering/particles/particle_quality.h"
 #include "rendering/rendering_types.h"
 #include "resources/resource_hooks.h"
 #include "resources/resources_types.h"
@@ -103,6 +104,14 @@ void ConnectNetwork() {
     ResourceHooks::Get().isCarrierDataNetwork = [] { return NetworkManager::IsCarrierDataNetwork.load(); };
 }
 
+/// Effects from the caches and pools take the device's particle quality. Each instance is scaled once, when it is made:
+/// a pooled one that is handed out again is already thinned.
+void ConnectParticleQuality() {
+    ResourceHooks::Get().instantiated += [](Engine::Handle<Engine::SceneObject> instance) {
+        Torvik::Graphics::ParticleSystemQualityUtils::UpdateParticleSystemQuality(instance, -1.0f, 0);
+    };
+}
+
 }  // namespace
 
 std::vector<Binding::ReferenceModule> DeclareTypesByModule() {
@@ -122,6 +131,7 @@ void WireModules() {
     ConnectVersionRecords();
     ConnectNetwork();
     ConnectLoadingScreen();
+    ConnectParticleQuality();
     ScriptHooks::Get().bindLua += &BindLua;
 }
 

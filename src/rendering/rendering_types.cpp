@@ -6,18 +6,23 @@
 #include "rendering/material/card_types.h"
 #include "rendering/material/material_types.h"
 #include "rendering/mesh/mesh_types.h"
+#include "rendering/particles/particle_types.h"
 #include "rendering/post/post_processing_volume_ctrl.h"
 #include "rendering/shadow/shadow_types.h"
 #include "rendering/studio/studio_types.h"
+#include "rendering/weather/weather_types.h"
 
 namespace Torvik::Graphics {
 
 void RegisterRenderingTypes(Base::TypeRegistry& types) {
-    types.Describe("Torvik.Graphics",
-                   "Material controllers, realtime lights, the showcase studio, shader clocks and lightmaps.");
+    types.Describe(
+        "Torvik.Graphics",
+        "Material controllers, realtime lights, the showcase studio, shader clocks, lightmaps, particle quality and "
+        "particles inside the UI.");
     types.Describe("Torvik.Graphics.MaterialPropertiesCache", "What materials had for the standard properties.");
     types.Describe("Torvik.Graphics.ShaderPropertyIDs", "The names of the standard shader properties.");
     types.Describe("Torvik.Graphics.Shadow", "Planar shadows under characters, and the light that they follow.");
+    types.Describe("Torvik.Graphics.WeatherSystem", "Rain, snow, wetness and the wind that moves them.");
     types.Describe("EngineEngine", "Components that keep bundle sprites loaded.");
     RegisterBehaviourTypes(types);
     RegisterMaterialTypes(types);
@@ -26,6 +31,8 @@ void RegisterRenderingTypes(Base::TypeRegistry& types) {
     RegisterCardTypes(types);
     Shadow::RegisterShadowTypes(types);
     RegisterMeshTypes(types);
+    RegisterParticleTypes(types);
+    WeatherSystem::RegisterWeatherTypes(types);
 
     types.Class<PostProcessingVolumeCtrl>("PostProcessingVolumeCtrl")
         .Doc("The post effects that the player's quality settings allow.")

@@ -19,8 +19,11 @@
 #include "rendering/material/material_controller.h"
 #include "rendering/material/material_controller_mgr.h"
 #include "rendering/material/material_effects.h"
+#include "rendering/particles/particle_canvas.h"
+#include "rendering/particles/particle_quality.h"
 #include "rendering/shadow/shadow_commander.h"
 #include "rendering/studio/photostudio.h"
+#include "rendering/weather/wind.h"
 #include "resources/content.h"
 
 namespace Torvik::Graphics {
@@ -73,10 +76,11 @@ TEST_F(Restart, BringsTheRenderingStateBackToItsStart) {
              RealtimeLightGroup::Create();
              Photostudio::Create();
              MaterialControllerMgr::Create();
+             WeatherSystem::WindForceManager::Create();
          },
          [] {
              return !ControlCenter::current() && !RealtimeLightGroup::current() && !Photostudio::current() &&
-                    !MaterialControllerMgr::current();
+                    !MaterialControllerMgr::current() && !WeatherSystem::WindForceManager::current();
          }},
         {"planar shadows on", [] { ShadowCommander::SetEnable(false); }, [] { return ShadowCommander::enableShadow; }},
         {"the shadows' light",
@@ -118,6 +122,26 @@ TEST_F(Restart, BringsTheRenderingStateBackToItsStart) {
              auto& effects = MaterialEffectFactory::instance();
              return effects.CreateNew(PETRIFIED)->type() == PETRIFIED &&
                     effects.IdleCount(DISSOLVE) == MaterialEffectFactory::POOL_INIT_NUM;
+         }},
+        {"the particle quality of a fresh run",
+         [] {
+             ParticleSystemQualityUtils::SetParticleQuality(3, 0.5f, 2);
+             ParticleSystemQualityUtils::quality = 0.5f;
+         },
+         [] {
+             using Quality = ParticleSystemQualityUtils;
+             return Quality::quality == 1.0f && Quality::qualityTier == 1 && Quality::qualitySacler == 1.0f &&
+                    Quality::qualityInactive == -1;
+         }},
+        {"no statistics of baked particles",
+         [] {
+             ParticleCanvas::BackMeshCount = 40;
+             ParticleCanvas::ActiveParticleCount = 2;
+             ParticleCanvas::CurrentFrame = 9;
+         },
+         [] {
+             return ParticleCanvas::BackMeshCount == 0 && ParticleCanvas::ActiveParticleCount == 0 &&
+                    ParticleCanvas::CurrentFrame == -1;
          }},
         {"the idle changes", [&] { heldChange = MaterialChange::MaterialChangeFactory::instance().Get(Model()); },
          [] {

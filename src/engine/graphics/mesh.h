@@ -57,6 +57,9 @@ public:
     [[nodiscard]] int SubMeshCount() const noexcept { return static_cast<int>(m_data.subMeshes.size()); }
     [[nodiscard]] Bounds GetBounds() const noexcept { return m_bounds; }
 
+    /// Whether its data may be read back, as baking it into other meshes does. The data stays here either way.
+    bool readable = true;
+
     /// Sends an existing sub-mesh through the program in use. The device must be open.
     void Submit(int subMesh);
 

@@ -193,6 +193,7 @@ void RegisterMesh(Base::TypeRegistry& types) {
         .ReadOnly("vertexCount", &Mesh::VertexCount)
         .ReadOnly("subMeshCount", &Mesh::SubMeshCount)
         .ReadOnly("bounds", &Mesh::GetBounds)
+        .Field("readable", &Mesh::readable)
         .Method("Clear", &Mesh::Clear);
 }
 

@@ -1,6 +1,11 @@
 #include "engine/particles/effect_renderers.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
 #include "engine/graphics/camera.h"
+#include "engine/graphics/sprite.h"
 #include "engine/loop/time.h"
 #include "engine/particles/particle_emitter.h"
 #include "engine/scene/scene_object.h"
@@ -28,6 +33,50 @@ void ForEachLook(const ParticleEmitter& emitter, const Visitor& visit) {
         visit(particle, Look{MapPoint(toWorld, particle.position), MapVector(toWorld, particle.velocity),
                              particle.size * scale * FactorAt(emitter.sizeOverLife, progress),
                              particle.color * emitter.colorOverLife.Evaluate(progress)});
+    }
+}
+
+/// The part of the texture that a particle shows now.
+Rect FrameOf(const TextureSheet& sheet, float progress) {
+    const Rect whole{0.0f, 0.0f, 1.0f, 1.0f};
+    if (!sheet.enabled) {
+        return whole;
+    }
+    const bool grid = sheet.mode == TextureSheetMode::Grid;
+    const std::int64_t columns = std::max(sheet.columns, 1);
+    const std::int64_t rows = std::max(sheet.rows, 1);
+    const std::int64_t count = grid ? columns * rows : std::ssize(sheet.sprites);
+    if (count == 0) {
+        return whole;
+    }
+    // Cycles without end, or not a number, show the first frame.
+    const float turns = Repeat(progress * sheet.cycles, 1.0f);
+    const float place = std::isfinite(turns) ? std::clamp(turns, 0.0f, 1.0f) * static_cast<float>(count) : 0.0f;
+    const std::int64_t frame = std::clamp(static_cast<std::int64_t>(place), std::int64_t{0}, count - 1);
+    if (!grid) {
+        const Handle<Sprite>& sprite = sheet.sprites[static_cast<std::size_t>(frame)];
+        return sprite ? sprite->Uv() : whole;
+    }
+    const Vector2 tile(1.0f / static_cast<float>(columns), 1.0f / static_cast<float>(rows));
+    return {tile.x * static_cast<float>(frame % columns), 1.0f - tile.y * static_cast<float>(frame / columns + 1),
+            tile.x, tile.y};
+}
+
+/// Adds the shape rolled by `roll` degrees about Z and scaled by `size`, at `center`.
+void AddShape(MeshData& mesh, const MeshData& shape, Vector3 center, float roll, float size, Color color) {
+    const auto first = static_cast<std::uint32_t>(mesh.positions.size());
+    const Quaternion turn = AngleAxis(roll, kForward);
+    for (std::size_t i = 0; i < shape.positions.size(); ++i) {
+        mesh.positions.push_back(center + turn * (shape.positions[i] * size));
+        mesh.colors.push_back(i < shape.colors.size() ? shape.colors[i] * color : color);
+        mesh.uvs[0].push_back(i < shape.uvs[0].size() ? shape.uvs[0][i] : Vector2(0.0f));
+        mesh.uvs[1].push_back(Vector2(0.0f));
+    }
+    std::vector<std::uint32_t>& indices = mesh.subMeshes.back();
+    for (const std::vector<std::uint32_t>& subMesh : shape.subMeshes) {
+        for (const std::uint32_t index : subMesh) {
+            indices.push_back(first + index);
+        }
     }
 }
 
@@ -86,9 +135,23 @@ Bounds ParticleRenderer::GetBounds() const {
     return bounds.value_or(Bounds{GetTransform()->Position()});
 }
 
+Handle<Material> ParticleRenderer::TrailMaterial() const {
+    return SharedMaterials().size() > 1 ? SharedMaterials()[1] : nullptr;
+}
+
 void ParticleRenderer::BakeParticles(MeshData& mesh, const Viewpoint& viewpoint) const {
     const ParticleEmitter* emitter = Emitter();
     if (!emitter) {
+        return;
+    }
+    if (renderMode == ParticleRenderMode::Mesh) {
+        if (!this->mesh || !this->mesh->readable) {
+            return;
+        }
+        const MeshData& shape = this->mesh->Data();
+        ForEachLook(*emitter, [&](const Particle& particle, const Look& look) {
+            AddShape(mesh, shape, look.position, -particle.roll, look.size, look.color);
+        });
         return;
     }
     ForEachLook(*emitter, [&](const Particle& particle, const Look& look) {
@@ -97,7 +160,8 @@ void ParticleRenderer::BakeParticles(MeshData& mesh, const Viewpoint& viewpoint)
         const float length = look.size + std::max(stretch, 0.0f) * glm::length(flight);
         const Vector3 right = viewpoint.right * std::cos(roll) + viewpoint.up * std::sin(roll);
         const Vector3 up = viewpoint.up * std::cos(roll) - viewpoint.right * std::sin(roll);
-        AddCard(mesh, look.position, right * (0.5f * length), up * (0.5f * look.size), look.color);
+        AddCard(mesh, look.position, right * (0.5f * length), up * (0.5f * look.size), look.color,
+                FrameOf(emitter->textureSheet, particle.Progress()));
     });
 }
 

@@ -26,10 +26,17 @@ private:
     Handle<Mesh> m_mesh;
 };
 
+enum class ParticleRenderMode {
+    Billboard,  ///< A card that faces the viewer.
+    Mesh,       ///< A copy of `mesh`, along the world's axes, rolled about Z and scaled by the size.
+};
+
 /// Draws the particles of the emitter on its object. Their trails take the second material, if there is one.
 class ParticleRenderer final : public EffectRenderer {
 public:
     [[nodiscard]] Bounds GetBounds() const override;
+    /// The second material, or null.
+    [[nodiscard]] Handle<Material> TrailMaterial() const;
 
     // Both add geometry in the world to the mesh's last sub-mesh, whether or not the renderer is enabled.
     void BakeParticles(MeshData& mesh, const Viewpoint& viewpoint) const;
@@ -39,6 +46,9 @@ public:
     float stretch = 0.0f;
     /// Of a trail at its head, as a share of the particle's size.
     float trailWidth = 1.0f;
+    ParticleRenderMode renderMode = ParticleRenderMode::Billboard;
+    /// Drawn per particle in `Mesh` mode, which draws nothing without it or while it is not readable.
+    Handle<Mesh> mesh;
 
 private:
     void Build(MeshData& mesh, const Viewpoint& viewpoint) override;

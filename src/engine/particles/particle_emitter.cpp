@@ -111,9 +111,11 @@ void ParticleEmitter::Advance(float seconds) {
     const Vector3 start = std::exchange(m_lastPosition, end).value_or(end);
     const float steps = std::min(std::ceil(seconds / kStepSeconds), kMaxSteps);
 
-    Step step{seconds / steps, transform.LocalToWorld(), start, start, gravity, end, transform.Up()};
+    const Vector3 push = gravity + (forceOverLifetime.enabled ? forceOverLifetime.multiplier : Vector3(0.0f));
+    Step step{seconds / steps, transform.LocalToWorld(), start, start, push, end, transform.Up()};
+    GatherPlanes();
     if (space == ParticleSpace::Local) {
-        step.gravity = transform.DirectionToLocal(gravity);
+        step.gravity = transform.DirectionToLocal(push);
         step.swirlCenter = Vector3(0.0f);
         step.swirlAxis = kUp;
     }
@@ -142,10 +144,46 @@ void ParticleEmitter::Move(Particle& particle, const Step& step, float seconds) 
         particle.position = step.swirlCenter + turn * (particle.position - step.swirlCenter);
         particle.velocity = turn * particle.velocity;
     }
+    if (!m_planes.empty()) {
+        Collide(particle);
+    }
     particle.roll += particle.spin * seconds;
     particle.age += seconds;
     if (HasTrails()) {
         ExtendTrail(particle, seconds, trailTime);
+    }
+}
+
+void ParticleEmitter::GatherPlanes() {
+    m_planes.clear();
+    if (!collision.enabled) {
+        return;
+    }
+    const Transform& transform = *GetTransform();
+    for (const Handle<Transform>& plane : collision.planes) {
+        if (!plane) {
+            continue;
+        }
+        if (space == ParticleSpace::Local) {
+            m_planes.emplace_back(transform.PointToLocal(plane->Position()),
+                                  Normalized(transform.DirectionToLocal(plane->Up())));
+        } else {
+            m_planes.emplace_back(plane->Position(), plane->Up());
+        }
+    }
+}
+
+void ParticleEmitter::Collide(Particle& particle) const {
+    for (const auto& [point, normal] : m_planes) {
+        const float depth = glm::dot(particle.position - point, normal);
+        if (depth >= 0.0f) {
+            continue;
+        }
+        particle.position -= normal * depth;
+        const float into = glm::dot(particle.velocity, normal);
+        if (into < 0.0f) {
+            particle.velocity -= normal * (into * (1.0f + std::max(collision.bounce, 0.0f)));
+        }
     }
 }
 

@@ -12,6 +12,39 @@ namespace Engine {
 
 class Mesh;
 class Renderer;
+class Sprite;
+class Transform;
+
+/// Planes that particles do not pass. Each plane's up axis points to the side that they stay on.
+struct ParticleCollision {
+    bool enabled = false;
+    std::vector<Handle<Transform>> planes;
+    /// The share of its speed into a plane that a particle keeps, turned back. At 0 it stops there and slides.
+    float bounce = 0.0f;
+};
+
+/// A push along the world's axes, besides gravity, while it is enabled.
+struct ForceOverLifetime {
+    bool enabled = false;
+    /// The acceleration along x, y and z.
+    Vector3 multiplier{0.0f};
+};
+
+enum class TextureSheetMode {
+    Grid,     ///< Frames are the tiles of the texture, left to right, then top to bottom.
+    Sprites,  ///< Frames are the sprites, which share the first one's texture.
+};
+
+/// While it is enabled, each particle shows frames of a sheet in turn over its life.
+struct TextureSheet {
+    bool enabled = false;
+    TextureSheetMode mode = TextureSheetMode::Grid;
+    int columns = 1;
+    int rows = 1;
+    std::vector<Handle<Sprite>> sprites;
+    /// How many times a particle runs through the frames.
+    float cycles = 1.0f;
+};
 
 /// Each particle draws a number between the two.
 struct Spread {
@@ -60,7 +93,7 @@ public:
     /// Oldest first. Good until the emitter moves on.
     [[nodiscard]] std::span<const Particle> Particles() const noexcept { return m_particles; }
     [[nodiscard]] int Count() const noexcept { return static_cast<int>(m_particles.size()); }
-    [[nodiscard]] bool HasTrails() const noexcept { return trailTime > 0.0f; }
+    [[nodiscard]] bool HasTrails() const noexcept { return trails && trailTime > 0.0f; }
     /// From the particles' space to the world.
     [[nodiscard]] Matrix4 ToWorld() const;
 
@@ -103,8 +136,13 @@ public:
     float drag = 0.0f;
     /// Degrees a second around the object's Y axis.
     float swirl = 0.0f;
-    /// How many seconds of its path each particle draws behind it.
+    ForceOverLifetime forceOverLifetime;
+    ParticleCollision collision;
+
+    /// Whether particles draw trails, `trailTime` seconds of their path behind them.
+    bool trails = true;
     float trailTime = 0.0f;
+    TextureSheet textureSheet;
 
 private:
     struct Step;
@@ -114,14 +152,19 @@ private:
     void LateUpdate() override;
 
     void Rewind();
+    void GatherPlanes();
     void Advance(float seconds);
     void Move(Particle& particle, const Step& step, float seconds) const;
+    /// Puts the particle back on the near side of each plane, in the particles' space.
+    void Collide(Particle& particle) const;
     void Emit(const Step& step);
     /// Spreads the births evenly over the times from `first` to `last` of the step, which runs from 0 to 1.
     void Spawn(double count, const Step& step, float first, float last);
     [[nodiscard]] Particle Newborn(const Matrix4& placement, const Mesh* surfaceMesh) const;
 
     std::vector<Particle> m_particles;
+    /// The collision planes of this advance, in the particles' space: a point of each and its unit normal.
+    std::vector<std::pair<Vector3, Vector3>> m_planes;
     double m_elapsed = 0.0;
     /// The fraction of a birth that the rates still owe.
     double m_owed = 0.0;

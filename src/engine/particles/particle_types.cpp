@@ -1,8 +1,10 @@
 #include "engine/particles/particle_types.h"
 
 #include "base/type_registry.h"
+#include "engine/graphics/sprite.h"
 #include "engine/particles/effect_renderers.h"
 #include "engine/particles/particle_emitter.h"
+#include "engine/scene/transform.h"
 
 namespace Engine {
 namespace {
@@ -36,6 +38,28 @@ void RegisterEmitter(Base::TypeRegistry& types) {
                                                     {"Surface", EmitterShape::Surface}})
         .Doc("Where particles are born, and which way they leave.");
 
+    types.Record<ParticleCollision>("Engine.ParticleCollision")
+        .Doc("Planes that an emitter's particles do not pass.")
+        .Field("enabled", &ParticleCollision::enabled)
+        .Field("planes", &ParticleCollision::planes)
+        .Field("bounce", &ParticleCollision::bounce);
+    types.Record<ForceOverLifetime>("Engine.ForceOverLifetime")
+        .Doc("A push on an emitter's particles along the world's axes, besides gravity.")
+        .Field("enabled", &ForceOverLifetime::enabled)
+        .Field("multiplier", &ForceOverLifetime::multiplier);
+    types
+        .Enum<TextureSheetMode>("Engine.TextureSheetMode",
+                                {{"Grid", TextureSheetMode::Grid}, {"Sprites", TextureSheetMode::Sprites}})
+        .Doc("Whether a texture sheet's frames are tiles of a grid or sprites.");
+    types.Record<TextureSheet>("Engine.TextureSheet")
+        .Doc("Frames that each particle of an emitter shows in turn over its life.")
+        .Field("enabled", &TextureSheet::enabled)
+        .Field("mode", &TextureSheet::mode)
+        .Field("columns", &TextureSheet::columns)
+        .Field("rows", &TextureSheet::rows)
+        .Field("sprites", &TextureSheet::sprites)
+        .Field("cycles", &TextureSheet::cycles);
+
     types.Class<ParticleEmitter, Component>("Engine.ParticleEmitter")
         .Doc("Makes and moves particles, which a particle renderer on its object draws.")
         .Field("playOnEnable", &ParticleEmitter::playOnEnable)
@@ -63,7 +87,12 @@ void RegisterEmitter(Base::TypeRegistry& types) {
         .Field("gravity", &ParticleEmitter::gravity)
         .Field("drag", &ParticleEmitter::drag)
         .Field("swirl", &ParticleEmitter::swirl)
+        .Field("forceOverLifetime", &ParticleEmitter::forceOverLifetime)
+        .Field("collision", &ParticleEmitter::collision)
+        .Field("trails", &ParticleEmitter::trails)
         .Field("trailTime", &ParticleEmitter::trailTime)
+        .Field("textureSheet", &ParticleEmitter::textureSheet)
+        .ReadOnly("hasTrails", &ParticleEmitter::HasTrails)
         .ReadOnly("isEmitting", &ParticleEmitter::IsEmitting)
         .ReadOnly("isBusy", &ParticleEmitter::IsBusy)
         .ReadOnly("elapsed", &ParticleEmitter::Elapsed)
@@ -75,10 +104,17 @@ void RegisterEmitter(Base::TypeRegistry& types) {
 }
 
 void RegisterEffectRenderers(Base::TypeRegistry& types) {
+    types
+        .Enum<ParticleRenderMode>("Engine.ParticleRenderMode",
+                                  {{"Billboard", ParticleRenderMode::Billboard}, {"Mesh", ParticleRenderMode::Mesh}})
+        .Doc("Whether each particle is a card that faces the viewer or a copy of a mesh.");
     types.Class<ParticleRenderer, Renderer>("Engine.ParticleRenderer")
         .Doc("Draws the particles of the emitter on its object.")
         .Field("stretch", &ParticleRenderer::stretch)
-        .Field("trailWidth", &ParticleRenderer::trailWidth);
+        .Field("trailWidth", &ParticleRenderer::trailWidth)
+        .Field("renderMode", &ParticleRenderer::renderMode)
+        .Field("mesh", &ParticleRenderer::mesh)
+        .ReadOnly("trailMaterial", &ParticleRenderer::TrailMaterial);
 
     types.Class<RibbonRenderer, Renderer>("Engine.RibbonRenderer")
         .Doc("Draws a band through points, turned to the camera.")

@@ -24,9 +24,10 @@ Viewpoint Viewpoint::Of(const Matrix4& view, bool orthographic) {
     return {toWorld[3], toWorld[0], toWorld[1], -toWorld[2], orthographic};
 }
 
-void AddCard(MeshData& mesh, Vector3 center, Vector3 right, Vector3 up, Color color) {
+void AddCard(MeshData& mesh, Vector3 center, Vector3 right, Vector3 up, Color color, Rect uv) {
     for (const Vector2 corner : {Vector2(-1, -1), Vector2(-1, 1), Vector2(1, -1), Vector2(1, 1)}) {
-        AddVertex(mesh, center + right * corner.x + up * corner.y, color, corner * 0.5f + 0.5f, corner);
+        AddVertex(mesh, center + right * corner.x + up * corner.y, color, uv.Min() + (corner * 0.5f + 0.5f) * uv.Size(),
+                  corner);
     }
     CloseQuad(mesh);
 }

@@ -32,8 +32,9 @@ struct RibbonPoint {
 };
 
 // Both add to the last sub-mesh, which must be there.
-/// `right` and `up` lead from the centre to the edges.
-void AddCard(MeshData& mesh, Vector3 center, Vector3 right, Vector3 up, Color color);
+/// `right` and `up` lead from the centre to the edges; `uv` is the part of the texture that it shows.
+void AddCard(MeshData& mesh, Vector3 center, Vector3 right, Vector3 up, Color color,
+             Rect uv = Rect{0.0f, 0.0f, 1.0f, 1.0f});
 void AddRibbon(MeshData& mesh, std::span<const RibbonPoint> points, const Viewpoint& viewpoint);
 
 /// The curve's value, or 1 if it has no keys.

@@ -232,6 +232,7 @@ void Canvas::Gather(const Transform& transform, Entry inherited) {
     for (Component* component : object.Components().subspan(1)) {
         if (auto* graphic = dynamic_cast<Graphic*>(component); graphic && graphic->IsRunning()) {
             graphic->m_canvas = drawer;
+            graphic->m_maskDepth = inherited.masks;
             Entry entry{graphic, inherited.alpha, inherited.catchesPointer, inherited.masks};
             if (mask && !closing) {
                 entry.step = MaskStep::Open;

@@ -16,6 +16,11 @@ Handle<Canvas> Graphic::GetCanvas() const {
     return m_canvas;
 }
 
+int Graphic::StencilDepth() const {
+    Canvas::GatherAll();
+    return m_canvas ? m_maskDepth : 0;
+}
+
 bool Graphic::IsHitBy(Ray ray) const {
     const std::optional<Vector2> point = m_rect ? m_rect->LocalPointOn(ray) : std::nullopt;
     return point && m_rect->LocalRect().Contains(*point);

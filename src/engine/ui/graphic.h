@@ -32,6 +32,9 @@ public:
     /// The canvas that draws it, if any.
     [[nodiscard]] Handle<Canvas> GetCanvas() const;
 
+    /// How many masks above it clip it; 0 while no canvas draws it.
+    [[nodiscard]] int StencilDepth() const;
+
     /// Whether a ray in the world meets its rectangle.
     [[nodiscard]] virtual bool IsHitBy(Ray ray) const;
 
@@ -81,6 +84,7 @@ private:
     Handle<Canvas> m_canvas;
     MeshData m_mesh;
     float m_density = 0.0f;
+    int m_maskDepth = 0;
     unsigned m_atlasGeneration = 0;
     bool m_stale = true;
 };

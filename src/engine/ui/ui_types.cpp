@@ -73,6 +73,7 @@ void RegisterCanvas(Base::TypeRegistry& types) {
         .Field("catchesPointer", &Graphic::catchesPointer)
         .ReadOnly("rectTransform", &Graphic::GetRect)
         .ReadOnly("canvas", &Graphic::GetCanvas)
+        .ReadOnly("stencilDepth", &Graphic::StencilDepth)
         .Method("MarkStale", &Graphic::MarkStale);
 }
 

@@ -1,3 +1,6 @@
+#include <limits>
+
+#include "engine/graphics/sprite.h"
 #include "engine/graphics/stage.h"
 #include "engine/loop/frame_loop.h"
 #include "engine/particles/effect_renderers.h"
@@ -97,6 +100,116 @@ TEST(ParticleEmitter, ASurfaceGivesParticlesThatLeaveIt) {
     for (const Particle& particle : emitter->Particles()) {
         EXPECT_TRUE((Bounds{{5.0f, 0.0f, -0.5f}, {0.501f, 0.501f, 0.001f}}.Contains(particle.position)));
     }
+}
+
+TEST(ParticleEmitter, PlanesStopOrTurnBackParticlesAndAForcePushesThemWhileEnabled) {
+    struct Case {
+        const char* name;
+        void (*prepare)(ParticleEmitter&, Handle<Transform> plane);
+        float y;
+        float rising;  ///< The sign of the speed along y.
+        float x;
+    };
+    const Case cases[] = {
+        {"no collision", [](ParticleEmitter&, Handle<Transform>) {}, -3.0f, -1.0f, 0.0f},
+        {"stops on the plane",
+         [](ParticleEmitter& e, Handle<Transform> plane) {
+             e.collision = {true, {plane}, 0.0f};
+         },
+         -1.0f, 0.0f, 0.0f},
+        {"bounces",
+         [](ParticleEmitter& e, Handle<Transform> plane) {
+             e.collision = {true, {plane}, 1.0f};
+         },
+         -0.1f, 1.0f, 0.0f},
+        {"in the emitter's space",
+         [](ParticleEmitter& e, Handle<Transform> plane) {
+             e.collision = {true, {plane}, 0.0f};
+             e.GetTransform()->SetRotation(FromEuler({0.0f, 0.0f, 90.0f}));
+         },
+         -1.0f, 0.0f, 0.0f},
+        {"force",
+         [](ParticleEmitter& e, Handle<Transform>) {
+             e.forceOverLifetime = {true, {4.0f, 0.0f, 0.0f}};
+         },
+         -3.0f, -1.0f, 2.0f},
+        {"force switched off",
+         [](ParticleEmitter& e, Handle<Transform>) {
+             e.forceOverLifetime = {false, {4.0f, 0.0f, 0.0f}};
+         },
+         -3.0f, -1.0f, 0.0f},
+    };
+    for (const Case& test : cases) {
+        const auto emitter = Still();
+        emitter->bursts = {{0.0f, 1}};
+        emitter->looping = false;
+        emitter->gravity = {0.0f, -6.0f, 0.0f};
+        const auto plane = Create<SceneObject>()->GetTransform();
+        plane->SetPosition({0.0f, -1.0f, 0.0f});
+        test.prepare(*emitter, plane);
+        emitter->Simulate(1.0f);
+        ASSERT_EQ(emitter->Count(), 1) << test.name;
+        const Particle& particle = emitter->Particles()[0];
+        const Vector3 place = MapPoint(emitter->ToWorld(), particle.position);
+        const Vector3 speed = MapVector(emitter->ToWorld(), particle.velocity);
+        EXPECT_NEAR(place.y, test.y, 0.2f) << test.name;
+        EXPECT_NEAR(place.x, test.x, 0.2f) << test.name;
+        EXPECT_EQ(speed.y > 0.1f ? 1.0f : speed.y < -0.1f ? -1.0f : 0.0f, test.rising) << test.name;
+    }
+}
+
+TEST(ParticleRenderer, BakedParticlesShowTheirFrameOrTheirMeshAndTrailsFollowTheirSwitch) {
+    const auto emitter = Still();
+    emitter->bursts = {{0.0f, 1}};
+    emitter->lifetime = {1.0f, 1.0f};
+    const auto renderer = emitter->Owner()->AddComponent<ParticleRenderer>();
+    emitter->Simulate(0.3f);
+    const auto bake = [&] {
+        MeshData mesh;
+        mesh.subMeshes.resize(1);
+        renderer->BakeParticles(mesh, {});
+        return mesh;
+    };
+    const auto firstUv = [&] {
+        const MeshData mesh = bake();
+        return mesh.uvs[0].empty() ? Vector2(-1.0f) : mesh.uvs[0][0];
+    };
+    EXPECT_EQ(firstUv(), Vector2(0.0f, 0.0f)) << "the whole texture";
+    emitter->textureSheet = {.enabled = true, .columns = 2, .rows = 2};
+    EXPECT_EQ(firstUv(), Vector2(0.5f, 0.5f)) << "the second frame: the right tile of the upper row";
+    for (const float cycles : {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
+        emitter->textureSheet.cycles = cycles;
+        EXPECT_EQ(firstUv(), Vector2(0.0f, 0.5f)) << "the first frame, for cycles of " << cycles;
+    }
+    emitter->textureSheet = {.enabled = true, .columns = 1 << 20, .rows = 1 << 20};
+    const Vector2 tiny = firstUv();
+    EXPECT_TRUE(tiny.x >= 0.0f && tiny.x < 1.0f && tiny.y >= 0.0f && tiny.y < 1.0f) << "more tiles than an int counts";
+    const auto texture = Create<Texture>(Image(10, 10, kWhite));
+    emitter->textureSheet.mode = TextureSheetMode::Sprites;
+    emitter->textureSheet.cycles = 2.0f;
+    emitter->textureSheet.sprites = {Create<Sprite>(texture, Rect{0, 0, 5, 10}),
+                                     Create<Sprite>(texture, Rect{5, 0, 5, 10})};
+    EXPECT_EQ(firstUv(), Vector2(0.5f, 0.0f)) << "the second sprite";
+
+    renderer->renderMode = ParticleRenderMode::Mesh;
+    EXPECT_TRUE(bake().positions.empty()) << "no mesh";
+    const auto cube = Create<Mesh>(Mesh::Cube()->Data());
+    renderer->mesh = cube;
+    EXPECT_EQ(bake().positions.size(), cube->Data().positions.size());
+    EXPECT_EQ(bake().subMeshes[0].size(), cube->Data().subMeshes[0].size());
+    cube->readable = false;
+    EXPECT_TRUE(bake().positions.empty()) << "a mesh that may not be read";
+
+    emitter->trailTime = 0.5f;
+    MeshData trails;
+    trails.subMeshes.resize(1);
+    renderer->BakeTrails(trails, {});
+    EXPECT_FALSE(trails.positions.empty());
+    emitter->trails = false;
+    trails.Clear();
+    renderer->BakeTrails(trails, {});
+    EXPECT_TRUE(trails.positions.empty());
+    EXPECT_FALSE(emitter->HasTrails());
 }
 
 using Particles = Stage;

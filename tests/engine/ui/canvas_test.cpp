@@ -141,13 +141,15 @@ TEST_F(Canvases, AMaskClipsWhatIsBelowItAndMasksInsideMasksClipToBoth) {
     EXPECT_EQ(AreaOf(screen.Frame(), kGreen), (Rect{30, 30, 30, 30}));
     EXPECT_EQ(AreaOf(screen.Frame(), kBlue), (Rect{10, 10, 50, 50}));
     EXPECT_EQ(AreaOf(screen.Frame(), kRed), (Rect{0, 80, 20, 20})) << "the hidden mask and what follows the masks";
+    EXPECT_EQ(
+        (std::vector{outer->StencilDepth(), inner->StencilDepth(), deepest->StencilDepth(), after->StencilDepth()}),
+        (std::vector{0, 1, 2, 0}));
 
     mask->SetShowMaskGraphic(false);
     EXPECT_EQ(Testing::CountPixels(screen.Frame(), kBlue), 0);
     mask->SetEnabled(false);
     EXPECT_EQ(AreaOf(screen.Frame(), kGreen), (Rect{30, 30, 50, 50})) << "clipped by the inner mask alone";
-    static_cast<void>(deepest);
-    static_cast<void>(after);
+    EXPECT_EQ(deepest->StencilDepth(), 1);
 }
 
 TEST_F(Canvases, ACanvasOfItsOwnOrderBelowAMaskIsDrawnWhole) {

@@ -15,6 +15,14 @@
 #include "engine/loop/frame_loop.h"
 #include "engine/loop/time.h"
 
+#if defined(__SANITIZE_THREAD__)
+// The sound library loads the desktop's sound server client even for its offline device, and that client's own
+// threads share its state in ways the race detector cannot follow.
+extern "C" const char* __tsan_default_suppressions() {
+    return "race:libpulsecommon\nrace:libpulse.so\n";
+}
+#endif
+
 namespace Engine::SoundDevice {
 namespace {
 

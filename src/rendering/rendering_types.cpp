@@ -5,6 +5,7 @@
 #include "rendering/lights/light_types.h"
 #include "rendering/material/card_types.h"
 #include "rendering/material/material_types.h"
+#include "rendering/pipeline/pipeline_types.h"
 #include "rendering/post/post_processing_volume_ctrl.h"
 #include "rendering/shadow/shadow_types.h"
 #include "rendering/studio/studio_types.h"
@@ -24,6 +25,7 @@ void RegisterRenderingTypes(Base::TypeRegistry& types) {
     RegisterStudioTypes(types);
     RegisterCardTypes(types);
     Shadow::RegisterShadowTypes(types);
+    RenderPipeline::RegisterPipelineTypes(types);
 
     types.Class<PostProcessingVolumeCtrl>("PostProcessingVolumeCtrl")
         .Doc("The post effects that the player's quality settings allow.")

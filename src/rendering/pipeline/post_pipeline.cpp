@@ -56,6 +56,7 @@ void PostPipeline::InitBackBuffer(const PostPipelineSetting& setting) {
         return;
     }
     if (m_Camera) {
+        m_cameraPermission = m_Camera->allowDynamicResolution;
         m_Camera->allowDynamicResolution = setting.allowDynamicResolution;
     }
     m_BlitBackCamera = CreateBlitBackCamera(kBlitBackDepthOffset);
@@ -136,6 +137,10 @@ void PostPipeline::TearDown() {
     if (m_Camera && m_FrameBuffer && m_Camera->target == m_FrameBuffer) {
         m_Camera->target = nullptr;
     }
+    if (m_Camera && m_cameraPermission) {
+        m_Camera->allowDynamicResolution = *m_cameraPermission;
+    }
+    m_cameraPermission.reset();
     Engine::DestroyNow(std::exchange(m_FrameBuffer, nullptr));
     Engine::DestroyNow(std::exchange(m_GrabPassBuffer, nullptr));
     if (m_BlitBackCamera) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/graphics/camera.h"
 #include "engine/graphics/command_list.h"
@@ -46,12 +47,14 @@ private:
     void CreateGrabPassBuffer(int width, int height, const PostPipelineSetting& setting);
     void AddCommand(const PostPipelineSetting& setting);
     void RemoveCommand();
-    /// Undoes `Apply`: the camera draws into the screen again.
+    /// Undoes `Apply`: the camera draws into the screen again, with the dynamic-resolution permission it had.
     void TearDown();
 
     Engine::Handle<Engine::Camera> m_Camera;
     std::shared_ptr<PostPipelineSetting> m_setting;
     float m_dynamicResolutionScale = 1.0f;
+    /// The camera's own, while a pipeline has set it.
+    std::optional<bool> m_cameraPermission;
     Engine::Handle<Engine::Camera> m_BlitBackCamera;
     Engine::Handle<Engine::RenderTexture> m_FrameBuffer;
     Engine::Handle<Engine::RenderTexture> m_GrabPassBuffer;

@@ -128,6 +128,9 @@ TEST_F(Pipeline, TheDynamicScaleShrinksTheFrameBufferWithinItsLimits) {
     EXPECT_THAT(picture.At(32, 32), IsColor(kRed));
     EXPECT_TRUE(camera->allowDynamicResolution);
     EXPECT_FALSE(pipeline->GetBlitBackCamera()->allowDynamicResolution);
+    pipeline->SetSetting(Setting(CameraResolution::RAW));
+    pipeline->Apply();
+    EXPECT_FALSE(camera->allowDynamicResolution) << "the camera's own again";
 }
 
 TEST_F(Pipeline, ASecondApplyReplacesTheFirstAndDestructionGivesTheCameraBackTheScreen) {

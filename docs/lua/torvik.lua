@@ -4477,6 +4477,10 @@ Engine.RectTransform = {}
 
 ---What a command list draws into or copies: a texture or one of its mip levels, a temporary texture by name, what is being drawn into, or the camera's target.
 ---@class Engine.RenderTargetId
+---@field kind Engine.RenderTargetId.Kind
+---@field texture Engine.Texture?
+---@field name any
+---@field mip integer
 ---@field current Engine.RenderTargetId Read-only.
 ---@field cameraTarget Engine.RenderTargetId Read-only.
 Engine.RenderTargetId = {}
@@ -4489,6 +4493,15 @@ function Engine.RenderTargetId.Of(arg1, arg2) end
 ---@param arg1 string
 ---@return Engine.RenderTargetId
 function Engine.RenderTargetId.Temporary(arg1) end
+
+---What a render target id names.
+---@enum Engine.RenderTargetId.Kind
+Engine.RenderTargetId.Kind = {
+    Texture = 0,
+    Temporary = 1,
+    Current = 2,
+    CameraTarget = 3,
+}
 
 ---A texture that cameras and command buffers draw into, with mip levels that can be drawn one by one.
 ---@class Engine.RenderTexture : Engine.Texture

@@ -25,7 +25,7 @@ void PostPipeline::OnCreate() {
 }
 
 void PostPipeline::OnDestroy() {
-    TearDown();
+    Dismantle();
 }
 
 void PostPipeline::Apply() {
@@ -33,7 +33,7 @@ void PostPipeline::Apply() {
         Base::LogError("PostPipelineSetting is Null,pls Set Setting First");
         return;
     }
-    TearDown();
+    Dismantle();
     const PostPipelineSetting setting = *m_setting;
     InitBackBuffer(setting);
     if (setting.cameraResolution != CameraResolution::None) {
@@ -132,7 +132,7 @@ void PostPipeline::RemoveCommand() {
     m_CommandGrab.reset();
 }
 
-void PostPipeline::TearDown() {
+void PostPipeline::Dismantle() {
     RemoveCommand();
     if (m_Camera && m_FrameBuffer && m_Camera->target == m_FrameBuffer) {
         m_Camera->target = nullptr;

@@ -48,7 +48,7 @@ private:
     void AddCommand(const PostPipelineSetting& setting);
     void RemoveCommand();
     /// Undoes `Apply`: the camera draws into the screen again, with the dynamic-resolution permission it had.
-    void TearDown();
+    void Dismantle();
 
     Engine::Handle<Engine::Camera> m_Camera;
     std::shared_ptr<PostPipelineSetting> m_setting;

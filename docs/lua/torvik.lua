@@ -3041,6 +3041,7 @@ Engine.Burst = {}
 ---@field farPlane number
 ---@field viewport Engine.Rect
 ---@field target Engine.RenderTexture?
+---@field allowDynamicResolution boolean
 ---@field aspect number
 ---@field projectionMatrix Engine.Matrix4
 ---@field viewMatrix Engine.Matrix4 Read-only.
@@ -3054,11 +3055,20 @@ Engine.Camera = {}
 ---@param commands Engine.CommandList
 function Engine.Camera:AddCommands(stage, commands) end
 
+---Takes every setting of the other camera, but not its place or command lists.
+---@param other Engine.Camera
+function Engine.Camera:CopyFrom(other) end
+
 ---@param stage Engine.CameraStage|string
 ---@param commands Engine.CommandList
 function Engine.Camera:RemoveCommands(stage, commands) end
 
+---Renders now, also while it is disabled.
 function Engine.Camera:Render() end
+
+---Renders now with every draw through that shader.
+---@param shader Engine.Shader?
+function Engine.Camera:RenderWithShader(shader) end
 
 ---@param arg1 Engine.Vector2|table
 ---@return Engine.Ray
@@ -3096,8 +3106,9 @@ Engine.CameraRig = {}
 Engine.CameraStage = {
     BeforeOpaque = 0,
     AfterOpaque = 1,
-    AfterTransparent = 2,
-    AfterEverything = 3,
+    AfterSkybox = 2,
+    AfterTransparent = 3,
+    AfterEverything = 4,
 }
 
 ---What a camera clears before it draws.
@@ -3176,6 +3187,13 @@ function Engine.CommandList.New() end
 ---@param pass? integer Default -1.
 function Engine.CommandList:Blit(source, destination, material, pass) end
 
+---Copies between targets named by id; copying what is being drawn into copies it aside first.
+---@param source Engine.RenderTargetId|table
+---@param destination Engine.RenderTargetId|table
+---@param material? Engine.Material Default nil.
+---@param pass? integer Default -1.
+function Engine.CommandList:BlitIds(source, destination, material, pass) end
+
 function Engine.CommandList:Clear() end
 
 function Engine.CommandList:ClearStencil() end
@@ -3191,6 +3209,21 @@ function Engine.CommandList:ClearTarget(color, depth) end
 ---@param pass? integer Default -1.
 function Engine.CommandList:DrawRenderer(renderer, material, subMesh, pass) end
 
+---Plays the list now, over the screen.
+function Engine.CommandList:Execute() end
+
+---Borrows a pooled texture under that name, also a global texture, until released or played out.
+---@param name string
+---@param width integer
+---@param height integer
+---@param depthBits? integer Default 0.
+---@param filter? Engine.TextureFilter|string Default "Bilinear".
+---@param format? Engine.PixelFormat|string Default "Rgba8".
+function Engine.CommandList:GetTemporary(name, width, height, depthBits, filter, format) end
+
+---@param name string
+function Engine.CommandList:ReleaseTemporary(name) end
+
 ---@param name string
 ---@param value Engine.Color|table
 function Engine.CommandList:SetGlobalColor(name, value) end
@@ -3203,9 +3236,20 @@ function Engine.CommandList:SetGlobalFloat(name, value) end
 ---@param value Engine.Texture?
 function Engine.CommandList:SetGlobalTexture(name, value) end
 
+---@param name string
+---@param value Engine.RenderTargetId|table
+function Engine.CommandList:SetGlobalTextureId(name, value) end
+
+---@param name string
+---@param value Engine.Vector4|table
+function Engine.CommandList:SetGlobalVector(name, value) end
+
 ---For the rest of the list; nil is the screen.
 ---@param target Engine.RenderTexture?
 function Engine.CommandList:SetTarget(target) end
+
+---@param target Engine.RenderTargetId|table
+function Engine.CommandList:SetTargetId(target) end
 
 ---A part of a scene object, with the frame's callbacks; the base of every component.
 ---@class Engine.Component : Engine.Object
@@ -4128,6 +4172,7 @@ Engine.PixelFormat = {
     RgbaHalf = 2,
     RgbaFloat = 3,
     RedFloat = 4,
+    Rgb8 = 5,
 }
 
 ---A plane, for ray casts.
@@ -4459,9 +4504,43 @@ function Engine.Rect:ToString() end
 ---@field onResized Base.Event Event.
 Engine.RectTransform = {}
 
----A texture that cameras and command buffers draw into.
+---What a command list draws into or copies: a texture or one of its mip levels, a temporary texture by name, what is being drawn into, or the camera's target.
+---@class Engine.RenderTargetId
+---@field kind Engine.RenderTargetId.Kind
+---@field texture Engine.Texture?
+---@field name any
+---@field mip integer
+---@field current Engine.RenderTargetId Read-only.
+---@field cameraTarget Engine.RenderTargetId Read-only.
+Engine.RenderTargetId = {}
+
+---@param arg1 Engine.Texture?
+---@param arg2? integer Default 0.
+---@return Engine.RenderTargetId
+function Engine.RenderTargetId.Of(arg1, arg2) end
+
+---@param arg1 string
+---@return Engine.RenderTargetId
+function Engine.RenderTargetId.Temporary(arg1) end
+
+---What a render target id names.
+---@enum Engine.RenderTargetId.Kind
+Engine.RenderTargetId.Kind = {
+    Texture = 0,
+    Temporary = 1,
+    Current = 2,
+    CameraTarget = 3,
+}
+
+---A texture that cameras and command buffers draw into, with mip levels that can be drawn one by one.
 ---@class Engine.RenderTexture : Engine.Texture
+---@field active Engine.RenderTexture?
+---@field defaultHdrFormat Engine.PixelFormat Read-only.
 ---@field depthBits integer Read-only.
+---@field mipCount integer Read-only.
+---@field unscaledSize Engine.Vector2 Read-only.
+---@field useDynamicScale boolean
+---@field autoGenerateMips boolean
 Engine.RenderTexture = {}
 
 ---@param arg1 integer
@@ -4471,10 +4550,19 @@ Engine.RenderTexture = {}
 ---@return Engine.RenderTexture
 function Engine.RenderTexture.New(arg1, arg2, arg3, arg4) end
 
----@param arg1 Engine.Texture?
----@param arg2? Engine.Material Default nil.
----@param arg3? integer Default -1.
-function Engine.RenderTexture:Blit(arg1, arg2, arg3) end
+---@param arg1 Engine.PixelFormat|string
+---@return boolean
+function Engine.RenderTexture.SupportsFormat(arg1) end
+
+---@param source Engine.Texture?
+---@param material? Engine.Material Default nil.
+---@param pass? integer Default -1.
+---@param mip? integer Default 0.
+function Engine.RenderTexture:Blit(source, material, pass, mip) end
+
+---@param arg1 integer
+---@return Engine.Texture?
+function Engine.RenderTexture:ReadMip(arg1) end
 
 function Engine.RenderTexture:Release() end
 
@@ -4517,6 +4605,15 @@ Engine.RibbonRenderer = {}
 ---@field width number
 ---@field height number
 Engine.SafeArea = {}
+
+---The dynamic scale that render textures with useDynamicScale take, and cameras that draw into the screen with allowDynamicResolution.
+---@class Engine.ScalableBuffers
+---@field scale Engine.Vector2 Read-only.
+Engine.ScalableBuffers = {}
+
+---@param arg1 number
+---@param arg2 number
+function Engine.ScalableBuffers.Resize(arg1, arg2) end
 
 ---An ordered set of root objects.
 ---@class Engine.Scene : Engine.Object
@@ -4864,6 +4961,12 @@ function Engine.Texture:EncodePng() end
 ---@param arg2 integer
 ---@return Engine.Color
 function Engine.Texture:GetPixel(arg1, arg2) end
+
+---Copies an area of the active render target, or of the screen, into the pixels at (x, y).
+---@param area Engine.Rect|table
+---@param x integer
+---@param y integer
+function Engine.Texture:ReadPixels(area, x, y) end
 
 ---@param arg1 integer
 ---@param arg2 integer
@@ -12770,6 +12873,30 @@ function Torvik.GooglePlay.ObbManager.TryGetLocalObbPath() end
 ---@class Torvik.Graphics
 Torvik.Graphics = {}
 
+---Takes a screenshot after its camera has drawn, at most 720 high, and saves it under ScreenShots/ in the persistent folder.
+---@class Torvik.Graphics.CameraCaptureTool : Engine.Component
+---@field outputSize Engine.Vector2 Read-only.
+---@field capturing boolean Read-only.
+---@field outputBuffer Engine.Texture? Read-only.
+---@field outputPersistPath string? Read-only.
+---@field fileName string Read-only.
+---@field onCaptured Base.Event Event.
+---@field onSavedToPersist Base.Event Event.
+Torvik.Graphics.CameraCaptureTool = {}
+
+---@param texture Engine.Texture?
+function Torvik.Graphics.CameraCaptureTool.Flip(texture) end
+
+---Starts a capture: onCaptured follows the frame after the next.
+function Torvik.Graphics.CameraCaptureTool:Capture() end
+
+---Abandons a pending capture and frees the buffers.
+function Torvik.Graphics.CameraCaptureTool:Clear() end
+
+function Torvik.Graphics.CameraCaptureTool:SaveToDisk() end
+
+function Torvik.Graphics.CameraCaptureTool:SaveToPersist() end
+
 ---The one light of card shaders: a colour and the direction against its object's forward, as globals.
 ---@class Torvik.Graphics.CardFakeLight : Engine.Component
 ---@field current Torvik.Graphics.CardFakeLight? Read-only.
@@ -13432,6 +13559,91 @@ function Torvik.Graphics.RealtimeLightGroup:RemoveLight(light) end
 
 ---@param dirty boolean
 function Torvik.Graphics.RealtimeLightGroup:SetDirty(dirty) end
+
+---The reduced-resolution post pipeline and its size arithmetic.
+---@class Torvik.Graphics.RenderPipeline
+Torvik.Graphics.RenderPipeline = {}
+
+---The frame buffer's size class: 960 x 540, 1280 x 720, 1920 x 1080, or the screen's.
+---@enum Torvik.Graphics.RenderPipeline.CameraResolution
+Torvik.Graphics.RenderPipeline.CameraResolution = {
+    None = 0,
+    SD = 1,
+    HD = 2,
+    FULLHD = 3,
+    RAWRT = 4,
+    RAW = 5,
+}
+
+---Whether the opaque picture is copied for distortion shaders, and at what size.
+---@enum Torvik.Graphics.RenderPipeline.GrabPass
+Torvik.Graphics.RenderPipeline.GrabPass = {
+    NONE = 0,
+    GrabPassHalf = 1,
+    GrabPassFull = 2,
+}
+
+---Renders its camera into a smaller frame buffer that a blit-back camera copies to the screen.
+---@class Torvik.Graphics.RenderPipeline.PostPipeline : Engine.Component
+Torvik.Graphics.RenderPipeline.PostPipeline = {}
+
+---Builds the pipeline from the settings, in place of the last one; needed again for a new screen size.
+function Torvik.Graphics.RenderPipeline.PostPipeline:Apply() end
+
+---@return Engine.Camera?
+function Torvik.Graphics.RenderPipeline.PostPipeline:GetBlitBackCamera() end
+
+---@return number
+function Torvik.Graphics.RenderPipeline.PostPipeline:GetDynamicResolution() end
+
+---@return Engine.RenderTexture?
+function Torvik.Graphics.RenderPipeline.PostPipeline:GetFrameBuffer() end
+
+---@return Engine.RenderTexture?
+function Torvik.Graphics.RenderPipeline.PostPipeline:GetGrabPassBuffer() end
+
+---@param scaleValue number
+function Torvik.Graphics.RenderPipeline.PostPipeline:SetDynamicResolution(scaleValue) end
+
+---@param setting Torvik.Graphics.RenderPipeline.PostPipelineSetting
+function Torvik.Graphics.RenderPipeline.PostPipeline:SetSetting(setting) end
+
+---The settings of a post pipeline: resolution, grab pass and dynamic resolution.
+---@class Torvik.Graphics.RenderPipeline.PostPipelineSetting
+---@field cameraResolution Torvik.Graphics.RenderPipeline.CameraResolution
+---@field grabPass Torvik.Graphics.RenderPipeline.GrabPass
+---@field allowDynamicResolution boolean
+Torvik.Graphics.RenderPipeline.PostPipelineSetting = {}
+
+---@return Torvik.Graphics.RenderPipeline.PostPipelineSetting
+function Torvik.Graphics.RenderPipeline.PostPipelineSetting.New() end
+
+---The size arithmetic of the post pipeline, also used by the screen-size query.
+---@class Torvik.Graphics.RenderPipeline.PostPipelineUtility
+Torvik.Graphics.RenderPipeline.PostPipelineUtility = {}
+
+---@param arg1 integer
+---@param arg2 integer
+---@param arg3 integer
+---@param arg4 integer
+---@return integer
+---@return integer
+function Torvik.Graphics.RenderPipeline.PostPipelineUtility.FitScreenAspect(arg1, arg2, arg3, arg4) end
+
+---@param arg1 integer
+---@param arg2 integer
+---@return Engine.RenderTexture?
+function Torvik.Graphics.RenderPipeline.PostPipelineUtility.GetRenderTextureColorDepth(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 integer
+---@return Engine.RenderTexture?
+function Torvik.Graphics.RenderPipeline.PostPipelineUtility.GetRenderTextureColorOnly(arg1, arg2) end
+
+---@param arg1 Torvik.Graphics.RenderPipeline.CameraResolution|string
+---@return integer
+---@return integer
+function Torvik.Graphics.RenderPipeline.PostPipelineUtility.GetResolutionSize(arg1) end
 
 ---The names of the standard shader properties.
 ---@class Torvik.Graphics.ShaderPropertyIDs

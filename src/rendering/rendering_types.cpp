@@ -2,11 +2,13 @@
 
 #include "base/type_registry.h"
 #include "rendering/behaviours/behaviour_types.h"
+#include "rendering/capture/capture_types.h"
 #include "rendering/lights/light_types.h"
 #include "rendering/material/card_types.h"
 #include "rendering/material/material_types.h"
 #include "rendering/mesh/mesh_types.h"
 #include "rendering/particles/particle_types.h"
+#include "rendering/pipeline/pipeline_types.h"
 #include "rendering/post/post_processing_volume_ctrl.h"
 #include "rendering/shadow/shadow_types.h"
 #include "rendering/studio/studio_types.h"
@@ -33,6 +35,8 @@ void RegisterRenderingTypes(Base::TypeRegistry& types) {
     RegisterMeshTypes(types);
     RegisterParticleTypes(types);
     WeatherSystem::RegisterWeatherTypes(types);
+    RenderPipeline::RegisterPipelineTypes(types);
+    RegisterCaptureTypes(types);
 
     types.Class<PostProcessingVolumeCtrl>("PostProcessingVolumeCtrl")
         .Doc("The post effects that the player's quality settings allow.")

@@ -19,3 +19,6 @@ require("catalogue").update(function()
 
     require("menu").show(require "screens")
 end)
+
+-- The game object calls this as the game ends, before the scripts go; the sample has nothing left to keep by then.
+function ExitGameState() end

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/graphics/gpu_name.h"
@@ -57,8 +58,9 @@ public:
     [[nodiscard]] int SubMeshCount() const noexcept { return static_cast<int>(m_data.subMeshes.size()); }
     [[nodiscard]] Bounds GetBounds() const noexcept { return m_bounds; }
 
-    /// Sends an existing sub-mesh through the program in use. The device must be open.
-    void Submit(int subMesh);
+    /// Sends an existing sub-mesh through the program in use. The device must be open. With `instances`, it is drawn
+    /// once for each, in one call, and the vertex shader reads each one's matrix as `aInstanceModel`.
+    void Submit(int subMesh, std::span<const Matrix4> instances = {});
 
 private:
     void Changed();

@@ -2,6 +2,7 @@
 
 #include "base/type_registry.h"
 #include "rendering/behaviours/behaviour_types.h"
+#include "rendering/footprints/footprint_types.h"
 #include "rendering/lights/light_types.h"
 #include "rendering/material/card_types.h"
 #include "rendering/material/material_types.h"
@@ -24,6 +25,7 @@ void RegisterRenderingTypes(Base::TypeRegistry& types) {
     RegisterStudioTypes(types);
     RegisterCardTypes(types);
     Shadow::RegisterShadowTypes(types);
+    RegisterFootprintTypes(types);
 
     types.Class<PostProcessingVolumeCtrl>("PostProcessingVolumeCtrl")
         .Doc("The post effects that the player's quality settings allow.")

@@ -3041,6 +3041,7 @@ Engine.Burst = {}
 ---@field farPlane number
 ---@field viewport Engine.Rect
 ---@field target Engine.RenderTexture?
+---@field allowDynamicResolution boolean
 ---@field aspect number
 ---@field projectionMatrix Engine.Matrix4
 ---@field viewMatrix Engine.Matrix4 Read-only.
@@ -3054,11 +3055,20 @@ Engine.Camera = {}
 ---@param commands Engine.CommandList
 function Engine.Camera:AddCommands(stage, commands) end
 
+---Takes every setting of the other camera, but not its place or command lists.
+---@param other Engine.Camera
+function Engine.Camera:CopyFrom(other) end
+
 ---@param stage Engine.CameraStage|string
 ---@param commands Engine.CommandList
 function Engine.Camera:RemoveCommands(stage, commands) end
 
+---Renders now, also while it is disabled.
 function Engine.Camera:Render() end
+
+---Renders now with every draw through that shader.
+---@param shader Engine.Shader?
+function Engine.Camera:RenderWithShader(shader) end
 
 ---@param arg1 Engine.Vector2|table
 ---@return Engine.Ray
@@ -3096,8 +3106,9 @@ Engine.CameraRig = {}
 Engine.CameraStage = {
     BeforeOpaque = 0,
     AfterOpaque = 1,
-    AfterTransparent = 2,
-    AfterEverything = 3,
+    AfterSkybox = 2,
+    AfterTransparent = 3,
+    AfterEverything = 4,
 }
 
 ---What a camera clears before it draws.
@@ -3176,6 +3187,13 @@ function Engine.CommandList.New() end
 ---@param pass? integer Default -1.
 function Engine.CommandList:Blit(source, destination, material, pass) end
 
+---Copies between targets named by id; copying what is being drawn into copies it aside first.
+---@param source Engine.RenderTargetId|table
+---@param destination Engine.RenderTargetId|table
+---@param material? Engine.Material Default nil.
+---@param pass? integer Default -1.
+function Engine.CommandList:BlitIds(source, destination, material, pass) end
+
 function Engine.CommandList:Clear() end
 
 function Engine.CommandList:ClearStencil() end
@@ -3191,6 +3209,21 @@ function Engine.CommandList:ClearTarget(color, depth) end
 ---@param pass? integer Default -1.
 function Engine.CommandList:DrawRenderer(renderer, material, subMesh, pass) end
 
+---Plays the list now, over the screen.
+function Engine.CommandList:Execute() end
+
+---Borrows a pooled texture under that name, also a global texture, until released or played out.
+---@param name string
+---@param width integer
+---@param height integer
+---@param depthBits? integer Default 0.
+---@param filter? Engine.TextureFilter|string Default "Bilinear".
+---@param format? Engine.PixelFormat|string Default "Rgba8".
+function Engine.CommandList:GetTemporary(name, width, height, depthBits, filter, format) end
+
+---@param name string
+function Engine.CommandList:ReleaseTemporary(name) end
+
 ---@param name string
 ---@param value Engine.Color|table
 function Engine.CommandList:SetGlobalColor(name, value) end
@@ -3203,9 +3236,20 @@ function Engine.CommandList:SetGlobalFloat(name, value) end
 ---@param value Engine.Texture?
 function Engine.CommandList:SetGlobalTexture(name, value) end
 
+---@param name string
+---@param value Engine.RenderTargetId|table
+function Engine.CommandList:SetGlobalTextureId(name, value) end
+
+---@param name string
+---@param value Engine.Vector4|table
+function Engine.CommandList:SetGlobalVector(name, value) end
+
 ---For the rest of the list; nil is the screen.
 ---@param target Engine.RenderTexture?
 function Engine.CommandList:SetTarget(target) end
+
+---@param target Engine.RenderTargetId|table
+function Engine.CommandList:SetTargetId(target) end
 
 ---A part of a scene object, with the frame's callbacks; the base of every component.
 ---@class Engine.Component : Engine.Object
@@ -4099,6 +4143,7 @@ Engine.PixelFormat = {
     RgbaHalf = 2,
     RgbaFloat = 3,
     RedFloat = 4,
+    Rgb8 = 5,
 }
 
 ---A plane, for ray casts.
@@ -4430,9 +4475,30 @@ function Engine.Rect:ToString() end
 ---@field onResized Base.Event Event.
 Engine.RectTransform = {}
 
----A texture that cameras and command buffers draw into.
+---What a command list draws into or copies: a texture or one of its mip levels, a temporary texture by name, what is being drawn into, or the camera's target.
+---@class Engine.RenderTargetId
+---@field current Engine.RenderTargetId Read-only.
+---@field cameraTarget Engine.RenderTargetId Read-only.
+Engine.RenderTargetId = {}
+
+---@param arg1 Engine.Texture?
+---@param arg2? integer Default 0.
+---@return Engine.RenderTargetId
+function Engine.RenderTargetId.Of(arg1, arg2) end
+
+---@param arg1 string
+---@return Engine.RenderTargetId
+function Engine.RenderTargetId.Temporary(arg1) end
+
+---A texture that cameras and command buffers draw into, with mip levels that can be drawn one by one.
 ---@class Engine.RenderTexture : Engine.Texture
+---@field active Engine.RenderTexture?
+---@field defaultHdrFormat Engine.PixelFormat Read-only.
 ---@field depthBits integer Read-only.
+---@field mipCount integer Read-only.
+---@field unscaledSize Engine.Vector2 Read-only.
+---@field useDynamicScale boolean
+---@field autoGenerateMips boolean
 Engine.RenderTexture = {}
 
 ---@param arg1 integer
@@ -4442,10 +4508,19 @@ Engine.RenderTexture = {}
 ---@return Engine.RenderTexture
 function Engine.RenderTexture.New(arg1, arg2, arg3, arg4) end
 
----@param arg1 Engine.Texture?
----@param arg2? Engine.Material Default nil.
----@param arg3? integer Default -1.
-function Engine.RenderTexture:Blit(arg1, arg2, arg3) end
+---@param arg1 Engine.PixelFormat|string
+---@return boolean
+function Engine.RenderTexture.SupportsFormat(arg1) end
+
+---@param source Engine.Texture?
+---@param material? Engine.Material Default nil.
+---@param pass? integer Default -1.
+---@param mip? integer Default 0.
+function Engine.RenderTexture:Blit(source, material, pass, mip) end
+
+---@param arg1 integer
+---@return Engine.Texture?
+function Engine.RenderTexture:ReadMip(arg1) end
 
 function Engine.RenderTexture:Release() end
 
@@ -4488,6 +4563,15 @@ Engine.RibbonRenderer = {}
 ---@field width number
 ---@field height number
 Engine.SafeArea = {}
+
+---The dynamic scale that render textures with useDynamicScale take, and cameras that draw into the screen with allowDynamicResolution.
+---@class Engine.ScalableBuffers
+---@field scale Engine.Vector2 Read-only.
+Engine.ScalableBuffers = {}
+
+---@param arg1 number
+---@param arg2 number
+function Engine.ScalableBuffers.Resize(arg1, arg2) end
 
 ---An ordered set of root objects.
 ---@class Engine.Scene : Engine.Object
@@ -4835,6 +4919,12 @@ function Engine.Texture:EncodePng() end
 ---@param arg2 integer
 ---@return Engine.Color
 function Engine.Texture:GetPixel(arg1, arg2) end
+
+---Copies an area of the active render target, or of the screen, into the pixels at (x, y).
+---@param area Engine.Rect|table
+---@param x integer
+---@param y integer
+function Engine.Texture:ReadPixels(area, x, y) end
 
 ---@param arg1 integer
 ---@param arg2 integer

@@ -10,6 +10,7 @@
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/roster.h"
 #include "engine/graphics/screen.h"
+#include "engine/graphics/texture_pool.h"
 #include "engine/scene/scene_object.h"
 
 namespace Engine {
@@ -87,6 +88,10 @@ void Camera::OnDisable() {
 }
 
 void Camera::Render() {
+    RenderWithShader(nullptr);
+}
+
+void Camera::RenderWithShader(Handle<Shader> shader) {
     if (std::ranges::count(Rendering(), Handle<Camera>(this)) > 0) {
         throw std::logic_error(fmt::format("the camera \"{}\" cannot render inside its own render", Name()));
     }
@@ -103,7 +108,7 @@ void Camera::Render() {
     }
     // Any of those callbacks may have destroyed the camera.
     if (IsAlive()) {
-        Paint(Collect(renderers));
+        Paint(Collect(renderers), shader);
         Base::RaiseGuarded(onPostRender, this);
     }
 }
@@ -130,20 +135,65 @@ RenderQueue Camera::Collect(const std::vector<Handle<Renderer>>& renderers) {
     return queue;
 }
 
-void Camera::Paint(const RenderQueue& queue) const {
-    Painter painter(target);
-    painter.SetViewport(PixelRect());
+void Camera::Paint(const RenderQueue& queue, Handle<Shader> replacement) const {
+    const Vector2 scale = ScalableBuffers::Scale();
+    const bool scaled = allowDynamicResolution && !target && scale != Vector2(1.0f);
+    const Rect rect = PixelRect();
+    Handle<RenderTexture> smaller;
+    if (scaled) {
+        const auto side = [](float pixels, float share) {
+            return std::max(1, static_cast<int>(std::ceil(pixels * share)));
+        };
+        smaller = TexturePool::Borrow(side(rect.width, scale.x), side(rect.height, scale.y), 24);
+        if (clearMode != ClearMode::Color) {
+            // What the camera draws over is there to be seen.
+            Painter(smaller).Blit(&Screen::Target());
+        }
+    }
+    Painter painter(smaller ? smaller : target);
+    if (!smaller) {
+        painter.SetViewport(rect);
+    }
     painter.SetView(ViewMatrix(), ProjectionMatrix());
+    painter.SetReplacement(replacement);
     DescribeLighting(*this, painter.Values());
+    PaintInto(painter, queue);
+    if (smaller) {
+        Painter screen;
+        screen.SetViewport(rect);
+        screen.Blit(smaller);
+        TexturePool::Return(smaller);
+    }
+}
+
+void Camera::PaintInto(Painter& painter, const RenderQueue& queue) const {
     if (clearMode != ClearMode::Nothing) {
         painter.Clear(clearMode == ClearMode::Color ? std::optional(backgroundColor) : std::nullopt);
     }
     Play(CameraStage::BeforeOpaque, painter);
     queue.DrawOpaque(painter);
     Play(CameraStage::AfterOpaque, painter);
+    Play(CameraStage::AfterSkybox, painter);
     queue.DrawTransparent(painter);
     Play(CameraStage::AfterTransparent, painter);
     Play(CameraStage::AfterEverything, painter);
+}
+
+void Camera::CopyFrom(const Camera& other) {
+    clearMode = other.clearMode;
+    backgroundColor = other.backgroundColor;
+    cullingMask = other.cullingMask;
+    depth = other.depth;
+    orthographic = other.orthographic;
+    orthographicSize = other.orthographicSize;
+    fieldOfView = other.fieldOfView;
+    nearPlane = other.nearPlane;
+    farPlane = other.farPlane;
+    viewport = other.viewport;
+    target = other.target;
+    allowDynamicResolution = other.allowDynamicResolution;
+    m_aspect = other.m_aspect;
+    m_projection = other.m_projection;
 }
 
 void Camera::Play(CameraStage stage, const Painter& painter) const {

@@ -13,8 +13,9 @@ namespace Engine {
 class Renderer;
 
 enum class ClearMode { Color, Depth, Nothing };
-/// The points of a render at which command lists can be played, in order.
-enum class CameraStage { BeforeOpaque, AfterOpaque, AfterTransparent, AfterEverything };
+/// The points of a render at which command lists can be played, in order. The engine draws no sky of its own, so
+/// `AfterSkybox` follows `AfterOpaque` at once: it is where the opaque picture is finished.
+enum class CameraStage { BeforeOpaque, AfterOpaque, AfterSkybox, AfterTransparent, AfterEverything };
 
 /// Draws the scene as seen along its object's +Z. A running camera renders once a frame, after those of lower depth.
 class Camera final : public Component {
@@ -30,6 +31,11 @@ public:
 
     /// Renders now, running or not, also from inside another camera's render. Throws from inside its own.
     void Render();
+    /// The same, with every draw through `shader` (null: their own) and the values of its own material.
+    void RenderWithShader(Handle<Shader> shader);
+    /// Takes every setting of `other`: its lens, clearing, layers, depth, viewport, target and projection. Not its
+    /// place, nor its command lists.
+    void CopyFrom(const Camera& other);
 
     [[nodiscard]] bool SeesLayer(int layer) const noexcept { return (cullingMask >> layer & 1) != 0; }
     /// `viewport` in pixels of the target.
@@ -71,6 +77,9 @@ public:
     Rect viewport{0.0f, 0.0f, 1.0f, 1.0f};
     /// The screen if null.
     Handle<RenderTexture> target;
+    /// Whether its picture follows `ScalableBuffers::Scale` when it draws into the screen: it is drawn smaller and
+    /// stretched over its viewport. Into a texture it draws at the size that the texture has.
+    bool allowDynamicResolution = false;
 
     /// Before anything is culled, and after everything is drawn.
     Base::Event<Handle<Camera>> onPreRender;
@@ -82,7 +91,8 @@ private:
 
     [[nodiscard]] std::vector<Handle<Renderer>> Cull() const;
     [[nodiscard]] RenderQueue Collect(const std::vector<Handle<Renderer>>& renderers);
-    void Paint(const RenderQueue& queue) const;
+    void Paint(const RenderQueue& queue, Handle<Shader> replacement) const;
+    void PaintInto(Painter& painter, const RenderQueue& queue) const;
     void Play(CameraStage stage, const Painter& painter) const;
 
     float m_aspect = 0.0f;

@@ -2,6 +2,8 @@
 
 #include "base/log.h"
 #include "engine/graphics/renderer.h"
+#include "engine/graphics/screen.h"
+#include "engine/graphics/texture_pool.h"
 
 namespace Engine {
 
@@ -39,6 +41,100 @@ void CommandList::Blit(Handle<Texture> source, Handle<RenderTexture> destination
     });
 }
 
+void CommandList::SetTarget(const RenderTargetId& target) {
+    Add([this, target](Painter& painter) { painter.SetTarget(ResolveTarget(target, painter), target.mip); });
+}
+
+void CommandList::Blit(const RenderTargetId& source, const RenderTargetId& destination, Handle<Material> material,
+                       int pass) {
+    Add([=, this](Painter& painter) {
+        Handle<Texture> from = Resolve(source, painter);
+        const Handle<RenderTexture> to = ResolveTarget(destination, painter);
+        Painter blitter = painter;
+        if (destination.kind != RenderTargetId::Kind::Current) {
+            blitter.SetTarget(to, destination.mip);
+        }
+        Handle<RenderTexture> aside;
+        if (source.kind == RenderTargetId::Kind::Current || !from) {
+            // A target cannot be sampled while it is drawn into, and the screen cannot be sampled at all.
+            const Handle<RenderTexture> picture =
+                from ? from.As<RenderTexture>() : Handle<RenderTexture>(&Screen::Target());
+            aside = TexturePool::Borrow(picture->Width(), picture->Height(), 0, picture->Format());
+            Painter(aside).Blit(picture);
+            from = aside;
+        }
+        blitter.Blit(from, material, pass);
+        TexturePool::Return(aside);
+    });
+}
+
+void CommandList::GetTemporary(PropertyId name, int width, int height, int depthBits, TextureFilter filter,
+                               PixelFormat format) {
+    CheckImageSize(width, height);
+    Add([=, this](Painter&) {
+        const auto held = std::ranges::find(m_temporaries, name, &Temporary::name);
+        if (held != m_temporaries.end()) {
+            TexturePool::Return(held->texture);
+            m_temporaries.erase(held);
+        }
+        const Handle<RenderTexture> texture = TexturePool::Borrow(width, height, depthBits, format);
+        texture->filter = filter;
+        m_temporaries.push_back({name, texture});
+        ShaderGlobals::Instance().SetTexture(name, texture);
+    });
+}
+
+void CommandList::ReleaseTemporary(PropertyId name) {
+    Add([=, this](Painter&) {
+        const auto held = std::ranges::find(m_temporaries, name, &Temporary::name);
+        if (held != m_temporaries.end()) {
+            TexturePool::Return(held->texture);
+            m_temporaries.erase(held);
+            ShaderGlobals::Instance().SetTexture(name, nullptr);
+        }
+    });
+}
+
+void CommandList::SetGlobalTexture(PropertyId id, const RenderTargetId& texture) {
+    Add([=, this](Painter& painter) { ShaderGlobals::Instance().SetTexture(id, Resolve(texture, painter)); });
+}
+
+Handle<Texture> CommandList::Resolve(const RenderTargetId& id, const Painter& painter) const {
+    switch (id.kind) {
+        case RenderTargetId::Kind::Texture:
+            return id.texture;
+        case RenderTargetId::Kind::Temporary: {
+            const auto held = std::ranges::find(m_temporaries, *id.name, &Temporary::name);
+            if (held == m_temporaries.end()) {
+                throw std::invalid_argument(
+                    fmt::format("the list \"{}\" holds no temporary texture \"{}\"", name, id.name->Name()));
+            }
+            return held->texture;
+        }
+        case RenderTargetId::Kind::Current:
+            return painter.Target();
+        case RenderTargetId::Kind::CameraTarget:
+            break;
+    }
+    return m_startTarget;
+}
+
+Handle<RenderTexture> CommandList::ResolveTarget(const RenderTargetId& id, const Painter& painter) const {
+    const Handle<Texture> texture = Resolve(id, painter);
+    const Handle<RenderTexture> target = texture.As<RenderTexture>();
+    if (texture && !target) {
+        throw std::invalid_argument(fmt::format("\"{}\" cannot be drawn into", texture->Name()));
+    }
+    return target;
+}
+
+void CommandList::ReturnTemporaries() const {
+    for (const Temporary& temporary : std::exchange(m_temporaries, {})) {
+        TexturePool::Return(temporary.texture);
+        ShaderGlobals::Instance().SetTexture(temporary.name, nullptr);
+    }
+}
+
 void CommandList::SetGlobal(PropertyId id, PropertyValue value) {
     Add([id, value = std::move(value)](Painter&) { ShaderGlobals::Instance().Set(id, value); });
 }
@@ -55,11 +151,15 @@ void CommandList::Add(Command command) {
 
 void CommandList::Play(const Painter& painter) const {
     Painter own = painter;
-    ++m_playing;
+    if (m_playing++ == 0) {
+        m_startTarget = painter.Target();
+    }
     for (const Command& command : m_commands) {
         Base::Guarded([&] { command(own); });
     }
-    --m_playing;
+    if (--m_playing == 0) {
+        ReturnTemporaries();
+    }
 }
 
 void CommandList::RequireIdle() const {

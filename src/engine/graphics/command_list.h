@@ -10,6 +10,25 @@ namespace Engine {
 
 class Renderer;
 
+/// Where a command list draws or what it copies: a texture (one of its mip levels, as a destination), a temporary
+/// texture of the list by name, what is being drawn into at that moment, or the target that the list started with
+/// (the camera's, when a camera plays it).
+struct RenderTargetId {
+    enum class Kind { Texture, Temporary, Current, CameraTarget };
+
+    [[nodiscard]] static RenderTargetId Of(Handle<Texture> texture, int mip = 0) {
+        return {Kind::Texture, texture, {}, mip};
+    }
+    [[nodiscard]] static RenderTargetId Temporary(PropertyId name) { return {Kind::Temporary, nullptr, name}; }
+    [[nodiscard]] static RenderTargetId Current() { return {Kind::Current}; }
+    [[nodiscard]] static RenderTargetId CameraTarget() { return {Kind::CameraTarget}; }
+
+    Kind kind = Kind::Current;
+    Handle<Texture> texture;
+    std::optional<PropertyId> name;
+    int mip = 0;
+};
+
 /// Drawing that is recorded once and played, in order, any number of times: in a camera (`RenderQueue`,
 /// `Camera::AddCommands`) or over the screen (`DrawOverlay`). Meshes, materials and renderers are read as they are
 /// when it plays, so a list shows their values of the moment. It refers to them by handle: one that has been destroyed
@@ -30,10 +49,20 @@ public:
     void ClearStencil();
     /// For the rest of this list. Null is the screen.
     void SetTarget(Handle<RenderTexture> target);
+    void SetTarget(const RenderTargetId& target);
     /// Copies `source` over `destination`. For either, null stands for what is being drawn into.
     void Blit(Handle<Texture> source, Handle<RenderTexture> destination, Handle<Material> material = nullptr,
               int pass = kAllPasses);
+    /// Copying what is being drawn into first copies it aside, so that it may also be the destination.
+    void Blit(const RenderTargetId& source, const RenderTargetId& destination, Handle<Material> material = nullptr,
+              int pass = kAllPasses);
+    /// Borrows a texture from the pool under `name`, which is also a global texture until it is released. Whatever
+    /// the list has not released goes back to the pool when it has played.
+    void GetTemporary(PropertyId name, int width, int height, int depthBits = 0,
+                      TextureFilter filter = TextureFilter::Bilinear, PixelFormat format = PixelFormat::Rgba8);
+    void ReleaseTemporary(PropertyId name);
     void SetGlobal(PropertyId id, PropertyValue value);
+    void SetGlobalTexture(PropertyId id, const RenderTargetId& texture);
     void Add(Command command);
 
     void Clear();
@@ -42,14 +71,28 @@ public:
     /// Leaves `painter` with the target and the view that it had. A command that fails is logged and skipped.
     /// Changing the list meanwhile throws.
     void Play(const Painter& painter) const;
+    /// Plays it now, over the screen.
+    void Execute() const { Play(Painter()); }
 
     std::string name;
 
 private:
+    struct Temporary {
+        PropertyId name;
+        Handle<RenderTexture> texture;
+    };
+
     void RequireIdle() const;
+    /// Null stands for the screen. Throws for a temporary that the list does not hold.
+    [[nodiscard]] Handle<Texture> Resolve(const RenderTargetId& id, const Painter& painter) const;
+    [[nodiscard]] Handle<RenderTexture> ResolveTarget(const RenderTargetId& id, const Painter& painter) const;
+    void ReturnTemporaries() const;
 
     std::vector<Command> m_commands;
     mutable int m_playing = 0;
+    /// While it plays.
+    mutable std::vector<Temporary> m_temporaries;
+    mutable Handle<RenderTexture> m_startTarget;
 };
 
 }  // namespace Engine

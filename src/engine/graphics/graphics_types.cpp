@@ -125,6 +125,7 @@ void RegisterCamera(Base::TypeRegistry& types) {
         .Field("farPlane", &Camera::farPlane)
         .Field("viewport", &Camera::viewport)
         .Field("target", &Camera::target)
+        .Field("allowDynamicResolution", &Camera::allowDynamicResolution)
         .Property("aspect", &Camera::Aspect, &Camera::SetAspect)
         .Property("projectionMatrix", &Camera::ProjectionMatrix, &Camera::SetProjectionMatrix)
         .ReadOnly("viewMatrix", &Camera::ViewMatrix)
@@ -132,6 +133,13 @@ void RegisterCamera(Base::TypeRegistry& types) {
         .Event("onPreRender", &Camera::onPreRender)
         .Event("onPostRender", &Camera::onPostRender)
         .Method("Render", &Camera::Render)
+        .DocMember("Renders now, also while it is disabled.")
+        .Method("RenderWithShader", &Camera::RenderWithShader)
+        .Names({"shader"})
+        .DocMember("Renders now with every draw through that shader.")
+        .Method("CopyFrom", &Camera::CopyFrom)
+        .Names({"other"})
+        .DocMember("Takes every setting of the other camera, but not its place or command lists.")
         .Method("WorldToViewport", &Camera::WorldToViewport)
         .Method("ViewportToWorld", &Camera::ViewportToWorld)
         .Method("WorldToScreen", &Camera::WorldToScreen)
@@ -148,9 +156,17 @@ void RegisterCommandList(Base::TypeRegistry& types) {
     types
         .Enum<CameraStage>("Engine.CameraStage", {{"BeforeOpaque", CameraStage::BeforeOpaque},
                                                   {"AfterOpaque", CameraStage::AfterOpaque},
+                                                  {"AfterSkybox", CameraStage::AfterSkybox},
                                                   {"AfterTransparent", CameraStage::AfterTransparent},
                                                   {"AfterEverything", CameraStage::AfterEverything}})
         .Doc("Where in a camera's render its command lists play.");
+    types.Record<RenderTargetId>("Engine.RenderTargetId")
+        .Doc("What a command list draws into or copies: a texture or one of its mip levels, a temporary texture by "
+             "name, what is being drawn into, or the camera's target.")
+        .Static("Of", &RenderTargetId::Of, {0})
+        .Static("Temporary", [](const std::string& name) { return RenderTargetId::Temporary(name); })
+        .StaticProperty("current", &RenderTargetId::Current)
+        .StaticProperty("cameraTarget", &RenderTargetId::CameraTarget);
     types.Class<CommandList>("Engine.CommandList")
         .Doc("Drawing recorded once and played at a camera's stage, with the values of the moment it plays.")
         .Constructor<>()
@@ -162,12 +178,40 @@ void RegisterCommandList(Base::TypeRegistry& types) {
         .Method("ClearTarget", &CommandList::ClearTarget, {true})
         .Names({"color", "depth"})
         .Method("ClearStencil", &CommandList::ClearStencil)
-        .Method("SetTarget", &CommandList::SetTarget)
+        .Method("SetTarget", [](CommandList& self, Handle<RenderTexture> target) { self.SetTarget(target); })
         .Names({"target"})
         .DocMember("For the rest of the list; nil is the screen.")
-        .Method("Blit", &CommandList::Blit, {Base::Value(), kAllPasses})
+        .Method("SetTargetId", [](CommandList& self, const RenderTargetId& target) { self.SetTarget(target); })
+        .Names({"target"})
+        .Method("Blit",
+                static_cast<void (CommandList::*)(Handle<Texture>, Handle<RenderTexture>, Handle<Material>, int)>(
+                    &CommandList::Blit),
+                {Base::Value(), kAllPasses})
         .Names({"source", "destination", "material", "pass"})
         .DocMember("Copies the source over the destination; nil for either is what is being drawn into.")
+        .Method("BlitIds",
+                static_cast<void (CommandList::*)(const RenderTargetId&, const RenderTargetId&, Handle<Material>, int)>(
+                    &CommandList::Blit),
+                {Base::Value(), kAllPasses})
+        .Names({"source", "destination", "material", "pass"})
+        .DocMember("Copies between targets named by id; copying what is being drawn into copies it aside first.")
+        .Method(
+            "GetTemporary",
+            [](CommandList& self, const std::string& name, int width, int height, int depthBits, TextureFilter filter,
+               PixelFormat format) { self.GetTemporary(name, width, height, depthBits, filter, format); },
+            {0, "Bilinear", "Rgba8"})
+        .Names({"name", "width", "height", "depthBits", "filter", "format"})
+        .DocMember("Borrows a pooled texture under that name, also a global texture, until released or played out.")
+        .Method("ReleaseTemporary", [](CommandList& self, const std::string& name) { self.ReleaseTemporary(name); })
+        .Names({"name"})
+        .Method("SetGlobalVector",
+                [](CommandList& self, const std::string& name, Vector4 value) { self.SetGlobal(name, value); })
+        .Names({"name", "value"})
+        .Method("SetGlobalTextureId", [](CommandList& self, const std::string& name,
+                                         const RenderTargetId& value) { self.SetGlobalTexture(name, value); })
+        .Names({"name", "value"})
+        .Method("Execute", &CommandList::Execute)
+        .DocMember("Plays the list now, over the screen.")
         .Method("SetGlobalFloat", [](CommandList& self, const std::string& name,
                                      float value) { self.SetGlobal(name, Vector4(value, 0.0f, 0.0f, 0.0f)); })
         .Names({"name", "value"})

@@ -73,14 +73,20 @@ Image Image::Decode(std::string_view bytes) {
     return image;
 }
 
-std::string Image::EncodePng() const {
+std::string Image::EncodePng(bool withAlpha) const {
     std::vector<std::uint8_t> rows(m_bytes.size());
     CopyUpsideDown(m_bytes.data(), rows.data(), m_width, m_height);
+    const int channels = withAlpha ? kChannels : 3;
+    if (!withAlpha) {
+        for (std::size_t pixel = 0; pixel < rows.size() / kChannels; ++pixel) {
+            std::memmove(&rows[pixel * 3], &rows[pixel * kChannels], 3);
+        }
+    }
     std::string png;
     const auto append = [](void* to, void* data, int size) {
         static_cast<std::string*>(to)->append(static_cast<const char*>(data), size);
     };
-    if (!stbi_write_png_to_func(append, &png, m_width, m_height, kChannels, rows.data(), 0)) {
+    if (!stbi_write_png_to_func(append, &png, m_width, m_height, channels, rows.data(), 0)) {
         throw std::runtime_error("the image could not be encoded");
     }
     return png;

@@ -29,7 +29,8 @@ public:
 
     /// Reads a PNG or a JPEG. Throws `Base::FormatError`.
     [[nodiscard]] static Image Decode(std::string_view bytes);
-    [[nodiscard]] std::string EncodePng() const;
+    /// Without alpha, the file has three channels and the pixels' alpha is dropped.
+    [[nodiscard]] std::string EncodePng(bool withAlpha = true) const;
 
     [[nodiscard]] int Width() const noexcept { return m_width; }
     [[nodiscard]] int Height() const noexcept { return m_height; }

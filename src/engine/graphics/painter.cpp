@@ -61,10 +61,12 @@ Painter::Painter(Handle<RenderTexture> target) {
             glm::orthoRH_NO(0.0f, m_viewport.width, 0.0f, m_viewport.height, -kOverlayDepth, kOverlayDepth));
 }
 
-void Painter::SetTarget(Handle<RenderTexture> target) {
+void Painter::SetTarget(Handle<RenderTexture> target, int mip) {
     m_target = target ? target : &Screen::Target();
-    m_viewport = {0.0f, 0.0f, m_target->Size().x, m_target->Size().y};
-    m_values.SetVector(TheIds().targetSize, {m_target->Size(), 1.0f / m_target->Size()});
+    const Vector2 size = m_target->MipSize(mip);
+    m_mip = mip;
+    m_viewport = {0.0f, 0.0f, size.x, size.y};
+    m_values.SetVector(TheIds().targetSize, {size, 1.0f / size});
 }
 
 void Painter::SetView(const Matrix4& view, const Matrix4& projection) {
@@ -92,7 +94,7 @@ void Painter::Draw(const DrawCall& call, const Overrides& overrides) {
     if (!call.mesh || !call.material || call.subMesh < 0 || call.subMesh >= call.mesh->SubMeshCount()) {
         return;
     }
-    const Handle<Shader> shader = call.material->shader;
+    const Handle<Shader> shader = m_replacement ? m_replacement : call.material->shader;
     const int passes = shader ? shader->PassCount() : 1;
     if (shader && (call.pass < kAllPasses || call.pass >= passes)) {
         throw std::out_of_range(fmt::format("the shader \"{}\" has no pass {}", shader->Name(), call.pass));
@@ -129,6 +131,7 @@ void Painter::DrawInstanced(const DrawCall& call, std::span<const Matrix4> model
 
 void Painter::Blit(Handle<Texture> source, Handle<Material> material, int pass) {
     Painter flat = *this;
+    flat.m_replacement = nullptr;
     flat.SetView(ViewFrom(Vector3(0.0f), kIdentityRotation), glm::orthoRH_NO(-0.5f, 0.5f, -0.5f, 0.5f, 0.0f, 1.0f));
     PropertySet values;
     values.SetTexture(MainTextureId(), source);
@@ -151,7 +154,7 @@ bool Painter::Bind() const {
     if (width <= 0 || height <= 0) {
         return false;
     }
-    m_target->BindAsTarget();
+    m_target->BindAsTarget(m_mip);
     glViewport(left, bottom, width, height);
     glEnable(GL_SCISSOR_TEST);
     glScissor(left, bottom, width, height);
@@ -164,13 +167,14 @@ void Painter::DrawPass(const DrawCall& call, const Overrides& overrides, int pas
     }
     // Compiling may log, and whoever listens may draw or destroy: so it comes first.
     const Material& material = *call.material;
+    const Handle<Shader> shader = m_replacement ? m_replacement : material.shader;
     const ShaderProgram* program = nullptr;
-    if (material.shader && !instances.empty()) {
+    if (shader && !instances.empty()) {
         KeywordSet keywords = material;
         keywords.SetKeyword(kInstancingKeyword, true);
-        program = material.shader->Program(pass, keywords);
-    } else if (material.shader) {
-        program = material.shader->Program(pass, material);
+        program = shader->Program(pass, keywords);
+    } else if (shader) {
+        program = shader->Program(pass, material);
     }
     program = program ? program : ErrorProgram();
     if (!program || !Bind()) {

@@ -40,13 +40,18 @@ public:
     explicit Painter(Handle<RenderTexture> target = nullptr);
 
     [[nodiscard]] Handle<RenderTexture> Target() const { return m_target; }
-    /// The viewport becomes the whole target; the point of view stays.
-    void SetTarget(Handle<RenderTexture> target);
+    [[nodiscard]] int TargetMip() const noexcept { return m_mip; }
+    /// The viewport becomes the whole of that copy of the target; the point of view stays. Throws for a level that
+    /// the target does not have.
+    void SetTarget(Handle<RenderTexture> target, int mip = 0);
     /// In pixels of the target.
     void SetViewport(Rect viewport) { m_viewport = viewport; }
     void SetView(const Matrix4& view, const Matrix4& projection);
     /// What every draw gets where the material has no value, ahead of the globals: a camera's lights and fog.
     [[nodiscard]] PropertySet& Values() noexcept { return m_values; }
+    /// Draws that follow use it in place of their material's shader, with the material's values and keywords; null
+    /// brings back their own. A blit keeps its own.
+    void SetReplacement(Handle<Shader> shader) { m_replacement = shader; }
 
     /// Within the viewport. The stencil is cleared with the depth.
     void Clear(std::optional<Color> color, bool depth = true);
@@ -70,6 +75,8 @@ private:
     void DrawPass(const DrawCall& call, const Overrides& overrides, int pass, std::span<const Matrix4> instances = {});
 
     Handle<RenderTexture> m_target;
+    int m_mip = 0;
+    Handle<Shader> m_replacement;
     Rect m_viewport;
     PropertySet m_values;
     bool m_mirrored = false;

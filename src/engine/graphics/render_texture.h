@@ -1,37 +1,87 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "engine/graphics/texture.h"
 
 namespace Engine {
 
+/// The scale that the textures which follow it take, from 0.1 to 1 each way. Main thread.
+namespace ScalableBuffers {
+[[nodiscard]] Vector2 Scale();
+/// Clamps each to [0.1, 1] (what is not a number counts as 1) and resizes every texture that follows the scale,
+/// losing their content.
+void Resize(float widthScale, float heightScale);
+}  // namespace ScalableBuffers
+
 /// A texture that is drawn into. It lives on the GPU alone, from its first use: reading it without a device throws,
 /// and so does writing pixels to it.
+///
+/// With `mipmaps` on and `autoGenerateMips` off, each smaller copy is a target of its own (`BindAsTarget(mip)`), for
+/// whoever fills the chain level by level. A texture that follows the dynamic scale (`SetDynamicScale`) has a size of
+/// `UnscaledSize` times `ScalableBuffers::Scale`; cameras and copies draw into all of it.
 class RenderTexture final : public Texture {
 public:
-    /// Any `depthBits` above 0 give 24 bits of depth and 8 of stencil.
+    /// `depthBits` 0 gives no depth buffer, 1 to 16 one of 16 bits, and more 24 bits of depth and 8 of stencil.
     RenderTexture(int width, int height, int depthBits = 24, PixelFormat format = PixelFormat::Rgba8);
 
+    /// The target that `Texture::ReadPixels` reads; null is the screen.
+    [[nodiscard]] static Handle<RenderTexture> Active();
+    static void SetActive(Handle<RenderTexture> target);
+    /// Whether the device can draw in that format: 8-bit ones always, half floats and floats with the extensions that
+    /// allow it. False without a device.
+    [[nodiscard]] static bool SupportsFormat(PixelFormat format);
+    /// The format of pictures that go above 1: half floats.
+    [[nodiscard]] static constexpr PixelFormat DefaultHdrFormat() { return PixelFormat::RgbaHalf; }
+
     [[nodiscard]] int DepthBits() const noexcept { return m_depthBits; }
+    /// Of the largest copy and the smaller ones; 1 without `mipmaps`.
+    [[nodiscard]] int MipCount() const;
+    /// Of that copy: halved for each level, and at least 1.
+    [[nodiscard]] glm::ivec2 MipSize(int mip) const;
 
     /// Both lose the content. A released texture takes GPU memory again when it is next used.
     void Resize(int width, int height) override;
     void Release();
 
+    /// What it was made or resized to, before the dynamic scale.
+    [[nodiscard]] glm::ivec2 UnscaledSize() const noexcept { return m_unscaled; }
+    [[nodiscard]] bool UsesDynamicScale() const noexcept { return m_dynamic; }
+    /// Takes the present scale at once, and each later one.
+    void SetDynamicScale(bool follows);
+
     [[nodiscard]] Color Pixel(int x, int y) const override;
     [[nodiscard]] Image Read() const override;
+    /// The pixels of that copy; throws for a level it does not have.
+    [[nodiscard]] Image ReadMip(int mip) const;
+    /// Pixels of the largest copy, clamped to 8 bits. Throws outside the texture.
+    [[nodiscard]] Image ReadArea(int x, int y, int width, int height) const;
 
-    /// Makes it what GL draws into and reads from. Throws if the device cannot draw in its format.
-    void BindAsTarget();
+    /// Makes that copy what GL draws into and reads from. Only the largest has a depth buffer. Throws if the device
+    /// cannot draw in its format, and for a level it does not have or whose chain is made from the largest.
+    void BindAsTarget(int mip = 0);
+
+    /// With `mipmaps`, whether the smaller copies are made from the largest whenever it is sampled after a change.
+    bool autoGenerateMips = true;
 
 private:
-    void CreateFramebuffer();
+    friend void ScalableBuffers::Resize(float widthScale, float heightScale);
+
+    [[nodiscard]] bool MakesMips() const override { return autoGenerateMips; }
+    void ApplyScale();
+    void CreateFramebuffer(int mip);
     /// False when nothing has been drawn yet.
-    [[nodiscard]] bool BindForReading() const;
-    [[nodiscard]] std::vector<Color> ReadColors(int x, int y, int width, int height) const;
+    [[nodiscard]] bool BindForReading(int mip) const;
+    [[nodiscard]] std::vector<Color> ReadColors(int x, int y, int width, int height, int mip = 0) const;
 
     int m_depthBits;
-    GpuName m_framebuffer{GpuName::Kind::Framebuffer};
+    glm::ivec2 m_unscaled;
+    bool m_dynamic = false;
+    /// One for each copy that has been drawn into.
+    std::vector<std::unique_ptr<GpuName>> m_framebuffers;
     GpuName m_depth{GpuName::Kind::Renderbuffer};
+    bool m_levelsMade = false;
 };
 
 /// Clears what GL draws into, whatever write masks the last draw left. The stencil goes with the depth.

@@ -67,7 +67,8 @@ void RegisterTextures(Base::TypeRegistry& types) {
                                                   {"Alpha8", PixelFormat::Alpha8},
                                                   {"RgbaHalf", PixelFormat::RgbaHalf},
                                                   {"RgbaFloat", PixelFormat::RgbaFloat},
-                                                  {"RedFloat", PixelFormat::RedFloat}})
+                                                  {"RedFloat", PixelFormat::RedFloat},
+                                                  {"Rgb8", PixelFormat::Rgb8}})
         .Doc("The layouts of a texture's pixels.");
     types
         .Enum<TextureFilter>("Engine.TextureFilter", {{"Point", TextureFilter::Point},
@@ -94,17 +95,37 @@ void RegisterTextures(Base::TypeRegistry& types) {
         .Method("Resize", &Texture::Resize)
         .Method("GetPixel", &Texture::Pixel)
         .Method("SetPixel", &Texture::SetPixel)
-        .Method("EncodePng", [](const Texture& self) { return self.Read().EncodePng(); });
+        .Method("ReadPixels", &Texture::ReadPixels)
+        .Names({"area", "x", "y"})
+        .DocMember("Copies an area of the active render target, or of the screen, into the pixels at (x, y).")
+        .Method("EncodePng", &Texture::EncodePng);
 
-    const auto blit = [](RenderTexture& self, Handle<Texture> source, Handle<Material> material, int pass) {
-        Painter(&self).Blit(source, material, pass);
+    const auto blit = [](RenderTexture& self, Handle<Texture> source, Handle<Material> material, int pass, int mip) {
+        Painter painter(&self);
+        painter.SetTarget(&self, mip);
+        painter.Blit(source, material, pass);
     };
     types.Class<RenderTexture, Texture>("Engine.RenderTexture")
-        .Doc("A texture that cameras and command buffers draw into.")
+        .Doc("A texture that cameras and command buffers draw into, with mip levels that can be drawn one by one.")
         .Constructor<int, int, int, PixelFormat>({24, "Rgba8"})
+        .StaticProperty("active", &RenderTexture::Active, &RenderTexture::SetActive)
+        .Static("SupportsFormat", &RenderTexture::SupportsFormat)
+        .StaticProperty("defaultHdrFormat", [] { return RenderTexture::DefaultHdrFormat(); })
         .ReadOnly("depthBits", &RenderTexture::DepthBits)
+        .ReadOnly("mipCount", &RenderTexture::MipCount)
+        .ReadOnly("unscaledSize", [](const RenderTexture& self) { return Vector2(self.UnscaledSize()); })
+        .Property("useDynamicScale", &RenderTexture::UsesDynamicScale, &RenderTexture::SetDynamicScale)
+        .Field("autoGenerateMips", &RenderTexture::autoGenerateMips)
         .Method("Release", &RenderTexture::Release)
-        .Method("Blit", blit, {nullptr, kAllPasses});
+        .Method("ReadMip", [](const RenderTexture& self, int mip) { return Create<Texture>(self.ReadMip(mip)); })
+        .Method("Blit", blit, {nullptr, kAllPasses, 0})
+        .Names({"source", "material", "pass", "mip"});
+
+    types.Namespace("Engine.ScalableBuffers")
+        .Doc("The dynamic scale that render textures with useDynamicScale take, and cameras that draw into the screen "
+             "with allowDynamicResolution.")
+        .StaticProperty("scale", &ScalableBuffers::Scale)
+        .Static("Resize", &ScalableBuffers::Resize);
 
     types.Class<Sprite, EngineObject>("Engine.Sprite")
         .Doc("A rectangle of a texture.")

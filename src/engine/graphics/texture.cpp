@@ -8,6 +8,9 @@
 #include <glm/gtc/packing.hpp>
 #include <map>
 
+#include "engine/graphics/render_texture.h"
+#include "engine/graphics/screen.h"
+
 namespace Engine {
 namespace {
 
@@ -45,6 +48,9 @@ constexpr FormatTraits kFormats[] = {
      [](auto* at, Color c) { Store(at, ToVector(c)); }},
     {GL_R32F, GL_RED, GL_FLOAT, 4, [](auto* at) { return Color(Load<float>(at), 0.0f, 0.0f, 1.0f); },
      [](auto* at, Color c) { Store(at, c.r); }},
+    {GL_RGB8, GL_RGB, GL_UNSIGNED_BYTE, 3,
+     [](auto* at) { return ToColor(Vector4(Vector3(Load<glm::u8vec3>(at)) / 255.0f, 1.0f)); },
+     [](auto* at, Color c) { Store(at, glm::u8vec3(ToByte(c.r), ToByte(c.g), ToByte(c.b))); }},
 };
 
 const FormatTraits& TraitsOf(PixelFormat format) {
@@ -142,6 +148,37 @@ void Texture::Assign(const Image& image) {
     m_storage.Reset();
 }
 
+void Texture::ReadPixels(Rect area, int x, int y) {
+    RequirePixels();
+    const RenderTexture& source = RenderTexture::Active() ? *RenderTexture::Active() : Screen::Target();
+    const int left = static_cast<int>(area.x);
+    const int bottom = static_cast<int>(area.y);
+    const int width = static_cast<int>(area.width);
+    const int height = static_cast<int>(area.height);
+    if (width <= 0 || height <= 0 || x < 0 || y < 0 || width > m_width - x || height > m_height - y) {
+        throw std::out_of_range(
+            fmt::format("{} x {} pixels do not fit at ({}, {}) of \"{}\"", width, height, x, y, Name()));
+    }
+    const Image pixels = source.ReadArea(left, bottom, width, height);
+    const FormatTraits& format = TraitsOf(m_format);
+    for (int row = 0; row < height; ++row) {
+        for (int column = 0; column < width; ++column) {
+            format.write(&m_pixels[Offset(x + column, y + row)], pixels.At(column, row));
+        }
+    }
+    m_staleBegin = m_staleBegin < m_staleEnd ? std::min(m_staleBegin, y) : y;
+    m_staleEnd = std::max(m_staleEnd, y + height);
+}
+
+std::span<const std::uint8_t> Texture::RawData() const {
+    RequirePixels();
+    return m_pixels;
+}
+
+std::string Texture::EncodePng() const {
+    return Read().EncodePng(m_format != PixelFormat::Rgb8);
+}
+
 Color Texture::Pixel(int x, int y) const {
     CheckPixel(x, y, m_width, m_height);
     return TraitsOf(m_format).read(&m_pixels[Offset(x, y)]);
@@ -163,7 +200,7 @@ Image Texture::Read() const {
 
 void Texture::Bind() {
     Upload();
-    if (mipmaps && std::exchange(m_mipsStale, false)) {
+    if (mipmaps && MakesMips() && std::exchange(m_mipsStale, false)) {
         glGenerateMipmap(GL_TEXTURE_2D);
     }
     SetSampling(filter, wrap, mipmaps);

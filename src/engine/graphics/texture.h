@@ -10,8 +10,8 @@
 
 namespace Engine {
 
-/// `Alpha8` has one byte a pixel, which shaders see as the alpha of white.
-enum class PixelFormat { Rgba8, Alpha8, RgbaHalf, RgbaFloat, RedFloat };
+/// `Alpha8` has one byte a pixel, which shaders see as the alpha of white; `Rgb8` has three, and is opaque.
+enum class PixelFormat { Rgba8, Alpha8, RgbaHalf, RgbaFloat, RedFloat, Rgb8 };
 enum class TextureFilter { Point, Bilinear, Trilinear };
 enum class TextureWrap { Repeat, Clamp, Mirror };
 
@@ -41,6 +41,13 @@ public:
     void SetPixel(int x, int y, Color color);
     /// Takes the image's size, format and pixels.
     void Assign(const Image& image);
+    /// Copies `area` of the active render target (`RenderTexture::Active`, or the screen) to (x, y) of this texture's
+    /// pixels in memory. Throws without a device, and where the area leaves the target or does not fit here.
+    void ReadPixels(Rect area, int x, int y);
+    /// Tightly packed rows in the texture's format, the bottom row first. Throws for one that is drawn into.
+    [[nodiscard]] std::span<const std::uint8_t> RawData() const;
+    /// In the texture's channels: without alpha for `Rgb8`.
+    [[nodiscard]] std::string EncodePng() const;
 
     /// Both throw outside the texture. `Pixel` keeps the range of a float format.
     [[nodiscard]] virtual Color Pixel(int x, int y) const;
@@ -58,6 +65,9 @@ protected:
     /// Keeps no pixels in memory: the content is whatever is drawn into it.
     struct GpuOnly {};
     Texture(GpuOnly, int width, int height, PixelFormat format);
+
+    /// False where the smaller copies are drawn one by one, not made from the largest.
+    [[nodiscard]] virtual bool MakesMips() const { return true; }
 
     GpuName m_storage{GpuName::Kind::Texture};
     bool m_mipsStale = true;

@@ -7,6 +7,7 @@
 #include "rendering/material/card_types.h"
 #include "rendering/material/material_types.h"
 #include "rendering/post/post_processing_volume_ctrl.h"
+#include "rendering/reflection/reflection_types.h"
 #include "rendering/shadow/shadow_types.h"
 #include "rendering/studio/studio_types.h"
 
@@ -26,6 +27,7 @@ void RegisterRenderingTypes(Base::TypeRegistry& types) {
     RegisterCardTypes(types);
     Shadow::RegisterShadowTypes(types);
     RegisterFootprintTypes(types);
+    RegisterReflectionTypes(types);
 
     types.Class<PostProcessingVolumeCtrl>("PostProcessingVolumeCtrl")
         .Doc("The post effects that the player's quality settings allow.")

@@ -9,6 +9,7 @@
 #include "rendering/post/post_processing_volume_ctrl.h"
 #include "rendering/reflection/reflection_types.h"
 #include "rendering/shadow/shadow_types.h"
+#include "rendering/snapshot/snapshot_types.h"
 #include "rendering/studio/studio_types.h"
 
 namespace Torvik::Graphics {
@@ -18,6 +19,7 @@ void RegisterRenderingTypes(Base::TypeRegistry& types) {
                    "Material controllers, realtime lights, the showcase studio, shader clocks and lightmaps.");
     types.Describe("Torvik.Graphics.MaterialPropertiesCache", "What materials had for the standard properties.");
     types.Describe("Torvik.Graphics.ShaderPropertyIDs", "The names of the standard shader properties.");
+    types.Describe("Torvik.Graphics.UI", "A blurred still of the screen for pop-ups to sit on.");
     types.Describe("Torvik.Graphics.Shadow", "Planar shadows under characters, and the light that they follow.");
     types.Describe("EngineEngine", "Components that keep bundle sprites loaded.");
     RegisterBehaviourTypes(types);
@@ -28,6 +30,7 @@ void RegisterRenderingTypes(Base::TypeRegistry& types) {
     Shadow::RegisterShadowTypes(types);
     RegisterFootprintTypes(types);
     RegisterReflectionTypes(types);
+    UI::RegisterSnapshotTypes(types);
 
     types.Class<PostProcessingVolumeCtrl>("PostProcessingVolumeCtrl")
         .Doc("The post effects that the player's quality settings allow.")

@@ -13583,6 +13583,7 @@ function Torvik.Graphics.Shadow.ShadowUtil.SetPlanerShadowTargetCamera(arg1) end
 ---@class Torvik.Graphics.UI
 Torvik.Graphics.UI = {}
 
+---What the screen's size is divided by for a blurred still.
 ---@enum Torvik.Graphics.UI.DownSamplingRate
 Torvik.Graphics.UI.DownSamplingRate = {
     x1 = 1,
@@ -13613,6 +13614,7 @@ function Torvik.Graphics.UI.UISnapshotBlur:FitScreen() end
 
 function Torvik.Graphics.UI.UISnapshotBlur:Initialize() end
 
+---Which axis of a reflecting plane's object is its normal: right, up or forward.
 ---@enum Torvik.Graphics.UP_AXIS
 Torvik.Graphics.UP_AXIS = {
     X = 0,

@@ -6,7 +6,8 @@
 namespace Torvik::Graphics {
 
 void RegisterReflectionTypes(Base::TypeRegistry& types) {
-    types.Enum<UP_AXIS>("Torvik.Graphics.UP_AXIS", {{"X", UP_AXIS::X}, {"Y", UP_AXIS::Y}, {"Z", UP_AXIS::Z}});
+    types.Enum<UP_AXIS>("Torvik.Graphics.UP_AXIS", {{"X", UP_AXIS::X}, {"Y", UP_AXIS::Y}, {"Z", UP_AXIS::Z}})
+        .Doc("Which axis of a reflecting plane's object is its normal: right, up or forward.");
 
     using Tool = BlurOptimizedTool;
     types.Class<Tool>("Torvik.Graphics.BlurOptimizedTool")

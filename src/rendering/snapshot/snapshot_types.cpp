@@ -7,8 +7,9 @@ namespace Torvik::Graphics::UI {
 
 void RegisterSnapshotTypes(Base::TypeRegistry& types) {
     using enum DownSamplingRate;
-    types.Enum<DownSamplingRate>("Torvik.Graphics.UI.DownSamplingRate",
-                                 {{"x1", x1}, {"x2", x2}, {"x4", x4}, {"x8", x8}});
+    types
+        .Enum<DownSamplingRate>("Torvik.Graphics.UI.DownSamplingRate", {{"x1", x1}, {"x2", x2}, {"x4", x4}, {"x8", x8}})
+        .Doc("What the screen's size is divided by for a blurred still.");
 
     types.Class<UISnapshotBlur, Engine::Ui::RawImage>("Torvik.Graphics.UI.UISnapshotBlur")
         .Doc("A full-screen image of the screen as it was when it was enabled, blurred, for a pop-up to sit on.")

@@ -13247,6 +13247,8 @@ Torvik.Graphics.NormalPrinterCamera = {}
 
 ---Keeps the footprints, fades them after three seconds and draws them into the print camera's texture.
 ---@class Torvik.Graphics.NormalPrinterManager : Engine.Component
+---@field kFullStrengthSeconds number Read-only.
+---@field kFadePerSecond number Read-only.
 ---@field Instance Torvik.Graphics.NormalPrinterManager? Read-only.
 ---@field FootMesh Engine.Mesh? Read-only.
 ---@field FootMaterial Engine.Material? Read-only.
@@ -13442,7 +13444,7 @@ function Torvik.Graphics.RealtimeLightGroup:SetDirty(dirty) end
 
 ---Makes a flat surface's materials show the scene reflected in it, once the feature is switched on.
 ---@class Torvik.Graphics.ReflectPlane : Engine.Component
----@field enabled boolean Read-only.
+---@field reflectPlaneEnabled boolean Read-only.
 ---@field allReflectPlanes (Torvik.Graphics.ReflectPlane?)[] Read-only.
 ---@field upAxis Torvik.Graphics.UP_AXIS
 ---@field reflectCullingMask integer

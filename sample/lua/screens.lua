@@ -15,6 +15,7 @@ return {
     "effects",
     "lights",
     "shadows",
+    "reflections",
     "bonechains",
     "cameras",
     "tools",

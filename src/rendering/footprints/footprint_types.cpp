@@ -18,6 +18,8 @@ void RegisterFootprintTypes(Base::TypeRegistry& types) {
 
     types.Class<Manager, Engine::Component>("Torvik.Graphics.NormalPrinterManager")
         .Doc("Keeps the footprints, fades them after three seconds and draws them into the print camera's texture.")
+        .Constant("kFullStrengthSeconds", Manager::kFullStrengthSeconds)
+        .Constant("kFadePerSecond", Manager::kFadePerSecond)
         .StaticProperty("Instance", [] { return Manager::Instance(); })
         .StaticProperty("FootMesh", [] { return Manager::FootMesh(); })
         .StaticProperty("FootMaterial", [] { return Manager::FootMaterial(); })

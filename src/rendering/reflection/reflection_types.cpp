@@ -24,7 +24,7 @@ void RegisterReflectionTypes(Base::TypeRegistry& types) {
     types.Class<ReflectPlane, Engine::Component>("Torvik.Graphics.ReflectPlane")
         .Doc("Makes a flat surface's materials show the scene reflected in it, once the feature is switched on.")
         .Static("SetReflectPlaneEnabled", &ReflectPlane::SetReflectPlaneEnabled)
-        .StaticProperty("enabled", &ReflectPlane::IsReflectPlaneEnabled)
+        .StaticProperty("reflectPlaneEnabled", &ReflectPlane::IsReflectPlaneEnabled)
         .Static("AddReflectPlane", &ReflectPlane::AddReflectPlane)
         .Static("RemoveReflectPlane", &ReflectPlane::RemoveReflectPlane)
         .StaticProperty("allReflectPlanes", &ReflectPlane::AllReflectPlanes)

@@ -4477,6 +4477,10 @@ Engine.RectTransform = {}
 
 ---What a command list draws into or copies: a texture or one of its mip levels, a temporary texture by name, what is being drawn into, or the camera's target.
 ---@class Engine.RenderTargetId
+---@field kind Engine.RenderTargetId.Kind
+---@field texture Engine.Texture?
+---@field name any
+---@field mip integer
 ---@field current Engine.RenderTargetId Read-only.
 ---@field cameraTarget Engine.RenderTargetId Read-only.
 Engine.RenderTargetId = {}
@@ -4489,6 +4493,15 @@ function Engine.RenderTargetId.Of(arg1, arg2) end
 ---@param arg1 string
 ---@return Engine.RenderTargetId
 function Engine.RenderTargetId.Temporary(arg1) end
+
+---What a render target id names.
+---@enum Engine.RenderTargetId.Kind
+Engine.RenderTargetId.Kind = {
+    Texture = 0,
+    Temporary = 1,
+    Current = 2,
+    CameraTarget = 3,
+}
 
 ---A texture that cameras and command buffers draw into, with mip levels that can be drawn one by one.
 ---@class Engine.RenderTexture : Engine.Texture
@@ -12778,6 +12791,30 @@ function Torvik.Graphics.BlurOptimizedTool.New() end
 ---@param arg2 Engine.RenderTexture?
 function Torvik.Graphics.BlurOptimizedTool:Blit(arg1, arg2) end
 
+---Takes a screenshot after its camera has drawn, at most 720 high, and saves it under ScreenShots/ in the persistent folder.
+---@class Torvik.Graphics.CameraCaptureTool : Engine.Component
+---@field outputSize Engine.Vector2 Read-only.
+---@field capturing boolean Read-only.
+---@field outputBuffer Engine.Texture? Read-only.
+---@field outputPersistPath string? Read-only.
+---@field fileName string Read-only.
+---@field onCaptured Base.Event Event.
+---@field onSavedToPersist Base.Event Event.
+Torvik.Graphics.CameraCaptureTool = {}
+
+---@param texture Engine.Texture?
+function Torvik.Graphics.CameraCaptureTool.Flip(texture) end
+
+---Starts a capture: onCaptured follows the frame after the next.
+function Torvik.Graphics.CameraCaptureTool:Capture() end
+
+---Abandons a pending capture and frees the buffers.
+function Torvik.Graphics.CameraCaptureTool:Clear() end
+
+function Torvik.Graphics.CameraCaptureTool:SaveToDisk() end
+
+function Torvik.Graphics.CameraCaptureTool:SaveToPersist() end
+
 ---The one light of card shaders: a colour and the direction against its object's forward, as globals.
 ---@class Torvik.Graphics.CardFakeLight : Engine.Component
 ---@field current Torvik.Graphics.CardFakeLight? Read-only.
@@ -13472,6 +13509,91 @@ function Torvik.Graphics.ReflectPlane:OnCameraBeginRenderObject(arg1) end
 ---@param arg1 Engine.Camera?
 ---@return Engine.Camera?
 function Torvik.Graphics.ReflectPlane:ReflectionCamera(arg1) end
+
+---The reduced-resolution post pipeline and its size arithmetic.
+---@class Torvik.Graphics.RenderPipeline
+Torvik.Graphics.RenderPipeline = {}
+
+---The frame buffer's size class: 960 x 540, 1280 x 720, 1920 x 1080, or the screen's.
+---@enum Torvik.Graphics.RenderPipeline.CameraResolution
+Torvik.Graphics.RenderPipeline.CameraResolution = {
+    None = 0,
+    SD = 1,
+    HD = 2,
+    FULLHD = 3,
+    RAWRT = 4,
+    RAW = 5,
+}
+
+---Whether the opaque picture is copied for distortion shaders, and at what size.
+---@enum Torvik.Graphics.RenderPipeline.GrabPass
+Torvik.Graphics.RenderPipeline.GrabPass = {
+    NONE = 0,
+    GrabPassHalf = 1,
+    GrabPassFull = 2,
+}
+
+---Renders its camera into a smaller frame buffer that a blit-back camera copies to the screen.
+---@class Torvik.Graphics.RenderPipeline.PostPipeline : Engine.Component
+Torvik.Graphics.RenderPipeline.PostPipeline = {}
+
+---Builds the pipeline from the settings, in place of the last one; needed again for a new screen size.
+function Torvik.Graphics.RenderPipeline.PostPipeline:Apply() end
+
+---@return Engine.Camera?
+function Torvik.Graphics.RenderPipeline.PostPipeline:GetBlitBackCamera() end
+
+---@return number
+function Torvik.Graphics.RenderPipeline.PostPipeline:GetDynamicResolution() end
+
+---@return Engine.RenderTexture?
+function Torvik.Graphics.RenderPipeline.PostPipeline:GetFrameBuffer() end
+
+---@return Engine.RenderTexture?
+function Torvik.Graphics.RenderPipeline.PostPipeline:GetGrabPassBuffer() end
+
+---@param scaleValue number
+function Torvik.Graphics.RenderPipeline.PostPipeline:SetDynamicResolution(scaleValue) end
+
+---@param setting Torvik.Graphics.RenderPipeline.PostPipelineSetting
+function Torvik.Graphics.RenderPipeline.PostPipeline:SetSetting(setting) end
+
+---The settings of a post pipeline: resolution, grab pass and dynamic resolution.
+---@class Torvik.Graphics.RenderPipeline.PostPipelineSetting
+---@field cameraResolution Torvik.Graphics.RenderPipeline.CameraResolution
+---@field grabPass Torvik.Graphics.RenderPipeline.GrabPass
+---@field allowDynamicResolution boolean
+Torvik.Graphics.RenderPipeline.PostPipelineSetting = {}
+
+---@return Torvik.Graphics.RenderPipeline.PostPipelineSetting
+function Torvik.Graphics.RenderPipeline.PostPipelineSetting.New() end
+
+---The size arithmetic of the post pipeline, also used by the screen-size query.
+---@class Torvik.Graphics.RenderPipeline.PostPipelineUtility
+Torvik.Graphics.RenderPipeline.PostPipelineUtility = {}
+
+---@param arg1 integer
+---@param arg2 integer
+---@param arg3 integer
+---@param arg4 integer
+---@return integer
+---@return integer
+function Torvik.Graphics.RenderPipeline.PostPipelineUtility.FitScreenAspect(arg1, arg2, arg3, arg4) end
+
+---@param arg1 integer
+---@param arg2 integer
+---@return Engine.RenderTexture?
+function Torvik.Graphics.RenderPipeline.PostPipelineUtility.GetRenderTextureColorDepth(arg1, arg2) end
+
+---@param arg1 integer
+---@param arg2 integer
+---@return Engine.RenderTexture?
+function Torvik.Graphics.RenderPipeline.PostPipelineUtility.GetRenderTextureColorOnly(arg1, arg2) end
+
+---@param arg1 Torvik.Graphics.RenderPipeline.CameraResolution|string
+---@return integer
+---@return integer
+function Torvik.Graphics.RenderPipeline.PostPipelineUtility.GetResolutionSize(arg1) end
 
 ---The names of the standard shader properties.
 ---@class Torvik.Graphics.ShaderPropertyIDs

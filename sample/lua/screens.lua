@@ -15,6 +15,7 @@ return {
     "effects",
     "lights",
     "shadows",
+    "pipeline",
     "reflections",
     "bonechains",
     "cameras",

@@ -2,10 +2,12 @@
 
 #include "base/type_registry.h"
 #include "rendering/behaviours/behaviour_types.h"
+#include "rendering/capture/capture_types.h"
 #include "rendering/footprints/footprint_types.h"
 #include "rendering/lights/light_types.h"
 #include "rendering/material/card_types.h"
 #include "rendering/material/material_types.h"
+#include "rendering/pipeline/pipeline_types.h"
 #include "rendering/post/post_processing_volume_ctrl.h"
 #include "rendering/reflection/reflection_types.h"
 #include "rendering/shadow/shadow_types.h"
@@ -28,6 +30,8 @@ void RegisterRenderingTypes(Base::TypeRegistry& types) {
     RegisterStudioTypes(types);
     RegisterCardTypes(types);
     Shadow::RegisterShadowTypes(types);
+    RenderPipeline::RegisterPipelineTypes(types);
+    RegisterCaptureTypes(types);
     RegisterFootprintTypes(types);
     RegisterReflectionTypes(types);
     UI::RegisterSnapshotTypes(types);

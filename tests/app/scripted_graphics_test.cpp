@@ -88,4 +88,44 @@ TEST(ScriptedGraphics, LuaDrawsARenderersSubMeshThroughACameraCommandList) {
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
+TEST(ScriptedGraphics, LuaFillsMipLevelsAndCopiesThroughTemporariesAfterTheSkybox) {
+    const Testing::LogCapture log;
+    Testing::Lua lua;
+    Testing::TestScreen screen;
+    lua.Run(R"(
+        local camera = Engine.SceneObject.New("Eye"):AddComponent(Engine.Camera)
+        camera.backgroundColor = "#0000ff"
+        grabbed = Engine.RenderTexture.New(64, 64, 0)
+        grabbed.mipmaps, grabbed.autoGenerateMips = true, false
+        local commands = Engine.CommandList.New()
+        commands:GetTemporary("_Half", 32, 32)
+        commands:BlitIds(Engine.RenderTargetId.current, Engine.RenderTargetId.Temporary("_Half"))
+        commands:BlitIds(Engine.RenderTargetId.Temporary("_Half"), Engine.RenderTargetId.Of(grabbed, 1))
+        commands:SetGlobalTextureId("_Grabbed", Engine.RenderTargetId.Of(grabbed))
+        camera:AddCommands(Engine.CameraStage.AfterSkybox, commands)
+    )");
+    screen.Frame();
+    lua.Run(R"(
+        assert(grabbed.mipCount == 7)
+        local level = grabbed:ReadMip(1)
+        assert(level.width == 32 and level:GetPixel(5, 5).b == 1)
+        assert(grabbed:ReadMip(0):GetPixel(5, 5).b == 0, "only level 1 was drawn")
+        assert(Engine.Shader.globals:GetTexture("_Grabbed") == grabbed)
+
+        local shot = Engine.Texture.New(4, 4, Engine.PixelFormat.Rgb8)
+        Engine.RenderTexture.active = grabbed
+        shot:ReadPixels({x = 0, y = 0, width = 4, height = 4}, 0, 0)
+        Engine.RenderTexture.active = nil
+        assert(Engine.Texture.Decode(shot:EncodePng()).width == 4)
+
+        local follower = Engine.RenderTexture.New(100, 50)
+        follower.useDynamicScale = true
+        Engine.ScalableBuffers.Resize(0.5, 0.5)
+        assert(follower.width == 50 and follower.unscaledSize.x == 100)
+        Engine.ScalableBuffers.Resize(1, 1)
+    )");
+    EXPECT_THAT(lua.ErrorOf("Engine.CommandList.New():GetTemporary('_T', 0, 4)"), HasSubstr("0 x 4"));
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/graphics/lighting.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/post_effects.h"
+#include "engine/graphics/property_id_converter.h"
 #include "engine/graphics/resource_types.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/skinned_renderer.h"
@@ -160,9 +161,20 @@ void RegisterCommandList(Base::TypeRegistry& types) {
                                                   {"AfterTransparent", CameraStage::AfterTransparent},
                                                   {"AfterEverything", CameraStage::AfterEverything}})
         .Doc("Where in a camera's render its command lists play.");
+    using TargetKind = RenderTargetId::Kind;
+    types
+        .Enum<TargetKind>("Engine.RenderTargetId.Kind", {{"Texture", TargetKind::Texture},
+                                                         {"Temporary", TargetKind::Temporary},
+                                                         {"Current", TargetKind::Current},
+                                                         {"CameraTarget", TargetKind::CameraTarget}})
+        .Doc("What a render target id names.");
     types.Record<RenderTargetId>("Engine.RenderTargetId")
         .Doc("What a command list draws into or copies: a texture or one of its mip levels, a temporary texture by "
              "name, what is being drawn into, or the camera's target.")
+        .Field("kind", &RenderTargetId::kind)
+        .Field("texture", &RenderTargetId::texture)
+        .Field("name", &RenderTargetId::name)
+        .Field("mip", &RenderTargetId::mip)
         .Static("Of", &RenderTargetId::Of, {0})
         .Static("Temporary", [](const std::string& name) { return RenderTargetId::Temporary(name); })
         .StaticProperty("current", &RenderTargetId::Current)

@@ -27,13 +27,16 @@ Clock& TheClock() {
     return clock;
 }
 
-// The speed and the fixed step are the run's own, and the next run starts with the usual ones. The clock goes on.
+// The speed and the fixed step are the run's own, and the next run starts with the usual ones. The clock goes on, and
+// the fixed steps start from where it stands, so that the next run's first one does not come early on what this run
+// left over.
 const bool kRestoredAtShutdown = (
     Application::OnShutDown() +=
     [] {
         const Clock usual;
         TheClock().scale = usual.scale;
         TheClock().fixedDelta = usual.fixedDelta;
+        TheClock().fixed = TheClock().scaled;
     },
     true);
 

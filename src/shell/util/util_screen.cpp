@@ -5,7 +5,7 @@
 #include "media/camera/post_processing_ctrl.h"
 #include "media/display/server_timer_display.h"
 #include "media/screenfit/resolution_fitter.h"
-#include "rendering/post/post_pipeline_utility.h"
+#include "rendering/pipeline/post_pipeline_utility.h"
 #include "rendering/post/post_processing_volume_ctrl.h"
 #include "shell/util/util.h"
 

@@ -189,5 +189,23 @@ TEST_F(Targets, FollowersOfTheDynamicScaleResizeAndAScaledScreenCameraIsStretche
     EXPECT_TRUE(sharp(screen.Frame()));
 }
 
+TEST_F(Targets, AnObliqueProjectionClipsWhatIsNearerThanItsPlane) {
+    Show(Mesh::Quad(), Paint(kRed), {0, 0, 0});
+    Show(Mesh::Quad(), Paint(kGreen), {0, 0, 4})->GetTransform()->SetLocalScale(Vector3(4.0f));
+    camera->orthographic = false;
+    EXPECT_THAT(Middle(), IsColor(kRed));
+
+    // Keeps what lies more than 12 ahead: in view space, -z - 12 >= 0.
+    const Vector4 plane(0.0f, 0.0f, -1.0f, -12.0f);
+    Matrix4 projection = camera->ProjectionMatrix();
+    const Vector4 corner = glm::inverse(projection) * Vector4(glm::sign(plane.x), glm::sign(plane.y), 1.0f, 1.0f);
+    const Vector4 clip = plane * (2.0f / glm::dot(plane, corner));
+    for (int column = 0; column < 4; ++column) {
+        projection[column][2] = clip[column] - projection[column][3];
+    }
+    camera->SetProjectionMatrix(projection);
+    EXPECT_THAT(Middle(), IsColor(kGreen));
+}
+
 }  // namespace
 }  // namespace Engine

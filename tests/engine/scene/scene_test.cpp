@@ -64,19 +64,7 @@ Handle<SceneObject> Make(const char* name, Handle<SceneObject> parent = nullptr)
     return object;
 }
 
-/// Brings the fixed steps to within a millisecond of the clock, wherever the tests before left them.
-void AlignFixedSteps() {
-    const auto probe = Make("probe");
-    probe->AddComponent<Witness>();
-    while (TakeJournal().find("fixed") == std::string::npos) {
-        StepFrame(0.001f);
-    }
-    DestroyNow(probe);
-    static_cast<void>(TakeJournal());
-}
-
 TEST(Component, CallbacksComeInOrderThroughALife) {
-    AlignFixedSteps();
     const auto a = Make("a");
     a->SetActive(false);
     a->AddComponent<Witness>();

@@ -1,4 +1,4 @@
-#include "rendering/post/post_pipeline_utility.h"
+#include "rendering/pipeline/post_pipeline_utility.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +17,7 @@ Size Oriented(int longSide, int shortSide) {
 /// The short side once the long one is `fitted`. Halves round to even.
 int ScaledSide(int shortSide, int longSide, int fitted) {
     const float share = static_cast<float>(shortSide) / static_cast<float>(std::max(longSide, 1));
-    return static_cast<int>(std::lrint(share * static_cast<float>(fitted)));
+    return static_cast<int>(std::nearbyintf(share * static_cast<float>(fitted)));
 }
 
 }  // namespace
@@ -45,6 +45,14 @@ Size PostPipelineUtility::FitScreenAspect(int width, int height, int maxWidth, i
     }
     const int fitted = std::min(height, maxHeight);
     return {ScaledSide(width, height, fitted), fitted};
+}
+
+Engine::Handle<Engine::RenderTexture> PostPipelineUtility::GetRenderTextureColorDepth(int width, int height) {
+    return Engine::Create<Engine::RenderTexture>(width, height, 24);
+}
+
+Engine::Handle<Engine::RenderTexture> PostPipelineUtility::GetRenderTextureColorOnly(int width, int height) {
+    return Engine::Create<Engine::RenderTexture>(width, height, 0);
 }
 
 }  // namespace Torvik::Graphics::RenderPipeline

@@ -2,6 +2,8 @@
 
 #include <tuple>
 
+#include "engine/graphics/render_texture.h"
+
 namespace Torvik::Graphics::RenderPipeline {
 
 enum class CameraResolution { None = 0, SD = 1, HD = 2, FULLHD = 3, RAWRT = 4, RAW = 5 };
@@ -14,7 +16,11 @@ struct PostPipelineUtility {
     /// screen's.
     [[nodiscard]] static Size GetResolutionSize(CameraResolution resolution);
     /// Unless the size fits already, limits its longer side and keeps its shape.
+    /// Halves of a pixel go to the even side.
     [[nodiscard]] static Size FitScreenAspect(int width, int height, int maxWidth, int maxHeight);
+    /// New textures in the default colour format, with a depth buffer of 24 bits and with none.
+    [[nodiscard]] static Engine::Handle<Engine::RenderTexture> GetRenderTextureColorDepth(int width, int height);
+    [[nodiscard]] static Engine::Handle<Engine::RenderTexture> GetRenderTextureColorOnly(int width, int height);
 };
 
 }  // namespace Torvik::Graphics::RenderPipeline

@@ -65,6 +65,7 @@ TEST(SampleReflections, TheTowerStandsOnItsReflectionAPopUpBlursAndAFootprintFad
         timeout 20
         tap Menu/reflections
         await-text Controls/Status "Reflecting into 10 mip levels"
+        await-text Controls/Pipeline "Seen through a 960 x 540 frame buffer"
         frames 20
         screenshot mirror.png
         tap Controls/Open

@@ -1,5 +1,5 @@
--- A floor that reflects a tower of two boxes (and not the box under it), a pop-up that sits on a blurred still of the
--- screen, and footprints that fade on a patch of ground in front.
+-- A floor that reflects a tower of two boxes (and not the box under it), seen through the reduced-resolution pipeline;
+-- a pop-up that sits on a blurred still of the screen; and footprints that fade on a patch of ground in front.
 local kit = require "ui.kit"
 local resources = Ilvo.ResourceManager.Instance
 local Graphics = Torvik.Graphics
@@ -85,6 +85,13 @@ local function open(page)
     local eye = studio.transform:Find("Camera")
     eye.owner:GetComponent(Framework.Utils.EngineEx.ResolutionUpdateCamera).enabled = false
     eye.position, eye.eulerAngles = {1.0, 2.3, -5.8}, {20, 0, 0}
+    -- Seen through the reduced-resolution pipeline: the floor reflects into the camera's smaller frame buffer.
+    local Pipeline = Graphics.RenderPipeline
+    local pipeline = eye.owner:AddComponent(Pipeline.PostPipeline)
+    local setting = Pipeline.PostPipelineSetting()
+    setting.cameraResolution = Pipeline.CameraResolution.SD
+    pipeline:SetSetting(setting)
+    pipeline:Apply()
     Graphics.ReflectPlane.SetReflectPlaneEnabled(true)
     local plane, mirrorMaterials = addMirror(studio.transform)
     local materials = {
@@ -96,6 +103,9 @@ local function open(page)
 
     local card = kit.card(page, "Controls", {616, 0, 504, 496})
     local status = kit.text(card, "Status", {32, 24, 440, 32}, "", "caption")
+    local buffer = pipeline:GetFrameBuffer()
+    kit.text(card, "Pipeline", {32, 440, 440, 32}, buffer and ("Seen through a %d x %d frame buffer"):format(
+        buffer.width, buffer.height) or "Seen straight on the screen", "caption")
     local prints = kit.text(card, "Prints", {32, 200, 440, 32}, "No footprint yet", "caption")
     -- Each level of the reflection's chain, read back once it has been drawn: the last is one pixel.
     kit.text(card, "MipsLabel", {32, 256, 440, 32}, "Its mip levels, 0 to 9", "caption")

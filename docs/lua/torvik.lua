@@ -12873,6 +12873,23 @@ function Torvik.GooglePlay.ObbManager.TryGetLocalObbPath() end
 ---@class Torvik.Graphics
 Torvik.Graphics = {}
 
+---The small blur that fills a reflection's mip levels; without its shader it copies unblurred.
+---@class Torvik.Graphics.BlurOptimizedTool
+---@field downsample integer
+---@field blurSize number
+---@field blurIterations integer
+---@field isSupported boolean Read-only.
+---@field createdMaterials (Engine.Material?)[] Read-only.
+---@field enabled boolean
+Torvik.Graphics.BlurOptimizedTool = {}
+
+---@return Torvik.Graphics.BlurOptimizedTool
+function Torvik.Graphics.BlurOptimizedTool.New() end
+
+---@param arg1 Engine.Texture?
+---@param arg2 Engine.RenderTexture?
+function Torvik.Graphics.BlurOptimizedTool:Blit(arg1, arg2) end
+
 ---Takes a screenshot after its camera has drawn, at most 720 high, and saves it under ScreenShots/ in the persistent folder.
 ---@class Torvik.Graphics.CameraCaptureTool : Engine.Component
 ---@field outputSize Engine.Vector2 Read-only.
@@ -13357,6 +13374,50 @@ function Torvik.Graphics.MaterialPropertiesCache.Standard.New(arg1) end
 ---@field light Torvik.Graphics.RealtimeLight? Read-only.
 Torvik.Graphics.NonPhotostudioLightLocker = {}
 
+---Makes its camera print footprints into a texture that ground shaders read through its view.
+---@class Torvik.Graphics.NormalPrinterCamera : Engine.Component
+---@field width integer
+---@field height integer
+---@field texture Engine.RenderTexture? Read-only.
+Torvik.Graphics.NormalPrinterCamera = {}
+
+---Keeps the footprints, fades them after three seconds and draws them into the print camera's texture.
+---@class Torvik.Graphics.NormalPrinterManager : Engine.Component
+---@field kFullStrengthSeconds number Read-only.
+---@field kFadePerSecond number Read-only.
+---@field Instance Torvik.Graphics.NormalPrinterManager? Read-only.
+---@field FootMesh Engine.Mesh? Read-only.
+---@field FootMaterial Engine.Material? Read-only.
+---@field PrintCamera Engine.Camera? Read-only.
+---@field footPrinterList Torvik.Graphics.NormalPrinterManager.FootPrinter[] Read-only.
+Torvik.Graphics.NormalPrinterManager = {}
+
+---@param arg1 Engine.Vector3|table
+---@param arg2 Engine.Quaternion|table
+---@param arg3 Engine.Vector3|table
+function Torvik.Graphics.NormalPrinterManager.AddFootPrinter(arg1, arg2, arg3) end
+
+---@param arg1 number
+---@return Engine.Mesh?
+function Torvik.Graphics.NormalPrinterManager.CreatMesh(arg1) end
+
+---@param arg1 Torvik.Graphics.NormalPrinterManager.FootPrinter|table
+function Torvik.Graphics.NormalPrinterManager.Remove(arg1) end
+
+function Torvik.Graphics.NormalPrinterManager.RenderAll() end
+
+---@param arg1 number
+function Torvik.Graphics.NormalPrinterManager.Tick(arg1) end
+
+---One footprint: where it is, how it lies, and how much of its strength is left.
+---@class Torvik.Graphics.NormalPrinterManager.FootPrinter
+---@field m_pos Engine.Vector3
+---@field m_rot Engine.Quaternion
+---@field m_scale Engine.Vector3
+---@field alphaStartTime number
+---@field alpha number
+Torvik.Graphics.NormalPrinterManager.FootPrinter = {}
+
 ---Draws the particles of one emitter as a graphic of the canvas above it, clipped by its masks.
 ---@class Torvik.Graphics.ParticleCanvas : Engine.Ui.Graphic
 ---@field material Engine.Material?
@@ -13560,6 +13621,37 @@ function Torvik.Graphics.RealtimeLightGroup:RemoveLight(light) end
 ---@param dirty boolean
 function Torvik.Graphics.RealtimeLightGroup:SetDirty(dirty) end
 
+---Makes a flat surface's materials show the scene reflected in it, once the feature is switched on.
+---@class Torvik.Graphics.ReflectPlane : Engine.Component
+---@field reflectPlaneEnabled boolean Read-only.
+---@field allReflectPlanes (Torvik.Graphics.ReflectPlane?)[] Read-only.
+---@field upAxis Torvik.Graphics.UP_AXIS
+---@field reflectCullingMask integer
+---@field renderTextureSize integer
+---@field replaceShader Engine.Shader?
+---@field allowHDR boolean
+---@field sharedRenderers (Engine.Renderer?)[]
+---@field rtRefl Engine.RenderTexture? Read-only.
+---@field blurTool Torvik.Graphics.BlurOptimizedTool Read-only.
+---@field reflectionMatrix Engine.Matrix4 Read-only.
+Torvik.Graphics.ReflectPlane = {}
+
+---@param arg1 Torvik.Graphics.ReflectPlane?
+function Torvik.Graphics.ReflectPlane.AddReflectPlane(arg1) end
+
+---@param arg1 Torvik.Graphics.ReflectPlane?
+function Torvik.Graphics.ReflectPlane.RemoveReflectPlane(arg1) end
+
+---@param arg1 boolean
+function Torvik.Graphics.ReflectPlane.SetReflectPlaneEnabled(arg1) end
+
+---@param arg1 Engine.Camera?
+function Torvik.Graphics.ReflectPlane:OnCameraBeginRenderObject(arg1) end
+
+---@param arg1 Engine.Camera?
+---@return Engine.Camera?
+function Torvik.Graphics.ReflectPlane:ReflectionCamera(arg1) end
+
 ---The reduced-resolution post pipeline and its size arithmetic.
 ---@class Torvik.Graphics.RenderPipeline
 Torvik.Graphics.RenderPipeline = {}
@@ -13753,6 +13845,41 @@ function Torvik.Graphics.Shadow.ShadowUtil.SetPlanerShadowSubMeshRenderEnable(ar
 ---@param arg1 Engine.Camera?
 function Torvik.Graphics.Shadow.ShadowUtil.SetPlanerShadowTargetCamera(arg1) end
 
+---A blurred still of the screen for pop-ups to sit on.
+---@class Torvik.Graphics.UI
+Torvik.Graphics.UI = {}
+
+---What the screen's size is divided by for a blurred still.
+---@enum Torvik.Graphics.UI.DownSamplingRate
+Torvik.Graphics.UI.DownSamplingRate = {
+    x1 = 1,
+    x2 = 2,
+    x4 = 4,
+    x8 = 8,
+}
+
+---A full-screen image of the screen as it was when it was enabled, blurred, for a pop-up to sit on.
+---@class Torvik.Graphics.UI.UISnapshotBlur : Engine.Ui.RawImage
+---@field CaptureOnEnable boolean
+---@field m_DesamplingRate Torvik.Graphics.UI.DownSamplingRate
+---@field m_BlurShader Engine.Shader?
+---@field Initialized boolean Read-only.
+---@field snapshot Engine.RenderTexture? Read-only.
+Torvik.Graphics.UI.UISnapshotBlur = {}
+
+---@param arg1 integer
+---@return integer
+---@return integer
+function Torvik.Graphics.UI.UISnapshotBlur.GetDownsamplingSize(arg1) end
+
+function Torvik.Graphics.UI.UISnapshotBlur:Cleanup() end
+
+function Torvik.Graphics.UI.UISnapshotBlur:ExecuteCommandBuffer() end
+
+function Torvik.Graphics.UI.UISnapshotBlur:FitScreen() end
+
+function Torvik.Graphics.UI.UISnapshotBlur:Initialize() end
+
 ---Gives each shown emitter below a root a canvas of its own, and switches them between the UI and the world.
 ---@class Torvik.Graphics.UIParticleEffectController
 ---@field activeCount integer Read-only.
@@ -13774,6 +13901,14 @@ function Torvik.Graphics.UIParticleEffectController:EnableParticle(arg1) end
 
 ---@param arg1 Engine.SceneObject?
 function Torvik.Graphics.UIParticleEffectController:InitRootEffect(arg1) end
+
+---Which axis of a reflecting plane's object is its normal: right, up or forward.
+---@enum Torvik.Graphics.UP_AXIS
+Torvik.Graphics.UP_AXIS = {
+    X = 0,
+    Y = 1,
+    Z = 2,
+}
 
 ---Rain, snow, wetness and the wind that moves them.
 ---@class Torvik.Graphics.WeatherSystem

@@ -53,13 +53,24 @@ layout(location = 6) in vec2 aUv2;
 layout(location = 7) in vec2 aUv3;
 layout(location = 8) in vec4 aJoints;
 layout(location = 9) in vec4 aWeights;
+#ifdef INSTANCING_ON
+layout(location = 10) in mat4 aInstanceModel;  // one for each instance of an instanced draw
+#endif
+
+mat4 ModelMatrix() {
+#ifdef INSTANCING_ON
+    return aInstanceModel;
+#else
+    return uModel;
+#endif
+}
 
 vec3 WorldPosition() {
-    return (uModel * vec4(aPosition, 1.0)).xyz;
+    return (ModelMatrix() * vec4(aPosition, 1.0)).xyz;
 }
 
 vec3 WorldNormal() {
-    return normalize(transpose(inverse(mat3(uModel))) * aNormal);
+    return normalize(transpose(inverse(mat3(ModelMatrix()))) * aNormal);
 }
 
 vec4 ClipPosition() {

@@ -16,6 +16,7 @@ return {
     "lights",
     "shadows",
     "pipeline",
+    "reflections",
     "bonechains",
     "cameras",
     "tools",

@@ -16,6 +16,35 @@ void ForEachAttribute(Data& data, Visitor visit) {
 }
 
 constexpr GLuint kColorLocation = 3;
+/// A matrix takes four locations, one for each column.
+constexpr GLuint kInstanceLocation = 10;
+
+/// What instanced draws read their matrices from, refilled for each.
+GpuName& InstanceBuffer() {
+    static auto& buffer = *new GpuName(GpuName::Kind::Buffer);
+    return buffer;
+}
+
+/// Points the bound vertex array at `instances`, a matrix for each instance; none turns that off again.
+void BindInstances(std::span<const Matrix4> instances) {
+    if (instances.empty()) {
+        for (GLuint column = 0; column < 4; ++column) {
+            glDisableVertexAttribArray(kInstanceLocation + column);
+        }
+        return;
+    }
+    if (!InstanceBuffer()) {
+        InstanceBuffer().Make();
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, InstanceBuffer().Get());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size_bytes()), instances.data(), GL_STREAM_DRAW);
+    for (GLuint column = 0; column < 4; ++column) {
+        glEnableVertexAttribArray(kInstanceLocation + column);
+        glVertexAttribPointer(kInstanceLocation + column, 4, GL_FLOAT, GL_FALSE, sizeof(Matrix4),
+                              reinterpret_cast<const void*>(column * sizeof(Vector4)));
+        glVertexAttribDivisor(kInstanceLocation + column, 1);
+    }
+}
 
 void Check(const MeshData& data) {
     const std::size_t count = data.positions.size();
@@ -143,7 +172,7 @@ void Mesh::Changed() {
     m_stale = true;
 }
 
-void Mesh::Submit(int subMesh) {
+void Mesh::Submit(int subMesh, std::span<const Matrix4> instances) {
     if (!m_layout) {
         m_layout.Make();
         m_vertices.Make();
@@ -159,8 +188,15 @@ void Mesh::Submit(int subMesh) {
         offset += ByteSize(m_data.subMeshes.at(earlier));
     }
     glVertexAttrib4f(kColorLocation, 1.0f, 1.0f, 1.0f, 1.0f);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_data.subMeshes.at(subMesh).size()), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(offset));
+    const auto count = static_cast<GLsizei>(m_data.subMeshes.at(subMesh).size());
+    const auto* const start = reinterpret_cast<const void*>(offset);
+    if (instances.empty()) {
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, start);
+        return;
+    }
+    BindInstances(instances);
+    glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, start, static_cast<GLsizei>(instances.size()));
+    BindInstances({});
 }
 
 void Mesh::Upload() {

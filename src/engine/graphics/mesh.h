@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/graphics/gpu_name.h"
@@ -60,8 +61,9 @@ public:
     /// Whether its data may be read back, as baking it into other meshes does. The data stays here either way.
     bool readable = true;
 
-    /// Sends an existing sub-mesh through the program in use. The device must be open.
-    void Submit(int subMesh);
+    /// Sends an existing sub-mesh through the program in use. The device must be open. With `instances`, it is drawn
+    /// once for each, in one call, and the vertex shader reads each one's matrix as `aInstanceModel`.
+    void Submit(int subMesh, std::span<const Matrix4> instances = {});
 
 private:
     void Changed();

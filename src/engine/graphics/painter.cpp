@@ -108,6 +108,27 @@ void Painter::Draw(const DrawCall& call, const Overrides& overrides) {
     }
 }
 
+void Painter::DrawInstanced(const DrawCall& call, std::span<const Matrix4> models, const Overrides& overrides) {
+    if (models.size() > static_cast<std::size_t>(kMaxInstances)) {
+        throw std::length_error(
+            fmt::format("an instanced draw takes at most {} instances, not {}", kMaxInstances, models.size()));
+    }
+    if (models.empty() || !call.mesh || !call.material || call.subMesh < 0 ||
+        call.subMesh >= call.mesh->SubMeshCount()) {
+        return;
+    }
+    const Handle<Shader> shader = call.material->shader;
+    const int passes = shader ? shader->PassCount() : 1;
+    if (shader && (call.pass < kAllPasses || call.pass >= passes)) {
+        throw std::out_of_range(fmt::format("the shader \"{}\" has no pass {}", shader->Name(), call.pass));
+    }
+    const int first = call.pass == kAllPasses ? 0 : call.pass;
+    const int end = call.pass == kAllPasses ? passes : call.pass + 1;
+    for (int pass = first; pass < end; ++pass) {
+        DrawPass(call, overrides, pass, models);
+    }
+}
+
 void Painter::Blit(Handle<Texture> source, Handle<Material> material, int pass) {
     Painter flat = *this;
     flat.m_replacement = nullptr;
@@ -140,14 +161,21 @@ bool Painter::Bind() const {
     return true;
 }
 
-void Painter::DrawPass(const DrawCall& call, const Overrides& overrides, int pass) {
+void Painter::DrawPass(const DrawCall& call, const Overrides& overrides, int pass, std::span<const Matrix4> instances) {
     if (call.mesh->Data().subMeshes.at(call.subMesh).empty() || !Device::IsOpen()) {
         return;
     }
     // Compiling may log, and whoever listens may draw or destroy: so it comes first.
     const Material& material = *call.material;
     const Handle<Shader> shader = m_replacement ? m_replacement : material.shader;
-    const ShaderProgram* program = shader ? shader->Program(pass, material) : nullptr;
+    const ShaderProgram* program = nullptr;
+    if (shader && !instances.empty()) {
+        KeywordSet keywords = material;
+        keywords.SetKeyword(kInstancingKeyword, true);
+        program = shader->Program(pass, keywords);
+    } else if (shader) {
+        program = shader->Program(pass, material);
+    }
     program = program ? program : ErrorProgram();
     if (!program || !Bind()) {
         return;
@@ -157,7 +185,7 @@ void Painter::DrawPass(const DrawCall& call, const Overrides& overrides, int pas
                                         &material,    &m_values,    &ShaderGlobals::Instance()};
     program->Use(chain);
     glFrontFace(Mirrors(call.model) == m_mirrored ? GL_CW : GL_CCW);
-    call.mesh->Submit(call.subMesh);
+    call.mesh->Submit(call.subMesh, instances);
     ++Draws();
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include "engine/graphics/material.h"
 #include "engine/graphics/mesh.h"
@@ -11,6 +12,10 @@
 namespace Engine {
 
 inline constexpr int kAllPasses = -1;
+/// The most instances that one instanced draw takes.
+inline constexpr int kMaxInstances = 1023;
+/// On while an instanced draw compiles a shader that declares it: the model matrix is then `aInstanceModel`.
+inline constexpr std::string_view kInstancingKeyword = "INSTANCING_ON";
 
 /// One sub-mesh with one material. Nothing is drawn if either is absent.
 struct DrawCall {
@@ -54,6 +59,10 @@ public:
     void ClearStencil();
     /// Throws for a pass that the shader does not have.
     void Draw(const DrawCall& call, const Overrides& overrides = {});
+    /// Draws the sub-mesh once for each of `models`, which stand in for `call.model`, in one call for each pass. The
+    /// shader must declare the keyword `kInstancingKeyword` and place vertices by `ModelMatrix()`. Throws for more than
+    /// `kMaxInstances`.
+    void DrawInstanced(const DrawCall& call, std::span<const Matrix4> models, const Overrides& overrides = {});
     /// Covers the viewport with `source`, through `material` (as its "_MainTex") if there is one.
     void Blit(Handle<Texture> source, Handle<Material> material = nullptr, int pass = kAllPasses);
 
@@ -63,7 +72,7 @@ public:
 private:
     /// False when there is nothing to draw into.
     [[nodiscard]] bool Bind() const;
-    void DrawPass(const DrawCall& call, const Overrides& overrides, int pass);
+    void DrawPass(const DrawCall& call, const Overrides& overrides, int pass, std::span<const Matrix4> instances = {});
 
     Handle<RenderTexture> m_target;
     int m_mip = 0;

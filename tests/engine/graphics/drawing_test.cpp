@@ -1,5 +1,6 @@
 #include "engine/graphics/device.h"
 #include "engine/graphics/frame_rendering.h"
+#include "engine/graphics/instanced_draw.h"
 #include "engine/graphics/lighting.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/skinned_renderer.h"
@@ -296,6 +297,44 @@ TEST(DeviceLife, FramesDrawNothingWithoutOneAndEverythingAgainWithANewOne) {
     for (const int size : {32, 48}) {
         EXPECT_THAT(TestScreen(size, size).Frame().At(size / 2, size / 2), IsColor(kRed));
     }
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+TEST_F(Drawing, AnInstancedDrawPlacesEachInstanceForTheCamerasThatSeeItsLayerInItsFrameAlone) {
+    const auto shader = Create<Shader>(R"(#pragma shader Test/Instanced
+#pragma keywords INSTANCING_ON
+uniform vec4 _Color;
+void main() {
+#ifdef VERTEX
+    gl_Position = uViewProjection * ModelMatrix() * vec4(aPosition, 1.0);
+#else
+    oColor = _Color;
+#endif
+})");
+    const auto material = Create<Material>(shader);
+    material->SetColor("_Color", kGreen);
+    const std::vector<Matrix4> models = {Compose({-1.0f, 0.0f, 0.0f}, kIdentityRotation, Vector3(0.5f)),
+                                         Compose({1.0f, 1.0f, 0.0f}, kIdentityRotation, Vector3(0.5f))};
+    const auto other = Place<Camera>({0.0f, 0.0f, -10.0f});
+    other->target = Create<RenderTexture>(64, 64);
+    other->orthographic = true;
+    other->orthographicSize = 2.0f;
+
+    camera->cullingMask = 1;
+    DrawMeshInstanced(Mesh::Quad(), 0, material, models, 20, camera);
+    Image picture = screen.Frame();
+    EXPECT_EQ(CountPixels(picture, kGreen), 0) << "the camera does not see layer 20";
+
+    camera->cullingMask = 1 << 20;
+    DrawMeshInstanced(Mesh::Quad(), 0, material, models, 20, camera);
+    picture = screen.Frame();
+    EXPECT_EQ(AreaOf(picture, kGreen), (Rect{12, 28, 40, 24}));
+    EXPECT_EQ(CountPixels(picture, kGreen), 2 * 8 * 8);
+    EXPECT_EQ(CountPixels(other->target->Read(), kGreen), 0) << "only the camera named";
+    EXPECT_EQ(CountPixels(screen.Frame(), kGreen), 0) << "for one frame";
+
+    const std::vector<Matrix4> tooMany(kMaxInstances + 1, Matrix4(1.0f));
+    EXPECT_THROW(DrawMeshInstanced(Mesh::Quad(), 0, material, tooMany, 20), std::length_error);
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 

@@ -56,6 +56,8 @@ TEST(SamplePipeline, TheCharacterIsDrawnSmallerAndAScreenshotOfItIsSavedWithoutT
 
     const Image reduced = Image::Decode(game.folder.Read("reduced.png"));
     const Image full = Image::Decode(game.folder.Read("full.png"));
+    Testing::KeepPicture(reduced, "pipeline-reduced");
+    Testing::KeepPicture(full, "pipeline-full");
     // The same rabbit in the same place, with edges of its own: drawn at 352 x 198 and stretched.
     EXPECT_NEAR(Bright(reduced).first, Bright(full).first, Bright(full).first / 10);
     EXPECT_GT(Differences(reduced, full), 200);

@@ -12,6 +12,7 @@
 #include "engine/loop/frame_loop.h"
 #include "engine/scene/scene_object.h"
 #include "media/effects/sfx_manager.h"
+#include "rendering/capture/camera_capture_tool.h"
 #include "rendering/lights/control_center.h"
 #include "rendering/lights/realtime_light.h"
 #include "rendering/material/card_material.h"
@@ -158,6 +159,20 @@ TEST_F(Restart, BringsTheRenderingStateBackToItsStart) {
              const ScopedTuple<float, float, Color> tuple(1.0f, 0.1f, kWhite);
              Model()->PlayMaterialEffect(DISSOLVE, MATERIAL_EFFECT_MODE::FORWARD, *tuple);
              return log.Count("Dissolve.shader") == reported + 1;
+         }},
+        {"a missing capture shader reported again",
+         [] {
+             Create<SceneObject>("Camera")
+                 ->AddComponent<Camera>()
+                 ->Owner()
+                 ->AddComponent<CameraCaptureTool>()
+                 ->Capture();
+         },
+         [this] {
+             const int reported = log.Count("CameraCapture.shader");
+             const auto camera = Create<SceneObject>("Camera")->AddComponent<Camera>();
+             camera->Owner()->AddComponent<CameraCaptureTool>()->Capture();
+             return log.Count("CameraCapture.shader") == reported + 1;
          }},
         {"no camera handed over to the studio",
          [] { Photostudio::SetGlobalHandlingCamera(Create<SceneObject>("Camera")->AddComponent<Camera>(), false); },

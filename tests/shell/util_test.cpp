@@ -73,6 +73,13 @@ TEST_F(Facade, FitsTheScreenFromItsFirstSize) {
     Util::SetScreenSize(0);
     EXPECT_EQ(Engine::Screen::Size(), Engine::Vector2(960, 432));
     EXPECT_EQ(Util::GetScreenSize(2), Util::Size(1920, 864));
+    Util::ResolutionFullScreen = false;
+
+    Engine::Application::Shutdown();
+    Restart();
+    Engine::Screen::SetResolution(1280, 720);
+    EXPECT_EQ(Util::GetScreenSize(-1), Util::Size(1280, 720)) << "the size of this run";
+    EXPECT_TRUE(Util::ResolutionFullScreen);
 
     Framework::Utils::EngineEx::ResolutionFitter::Init();
     EXPECT_EQ(Eval("Util.ScreenFitLerp(10, 4 / 3)"), "0");

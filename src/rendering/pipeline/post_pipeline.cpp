@@ -1,5 +1,6 @@
 #include "rendering/pipeline/post_pipeline.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/log.h"
@@ -14,8 +15,9 @@ using Engine::RenderTargetId;
 
 constexpr float kBlitBackDepthOffset = 0.5f;
 
+/// A side of 1 would round to none.
 int Half(int side) {
-    return static_cast<int>(std::nearbyintf(static_cast<float>(side) * 0.5f));
+    return std::max(1, static_cast<int>(std::nearbyintf(static_cast<float>(side) * 0.5f)));
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+
+#include <fmt/format.h>
 
 #include "engine/graphics/screen.h"
 
@@ -36,6 +39,12 @@ Size PostPipelineUtility::GetResolutionSize(CameraResolution resolution) {
 }
 
 Size PostPipelineUtility::FitScreenAspect(int width, int height, int maxWidth, int maxHeight) {
+    if (std::min({width, height, maxWidth, maxHeight}) < 1) {
+        throw std::invalid_argument(
+            fmt::format("FitScreenAspect: {} x {} cannot be fitted into {} x {}: each side must be "
+                        "at least 1",
+                        width, height, maxWidth, maxHeight));
+    }
     if (width <= maxWidth && height <= maxHeight) {
         return {width, height};
     }

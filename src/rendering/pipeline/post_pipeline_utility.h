@@ -16,7 +16,7 @@ struct PostPipelineUtility {
     /// screen's.
     [[nodiscard]] static Size GetResolutionSize(CameraResolution resolution);
     /// Unless the size fits already, limits its longer side and keeps its shape.
-    /// Halves of a pixel go to the even side.
+    /// Halves of a pixel go to the even side. Throws `std::invalid_argument` for a side below 1.
     [[nodiscard]] static Size FitScreenAspect(int width, int height, int maxWidth, int maxHeight);
     /// New textures in the default colour format, with a depth buffer of 24 bits and with none.
     [[nodiscard]] static Engine::Handle<Engine::RenderTexture> GetRenderTextureColorDepth(int width, int height);

@@ -1,6 +1,7 @@
 #include "engine/graphics/device.h"
 #include "engine/graphics/post_effects.h"
 #include "engine/graphics/screen.h"
+#include "engine/loop/application.h"
 #include "media/behaviours/fps_display.h"
 #include "media/camera/post_processing_ctrl.h"
 #include "media/display/server_timer_display.h"
@@ -18,6 +19,17 @@ using Framework::Utils::EngineEx::ResolutionFitter;
 using Framework::Utils::EngineEx::ScreenFitFactor;
 using Graphics::RenderPipeline::CameraResolution;
 using Graphics::RenderPipeline::PostPipelineUtility;
+
+// The raw size is taken once a run: the next run takes its own.
+const bool kForgottenAtShutdown = (
+    Engine::Application::OnShutDown() +=
+    [] {
+        ScreenRawSizeInit = false;
+        ScreenRawSizeW = 0;
+        ScreenRawSizeH = 0;
+        ResolutionFullScreen = true;
+    },
+    true);
 
 CameraResolution ResolutionOf(int quality) {
     constexpr CameraResolution kByQuality[] = {CameraResolution::SD, CameraResolution::HD, CameraResolution::FULLHD};

@@ -67,6 +67,7 @@ protected:
 };
 
 TEST_F(Capture, TheScaledScreenIsSavedAsAnRgbPngTheFrameAfterTheCopy) {
+    Show(kGreen, {0, 1.75f, -1}, {6, 0.5f, 1});
     tool->Capture();
     EXPECT_EQ(Finish(), 2);
     EXPECT_THAT(events, testing::ElementsAre("saved", "captured"));
@@ -82,6 +83,8 @@ TEST_F(Capture, TheScaledScreenIsSavedAsAnRgbPngTheFrameAfterTheCopy) {
     KeepPicture(saved, "capture");
     EXPECT_THAT(saved.At(10, 20), IsColor(kRed));
     EXPECT_THAT(saved.At(54, 20), IsColor(kBlue));
+    EXPECT_THAT(saved.At(32, saved.Height() - 2), IsColor(kGreen)) << "upright: the band along the top stays there";
+    EXPECT_THAT(saved.At(32, 1), testing::Not(IsColor(kGreen)));
 
     const auto column = Create<Texture>(1, 2);
     column->SetPixel(0, 0, kRed);

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/properties.h"
 #include "engine/graphics/screen.h"
@@ -160,7 +162,27 @@ TEST_F(Pipeline, ASecondApplyReplacesTheFirstAndDestructionGivesTheCameraBackThe
     EXPECT_FALSE(frame);
     EXPECT_FALSE(camera->target) << "not a freed texture";
     EXPECT_EQ(camera->GetTransform()->ChildCount(), 0);
+    EXPECT_FALSE(camera->Owner()->GetComponent<PostPipeline>()) << "gone from its object";
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+TEST(PostPipelineUtility, FitsHalvesToTheEvenSideInSinglePrecisionAndRefusesSidesBelowOne) {
+    // 4 / 2048 x 1280 is 2.5 exactly.
+    EXPECT_EQ(PostPipelineUtility::FitScreenAspect(2048, 4, 1280, 720), PostPipelineUtility::Size(1280, 2));
+    EXPECT_EQ(PostPipelineUtility::FitScreenAspect(4, 2048, 720, 1280), PostPipelineUtility::Size(2, 1280));
+    EXPECT_EQ(PostPipelineUtility::FitScreenAspect(2048, 12, 1280, 720), PostPipelineUtility::Size(1280, 8));
+    for (const auto& [width, height, maxWidth, maxHeight] :
+         {std::tuple{0, 720, 1280, 720}, {1280, -1, 1280, 720}, {-10, -1, -100, std::numeric_limits<int>::min()}}) {
+        EXPECT_THROW(static_cast<void>(PostPipelineUtility::FitScreenAspect(width, height, maxWidth, maxHeight)),
+                     std::invalid_argument);
+    }
+}
+
+TEST_F(Pipeline, AHalfGrabOfAOnePixelSideKeepsOnePixel) {
+    Screen::SetResolution(1, 3);
+    pipeline->SetSetting(Setting(CameraResolution::RAW, GrabPass::GrabPassHalf));
+    pipeline->Apply();
+    EXPECT_EQ(SizeOf(pipeline->GetGrabPassBuffer()), glm::ivec2(1, 2));
 }
 
 TEST_F(Pipeline, ApplyWithoutSettingsOnlyLogs) {

@@ -13,6 +13,7 @@
 #include "engine/scene/scene_object.h"
 #include "media/effects/sfx_manager.h"
 #include "rendering/capture/camera_capture_tool.h"
+#include "rendering/footprints/normal_printer.h"
 #include "rendering/lights/control_center.h"
 #include "rendering/lights/realtime_light.h"
 #include "rendering/material/card_material.h"
@@ -22,6 +23,7 @@
 #include "rendering/material/material_effects.h"
 #include "rendering/particles/particle_canvas.h"
 #include "rendering/particles/particle_quality.h"
+#include "rendering/reflection/reflect_plane.h"
 #include "rendering/shadow/shadow_commander.h"
 #include "rendering/studio/photostudio.h"
 #include "rendering/weather/wind.h"
@@ -209,6 +211,24 @@ TEST_F(Restart, BringsTheRenderingStateBackToItsStart) {
          }},
         {"no effect manager", [] { (void)Framework::Sfx::SfxManager::Instance(); },
          [] { return !Framework::Sfx::SfxManager::IsValid(); }},
+        {"reflections off, with no plane",
+         [] {
+             ReflectPlane::SetReflectPlaneEnabled(true);
+             (void)Create<SceneObject>("Mirror")->AddComponent<ReflectPlane>();
+         },
+         [] { return !ReflectPlane::IsReflectPlaneEnabled() && ReflectPlane::AllReflectPlanes().empty(); }},
+        {"no footprint manager and no footprint",
+         [] {
+             const auto printer = Create<SceneObject>("Printer");
+             printer->AddComponent<Camera>();
+             printer->AddComponent<NormalPrinterManager>();
+             NormalPrinterManager::AddFootPrinter(Vector3(0.0f), kIdentityRotation, Vector3(1.0f));
+         },
+         [] {
+             NormalPrinterManager::AddFootPrinter(Vector3(0.0f), kIdentityRotation, Vector3(1.0f));
+             return !NormalPrinterManager::Instance() && !NormalPrinterManager::PrintCamera() &&
+                    NormalPrinterManager::footPrinterList().empty();
+         }},
     };
     for (const Row& row : rows) {
         row.change();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/graphics/camera.h"
+#include "engine/loop/application.h"
 #include "engine/loop/frame_loop.h"
 
 namespace Engine {
@@ -17,6 +18,8 @@ struct Pending {
     DrawCall call;
     std::vector<Matrix4> models;
     int layer = 0;
+    /// Whether the draw is for one camera alone: then it is drawn for no other, even once that camera is gone.
+    bool forOneCamera = false;
     Handle<Camera> camera;
     CommandList commands;
 };
@@ -28,7 +31,7 @@ std::vector<std::unique_ptr<Pending>>& Draws() {
 
 void Enqueue(Camera& camera, RenderQueue& queue) {
     for (const auto& draw : Draws()) {
-        const bool forCamera = !draw->camera || draw->camera == Handle<Camera>(&camera);
+        const bool forCamera = !draw->forOneCamera || draw->camera == Handle<Camera>(&camera);
         if (draw->waiting && forCamera && camera.SeesLayer(draw->layer) && draw->call.mesh && draw->call.material) {
             queue.Add({.queue = draw->call.material->EffectiveQueue()}, draw->commands);
         }
@@ -47,10 +50,13 @@ Pending& FreeEntry() {
     return draw;
 }
 
-/// Once the cameras have drawn.
+/// Once the cameras have drawn, and when the application shuts down: a draw asked for outside a frame is not left to
+/// the next run's cameras.
 void Forget() {
     for (const auto& draw : Draws()) {
         draw->waiting = false;
+        draw->call = {};
+        draw->camera = nullptr;
     }
 }
 
@@ -63,12 +69,14 @@ void DrawMeshInstanced(Handle<Mesh> mesh, int subMesh, Handle<Material> material
             fmt::format("an instanced draw takes at most {} instances, not {}", kMaxInstances, models.size()));
     }
     [[maybe_unused]] static const bool installed =
-        (Camera::OnCollect() += &Enqueue, OnPhase(Phase::BeginGui) += &Forget, true);
+        (Camera::OnCollect() += &Enqueue, OnPhase(Phase::BeginGui) += &Forget, Application::OnShutDown() += &Forget,
+         true);
     Pending& draw = FreeEntry();
     draw.waiting = true;
     draw.call = {.mesh = mesh, .material = material, .subMesh = subMesh};
     draw.models.assign(models.begin(), models.end());
     draw.layer = layer;
+    draw.forOneCamera = bool(camera);
     draw.camera = camera;
 }
 

@@ -117,7 +117,8 @@ void Painter::DrawInstanced(const DrawCall& call, std::span<const Matrix4> model
         call.subMesh >= call.mesh->SubMeshCount()) {
         return;
     }
-    const Handle<Shader> shader = call.material->shader;
+    // The passes are those of the shader that draws, as in `Draw`.
+    const Handle<Shader> shader = m_replacement ? m_replacement : call.material->shader;
     const int passes = shader ? shader->PassCount() : 1;
     if (shader && (call.pass < kAllPasses || call.pass >= passes)) {
         throw std::out_of_range(fmt::format("the shader \"{}\" has no pass {}", shader->Name(), call.pass));

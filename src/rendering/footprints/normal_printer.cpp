@@ -4,6 +4,7 @@
 #include "engine/assets/built_in.h"
 #include "engine/graphics/instanced_draw.h"
 #include "engine/graphics/texture_pool.h"
+#include "engine/loop/application.h"
 #include "engine/loop/time.h"
 #include "engine/scene/scene_object.h"
 
@@ -26,6 +27,20 @@ const PrintIds& Ids() {
 bool HasFadedOut(const NormalPrinterManager::FootPrinter& footprint) {
     return footprint.alpha < 0.0f;
 }
+
+// A restart begins with no manager, no footprint, and nothing of the last run's mesh, material or camera.
+const bool kResetAtShutdown = (
+    Application::OnShutDown() +=
+    [] {
+        using Manager = NormalPrinterManager;
+        Manager::Instance() = nullptr;
+        Manager::FootMesh() = nullptr;
+        Manager::FootMaterial() = nullptr;
+        Manager::PrintCamera() = nullptr;
+        Manager::footPrinterList() = {};
+        Manager::MatrixList() = {};
+    },
+    true);
 
 }  // namespace
 
@@ -124,9 +139,12 @@ void NormalPrinterManager::OnEnable() {
     Instance() = this;
     FootMesh() = BuiltIn::Load<Mesh>(kMeshPath);
     FootMaterial() = BuiltIn::Load<Material>(kMaterialPath);
-    if (!FootMesh() || !FootMaterial()) {
-        Base::LogError("[NormalPrinter] the footprint {} \"{}\" is missing: footprints are not drawn",
-                       FootMesh() ? "material" : "mesh", FootMesh() ? kMaterialPath : kMeshPath);
+    if (!FootMesh()) {
+        Base::LogError("[NormalPrinter] the footprint mesh \"{}\" is missing: footprints are not drawn", kMeshPath);
+    }
+    if (!FootMaterial()) {
+        Base::LogError("[NormalPrinter] the footprint material \"{}\" is missing: footprints are not drawn",
+                       kMaterialPath);
     }
     PrintCamera() = Owner()->GetComponent<Camera>();
 }

@@ -1,6 +1,7 @@
 #include "rendering/reflection/reflection_maths.h"
 
 #include <bit>
+#include <cmath>
 
 namespace Torvik::Graphics::Reflection {
 
@@ -43,7 +44,12 @@ Vector4 CameraSpacePlane(const Matrix4& worldToCamera, Vector3 position, Vector3
 
 Matrix4 ObliqueProjection(Matrix4 projection, Vector4 plane) {
     const Vector4 corner = glm::inverse(projection) * Vector4(Sign(plane.x), Sign(plane.y), 1.0f, 1.0f);
-    const Vector4 scaled = plane * (2.0f / glm::dot(plane, corner));
+    const float reach = glm::dot(plane, corner);
+    // A plane through the far corner, or none at all, cuts nothing: the projection is kept rather than made infinite.
+    if (!std::isnormal(reach)) {
+        return projection;
+    }
+    const Vector4 scaled = plane * (2.0f / reach);
     // The matrix keeps columns: element [column][row].
     for (int column = 0; column < 4; ++column) {
         projection[column][2] = scaled[column] - projection[column][3];

@@ -31,7 +31,7 @@ struct Eye {
                                                Engine::Vector3 normal);
 
 /// `projection` with its near plane replaced by `plane` (in camera space, looking down -Z), so that nothing on the
-/// plane's negative side is drawn.
+/// plane's negative side is drawn. A plane of zero, or one through the far corner of the view, leaves it as it is.
 [[nodiscard]] Engine::Matrix4 ObliqueProjection(Engine::Matrix4 projection, Engine::Vector4 plane);
 
 /// Every level of a full mip chain of that width: floor(log2 width) + 1; 0 for a width below 1.

@@ -333,6 +333,11 @@ void main() {
     EXPECT_EQ(CountPixels(other->target->Read(), kGreen), 0) << "only the camera named";
     EXPECT_EQ(CountPixels(screen.Frame(), kGreen), 0) << "for one frame";
 
+    const auto gone = Place<Camera>({0.0f, 0.0f, -10.0f});
+    DrawMeshInstanced(Mesh::Quad(), 0, material, models, 20, gone);
+    DestroyNow(gone->Owner());
+    EXPECT_EQ(CountPixels(screen.Frame(), kGreen), 0) << "a draw for a camera that is gone is for no other";
+
     const std::vector<Matrix4> tooMany(kMaxInstances + 1, Matrix4(1.0f));
     EXPECT_THROW(DrawMeshInstanced(Mesh::Quad(), 0, material, tooMany, 20), std::length_error);
     EXPECT_THAT(log.Errors(), testing::IsEmpty());

@@ -56,6 +56,7 @@ TEST(ReflectionMaths, TheMirrorTakesTheEyeBelowAndTheProjectionClipsAtTheSurface
     EXPECT_LT(ProjectPoint(oblique * view, {0.0f, 0.5f, 3.0f}).z, -1.0f) << "below: clipped";
     EXPECT_EQ(glm::row(oblique, 0), glm::row(projection, 0));
     EXPECT_EQ(glm::row(oblique, 3), glm::row(projection, 3));
+    EXPECT_EQ(ObliqueProjection(projection, Vector4(0.0f)), projection) << "no plane: nothing infinite";
 }
 
 /// A black mirror on y = 0 under a tower (red below, green on top) to the left, with a blue box under the mirror, seen

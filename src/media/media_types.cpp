@@ -2,9 +2,9 @@
 
 #include "media/animation/animation_player_types.h"
 #include "media/audio/audio_types.h"
+#include "media/behaviours/behaviour_types.h"
 #include "media/bonechains/bone_chain_types.h"
 #include "media/camera/touch_camera_types.h"
-#include "media/behaviours/behaviour_types.h"
 #include "media/display/display_types.h"
 #include "media/effects/effect_types.h"
 #include "media/scenes/scene_types.h"

@@ -55,6 +55,24 @@ protected:
         return renderer;
     }
 
+    /// A red pole with its planar shadow, on a white ground 4 units square, under an orthographic camera that looks
+    /// down on two units each side of it.
+    Handle<Camera> ShadowedPole() {
+        const auto camera = Create<SceneObject>()->AddComponent<Camera>();
+        camera->GetTransform()->SetPosition({0, 10, 0});
+        camera->GetTransform()->SetEulerAngles({90, 0, 0});
+        camera->orthographic = true;
+        camera->orthographicSize = 2.0f;
+        const auto ground = Create<SceneObject>()->AddComponent<MeshRenderer>();
+        ground->mesh = Mesh::Quad();
+        ground->GetTransform()->SetEulerAngles({90, 0, 0});
+        ground->GetTransform()->SetLocalScale(Vector3(4.0f));
+        ground->SetSharedMaterial(Paint(kWhite));
+        Body(2, {Paint(Testing::kRed)});
+        ShadowUtil::SetPlanerShadowCreateOnTarget(root);
+        return camera;
+    }
+
     Testing::LogCapture log;
     Handle<SceneObject> root = Create<SceneObject>("Hero");
     Handle<Material> first = Paint(kWhite);
@@ -122,18 +140,7 @@ TEST_F(PlanarShadow, IdentifiersAreFreshOnEachCreationAndADestroyedPawnLeavesThe
 
 TEST_F(PlanarShadow, FallsOnTheGroundAwayFromTheLight) {
     Testing::TestScreen screen(64, 64);
-    const auto camera = Create<SceneObject>()->AddComponent<Camera>();
-    camera->GetTransform()->SetPosition({0, 10, 0});
-    camera->GetTransform()->SetEulerAngles({90, 0, 0});
-    camera->orthographic = true;
-    camera->orthographicSize = 2.0f;
-    const auto ground = Create<SceneObject>()->AddComponent<MeshRenderer>();
-    ground->mesh = Mesh::Quad();
-    ground->GetTransform()->SetEulerAngles({90, 0, 0});
-    ground->GetTransform()->SetLocalScale(Vector3(4.0f));
-    ground->SetSharedMaterial(Paint(kWhite));
-    Body(2, {Paint(Testing::kRed)});
-    ShadowUtil::SetPlanerShadowCreateOnTarget(root);
+    ShadowedPole();
     const auto light = Create<SceneObject>()->AddComponent<Light>();
     const auto setting = light->Owner()->AddComponent<ShadowSetting>();
     setting->Intensity = 0.5f;
@@ -177,18 +184,7 @@ TEST_F(PlanarShadow, FallsOnTheGroundAwayFromTheLight) {
 // inside out.
 TEST_F(PlanarShadow, AMaskOfACanvasInTheSceneClipsOverTheShadowToo) {
     Testing::TestScreen screen(64, 64);
-    const auto camera = Create<SceneObject>()->AddComponent<Camera>();
-    camera->GetTransform()->SetPosition({0, 10, 0});
-    camera->GetTransform()->SetEulerAngles({90, 0, 0});
-    camera->orthographic = true;
-    camera->orthographicSize = 2.0f;
-    const auto ground = Create<SceneObject>()->AddComponent<MeshRenderer>();
-    ground->mesh = Mesh::Quad();
-    ground->GetTransform()->SetEulerAngles({90, 0, 0});
-    ground->GetTransform()->SetLocalScale(Vector3(4.0f));
-    ground->SetSharedMaterial(Paint(kWhite));
-    Body(2, {Paint(Testing::kRed)});
-    ShadowUtil::SetPlanerShadowCreateOnTarget(root);
+    const Handle<Camera> camera = ShadowedPole();
     const auto light = Create<SceneObject>()->AddComponent<Light>();
     light->GetTransform()->SetEulerAngles({45, 90, 0});
     light->Owner()->AddComponent<ShadowSetting>()->Intensity = 1.0f;

@@ -233,12 +233,16 @@ void* Self(lua_State* lua, const TypeInfo& type) {
     return box->address;
 }
 
-/// Calls a function of plain numbers with the arguments from `first` on, which are numbers, as many as it takes. Gives
-/// the number of results, or -1 when one does not fit its parameter.
+/// Calls a function of plain numbers with the arguments from `first` on, as many as it takes. Gives the number of
+/// results, or -1 when one is not a number or does not fit its parameter.
 int CallWithNumbers(lua_State* lua, const Base::Overload& overload, void* self, int first) {
     double numbers[Base::Overload::kMostNumbers];
     for (int i = 0, count = static_cast<int>(overload.parameters.size()); i < count; ++i) {
-        numbers[i] = lua_tonumber(lua, first + i);
+        int isNumber = 0;
+        numbers[i] = lua_tonumberx(lua, first + i, &isNumber);
+        if (!isNumber) {
+            return -1;
+        }
     }
     double result = 0;
     const int results = overload.numeric(overload.function.get(), self, numbers, result);

@@ -233,18 +233,16 @@ void* Self(lua_State* lua, const TypeInfo& type) {
     return box->address;
 }
 
-/// Gives the number of results, or -1 when the call needs the general road.
-int InvokeNumeric(lua_State* lua, const Base::Overload& overload, void* self, int first) {
-    const int count = static_cast<int>(overload.parameters.size());
-    if (!overload.numeric || lua_gettop(lua) != first + count - 1) {
-        return -1;
-    }
+/// Calls a function of plain numbers with the arguments from `first` on, as many as it takes. Gives the number of
+/// results, or -1 when one is not a number or does not fit its parameter.
+int CallWithNumbers(lua_State* lua, const Base::Overload& overload, void* self, int first) {
     double numbers[Base::Overload::kMostNumbers];
-    for (int i = 0; i < count; ++i) {
-        if (lua_type(lua, first + i) != LUA_TNUMBER) {
+    for (int i = 0, count = static_cast<int>(overload.parameters.size()); i < count; ++i) {
+        int isNumber = 0;
+        numbers[i] = lua_tonumberx(lua, first + i, &isNumber);
+        if (!isNumber) {
             return -1;
         }
-        numbers[i] = lua_tonumber(lua, first + i);
     }
     double result = 0;
     const int results = overload.numeric(overload.function.get(), self, numbers, result);
@@ -252,6 +250,20 @@ int InvokeNumeric(lua_State* lua, const Base::Overload& overload, void* self, in
         lua_pushnumber(lua, result);
     }
     return results;
+}
+
+/// Gives the number of results, or -1 when the call needs the general road.
+int InvokeNumeric(lua_State* lua, const Base::Overload& overload, void* self, int first) {
+    const int count = static_cast<int>(overload.parameters.size());
+    if (!overload.numeric || lua_gettop(lua) != first + count - 1) {
+        return -1;
+    }
+    for (int i = 0; i < count; ++i) {
+        if (lua_type(lua, first + i) != LUA_TNUMBER) {
+            return -1;
+        }
+    }
+    return CallWithNumbers(lua, overload, self, first);
 }
 
 [[gnu::noinline]] int InvokeWithValues(lua_State* lua, const MethodInfo& method, void* self, int first) {
@@ -270,6 +282,39 @@ int Invoke(lua_State* lua, const MethodInfo& method) {
 [[gnu::flatten]] int CallMethod(lua_State* lua) {
     const auto& method = Upvalue<MethodInfo>(lua);
     return Border(lua, method.owner->name, method.name, [&] { return Invoke(lua, method); });
+}
+
+/// A method of one overload of plain numbers, as it was when a script first asked for it.
+struct NumericMethod {
+    const MethodInfo* method;
+    const Base::Overload* overload;
+};
+
+/// The part in C of a method of plain numbers, which the function that `Machine::kMakeNumericCall` makes calls once it
+/// has seen that the arguments are numbers, as many as the overload takes. A patch may have changed the method since.
+[[gnu::flatten]] int CallNumericMethod(lua_State* lua) {
+    const auto& [method, overload] = Upvalue<NumericMethod>(lua);
+    return Border(lua, method->owner->name, method->name, [&] {
+        void* self = Self(lua, *method->owner);
+        const bool unchanged = method->overloads.size() == 1 && method->overloads[0] == overload;
+        const int count = unchanged ? CallWithNumbers(lua, *overload, self, 2) : -1;
+        return count >= 0 ? count : InvokeWithValues(lua, *method, self, 2);
+    });
+}
+
+/// The function that a script calls for an instance's method.
+void PushMethod(lua_State* lua, const MethodInfo& method) {
+    const Base::Overload* overload = method.overloads.size() == 1 ? method.overloads[0] : nullptr;
+    if (method.isStatic || !overload || !overload->numeric) {
+        PushClosure(lua, &CallMethod, &method);
+        return;
+    }
+    Machine::PushFixture(lua, Machine::kMakeNumericCall);
+    lua_pushinteger(lua, static_cast<lua_Integer>(overload->parameters.size()));
+    new (lua_newuserdata(lua, sizeof(NumericMethod))) NumericMethod{&method, overload};
+    lua_pushcclosure(lua, &CallNumericMethod, 1);
+    PushClosure(lua, &CallMethod, &method);
+    lua_call(lua, 3, 1);
 }
 
 /// Lua passes a unary operator a second operand.
@@ -295,7 +340,7 @@ int ResolveMember(lua_State* lua) {
     const auto& type = Upvalue<TypeInfo>(lua);
     const std::string_view name = MemberName(lua);
     if (const MethodInfo* method = type.FindMethod(name)) {
-        PushClosure(lua, &CallMethod, method);
+        PushMethod(lua, *method);
         Remember(lua, lua_upvalueindex(2));
         return 1;
     }

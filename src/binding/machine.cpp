@@ -33,7 +33,18 @@ constexpr std::string_view kPrelude = R"(
         end
     end
 
-    return setmetatable({}, {__mode = "v"}), {}, {}, makeInt64, isInt64, makeIndex
+    -- Checking the arguments here, where the compiler sees them, spares a method of plain numbers the work in C.
+    local function makeNumericCall(count, numbers, general)
+        return function(self, ...)
+            if select("#", ...) ~= count then return general(self, ...) end
+            for i = 1, count do
+                if type((select(i, ...))) ~= "number" then return general(self, ...) end
+            end
+            return numbers(self, ...)
+        end
+    end
+
+    return setmetatable({}, {__mode = "v"}), {}, {}, makeInt64, isInt64, makeIndex, makeNumericCall
 )";
 
 /// "file:line: " of the Lua function at `index`, where it is defined; "file: " for a chunk; empty for C.

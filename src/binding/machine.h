@@ -27,7 +27,8 @@ public:
         kMakeInt64 = -6,
         kIsInt64 = -7,
         kMakeIndex = -8,
-        kRunJob = -9,
+        kMakeNumericCall = -9,
+        kRunJob = -10,
     };
 
     /// One visit to the state from C++. It leaves the stack as it found it, and the last one to end carries out

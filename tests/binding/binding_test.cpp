@@ -55,6 +55,13 @@ struct Dog : Animal {
 
 struct Puppy final : Dog {};
 
+void Feed(Animal& animal, int amount) {
+    if (amount < 0) {
+        throw std::invalid_argument("a meal cannot be negative");
+    }
+    animal.onFed(amount);
+}
+
 void RegisterFarm(Base::TypeRegistry& types) {
     types.Enum<Mood>("Farm.Animal.Mood", {{"Calm", Mood::Calm}, {"Angry", Mood::Angry}});
     types.Small<Coins>("Farm.Coins")
@@ -75,7 +82,7 @@ void RegisterFarm(Base::TypeRegistry& types) {
         .Method("Speak", &Animal::Speak)
         .Method("TryWeigh", &Animal::TryWeigh, {2})
         .Method("Fail", &Animal::Fail)
-        .Method("Feed", [](Animal& self, int amount) { self.onFed(amount); })
+        .Method("Feed", &Feed)
         .Static("Same", [](std::shared_ptr<Animal> animal) { return animal; })
         .Static("Count", [](const std::vector<std::shared_ptr<Animal>>& herd) { return herd.size(); })
         .Static("Doubler", [] { return Base::Delegate<int(int)>([](int x) { return 2 * x; }); });
@@ -131,6 +138,7 @@ TEST_F(LuaBinding, MisuseIsAnErrorThatNamesThePlace) {
         {"dog:Feed()", "Farm.Animal.Feed: expected 1 argument(s), got 0"},
         {"dog:Feed(1, 2)", "Farm.Animal.Feed: expected 1 argument(s), got 2"},
         {"dog:Feed(2^40)", "Farm.Animal.Feed: 1099511627776 is outside the range"},
+        {"dog:Feed(-1)", "Farm.Animal.Feed: a meal cannot be negative"},
         {"dog.Feed(1)", "Farm.Animal.Feed: expected Farm.Animal as self"},
         {"dog.Feed(io.stdout, 1)", "Farm.Animal.Feed: expected Farm.Animal as self"},
         {"dog.Feed(Farm.Coins(1), 1)", "Farm.Animal.Feed: expected Farm.Animal, got Farm.Coins"},
@@ -263,6 +271,17 @@ TEST_F(LuaBinding, ErrorInATailCallStillNamesTheScriptsFileAndLine) {
     // The nearest frame left is the caller's.
     EXPECT_THAT(lua.ErrorOf("Outer()"), HasSubstr("test:7: Farm.Animal.Fail: out of hay"));
     EXPECT_THAT(lua.ErrorOf("return Farm.Dog():Fail()"), HasSubstr("test: Farm.Animal.Fail: out of hay"));
+}
+
+TEST_F(LuaBinding, AMethodThatAPatchReplacesIsCalledAsItIsNow) {
+    lua.Run("dog = Farm.Dog(); dog:Feed(1)");
+    Base::Types().Class<Animal>("Farm.Animal").Retire("Feed").Method("Feed", [](Animal&, std::string food) {
+        return food;
+    });
+    EXPECT_EQ(lua.Run<std::string>("return dog:Feed('hay')"), "hay");
+    EXPECT_THAT(lua.ErrorOf("dog:Feed(1)"), AllOf(HasSubstr("test:1: "), HasSubstr("Farm.Animal.Feed: argument 1")));
+    Base::Types().Class<Animal>("Farm.Animal").Retire("Feed").Method("Feed", &Feed);
+    EXPECT_NO_THROW(lua.Run("dog:Feed(1)"));
 }
 
 TEST_F(LuaBinding, ScriptMayCloseItsOwnState) {

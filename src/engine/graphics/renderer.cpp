@@ -37,14 +37,18 @@ void Renderer::MakeOwn(Handle<Material>& material) {
 }
 
 void Renderer::SetBlock(const PropertySet* block, int slot) {
-    if (slot < kAllSlots) {
-        throw std::out_of_range(fmt::format("there is no material slot {}", slot));
-    }
+    PropertySet& kept = KeptBlock(slot);
     if (block) {
-        m_blocks[slot] = *block;
+        kept = *block;
     } else {
-        m_blocks[slot].Clear();
+        kept.Clear();
     }
+}
+
+const PropertySet& Renderer::SetBlockValue(PropertyId id, PropertyValue value, int slot) {
+    PropertySet& kept = KeptBlock(slot);
+    kept.Set(id, std::move(value));
+    return kept;
 }
 
 void Renderer::GetBlock(PropertySet& block, int slot) const {
@@ -53,6 +57,13 @@ void Renderer::GetBlock(PropertySet& block, int slot) const {
     } else {
         block.Clear();
     }
+}
+
+PropertySet& Renderer::KeptBlock(int slot) {
+    if (slot < kAllSlots) {
+        throw std::out_of_range(fmt::format("there is no material slot {}", slot));
+    }
+    return m_blocks[slot];
 }
 
 const PropertySet* Renderer::Block(int slot) const {

@@ -35,6 +35,8 @@ public:
     void SetBlock(const PropertySet* block, int slot = kAllSlots);
     /// Makes `block` a copy of what was set for that slot.
     void GetBlock(PropertySet& block, int slot = kAllSlots) const;
+    /// Sets one value among those set for that slot, keeping the others, and gives them all.
+    const PropertySet& SetBlockValue(PropertyId id, PropertyValue value, int slot = kAllSlots);
 
     /// In the world. A camera skips a renderer whose bounds it does not see.
     [[nodiscard]] virtual Bounds GetBounds() const = 0;
@@ -66,6 +68,8 @@ protected:
 
 private:
     [[nodiscard]] const PropertySet* Block(int slot) const;
+    /// Made empty if there was none. Throws for a slot below `kAllSlots`.
+    PropertySet& KeptBlock(int slot);
     void MakeOwn(Handle<Material>& material);
 
     Materials m_materials;

@@ -21,6 +21,7 @@ using Engine::Color;
 using Engine::Handle;
 using Engine::Material;
 using Engine::PropertyBlock;
+using Engine::PropertySet;
 using Engine::PropertyValue;
 using Engine::Renderer;
 using Engine::Shader;
@@ -512,9 +513,7 @@ std::shared_ptr<PropertyBlock> MaterialController::GetPropertyBlock(int i, int j
 void MaterialController::SetBlock(int i, int j, PropertyId nameID, const PropertyValue& value) {
     const std::shared_ptr<PropertyBlock> block = GetPropertyBlock(i, j);
     if (const Handle<Renderer> renderer = block ? GetRenderer(i) : nullptr) {
-        renderer->GetBlock(*block, j);
-        block->Set(nameID, value);
-        renderer->SetBlock(block.get(), j);
+        static_cast<PropertySet&>(*block) = renderer->SetBlockValue(nameID, value, j);
     }
 }
 
@@ -577,7 +576,8 @@ void MaterialController::EndSetAllBlockProperties() {
     ForEachBlockInUse([](Renderer& renderer, PropertyBlock& block, int j) { renderer.SetBlock(&block, j); });
 }
 
-// The blocks that no slot of their renderer uses take the value too, as they would inside a bracket.
+// The value goes into what the renderer holds, which keeps the other writers' values, and each block becomes a copy
+// of that. The blocks that no slot of their renderer uses take the value too, as they would inside a bracket.
 void MaterialController::SetAllBlocksInBracket(PropertyId nameID, Vector4 value) {
     EnsureBlocks();
     for (int i = 0; i < std::ssize(*cachedBlocks); ++i) {
@@ -585,13 +585,11 @@ void MaterialController::SetAllBlocksInBracket(PropertyId nameID, Vector4 value)
         const auto& blocks = (*cachedBlocks)[i];
         const auto inUse = renderer ? std::min(std::ssize(blocks), std::ssize(renderer->SharedMaterials())) : 0;
         for (int j = 0; j < std::ssize(blocks); ++j) {
-            PropertyBlock& block = *blocks[j];
+            PropertySet& block = *blocks[j];
             if (j < inUse) {
-                renderer->GetBlock(block, j);
-            }
-            block.SetVector(nameID, value);
-            if (j < inUse) {
-                renderer->SetBlock(&block, j);
+                block = renderer->SetBlockValue(nameID, value, j);
+            } else {
+                block.SetVector(nameID, value);
             }
         }
     }

@@ -214,6 +214,30 @@ TEST_F(ShaderEffects, ARampOfNoTimeEndsAtItsFirstTickWithoutNaN) {
     EXPECT_EQ(model->GetPropertyBlock(0, 0)->GetColor("_RimColor"), kRed);
 }
 
+// What another writer puts in the renderer's block stays there while an effect writes its own value each frame, and
+// the controller's block mirrors the renderer's.
+TEST_F(ShaderEffects, AnEffectsValuesJoinWhatOthersSetOnTheRenderer) {
+    const Handle<Engine::Renderer> renderer = model->cachedRenderers.at(0);
+    Play(RIM_LIGHT, FORWARD, 0.0f, kRed);
+    screen.Frame(0.0f);
+    Engine::PropertyBlock other;
+    renderer->GetBlock(other, 0);
+    other.SetFloat("_Other", 3.0f);
+    renderer->SetBlock(&other, 0);
+    screen.Frame(0.0f);
+    model->SetBlockFloat(0, 0, "_Single", 2.0f);
+
+    Engine::PropertyBlock held;
+    renderer->GetBlock(held, 0);
+    for (const Engine::PropertySet* block :
+         {static_cast<const Engine::PropertySet*>(&held),
+          static_cast<const Engine::PropertySet*>(model->GetPropertyBlock(0, 0).get())}) {
+        EXPECT_EQ(block->GetColor("_RimColor"), kRed);
+        EXPECT_EQ(block->GetFloat("_Other"), 3.0f);
+        EXPECT_EQ(block->GetFloat("_Single"), 2.0f);
+    }
+}
+
 TEST_F(ShaderEffects, TheSparklePulsesWithThePeriodOfItsRamp) {
     lua.Run("model:PlayMaterialEffectByParams('RIM_LIGHT_SPARKLE', 'FORWARD', {1, '#ffffff', 0.5})");
     const auto rim = [&](float seconds) {

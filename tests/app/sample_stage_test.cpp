@@ -120,7 +120,7 @@ TEST(Sample, TheTailDrapesOverTheBarOnEachOfItsThreePaths) {
     for (const std::string_view path : kPaths) {
         input +=
             fmt::format("tap Menu/bonechains\ntap Controls/{0}\nframes 90\nawait-text Controls/Lengths \"within 0.\"\n"
-                        "screenshot {0}.png\ntap Back\n",
+                        "await-text Controls/Collider \"below the bar's top\"\nscreenshot {0}.png\ntap Back\n",
                         path);
     }
     // Held at the animated pose, the tail sticks out backwards at the height of the hips, above the bar.

@@ -124,7 +124,9 @@ TEST(Sample, TheTailDrapesOverTheBarOnEachOfItsThreePaths) {
                         path);
     }
     // Held at the animated pose, the tail sticks out backwards at the height of the hips, above the bar.
-    input += "tap Menu/bonechains\ntap Controls/Weight\nframes 90\nscreenshot held.png\ntap Back\n";
+    input +=
+        "tap Menu/bonechains\ntap Controls/Weight\nframes 90\nawait-text Controls/Collider \"above the bar's top\"\n"
+        "screenshot held.png\ntap Back\n";
     const Testing::SampleGame game;
     const Testing::ProcessResult run = game.Play(input, {"--size", "1280x720"});
     ASSERT_EQ(run.exitCode, 0) << run.errors;

@@ -2962,6 +2962,17 @@ function Engine.Bounds:Overlaps(arg1) end
 ---@return Engine.Bounds
 function Engine.Bounds:Transformed(arg1) end
 
+---A box, turned and scaled with its object, that a ray can hit; screens test touches against it.
+---@class Engine.BoxCollider : Engine.Component
+---@field center Engine.Vector3
+---@field size Engine.Vector3
+Engine.BoxCollider = {}
+
+---@param ray Engine.Ray|table
+---@param maxDistance number
+---@return number?
+function Engine.BoxCollider:Raycast(ray, maxDistance) end
+
 ---Loads the resources that are built into the program, by name.
 ---@class Engine.BuiltIn
 Engine.BuiltIn = {}
@@ -4173,6 +4184,7 @@ Engine.PixelFormat = {
     RgbaFloat = 3,
     RedFloat = 4,
     Rgb8 = 5,
+    RgbPackedFloat = 6,
 }
 
 ---A plane, for ray casts.

@@ -16,6 +16,7 @@
 #include "rendering/rendering_types.h"
 #include "resources/resource_hooks.h"
 #include "resources/resources_types.h"
+#include "scenes/scenes_types.h"
 #include "script/script_hooks.h"
 #include "script/script_types.h"
 #include "shell/launcher/launcher.h"
@@ -45,6 +46,7 @@ constexpr std::pair<const char*, void (*)(Base::TypeRegistry&)> kModuleTypes[] =
     {"battle", &Gameplay::Battle::RegisterBattleTypes},
     {"media", &Framework::RegisterMediaTypes},
     {"rendering", &Torvik::Graphics::RegisterRenderingTypes},
+    {"scenes", &Gameplay::RegisterScenesTypes},
     {"shell", &RegisterShellTypes},
 };
 

@@ -1,5 +1,6 @@
 #include "engine/graphics/graphics_types.h"
 
+#include "engine/graphics/box_collider.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/camera_rig.h"
 #include "engine/graphics/command_list.h"
@@ -237,6 +238,12 @@ void RegisterCommandList(Base::TypeRegistry& types) {
 }
 
 void RegisterCameraParts(Base::TypeRegistry& types) {
+    types.Class<BoxCollider, Component>("Engine.BoxCollider")
+        .Doc("A box, turned and scaled with its object, that a ray can hit; screens test touches against it.")
+        .Field("center", &BoxCollider::center)
+        .Field("size", &BoxCollider::size)
+        .Method("Raycast", &BoxCollider::Raycast)
+        .Names({"ray", "maxDistance"});
     types.Class<CameraMount, Component>("Engine.CameraMount")
         .Doc("A place and a lens that a rigged camera can take.")
         .Field("priority", &CameraMount::priority)

@@ -72,6 +72,7 @@ bool RenderTexture::SupportsFormat(PixelFormat format) {
                    Device::HasExtension("GL_EXT_color_buffer_float");
         case PixelFormat::RgbaFloat:
         case PixelFormat::RedFloat:
+        case PixelFormat::RgbPackedFloat:
             return Device::HasExtension("GL_EXT_color_buffer_float");
         case PixelFormat::Alpha8:
             break;
@@ -193,14 +194,7 @@ void RenderTexture::CreateFramebuffer(int mip) {
         glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_INTERNAL_FORMAT, &internal);
         for (int level = 1; level < MipCount(); ++level) {
             const glm::ivec2 size = MipSize(level);
-            const bool isFloat = Format() == PixelFormat::RgbaHalf || Format() == PixelFormat::RgbaFloat ||
-                                 Format() == PixelFormat::RedFloat;
-            const GLenum channels = Format() == PixelFormat::RedFloat ? GL_RED
-                                    : Format() == PixelFormat::Rgb8   ? GL_RGB
-                                                                      : GL_RGBA;
-            const GLenum type = Format() == PixelFormat::RgbaHalf ? GL_HALF_FLOAT
-                                : isFloat                         ? GL_FLOAT
-                                                                  : GL_UNSIGNED_BYTE;
+            const auto [channels, type] = UploadLayout(Format());
             glTexImage2D(GL_TEXTURE_2D, level, internal, size.x, size.y, 0, channels, type, nullptr);
         }
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, MipCount() - 1);

@@ -68,7 +68,8 @@ void RegisterTextures(Base::TypeRegistry& types) {
                                                   {"RgbaHalf", PixelFormat::RgbaHalf},
                                                   {"RgbaFloat", PixelFormat::RgbaFloat},
                                                   {"RedFloat", PixelFormat::RedFloat},
-                                                  {"Rgb8", PixelFormat::Rgb8}})
+                                                  {"Rgb8", PixelFormat::Rgb8},
+                                                  {"RgbPackedFloat", PixelFormat::RgbPackedFloat}})
         .Doc("The layouts of a texture's pixels.");
     types
         .Enum<TextureFilter>("Engine.TextureFilter", {{"Point", TextureFilter::Point},

@@ -51,6 +51,9 @@ constexpr FormatTraits kFormats[] = {
     {GL_RGB8, GL_RGB, GL_UNSIGNED_BYTE, 3,
      [](auto* at) { return ToColor(Vector4(Vector3(Load<glm::u8vec3>(at)) / 255.0f, 1.0f)); },
      [](auto* at, Color c) { Store(at, glm::u8vec3(ToByte(c.r), ToByte(c.g), ToByte(c.b))); }},
+    {GL_R11F_G11F_B10F, GL_RGB, GL_UNSIGNED_INT_10F_11F_11F_REV, 4,
+     [](auto* at) { return ToColor(Vector4(glm::unpackF2x11_1x10(Load<glm::uint32>(at)), 1.0f)); },
+     [](auto* at, Color c) { Store(at, glm::packF2x11_1x10(glm::max(Vector3(c.r, c.g, c.b), Vector3(0.0f)))); }},
 };
 
 const FormatTraits& TraitsOf(PixelFormat format) {
@@ -75,6 +78,10 @@ void SampleRedAsAlpha() {
 }
 
 }  // namespace
+
+std::pair<unsigned, unsigned> UploadLayout(PixelFormat format) {
+    return {TraitsOf(format).channels, TraitsOf(format).type};
+}
 
 Texture::Texture(GpuOnly, int width, int height, PixelFormat format)
     : m_width(width), m_height(height), m_format(format) {
@@ -176,7 +183,7 @@ std::span<const std::uint8_t> Texture::RawData() const {
 }
 
 std::string Texture::EncodePng() const {
-    return Read().EncodePng(m_format != PixelFormat::Rgb8);
+    return Read().EncodePng(m_format != PixelFormat::Rgb8 && m_format != PixelFormat::RgbPackedFloat);
 }
 
 Color Texture::Pixel(int x, int y) const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/graphics/gpu_name.h"
@@ -11,7 +12,11 @@
 namespace Engine {
 
 /// `Alpha8` has one byte a pixel, which shaders see as the alpha of white; `Rgb8` has three, and is opaque.
-enum class PixelFormat { Rgba8, Alpha8, RgbaHalf, RgbaFloat, RedFloat, Rgb8 };
+/// `RgbPackedFloat` packs small unsigned floats of 11, 11 and 10 bits into four bytes: an opaque picture that may go
+/// above 1, at half the size of `RgbaHalf`.
+enum class PixelFormat { Rgba8, Alpha8, RgbaHalf, RgbaFloat, RedFloat, Rgb8, RgbPackedFloat };
+/// The channels and the component type with which the GPU takes pixels of the format: GL's enumerations.
+[[nodiscard]] std::pair<unsigned, unsigned> UploadLayout(PixelFormat format);
 enum class TextureFilter { Point, Bilinear, Trilinear };
 enum class TextureWrap { Repeat, Clamp, Mirror };
 

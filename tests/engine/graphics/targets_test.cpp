@@ -87,14 +87,21 @@ TEST_F(Targets, ADepthBufferOf16Or24BitsHidesWhatIsBehindAndNoneDoesNot) {
     }
 }
 
-TEST_F(Targets, HalfFloatTargetsKeepValuesAboveOneWhereTheDeviceCanDrawThem) {
-    if (!RenderTexture::SupportsFormat(PixelFormat::RgbaHalf)) {
-        GTEST_SKIP() << "the device cannot draw in half floats";
-    }
-    const auto texture = Create<RenderTexture>(4, 4, 0, RenderTexture::DefaultHdrFormat());
-    Painter(texture).Clear(Color(3.0f, 0.5f, 0.0f, 1.0f));
-    EXPECT_FLOAT_EQ(texture->Pixel(1, 1).r, 3.0f);
+TEST_F(Targets, FloatTargetsKeepValuesAboveOneWhereTheDeviceCanDrawThem) {
     EXPECT_FALSE(RenderTexture::SupportsFormat(PixelFormat::Alpha8));
+    for (const PixelFormat format : {RenderTexture::DefaultHdrFormat(), PixelFormat::RgbPackedFloat}) {
+        if (!RenderTexture::SupportsFormat(format)) {
+            ADD_FAILURE() << "the headless device draws in every float format";
+            continue;
+        }
+        const auto texture = Create<RenderTexture>(4, 4, 16, format);
+        Painter(texture).Clear(Color(3.0f, 0.5f, 0.25f, 0.5f));
+        const Color read = texture->Pixel(1, 1);
+        EXPECT_FLOAT_EQ(read.r, 3.0f);
+        EXPECT_FLOAT_EQ(read.g, 0.5f);
+        EXPECT_FLOAT_EQ(read.b, 0.25f);
+        EXPECT_FLOAT_EQ(read.a, format == PixelFormat::RgbPackedFloat ? 1.0f : 0.5f) << "the packed format is opaque";
+    }
 }
 
 TEST_F(Targets, AnRgbTextureReadsTheActiveTargetAndEncodesAPngWithoutAlpha) {

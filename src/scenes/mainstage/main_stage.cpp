@@ -1,5 +1,6 @@
 #include "scenes/mainstage/main_stage.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "base/log.h"
@@ -149,12 +150,20 @@ void HeroPlayer::AdapterTimeRange() {
 }
 
 void HeroPlayer::InitAllAudioSource() {
-    _audioSources = Owner()->GetComponents<Engine::SoundSource>(SceneObject::Search::AllChildren);
-    _audioSourceVolumes.clear();
-    for (const Handle<Engine::SoundSource>& source : _audioSources) {
+    std::vector<Handle<Engine::SoundSource>> sources =
+        Owner()->GetComponents<Engine::SoundSource>(SceneObject::Search::AllChildren);
+    std::vector<float> volumes;
+    for (const Handle<Engine::SoundSource>& source : sources) {
         source->playOnEnable = false;
-        _audioSourceVolumes.push_back(source->volume);
+        // A source found before has been scaled since: its given volume is the one recorded then.
+        const auto known = std::ranges::find(_audioSources, source);
+        const bool recorded = known != _audioSources.end() &&
+                              static_cast<std::size_t>(known - _audioSources.begin()) < _audioSourceVolumes.size();
+        volumes.push_back(recorded ? _audioSourceVolumes[static_cast<std::size_t>(known - _audioSources.begin())]
+                                   : source->volume);
     }
+    _audioSources = std::move(sources);
+    _audioSourceVolumes = std::move(volumes);
     SetAllAudioSourcesDefaultVolume();
 }
 

@@ -95,7 +95,7 @@ public:
     /// `adapterOriTimeList`.
     void AdapterTimeRange();
     /// Collects the sound sources below the object, inactive ones too, which no longer play when enabled, and keeps
-    /// the volume that each was given.
+    /// the volume that each was given. A source that an earlier call found keeps the volume recorded then.
     void InitAllAudioSource();
     /// Each source at its given volume times the scale of "Voice" where its object's name has "vox", else of "Effect".
     void SetAllAudioSourcesDefaultVolume();

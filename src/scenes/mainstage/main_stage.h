@@ -110,9 +110,9 @@ public:
 
     Engine::Handle<Engine::CameraMount> _virtual_camera;
     Engine::Handle<Engine::Director> _playable_director;
-    /// Each stage's start, as authored.
+    /// Each stage's start as authored: the director time that `PlayInStage` goes to.
     std::vector<float> oriTimeList;
-    /// The same in seconds, for the scripts.
+    /// Each start of `oriTimeList` read as seconds and sixtieths, for the scripts.
     std::vector<float> adapterOriTimeList;
     std::vector<Engine::Handle<Engine::SoundSource>> _audioSources;
     std::vector<float> _audioSourceVolumes;

@@ -106,8 +106,8 @@ local function open(page)
 end
 
 return {
-    title = "Story stage",
-    summary = "A book whose cover shows a live chapter, and a hero's show that waits for the scripts.",
+    title = "Stage",
+    summary = "A book with a live cover, and a show that waits for Lua.",
     seeThrough = true,
     open = open,
 }

@@ -73,6 +73,11 @@ void ChapterPlayer::OnDisable() {
     Engine::TexturePool::Return(std::exchange(_rt, nullptr));
 }
 
+void ChapterPlayer::OnDestroy() {
+    // A player that never ran, or was given a picture while disabled, has had no `OnDisable` to give it back.
+    Engine::TexturePool::Return(std::exchange(_rt, nullptr));
+}
+
 const Engine::PropertyId& MainStageBook::MAIN_TEX_ID() {
     static const Engine::PropertyId id("_MainTex");
     return id;
@@ -125,9 +130,11 @@ void MainStageRoot::DestroyMainStageRoot(const std::string& path, Handle<MainSta
 }
 
 void MainStageRoot::OnEnable() {
-    if (book && player) {
-        book->SetCoverTexture(player->GetRT());
+    if (!book || !player) {
+        Base::LogError("MainStageRoot \"{}\" has no {} to show the chapter with", Name(), book ? "player" : "book");
+        return;
     }
+    book->SetCoverTexture(player->GetRT());
 }
 
 void HeroPlayer::OnCreate() {

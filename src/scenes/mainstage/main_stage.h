@@ -45,6 +45,7 @@ private:
     void Update() override;
     /// Gives the picture back: the camera draws to the screen's target again.
     void OnDisable() override;
+    void OnDestroy() override;
 
     Engine::Handle<Engine::RenderTexture> _rt;
 };
@@ -83,7 +84,7 @@ public:
     Engine::Handle<ChapterPlayer> player;
 
 private:
-    /// The cover shows the chapter player's picture.
+    /// The cover shows the chapter player's picture. Without a book or a player it logs an error.
     void OnEnable() override;
 };
 

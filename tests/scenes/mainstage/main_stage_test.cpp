@@ -42,6 +42,9 @@ protected:
         }
         files["Assets/Broken/no_root.prefab"] = R"({"name": "NoRoot", "children": [{"name": "Child"}]})";
         files["Assets/Broken/plain.mat"] = R"({"shader": "Torvik/Unlit"})";
+        files["Assets/Broken/bookless.prefab"] = R"({"components": [{"class": "Gameplay.MainStage.MainStageRoot",
+            "player": "#Chapter"}], "children": [{"name": "Chapter", "components": [
+                {"class": "Gameplay.MainStage.ChapterPlayer"}]}]})";
         const std::string rabbit = workshop.Path() + "/rabbit.glb";
         ASSERT_EQ(RunProcess({SAMPLE_FOLDER "/generators/rabbit.py", rabbit}).exitCode, 0);
         files["Assets/Character/rabbit.glb"] = Base::ReadBytes(rabbit);
@@ -131,6 +134,13 @@ TEST_F(MainStage, ATemplateThatCannotMakeAStageGivesNilAndKeepsNoReference) {
         EXPECT_FALSE(SceneObject::Find("NoRoot")) << bad.path;
         log.Clear();
     }
+
+    // A stage without a book is still a stage, which says what it lacks.
+    const auto bookless = MainStageRoot::CreateMainStageRoot("Assets/Broken/bookless.prefab");
+    ASSERT_TRUE(bookless);
+    EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("has no book to show the chapter with")));
+    MainStageRoot::DestroyMainStageRoot("Assets/Broken/bookless.prefab", bookless);
+    EXPECT_EQ(References("Assets/Broken/bookless.prefab"), 0);
 }
 
 TEST_F(MainStage, AHeroPlaysFromTheStartOfAStageAndItsVoicesAndSoundsFollowTheirGroups) {

@@ -56,6 +56,7 @@ protected:
             GameEventManager.Instance:RegisterSendHandlerEvent(function(name, arguments)
                 heard[#heard + 1] = name .. "(" .. table.concat(arguments, ",") .. ")"
                 if name == "WAIT" and resumeAtOnce then director:Resume() end
+                if name == "WAIT" and destroyAtOnce then director.owner:DestroyNow() end
             end)
         )lua");
     }
@@ -127,6 +128,16 @@ TEST_F(CustomClips, PlayCallbacksTakeTurnsSoAThirdOneSignalsAgainEvenWhenTheScri
     director->Play();
     EXPECT_THAT(Heard(), ElementsAre("WAIT(answer me)"));
     EXPECT_EQ(director->GetState(), Director::State::Paused);
+
+    // A handler may as well destroy the hero that plays the show.
+    lua.Run("destroyAtOnce = true");
+    director->Stop();
+    director->SetTime(1.2);
+    director->Play();
+    EXPECT_THAT(Heard(), ElementsAre("WAIT(answer me)"));
+    EXPECT_FALSE(director);
+    Frames(2);
+    EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
 TEST_F(CustomClips, AnAnimationClipSetsOnlyTheFlagsItNamesAndWithoutAControllerLogsOnce) {

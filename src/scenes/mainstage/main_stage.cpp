@@ -1,6 +1,7 @@
 #include "scenes/mainstage/main_stage.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "base/log.h"
@@ -25,7 +26,7 @@ using Engine::SceneObject;
 
 /// Whole seconds, and after the point sixtieths of a second written as hundredths.
 [[nodiscard]] float SecondsOfStageTime(float time) {
-    const auto whole = static_cast<float>(static_cast<int>(time));
+    const float whole = std::trunc(time);
     return whole + (time - whole) / 0.6f;
 }
 
@@ -159,15 +160,17 @@ void HeroPlayer::AdapterTimeRange() {
 void HeroPlayer::InitAllAudioSource() {
     std::vector<Handle<Engine::SoundSource>> sources =
         Owner()->GetComponents<Engine::SoundSource>(SceneObject::Search::AllChildren);
+    // A source found before has been scaled since: its given volume is the one recorded then.
+    const auto givenVolume = [this](const Handle<Engine::SoundSource>& source) {
+        const auto known = std::ranges::find(_audioSources, source);
+        const auto index = static_cast<std::size_t>(known - _audioSources.begin());
+        return known != _audioSources.end() && index < _audioSourceVolumes.size() ? _audioSourceVolumes[index]
+                                                                                  : source->volume;
+    };
     std::vector<float> volumes;
     for (const Handle<Engine::SoundSource>& source : sources) {
         source->playOnEnable = false;
-        // A source found before has been scaled since: its given volume is the one recorded then.
-        const auto known = std::ranges::find(_audioSources, source);
-        const bool recorded = known != _audioSources.end() &&
-                              static_cast<std::size_t>(known - _audioSources.begin()) < _audioSourceVolumes.size();
-        volumes.push_back(recorded ? _audioSourceVolumes[static_cast<std::size_t>(known - _audioSources.begin())]
-                                   : source->volume);
+        volumes.push_back(givenVolume(source));
     }
     _audioSources = std::move(sources);
     _audioSourceVolumes = std::move(volumes);

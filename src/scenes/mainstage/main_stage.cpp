@@ -24,8 +24,12 @@ using Engine::SceneObject;
     return RenderTexture::SupportsFormat(packed) ? packed : RenderTexture::DefaultHdrFormat();
 }
 
-/// Whole seconds, and after the point sixtieths of a second written as hundredths.
+/// Whole seconds, and after the point sixtieths of a second written as hundredths. A time that is not finite has no
+/// point to read after, and stays as it is.
 [[nodiscard]] float SecondsOfStageTime(float time) {
+    if (!std::isfinite(time)) {
+        return time;
+    }
     const float whole = std::trunc(time);
     return whole + (time - whole) / 0.6f;
 }
@@ -202,7 +206,12 @@ void HeroPlayer::PlayInStage(int stage) {
         Base::LogError("HeroPlayer \"{}\" has no director to play stage {} with", Name(), stage);
         return;
     }
-    _playable_director->SetTime(oriTimeList[static_cast<std::size_t>(stage)]);
+    const float start = oriTimeList[static_cast<std::size_t>(stage)];
+    if (!std::isfinite(start)) {
+        Base::LogError("HeroPlayer \"{}\" cannot play stage {}, which starts at {}", Name(), stage, start);
+        return;
+    }
+    _playable_director->SetTime(start);
     _playable_director->Play();
 }
 

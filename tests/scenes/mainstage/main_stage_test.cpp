@@ -1,6 +1,7 @@
 #include "scenes/mainstage/main_stage.h"
 
 #include <filesystem>
+#include <limits>
 
 #include "base/files.h"
 #include "core/core_types.h"
@@ -182,6 +183,16 @@ TEST_F(MainStage, AHeroPlaysFromTheStartOfAStageAndItsVoicesAndSoundsFollowTheir
         EXPECT_EQ(director->GetState(), Director::State::Stopped);
         EXPECT_EQ(log.Count(fmt::format("没有第{}阶段的timeline", stage)), 1);
     }
+
+    // The scripts' own starts: truncated towards zero, and one that is no time stays so, and does not play.
+    lua.Run(
+        "hero.oriTimeList = {0, 1.45, 3.30, -2.30, math.huge} hero.adapterOriTimeList = {} hero:AdapterTimeRange()");
+    EXPECT_THAT(player->adapterOriTimeList,
+                ElementsAre(0.0f, FloatNear(1.75f, 1e-5f), FloatNear(3.5f, 1e-5f), FloatNear(-2.5f, 1e-5f),
+                            std::numeric_limits<float>::infinity()));
+    lua.Run("hero:PlayInStage(4)");
+    EXPECT_EQ(director->GetState(), Director::State::Stopped);
+    EXPECT_EQ(log.Count("cannot play stage 4, which starts at inf"), 1);
 
     lua.Run("hero:PlayInStage(0)");
     ChapterPlayer::PauseDirector(director);

@@ -150,7 +150,7 @@ TEST_F(CustomClips, AnAnimationClipSetsOnlyTheFlagsItNamesAndWithoutAControllerL
     EXPECT_FALSE(controller->GetFlag("sitting"));
     EXPECT_TRUE(controller->GetFlag("ready"));
     Frames(11);
-    EXPECT_FALSE(controller->GetFlag("waving")) << "an empty name still sets its value";
+    EXPECT_FALSE(controller->GetFlag("waving")) << "a named flag without a value is set to false";
     EXPECT_TRUE(controller->GetFlag("sitting"));
     EXPECT_THAT(log.Errors(), IsEmpty());
 

@@ -292,7 +292,8 @@ public:
         const std::optional<bool> putIn = StateArgument::Flag(objs, 1);
         _isPutIn = putIn.value_or(true);
         const Base::Value& info = StateArgument::At(objs, 2);
-        const bool isInfo = info.GetKind() == Base::Value::Kind::Object && dynamic_cast<DiceFaceInfo*>(info.GetObject());
+        const bool isInfo =
+            info.GetKind() == Base::Value::Kind::Object && dynamic_cast<DiceFaceInfo*>(info.GetObject());
         _faceInfo = isInfo ? Base::FromValue<DiceFaceInfoPtr>(info) : nullptr;
         if (!_targetFace || !putIn) {
             Base::LogError("DiceController: turning a face needs the face and whether it goes in, not ({}, {})",
@@ -319,8 +320,8 @@ public:
             }
             dice.FaceInOutSFX(true, _targetFace, _isPutIn ? 0 : 1);
         }
-        const Quaternion goal = TARGET_WORLD_FACE_LOOK_ROTATION() *
-                                glm::inverse(_targetFace->worldLookRotation) * transform.Rotation();
+        const Quaternion goal =
+            TARGET_WORLD_FACE_LOOK_ROTATION() * glm::inverse(_targetFace->worldLookRotation) * transform.Rotation();
         transform.SetRotation(Engine::Slerp(transform.Rotation(), goal, std::min(FrameFactor(deltaTime) * 0.3f, 1.0f)));
     }
 
@@ -454,8 +455,8 @@ void DiceController::CheckDiceDetails() {
     if (!diceObject) {
         return;
     }
-    static constexpr std::string_view kDecorations[] = {"",           "dice_all",    "dice_blue",  "dice_green",
-                                                        "dice_orange", "dice_purple", "dice_hreat", "dice_gold"};
+    static constexpr std::string_view kDecorations[] = {
+        "", "dice_all", "dice_blue", "dice_green", "dice_orange", "dice_purple", "dice_hreat", "dice_gold"};
     for (std::size_t type = 1; type < _subObjDict.size(); ++type) {
         if (!_subObjDict[type]) {
             _subObjDict[type] = ChildNamed(*diceObject, std::string(kDecorations[type]));

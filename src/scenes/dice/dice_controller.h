@@ -80,13 +80,13 @@ class DiceController final : public DiceRig {
 public:
     /// Colour by type. Red, green, blue, alpha.
     static constexpr std::array<Engine::Color, 8> FRAME_COLOR{{{1.0f, 1.0f, 1.0f, 1.0f},
-                                                              {1.0f, 0.76f, 0.72f, 1.0f},
-                                                              {0.36f, 0.62f, 1.0f, 1.0f},
-                                                              {0.39f, 0.69f, 0.53f, 1.0f},
-                                                              {0.9f, 0.39f, 0.05f, 1.0f},
-                                                              {0.65f, 0.46f, 0.68f, 1.0f},
-                                                              {1.0f, 0.31f, 0.48f, 1.0f},
-                                                              {1.0f, 0.66f, 0.0f, 1.0f}}};
+                                                               {1.0f, 0.76f, 0.72f, 1.0f},
+                                                               {0.36f, 0.62f, 1.0f, 1.0f},
+                                                               {0.39f, 0.69f, 0.53f, 1.0f},
+                                                               {0.9f, 0.39f, 0.05f, 1.0f},
+                                                               {0.65f, 0.46f, 0.68f, 1.0f},
+                                                               {1.0f, 0.31f, 0.48f, 1.0f},
+                                                               {1.0f, 0.66f, 0.0f, 1.0f}}};
 
     DiceController();
     ~DiceController() override;

@@ -93,7 +93,7 @@ void DiceFace::CheckRenderer() {
     }
 }
 
-void DiceFace::SetDiceFaceInfo(const DiceFaceInfoPtr& faceInfo) {
+void DiceFace::SetDiceFaceInfo(DiceFaceInfoPtr faceInfo) {
     if (!faceInfo) {
         return;
     }

@@ -55,8 +55,9 @@ class DiceFace final : public Engine::Component {
 public:
     /// Takes the renderer of the same object when none is set.
     void CheckRenderer();
-    /// Shows `faceInfo` in place of the picture before it. A null description changes nothing.
-    void SetDiceFaceInfo(const DiceFaceInfoPtr& faceInfo);
+    /// Shows `faceInfo` in place of the picture before it (which may be the same one). A null description changes
+    /// nothing.
+    void SetDiceFaceInfo(DiceFaceInfoPtr faceInfo);
     /// Gives back what the current picture holds and forgets it. The opening effect stays when `newInfo` has the
     /// same effect path, as it is about to be shown again.
     void ReleaseCurDiceFaceInfo(const DiceFaceInfoPtr& newInfo);

@@ -119,20 +119,22 @@ void RegisterRig(Base::TypeBuilder<Dice>& type) {
 }
 
 void RegisterControllers(Base::TypeRegistry& types) {
-    types.Enum<DICE_TYPE>("Gameplay.Character.Dice.DICE_TYPE", {{"ALL", DICE_TYPE::ALL},
-                                                                 {"BLUE", DICE_TYPE::BLUE},
-                                                                 {"GREEN", DICE_TYPE::GREEN},
-                                                                 {"ORANGE", DICE_TYPE::ORANGE},
-                                                                 {"PURPLE", DICE_TYPE::PURPLE},
-                                                                 {"HEART", DICE_TYPE::HEART},
-                                                                 {"GOLD", DICE_TYPE::GOLD}})
+    types
+        .Enum<DICE_TYPE>("Gameplay.Character.Dice.DICE_TYPE", {{"ALL", DICE_TYPE::ALL},
+                                                               {"BLUE", DICE_TYPE::BLUE},
+                                                               {"GREEN", DICE_TYPE::GREEN},
+                                                               {"ORANGE", DICE_TYPE::ORANGE},
+                                                               {"PURPLE", DICE_TYPE::PURPLE},
+                                                               {"HEART", DICE_TYPE::HEART},
+                                                               {"GOLD", DICE_TYPE::GOLD}})
         .Doc("The die's colour sets.");
     types
-        .Enum<DICE_STATE_TYPE>("Gameplay.Character.Dice.DICE_STATE_TYPE", {{"NONE", DICE_STATE_TYPE::NONE},
-                                                                           {"IDLE", DICE_STATE_TYPE::IDLE},
-                                                                           {"DRAGGING", DICE_STATE_TYPE::DRAGGING},
-                                                                           {"OPENNING", DICE_STATE_TYPE::OPENNING},
-                                                                           {"REDIRECTING", DICE_STATE_TYPE::REDIRECTING}})
+        .Enum<DICE_STATE_TYPE>("Gameplay.Character.Dice.DICE_STATE_TYPE",
+                               {{"NONE", DICE_STATE_TYPE::NONE},
+                                {"IDLE", DICE_STATE_TYPE::IDLE},
+                                {"DRAGGING", DICE_STATE_TYPE::DRAGGING},
+                                {"OPENNING", DICE_STATE_TYPE::OPENNING},
+                                {"REDIRECTING", DICE_STATE_TYPE::REDIRECTING}})
         .Doc("What the summon die is doing.");
 
     auto controller = types.Class<DiceController, Component>("Gameplay.Character.Dice.DiceController");

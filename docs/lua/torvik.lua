@@ -9646,6 +9646,251 @@ function Gameplay.CVector3Tools.TransformPoint(arg1, arg2, arg3, arg4) end
 ---@return Engine.Vector3
 function Gameplay.CVector3Tools.TransformPointUnscaled(arg1, arg2) end
 
+---@class Gameplay.Character
+Gameplay.Character = {}
+
+---@class Gameplay.Character.Dice
+Gameplay.Character.Dice = {}
+
+---What the summon die is doing.
+---@enum Gameplay.Character.Dice.DICE_STATE_TYPE
+Gameplay.Character.Dice.DICE_STATE_TYPE = {
+    NONE = 0,
+    IDLE = 1,
+    DRAGGING = 2,
+    OPENNING = 3,
+    REDIRECTING = 4,
+}
+
+---The die's colour sets.
+---@enum Gameplay.Character.Dice.DICE_TYPE
+Gameplay.Character.Dice.DICE_TYPE = {
+    ALL = 1,
+    BLUE = 2,
+    GREEN = 3,
+    ORANGE = 4,
+    PURPLE = 5,
+    HEART = 6,
+    GOLD = 7,
+}
+
+---A line from `from` to `to` that a tool may draw to show how a piece of the die is set up.
+---@class Gameplay.Character.Dice.DebugLine
+---@field from Engine.Vector3
+---@field to Engine.Vector3
+---@field color Engine.Color
+Gameplay.Character.Dice.DebugLine = {}
+
+---The summon die: idle spin, drags and flings, the opening of a summon, and a face turned to you.
+---@class Gameplay.Character.Dice.DiceController : Engine.Component
+---@field FRAME_COLOR any Read-only. The body's colour for each die type.
+---@field diceType Gameplay.Character.Dice.DICE_TYPE
+---@field curStateType integer Read-only.
+---@field _diceBodyMaterial Engine.Material?
+---@field diceFaces (Gameplay.Character.Dice.DiceFace?)[]
+---@field interactable boolean
+---@field diceObject Engine.SceneObject?
+---@field touchCollider Engine.BoxCollider?
+---@field idleSFX (Engine.SceneObject?)[]
+---@field openningRotateSFX (Engine.SceneObject?)[]
+---@field openningStopSFX (Engine.SceneObject?)[]
+---@field openningBlowSFX (Engine.SceneObject?)[]
+---@field cardSFX (Engine.SceneObject?)[]
+---@field faceInOutSFX (Engine.SceneObject?)[]
+---@field otherSFX (Engine.SceneObject?)[]
+Gameplay.Character.Dice.DiceController = {}
+
+---@param play boolean
+---@param index integer
+function Gameplay.Character.Dice.DiceController:BlowSFX(play, index) end
+
+---@param play boolean
+---@param index integer
+function Gameplay.Character.Dice.DiceController:CardSFX(play, index) end
+
+---OPENNING takes {grade, cardGrade, flags, {face indices}}; REDIRECTING {face, putIn, faceInfo}.
+---@param stateType integer
+---@param objs? any[]
+function Gameplay.Character.Dice.DiceController:ChangeState(stateType, objs) end
+
+function Gameplay.Character.Dice.DiceController:CheckDiceDetails() end
+
+---@param type Gameplay.Character.Dice.DICE_TYPE|string
+---@return Engine.SceneObject?
+function Gameplay.Character.Dice.DiceController:Decoration(type) end
+
+---@param play boolean
+---@param relativeFace Gameplay.Character.Dice.DiceFace?
+---@param index integer
+function Gameplay.Character.Dice.DiceController:FaceInOutSFX(play, relativeFace, index) end
+
+---@param play boolean
+---@param index integer
+function Gameplay.Character.Dice.DiceController:FaceOpenSFX(play, index) end
+
+---@param play boolean
+function Gameplay.Character.Dice.DiceController:FaceOpenSFXAll(play) end
+
+---@param index integer
+---@return Gameplay.Character.Dice.DiceFace?
+function Gameplay.Character.Dice.DiceController:GetDiceFace(index) end
+
+---@param play boolean
+---@param index integer
+function Gameplay.Character.Dice.DiceController:IdleSFX(play, index) end
+
+---@param play boolean
+---@param index integer
+function Gameplay.Character.Dice.DiceController:OtherSFX(play, index) end
+
+---@param play boolean
+---@param index integer
+function Gameplay.Character.Dice.DiceController:RotatingSFX(play, index) end
+
+---@return Gameplay.Character.Dice.DebugLine[]
+function Gameplay.Character.Dice.DiceController:SelectionLines() end
+
+---@param diceType Gameplay.Character.Dice.DICE_TYPE|string
+function Gameplay.Character.Dice.DiceController:SetDiceType(diceType) end
+
+---@param play boolean
+---@param index integer
+function Gameplay.Character.Dice.DiceController:StoppingSFX(play, index) end
+
+---A die with the summon die's faces and effects and a free body colour, without states or touches.
+---@class Gameplay.Character.Dice.DiceControllerNew : Engine.Component
+---@field heroListRoot Engine.SceneObject?
+---@field dragonRoot Engine.SceneObject?
+---@field _diceBodyMaterial Engine.Material?
+---@field diceFaces (Gameplay.Character.Dice.DiceFace?)[]
+---@field interactable boolean
+---@field diceObject Engine.SceneObject?
+---@field touchCollider Engine.BoxCollider?
+---@field idleSFX (Engine.SceneObject?)[]
+---@field openningRotateSFX (Engine.SceneObject?)[]
+---@field openningStopSFX (Engine.SceneObject?)[]
+---@field openningBlowSFX (Engine.SceneObject?)[]
+---@field cardSFX (Engine.SceneObject?)[]
+---@field faceInOutSFX (Engine.SceneObject?)[]
+---@field otherSFX (Engine.SceneObject?)[]
+Gameplay.Character.Dice.DiceControllerNew = {}
+
+---@param play boolean
+---@param index integer
+function Gameplay.Character.Dice.DiceControllerNew:BlowSFX(play, index) end
+
+---@param play boolean
+---@param index integer
+function Gameplay.Character.Dice.DiceControllerNew:CardSFX(play, index) end
+
+---@param play boolean
+---@param relativeFace Gameplay.Character.Dice.DiceFace?
+---@param index integer
+function Gameplay.Character.Dice.DiceControllerNew:FaceInOutSFX(play, relativeFace, index) end
+
+---@param play boolean
+---@param index integer
+function Gameplay.Character.Dice.DiceControllerNew:FaceOpenSFX(play, index) end
+
+---@param play boolean
+function Gameplay.Character.Dice.DiceControllerNew:FaceOpenSFXAll(play) end
+
+---@param index integer
+---@return Gameplay.Character.Dice.DiceFace?
+function Gameplay.Character.Dice.DiceControllerNew:GetDiceFace(index) end
+
+---@param play boolean
+---@param index integer
+function Gameplay.Character.Dice.DiceControllerNew:IdleSFX(play, index) end
+
+---@param play boolean
+---@param index integer
+function Gameplay.Character.Dice.DiceControllerNew:OtherSFX(play, index) end
+
+---@param play boolean
+---@param index integer
+function Gameplay.Character.Dice.DiceControllerNew:RotatingSFX(play, index) end
+
+---@return Gameplay.Character.Dice.DebugLine[]
+function Gameplay.Character.Dice.DiceControllerNew:SelectionLines() end
+
+---@param color Engine.Color|table
+function Gameplay.Character.Dice.DiceControllerNew:SetSkeletonType(color) end
+
+---@param play boolean
+---@param index integer
+function Gameplay.Character.Dice.DiceControllerNew:StoppingSFX(play, index) end
+
+---Ready-made face pictures for the four regions, and their colours.
+---@class Gameplay.Character.Dice.DiceControllerUtility
+---@field COLOR_CITY Engine.Color Read-only.
+---@field COLOR_TRIBE Engine.Color Read-only.
+---@field COLOR_NATURAL Engine.Color Read-only.
+---@field COLOR_DARK Engine.Color Read-only.
+---@field FACE_OPEN_SFX_PATH_CITY string Read-only.
+---@field FACE_OPEN_SFX_PATH_TRIBE string Read-only.
+---@field FACE_OPEN_SFX_PATH_NATURAL string Read-only.
+---@field FACE_OPEN_SFX_PATH_DARK string Read-only.
+---@field REGION_CITY_FACE_INFO Gameplay.Character.Dice.DiceFace.DiceFaceInfo Read-only.
+---@field REGION_TRIBE_FACE_INFO Gameplay.Character.Dice.DiceFace.DiceFaceInfo Read-only.
+---@field REGION_NATURAL_FACE_INFO Gameplay.Character.Dice.DiceFace.DiceFaceInfo Read-only.
+---@field REGION_DARK_FACE_INFO Gameplay.Character.Dice.DiceFace.DiceFaceInfo Read-only.
+---@field TEST_DICE_FACE_INFO Gameplay.Character.Dice.DiceFace.DiceFaceInfo[]
+Gameplay.Character.Dice.DiceControllerUtility = {}
+
+---@return Gameplay.Character.Dice.DiceFace.DiceFaceInfo
+function Gameplay.Character.Dice.DiceControllerUtility.GetDiceFaceInfo() end
+
+---One face of the summon die: shows a picture on its own renderer and tells which way it looks.
+---@class Gameplay.Character.Dice.DiceFace : Engine.Component
+---@field _renderer Engine.MeshRenderer?
+---@field _upVec Engine.Vector3
+---@field _forwardVec Engine.Vector3
+---@field worldLookRotation Engine.Quaternion
+---@field _curInfo Gameplay.Character.Dice.DiceFace.DiceFaceInfo Read-only.
+---@field _openSFX Engine.SceneObject? Read-only.
+Gameplay.Character.Dice.DiceFace = {}
+
+---The first vertex's normal and bitangent, as a list of two.
+---@return Engine.Vector3[]
+function Gameplay.Character.Dice.DiceFace:CalculateVectors() end
+
+function Gameplay.Character.Dice.DiceFace:CheckRenderer() end
+
+---@param isPlay boolean
+function Gameplay.Character.Dice.DiceFace:PlayFaceOpenSFX(isPlay) end
+
+---@param newInfo Gameplay.Character.Dice.DiceFace.DiceFaceInfo
+function Gameplay.Character.Dice.DiceFace:ReleaseCurDiceFaceInfo(newInfo) end
+
+---@return Gameplay.Character.Dice.DebugLine[]
+function Gameplay.Character.Dice.DiceFace:SelectionLines() end
+
+---@param faceInfo Gameplay.Character.Dice.DiceFace.DiceFaceInfo
+function Gameplay.Character.Dice.DiceFace:SetDiceFaceInfo(faceInfo) end
+
+---The picture of a die's face: maps, tint, metallic and smoothness values, and an opening effect.
+---@class Gameplay.Character.Dice.DiceFace.DiceFaceInfo
+---@field isAlbedoSprite boolean
+---@field albedoPath string
+---@field color Engine.Color
+---@field normalMapPath string
+---@field metallicSmoothnessPath string
+---@field metallic number
+---@field smoothness number
+---@field openSFXPath string
+---@field camp integer
+Gameplay.Character.Dice.DiceFace.DiceFaceInfo = {}
+
+---@return Gameplay.Character.Dice.DiceFace.DiceFaceInfo
+function Gameplay.Character.Dice.DiceFace.DiceFaceInfo.New() end
+
+---A hero's icon on the summon screen: a click on its button calls `onClick` with the viewer.
+---@class Gameplay.Character.Dice.HeroIconViewer : Engine.Component
+---@field luaView any
+---@field onClick function?
+Gameplay.Character.Dice.HeroIconViewer = {}
+
 ---The names of the game's states.
 ---@class Gameplay.E_Game_State
 ---@field INITIALIZE string Read-only.

@@ -257,7 +257,7 @@ def fading(color):
 
 def effects():
     """The die's effect objects by list, in the order that the lists' indices count."""
-    motes = {"rate": 14, "shape": "Sphere", "radius": 1.35, "lifetime": [1.5, 2.5], "speed": [0.02, 0.1],
+    motes = {"rate": 14, "shape": "Sphere", "radius": 1.2, "lifetime": [1.5, 2.5], "speed": [0.02, 0.05],
              "size": [0.04, 0.1], "colorOverLife": fading("#ffe8c0")}
     whirl = {"rate": 90, "shape": "Sphere", "radius": 1.25, "lifetime": [0.4, 0.7], "speed": 0.2, "swirl": 420,
              "size": [0.05, 0.12], "colorOverLife": fading("#a0d8ff")}

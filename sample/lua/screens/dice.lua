@@ -27,13 +27,6 @@ local function open(page)
     local card = kit.card(page, "Controls", {636, 0, 484, 496})
     local status = kit.text(card, "Status", {32, 20, 420, 36}, "", "heading")
     local faceText = kit.text(card, "Face", {32, 56, 420, 28}, "Drag the die to throw it", "caption")
-    local function row(y, title, choices)
-        kit.text(card, title, {32, y, 420, 28}, title, "caption")
-        local width = (420 + 12) / #choices
-        for index, choice in ipairs(choices) do
-            kit.quietButton(card, choice[1], {32 + (index - 1) * width, y + 32, width - 12, 52}, choice[2], choice[3])
-        end
-    end
 
     -- The faces that have had a picture, whose opening effects an opening plays.
     local nextFace, turning, turned, pictured = 6, nil, 0, {}
@@ -47,24 +40,24 @@ local function open(page)
     end
     local regionChoices = {}
     for _, region in ipairs(REGIONS) do
-        regionChoices[#regionChoices + 1] = {region[1], region[1], function() turnFace(region[1], region[2]) end}
+        regionChoices[#regionChoices + 1] = {region[1], function() turnFace(region[1], region[2]) end}
     end
     local typeChoices = {}
     for _, type in ipairs(TYPES) do
-        typeChoices[#typeChoices + 1] = {type[1], type[1], function() dice.diceType = Dice.DICE_TYPE[type[2]] end}
+        typeChoices[#typeChoices + 1] = {type[1], function() dice.diceType = Dice.DICE_TYPE[type[2]] end}
     end
-    row(104, "Turn a face to you", regionChoices)
-    row(208, "Summon", {
-        {"Open", "A rare summon", function()
+    kit.choiceRow(card, 104, "Turn a face to you", regionChoices)
+    kit.choiceRow(card, 208, "Summon", {
+        {"Open", function()
             faceText.text = "The opening: spin, stop, shake, blow and a card"
             dice:ChangeState(STATE.OPENNING, {3, 2, 3, pictured})
-        end},
-        {"OpenPlain", "A plain one", function()
+        end, "A rare summon"},
+        {"OpenPlain", function()
             faceText.text = "The opening of a plain summon"
             dice:ChangeState(STATE.OPENNING, {1})
-        end},
+        end, "A plain one"},
     })
-    row(312, "Body", typeChoices)
+    kit.choiceRow(card, 312, "Body", typeChoices)
 
     local function tick(seconds)
         local state = dice.curStateType

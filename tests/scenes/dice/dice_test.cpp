@@ -10,6 +10,7 @@
 #include "engine/graphics/stage.h"
 #include "engine/maths/random.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/widgets/button.h"
 #include "resources/content.h"
 #include "scenes/scenes_types.h"
 #include "support/lua_fixture.h"
@@ -248,6 +249,25 @@ TEST_F(Die, ScriptsDriveItWithTheirOwnNumbersAndTables) {
     Run(0.5f);
     EXPECT_THAT(ActiveIndices(dice->faceInOutSFX), testing::ElementsAre(1)) << "taken out";
     EXPECT_THAT(dice->GetDiceFace(3)->CurrentInfo()->color, IsColor(kGreen));
+}
+
+TEST_F(Die, TheSecondDieTintsItsBodyAndAHeroIconReportsItsClicks) {
+    const auto root = Create<SceneObject>("Second");
+    root->SetActive(false);
+    const auto second = root->AddComponent<DiceControllerNew>();
+    second->diceObject = MakeModel(12);
+    root->SetActive(true);
+    EXPECT_EQ(second->diceFaces.size(), 12u);
+    second->SetSkeletonType(kBlue);
+    EXPECT_THAT(second->_diceBodyMaterial->GetColor(MainColorId()), IsColor(kBlue));
+
+    const auto icon = Create<SceneObject>("Icon");
+    const auto button = icon->AddComponent<Ui::Button>();
+    const auto viewer = icon->AddComponent<HeroIconViewer>();
+    Handle<HeroIconViewer> clicked;
+    viewer->onClick = [&](Handle<HeroIconViewer> from) { clicked = from; };
+    button->Click();
+    EXPECT_EQ(clicked, viewer);
 }
 
 /// Faces whose pictures are loaded from bundles.

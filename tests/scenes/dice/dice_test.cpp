@@ -361,5 +361,26 @@ TEST_F(FacePictures, AMissingOrWrongAssetIsSkippedAndTheRestApplied) {
     EXPECT_EQ(References("Assets/Heads/a_n.png"), 0);
 }
 
+TEST_F(FacePictures, AnOpeningShowsTheEffectsOfTheFacesThatAScriptNames) {
+    const auto dice = MakeDie();
+    for (const auto& each : dice->diceFaces) {
+        each->SetDiceFaceInfo(Info("", "Assets/Sfx/blue.prefab"));
+    }
+    Lua lua{&Framework::RegisterCoreTypes, &RegisterScenesTypes};
+    lua.Set("dice", dice);
+    lua.Run("dice:ChangeState(Gameplay.Character.Dice.DICE_STATE_TYPE.OPENNING, {1, 1, 0, {4, 9}})");
+    Step(75);  // 2.5 s
+    std::vector<int> open;
+    for (int index = 0; index < std::ssize(dice->diceFaces); ++index) {
+        if (dice->GetDiceFace(index)->OpenSFX()->IsActiveSelf()) {
+            open.push_back(index);
+        }
+    }
+    EXPECT_THAT(open, testing::ElementsAre(4, 9));
+    lua.Run("dice:ChangeState(Gameplay.Character.Dice.DICE_STATE_TYPE.OPENNING, {1, 1, 0, {}})");
+    Step(75);
+    EXPECT_FALSE(dice->GetDiceFace(4)->OpenSFX()->IsActiveSelf()) << "an empty list names no face";
+}
+
 }  // namespace
 }  // namespace Gameplay::Character::Dice

@@ -3318,6 +3318,25 @@ function Engine.Curve.Line(arg1, arg2, arg3, arg4) end
 ---@field weightedMode Engine.WeightedMode
 Engine.CurveKey = {}
 
+---Lines that the cameras draw over the scene for one frame, while debug drawing is on.
+---@class Engine.DebugDraw
+---@field enabled boolean Off at the start of a run unless it is run with --debug-draw.
+Engine.DebugDraw = {}
+
+---Drawn in this frame by the cameras that see the layer; nothing while debug drawing is off.
+---@param from Engine.Vector3|table
+---@param to Engine.Vector3|table
+---@param color? Engine.Color|table
+---@param layer? integer Default 0.
+function Engine.DebugDraw.DrawLine(from, to, color, layer) end
+
+---A straight line in the world, in one colour, for `Engine.DebugDraw`.
+---@class Engine.DebugLine
+---@field from Engine.Vector3
+---@field to Engine.Vector3
+---@field color Engine.Color
+Engine.DebugLine = {}
+
 ---Draws only the renderers of the level of detail that suits its size on screen.
 ---@class Engine.DetailGroup : Engine.Component
 ---@field levels Engine.DetailLevel[]

@@ -9693,13 +9693,6 @@ Gameplay.Character.Dice.DICE_TYPE = {
     GOLD = 7,
 }
 
----A line from `from` to `to` that a tool may draw to show how a piece of the die is set up.
----@class Gameplay.Character.Dice.DebugLine
----@field from Engine.Vector3
----@field to Engine.Vector3
----@field color Engine.Color
-Gameplay.Character.Dice.DebugLine = {}
-
 ---The summon die: idle spin, drags and flings, the opening of a summon, and a face turned to you.
 ---@class Gameplay.Character.Dice.DiceController : Engine.Component
 ---@field FRAME_COLOR any Read-only. The body's colour for each die type.
@@ -9738,6 +9731,9 @@ function Gameplay.Character.Dice.DiceController:CheckDiceDetails() end
 ---@return Engine.SceneObject?
 function Gameplay.Character.Dice.DiceController:Decoration(type) end
 
+---Draws those lines over the scene in this frame, while `Engine.DebugDraw` is on.
+function Gameplay.Character.Dice.DiceController:DrawSelectionLines() end
+
 ---@param play boolean
 ---@param relativeFace Gameplay.Character.Dice.DiceFace?
 ---@param index integer
@@ -9766,7 +9762,8 @@ function Gameplay.Character.Dice.DiceController:OtherSFX(play, index) end
 ---@param index integer
 function Gameplay.Character.Dice.DiceController:RotatingSFX(play, index) end
 
----@return Gameplay.Character.Dice.DebugLine[]
+---The forward axis in yellow and the up axis in red, 3 units each.
+---@return Engine.DebugLine[]
 function Gameplay.Character.Dice.DiceController:SelectionLines() end
 
 ---@param diceType Gameplay.Character.Dice.DICE_TYPE|string
@@ -9802,6 +9799,9 @@ function Gameplay.Character.Dice.DiceControllerNew:BlowSFX(play, index) end
 ---@param index integer
 function Gameplay.Character.Dice.DiceControllerNew:CardSFX(play, index) end
 
+---Draws those lines over the scene in this frame, while `Engine.DebugDraw` is on.
+function Gameplay.Character.Dice.DiceControllerNew:DrawSelectionLines() end
+
 ---@param play boolean
 ---@param relativeFace Gameplay.Character.Dice.DiceFace?
 ---@param index integer
@@ -9830,7 +9830,8 @@ function Gameplay.Character.Dice.DiceControllerNew:OtherSFX(play, index) end
 ---@param index integer
 function Gameplay.Character.Dice.DiceControllerNew:RotatingSFX(play, index) end
 
----@return Gameplay.Character.Dice.DebugLine[]
+---The forward axis in yellow and the up axis in red, 3 units each.
+---@return Engine.DebugLine[]
 function Gameplay.Character.Dice.DiceControllerNew:SelectionLines() end
 
 ---@param color Engine.Color|table
@@ -9876,13 +9877,17 @@ function Gameplay.Character.Dice.DiceFace:CalculateVectors() end
 
 function Gameplay.Character.Dice.DiceFace:CheckRenderer() end
 
+---Draws those lines over the scene in this frame, while `Engine.DebugDraw` is on.
+function Gameplay.Character.Dice.DiceFace:DrawSelectionLines() end
+
 ---@param isPlay boolean
 function Gameplay.Character.Dice.DiceFace:PlayFaceOpenSFX(isPlay) end
 
 ---@param newInfo Gameplay.Character.Dice.DiceFace.DiceFaceInfo
 function Gameplay.Character.Dice.DiceFace:ReleaseCurDiceFaceInfo(newInfo) end
 
----@return Gameplay.Character.Dice.DebugLine[]
+---The outward direction in blue and the up direction in green, 2 units each.
+---@return Engine.DebugLine[]
 function Gameplay.Character.Dice.DiceFace:SelectionLines() end
 
 ---@param faceInfo Gameplay.Character.Dice.DiceFace.DiceFaceInfo

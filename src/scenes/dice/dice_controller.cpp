@@ -399,8 +399,12 @@ Handle<DiceFace> DiceRig::GetDiceFace(int index) const {
 DebugLines DiceRig::SelectionLines() const {
     const Engine::Transform& transform = *GetTransform();
     const Vector3 from = transform.Position();
-    return {{from, from + transform.Forward() * 3.0f, {1.0f, 0.92f, 0.016f, 1.0f}},
+    return {{from, from + transform.Forward() * 3.0f, {1.0f, 1.0f, 0.0f, 1.0f}},
             {from, from + transform.Up() * 3.0f, {1.0f, 0.0f, 0.0f, 1.0f}}};
+}
+
+void DiceRig::DrawSelectionLines() const {
+    Engine::DebugDraw::Draw(SelectionLines(), Owner()->Layer());
 }
 
 void DiceRig::FindBodyAndFaces() {

@@ -42,6 +42,8 @@ public:
     [[nodiscard]] Engine::Handle<DiceFace> GetDiceFace(int index) const;
     /// The forward axis in yellow and the up axis in red, 3 units each.
     [[nodiscard]] DebugLines SelectionLines() const;
+    /// Has the cameras that see the die draw its selection lines in this frame, while debug drawing is on.
+    void DrawSelectionLines() const;
 
     Engine::Handle<Engine::Material> _diceBodyMaterial;
     /// In the order of their names, without gaps: an index is a place in this list.

@@ -206,6 +206,10 @@ DebugLines DiceFace::SelectionLines() const {
     };
 }
 
+void DiceFace::DrawSelectionLines() const {
+    Engine::DebugDraw::Draw(SelectionLines(), Owner()->Layer());
+}
+
 const DiceFaceInfoPtr& DiceControllerUtility::REGION_CITY_FACE_INFO() {
     static const DiceFaceInfoPtr info = RegionFace("cb", {0.0f, 0.5f, 1.0f, 1.0f}, FACE_OPEN_SFX_PATH_CITY);
     return info;

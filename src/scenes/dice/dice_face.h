@@ -8,6 +8,7 @@
 
 #include "base/event.h"
 #include "base/value.h"
+#include "engine/graphics/debug_draw.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/properties.h"
 #include "engine/scene/component.h"
@@ -15,14 +16,8 @@
 
 namespace Gameplay::Character::Dice {
 
-/// One line that a tool may draw over the scene to show how a piece of the die is set up: the lines an editor would
-/// draw around the selected object.
-struct DebugLine {
-    Engine::Vector3 from{};
-    Engine::Vector3 to{};
-    Engine::Color color = Engine::kWhite;
-};
-using DebugLines = std::vector<DebugLine>;
+/// The lines that an editor would draw around a selected piece of the die.
+using DebugLines = Engine::DebugDraw::Lines;
 
 /// The picture on one face of the die: three maps, a tint, how metallic and smooth it is, and an effect that plays
 /// when the face opens. Scripts make and fill it; a face that shows it keeps it alive. Paths are asset paths, and an
@@ -68,6 +63,8 @@ public:
     [[nodiscard]] std::pair<Engine::Vector3, Engine::Vector3> CalculateVectors() const;
     /// The outward direction in blue and the up direction in green, 2 units each.
     [[nodiscard]] DebugLines SelectionLines() const;
+    /// Has the cameras that see the face draw its selection lines in this frame, while debug drawing is on.
+    void DrawSelectionLines() const;
 
     [[nodiscard]] const DiceFaceInfoPtr& CurrentInfo() const noexcept { return _curInfo; }
     [[nodiscard]] Engine::Handle<Engine::SceneObject> OpenSFX() const { return _openSFX; }

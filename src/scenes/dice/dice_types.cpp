@@ -12,12 +12,6 @@ using Engine::Component;
 using Optional = std::optional<Base::Value::List>;
 
 void RegisterFaces(Base::TypeRegistry& types) {
-    types.Record<DebugLine>("Gameplay.Character.Dice.DebugLine")
-        .Doc("A line from `from` to `to` that a tool may draw to show how a piece of the die is set up.")
-        .Field("from", &DebugLine::from)
-        .Field("to", &DebugLine::to)
-        .Field("color", &DebugLine::color);
-
     types.Class<DiceFaceInfo>("Gameplay.Character.Dice.DiceFace.DiceFaceInfo")
         .Doc("The picture of a die's face: maps, tint, metallic and smoothness values, and an opening effect.")
         .Constructor()
@@ -52,7 +46,10 @@ void RegisterFaces(Base::TypeRegistry& types) {
                     return std::vector<Engine::Vector3>{normal, bitangent};
                 })
         .DocMember("The first vertex's normal and bitangent, as a list of two.")
-        .Method("SelectionLines", &DiceFace::SelectionLines);
+        .Method("SelectionLines", &DiceFace::SelectionLines)
+        .DocMember("The outward direction in blue and the up direction in green, 2 units each.")
+        .Method("DrawSelectionLines", &DiceFace::DrawSelectionLines)
+        .DocMember("Draws those lines over the scene in this frame, while `Engine.DebugDraw` is on.");
 
     using Utility = DiceControllerUtility;
     types.Class<Utility>("Gameplay.Character.Dice.DiceControllerUtility")
@@ -115,7 +112,10 @@ void RegisterRig(Base::TypeBuilder<Dice>& type) {
         .Names({"play", "index"})
         .Method("FaceOpenSFXAll", &Dice::FaceOpenSFXAll)
         .Names({"play"})
-        .Method("SelectionLines", &Dice::SelectionLines);
+        .Method("SelectionLines", &Dice::SelectionLines)
+        .DocMember("The forward axis in yellow and the up axis in red, 3 units each.")
+        .Method("DrawSelectionLines", &Dice::DrawSelectionLines)
+        .DocMember("Draws those lines over the scene in this frame, while `Engine.DebugDraw` is on.");
 }
 
 void RegisterControllers(Base::TypeRegistry& types) {

@@ -251,6 +251,37 @@ TEST_F(Die, ScriptsDriveItWithTheirOwnNumbersAndTables) {
     EXPECT_THAT(dice->GetDiceFace(3)->CurrentInfo()->color, IsColor(kGreen));
 }
 
+TEST_F(Die, ItsSelectionLinesShowOverTheSceneWhenAScriptAsksWhileDebugDrawingIsOn) {
+    // From the side, eight pixels to the unit: the die's forward axis runs across, its up axis upwards.
+    const auto camera = Create<SceneObject>("Camera")->AddComponent<Camera>();
+    camera->GetTransform()->SetPosition({-10.0f, 0.0f, 0.0f});
+    camera->GetTransform()->SetEulerAngles({0.0f, 90.0f, 0.0f});
+    camera->orthographic = true;
+    camera->orthographicSize = 4.0f;
+    Lua lua{&Framework::RegisterCoreTypes, &RegisterScenesTypes};
+    lua.Set("dice", dice);
+    const auto count = [&](Color color) { return CountPixels(screen.Frame(), color); };
+    const Color yellow{1.0f, 1.0f, 0.0f, 1.0f};
+
+    lua.Run("dice:DrawSelectionLines()");
+    EXPECT_EQ(count(yellow), 0) << "debug drawing is off";
+    lua.Run("Engine.DebugDraw.enabled = true; dice:DrawSelectionLines()");
+    const Image picture = screen.Frame();
+    EXPECT_EQ(AreaOf(picture, yellow), (Rect{8, 31, 24, 2})) << "3 units along its forward axis";
+    EXPECT_EQ(AreaOf(picture, kRed), (Rect{31, 32, 2, 24})) << "and 3 up";
+    EXPECT_EQ(count(yellow), 0) << "for the frame in which it was asked";
+
+    const auto face = dice->GetDiceFace(0);
+    face->GetTransform()->SetRotation(kIdentityRotation);
+    face->_forwardVec = kRight;
+    lua.Run("dice:GetDiceFace(0):DrawSelectionLines()");
+    const Image faceLines = screen.Frame();
+    const Vector3 at = camera->WorldToScreen(face->GetTransform()->Position());
+    EXPECT_EQ(AreaOf(faceLines, kGreen).height, 16.0f) << "2 units up";
+    EXPECT_NEAR(AreaOf(faceLines, kGreen).y, std::round(at.y), 1.0f);
+    EXPECT_EQ(CountPixels(faceLines, kBlue), 0) << "its outward direction points away from this camera";
+}
+
 TEST_F(Die, TheSecondDieTintsItsBodyAndAHeroIconReportsItsClicks) {
     const auto root = Create<SceneObject>("Second");
     root->SetActive(false);

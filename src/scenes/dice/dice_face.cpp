@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/sprite.h"
+#include "engine/loop/application.h"
 #include "engine/scene/cloning.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
@@ -164,7 +165,8 @@ void DiceFace::LoadOpenSFX(const std::string& path) {
 }
 
 void DiceFace::ReleaseCurDiceFaceInfo(const DiceFaceInfoPtr& newInfo) {
-    if (!_curInfo) {
+    // An opening effect kept for a picture with its path outlives the picture until one without it comes.
+    if (!_curInfo && _loaded.openSFX.empty()) {
         return;
     }
     if (!newInfo || newInfo->openSFXPath != _loaded.openSFX) {
@@ -210,29 +212,51 @@ void DiceFace::DrawSelectionLines() const {
     Engine::DebugDraw::Draw(SelectionLines(), Owner()->Layer());
 }
 
+namespace {
+
+/// The ready-made pictures of a run. Scripts may edit them; the next run starts from the pictures as they are made
+/// here.
+struct ReadyMadePictures {
+    ReadyMadePictures()
+        : city(RegionFace("cb", {0.0f, 0.5f, 1.0f, 1.0f}, DiceControllerUtility::FACE_OPEN_SFX_PATH_CITY)),
+          tribe(RegionFace("mh", {1.0f, 0.3f, 0.0f, 1.0f}, DiceControllerUtility::FACE_OPEN_SFX_PATH_TRIBE)),
+          natural(RegionFace("cl", {0.0f, 0.7f, 0.1f, 1.0f}, DiceControllerUtility::FACE_OPEN_SFX_PATH_NATURAL)),
+          dark(RegionFace("yn", {0.6f, 0.2f, 0.7f, 1.0f}, DiceControllerUtility::FACE_OPEN_SFX_PATH_DARK)) {}
+
+    DiceFaceInfoPtr city;
+    DiceFaceInfoPtr tribe;
+    DiceFaceInfoPtr natural;
+    DiceFaceInfoPtr dark;
+    std::vector<DiceFaceInfoPtr> tests;
+};
+
+ReadyMadePictures& Pictures() {
+    static auto& pictures = *new ReadyMadePictures;
+    [[maybe_unused]] static const bool endsWithTheRun = (
+        Engine::Application::OnShutDown() += [] { pictures = ReadyMadePictures(); }, true);
+    return pictures;
+}
+
+}  // namespace
+
 const DiceFaceInfoPtr& DiceControllerUtility::REGION_CITY_FACE_INFO() {
-    static const DiceFaceInfoPtr info = RegionFace("cb", {0.0f, 0.5f, 1.0f, 1.0f}, FACE_OPEN_SFX_PATH_CITY);
-    return info;
+    return Pictures().city;
 }
 
 const DiceFaceInfoPtr& DiceControllerUtility::REGION_TRIBE_FACE_INFO() {
-    static const DiceFaceInfoPtr info = RegionFace("mh", {1.0f, 0.3f, 0.0f, 1.0f}, FACE_OPEN_SFX_PATH_TRIBE);
-    return info;
+    return Pictures().tribe;
 }
 
 const DiceFaceInfoPtr& DiceControllerUtility::REGION_NATURAL_FACE_INFO() {
-    static const DiceFaceInfoPtr info = RegionFace("cl", {0.0f, 0.7f, 0.1f, 1.0f}, FACE_OPEN_SFX_PATH_NATURAL);
-    return info;
+    return Pictures().natural;
 }
 
 const DiceFaceInfoPtr& DiceControllerUtility::REGION_DARK_FACE_INFO() {
-    static const DiceFaceInfoPtr info = RegionFace("yn", {0.6f, 0.2f, 0.7f, 1.0f}, FACE_OPEN_SFX_PATH_DARK);
-    return info;
+    return Pictures().dark;
 }
 
 std::vector<DiceFaceInfoPtr>& DiceControllerUtility::TEST_DICE_FACE_INFO() {
-    static std::vector<DiceFaceInfoPtr> infos;
-    return infos;
+    return Pictures().tests;
 }
 
 void HeroIconViewer::OnCreate() {

@@ -54,7 +54,7 @@ public:
     /// nothing.
     void SetDiceFaceInfo(DiceFaceInfoPtr faceInfo);
     /// Gives back what the current picture holds and forgets it. The opening effect stays when `newInfo` has the
-    /// same effect path, as it is about to be shown again.
+    /// same effect path, as it is about to be shown again, and goes with the next call whose picture has another.
     void ReleaseCurDiceFaceInfo(const DiceFaceInfoPtr& newInfo);
     /// Shows or hides the opening effect, if there is one.
     void PlayFaceOpenSFX(bool isPlay);
@@ -116,7 +116,7 @@ struct DiceControllerUtility {
     static constexpr std::string_view FACE_OPEN_SFX_PATH_DARK =
         "Assets/InBundle/Battle/Sfx/lottery/ep_panel_lottery_05_purple.prefab";
 
-    // Each is one description for the whole run: a script that changes it changes it for every later user.
+    // Each is one description for the whole run: a script that changes it changes it for every later user of the run.
     [[nodiscard]] static const DiceFaceInfoPtr& REGION_CITY_FACE_INFO();
     [[nodiscard]] static const DiceFaceInfoPtr& REGION_TRIBE_FACE_INFO();
     [[nodiscard]] static const DiceFaceInfoPtr& REGION_NATURAL_FACE_INFO();

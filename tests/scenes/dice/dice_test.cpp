@@ -8,6 +8,7 @@
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/stage.h"
+#include "engine/loop/application.h"
 #include "engine/maths/random.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/widgets/button.h"
@@ -372,9 +373,18 @@ TEST_F(FacePictures, EachAssetIsHeldOnceWhateverIsAppliedAgainOrEdited) {
     face->_renderer->GetBlock(block);
     EXPECT_FALSE(block.GetTexture(MainTextureId())) << "without an albedo the material's own texture shows";
 
+    // Given back for a picture with the same effect that never comes, the effect stays until one with another.
+    face->ReleaseCurDiceFaceInfo(Info("", "Assets/Sfx/green.prefab"));
+    EXPECT_EQ(References("Assets/Heads/a_n.png"), 0);
+    EXPECT_EQ(References("Assets/Sfx/green.prefab"), 1);
+    face->SetDiceFaceInfo(Info("", "Assets/Sfx/blue.prefab"));
+    EXPECT_EQ(References("Assets/Sfx/green.prefab"), 0);
+    EXPECT_EQ(face->OpenSFX()->GetTransform()->Child(0)->Owner()->Name(), "Spark");
+    face->ReleaseCurDiceFaceInfo(Info("", "Assets/Sfx/blue.prefab"));
+
     DestroyNow(face->Owner());
     EXPECT_EQ(References("Assets/Heads/a_n.png"), 0);
-    EXPECT_EQ(References("Assets/Sfx/green.prefab"), 0);
+    EXPECT_EQ(References("Assets/Sfx/blue.prefab"), 0);
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
@@ -390,6 +400,24 @@ TEST_F(FacePictures, AMissingOrWrongAssetIsSkippedAndTheRestApplied) {
     face->ReleaseCurDiceFaceInfo(nullptr);
     EXPECT_EQ(References("Assets/Heads/b_d.png"), 0);
     EXPECT_EQ(References("Assets/Heads/a_n.png"), 0);
+}
+
+TEST_F(FacePictures, TheNextRunStartsFromTheReadyMadePicturesAndWithoutDebugLines) {
+    Lua lua{&Framework::RegisterCoreTypes, &RegisterScenesTypes};
+    lua.Run(R"(
+        local Utility = Gameplay.Character.Dice.DiceControllerUtility
+        Utility.REGION_CITY_FACE_INFO.color = "#ff0000"
+        Utility.REGION_DARK_FACE_INFO.albedoPath = ""
+        Utility.TEST_DICE_FACE_INFO = {Utility.GetDiceFaceInfo()}
+        Engine.DebugDraw.enabled = true
+    )");
+    ASSERT_THAT(DiceControllerUtility::REGION_CITY_FACE_INFO()->color, IsColor(kRed));
+    Application::Shutdown();
+    EXPECT_THAT(DiceControllerUtility::REGION_CITY_FACE_INFO()->color, IsColor({0.0f, 0.5f, 1.0f, 1.0f}));
+    EXPECT_EQ(DiceControllerUtility::REGION_DARK_FACE_INFO()->albedoPath,
+              "Assets/InBundle/UI/UIModel/Models/dice/HeroHead/dice_head_yn_d.tga");
+    EXPECT_THAT(DiceControllerUtility::TEST_DICE_FACE_INFO(), testing::IsEmpty());
+    EXPECT_FALSE(DebugDraw::IsEnabled());
 }
 
 TEST_F(FacePictures, AnOpeningShowsTheEffectsOfTheFacesThatAScriptNames) {
@@ -408,6 +436,10 @@ TEST_F(FacePictures, AnOpeningShowsTheEffectsOfTheFacesThatAScriptNames) {
         }
     }
     EXPECT_THAT(open, testing::ElementsAre(4, 9));
+    lua.Run("dice:ChangeState(Gameplay.Character.Dice.DICE_STATE_TYPE.OPENNING, {1, 1, 0})");
+    ASSERT_FALSE(dice->GetDiceFace(9)->OpenSFX()->IsActiveSelf()) << "an opening hides them first";
+    Step(75);
+    EXPECT_TRUE(dice->GetDiceFace(9)->OpenSFX()->IsActiveSelf()) << "an opening without a list keeps the last one";
     lua.Run("dice:ChangeState(Gameplay.Character.Dice.DICE_STATE_TYPE.OPENNING, {1, 1, 0, {}})");
     Step(75);
     EXPECT_FALSE(dice->GetDiceFace(4)->OpenSFX()->IsActiveSelf()) << "an empty list names no face";

@@ -60,6 +60,13 @@ local function open(page)
     kit.choiceRow(card, 312, "Body", typeChoices)
 
     local function tick(seconds)
+        -- Run with --debug-draw, the die shows its axes and the last face turned to you its own.
+        if Engine.DebugDraw.enabled then
+            dice:DrawSelectionLines()
+            if #pictured > 0 then
+                dice:GetDiceFace(pictured[#pictured]):DrawSelectionLines()
+            end
+        end
         local state = dice.curStateType
         status.text = "The die: " .. (STATE_NAMES[state] or "?")
         if turning and state == STATE.REDIRECTING then

@@ -79,7 +79,8 @@ void AddQuad(MeshData& data, const Camera& camera, Vector3 a, Vector3 b, Color c
 void DrawFor(Painter& painter) {
     State& state = TheState();
     const Handle<Camera> camera = Camera::Current();
-    if (!camera) {
+    // A render through a replacement shader makes depths, normals or shadows, which the lines have no part in.
+    if (!camera || painter.Replacement()) {
         return;
     }
     const Matrix4 view = camera->ViewMatrix();

@@ -34,7 +34,7 @@ struct KeptLines {
 void SetEnabled(bool enabled);
 
 /// Drawn in the renders of this frame (of the next, once the cameras have drawn) by the cameras that see `layer`, and
-/// then forgotten. Nothing while debug drawing is off.
+/// then forgotten; not in a render through a replacement shader. Nothing while debug drawing is off.
 void Draw(const Line& line, int layer = 0);
 void Draw(std::span<const Line> lines, int layer = 0);
 

@@ -369,6 +369,23 @@ TEST_F(Drawing, DebugLinesShowOverTheSceneTwoPixelsWideForTheirFrameOrWhileKept)
     DebugDraw::Draw(across, 20);
     EXPECT_EQ(CountPixels(screen.Frame(), kRed), 0) << "only cameras that see its layer draw it";
     camera->cullingMask = -1;
+    // A second camera that renders inside the first one's render, into a texture.
+    kept->lines.clear();
+    const auto inner = Place<Camera>({0.0f, 0.0f, -10.0f});
+    inner->SetEnabled(false);
+    inner->CopyFrom(*camera);
+    inner->target = Create<RenderTexture>(64, 64);
+    Handle<Shader> replacement;
+    const Base::Action<Handle<Camera>> renderInner = [&](Handle<Camera>) { inner->RenderWithShader(replacement); };
+    camera->onPostRender += renderInner;
+    for (const bool replaced : {false, true}) {
+        replacement = replaced ? Shader::Find(Shaders::kUnlit) : nullptr;
+        DebugDraw::Draw(across);
+        EXPECT_EQ(CountPixels(screen.Frame(), kRed), 2 * 48);
+        EXPECT_EQ(CountPixels(inner->target->Read(), kRed), replaced ? 0 : 2 * 48)
+            << "a render through a replacement shader draws none";
+    }
+    camera->onPostRender -= renderInner;
 
     // In perspective it keeps its width at any distance, and what lies behind the camera is cut off.
     camera->orthographic = false;

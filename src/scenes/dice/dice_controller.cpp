@@ -298,6 +298,9 @@ public:
         if (!_targetFace || !putIn) {
             Base::LogError("DiceController: turning a face needs the face and whether it goes in, not ({}, {})",
                            StateArgument::At(objs, 0).TypeName(), StateArgument::At(objs, 1).TypeName());
+            // Without both the turn only waits its second out.
+            _targetFace = nullptr;
+            _faceInfo = nullptr;
         }
     }
 

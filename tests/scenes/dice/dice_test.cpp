@@ -224,9 +224,15 @@ TEST_F(Die, RedirectingTurnsTheChosenFaceToTheViewerWithItsNewPicture) {
     Run(0.1f);
     EXPECT_EQ(dice->CurrentStateType(), IDLE);
 
-    dice->ChangeState(REDIRECTING, {Base::ToValue(face)});
+    const auto other = dice->GetDiceFace(2);
+    const Quaternion before = dice->GetTransform()->Rotation();
+    dice->ChangeState(REDIRECTING, {Base::ToValue(other), Value(), Base::ToValue(info)});
     EXPECT_EQ(log.Count("turning a face needs the face and whether it goes in"), 1);
-    Run(1.05f);
+    Run(0.5f);
+    EXPECT_TRUE(Approximately(dice->GetTransform()->Rotation(), before)) << "without whether it goes in, no turn";
+    EXPECT_NE(other->CurrentInfo(), info);
+    EXPECT_THAT(ActiveIndices(dice->faceInOutSFX), testing::IsEmpty());
+    Run(0.55f);
     EXPECT_EQ(dice->CurrentStateType(), IDLE);
 }
 

@@ -7,6 +7,7 @@ return {
     "panels",
     "duel",
     "character",
+    "dice",
     "materials",
     "chat",
     "scenes",

@@ -41,6 +41,8 @@ struct RunOptions {
     /// A script of input to replay; empty for none.
     std::string input;
     Base::LogLevel logLevel = Base::LogLevel::Info;
+    /// Whether the cameras draw the lines that code asks for to show what has no picture.
+    bool debugDraw = false;
 };
 
 /// Loads the application's boot scene and runs frames until it quits, the frames are up, or a signal ends it.

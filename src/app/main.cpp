@@ -31,6 +31,7 @@ void AddRun(CLI::App& program, App::RunOptions& options) {
     run.add_option("--sdk", options.sdk, "The Java classes of the platform SDKs")->type_name("CLASSPATH");
     run.add_flag("--headless", options.headless, "Open no window and play no sound");
     run.add_option("--size", options.size, "The screen's width and height")->delimiter('x')->type_name("WxH");
+    run.add_flag("--debug-draw", options.debugDraw, "Draw the debug lines that scripts and components ask for");
     run.add_option("--screenshot", options.screenshot, "Save the last frame as a PNG")->type_name("FILE");
     const std::map<std::string, Base::LogLevel> levels{{"error", Base::LogLevel::Error},
                                                        {"warning", Base::LogLevel::Warning},

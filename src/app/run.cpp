@@ -8,6 +8,7 @@
 #include "base/log.h"
 #include "engine/assets/scene_loader.h"
 #include "engine/audio/sound_device.h"
+#include "engine/graphics/debug_draw.h"
 #include "engine/graphics/device.h"
 #include "engine/graphics/screen.h"
 #include "engine/host/app_info.h"
@@ -84,6 +85,7 @@ int Run(const RunOptions& options) {
         Engine::SoundDevice::SetOutput(Engine::SoundDevice::Output::Speakers);
     }
     QuitOnSignals();
+    Engine::DebugDraw::SetEnabled(options.debugDraw);
     if (!Engine::Device::HasWindow()) {
         // Nobody is there to see that the game has not started, and close it.
         Ilvo::Launcher::OnLaunchFailed() += [] { Engine::Application::Quit(EXIT_FAILURE); };

@@ -4,6 +4,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/camera_rig.h"
 #include "engine/graphics/command_list.h"
+#include "engine/graphics/debug_draw.h"
 #include "engine/graphics/detail_group.h"
 #include "engine/graphics/device.h"
 #include "engine/graphics/importers.h"
@@ -56,6 +57,23 @@ void RegisterScreen(Base::TypeRegistry& types) {
         .StaticProperty("hasWindow", &Device::HasWindow)
         .StaticProperty("drawCount", &Painter::DrawCount)
         .Static("HasExtension", &Device::HasExtension);
+
+    types.Record<DebugDraw::Line>("Engine.DebugLine")
+        .Doc("A straight line in the world, in one colour, for `Engine.DebugDraw`.")
+        .Field("from", &DebugDraw::Line::from)
+        .Field("to", &DebugDraw::Line::to)
+        .Field("color", &DebugDraw::Line::color);
+    types.Namespace("Engine.DebugDraw")
+        .Doc("Lines that the cameras draw over the scene for one frame, while debug drawing is on.")
+        .StaticProperty("enabled", &DebugDraw::IsEnabled, &DebugDraw::SetEnabled)
+        .DocMember("Off at the start of a run unless it is run with --debug-draw.")
+        .Static("DrawLine",
+                [](Vector3 from, Vector3 to, Color color, int layer) {
+                    DebugDraw::Draw({from, to, color}, layer);
+                },
+                {Base::ToValue(kWhite), 0})
+        .Names({"from", "to", "color", "layer"})
+        .DocMember("Drawn in this frame by the cameras that see the layer; nothing while debug drawing is off.");
 }
 
 void RegisterRenderers(Base::TypeRegistry& types) {

@@ -52,6 +52,7 @@ public:
     /// Draws that follow use it in place of their material's shader, with the material's values and keywords; null
     /// brings back their own. A blit keeps its own.
     void SetReplacement(Handle<Shader> shader) { m_replacement = shader; }
+    [[nodiscard]] Handle<Shader> Replacement() const { return m_replacement; }
 
     /// Within the viewport. The stencil is cleared with the depth.
     void Clear(std::optional<Color> color, bool depth = true);

@@ -1,3 +1,4 @@
+#include "engine/graphics/debug_draw.h"
 #include "engine/graphics/device.h"
 #include "engine/graphics/frame_rendering.h"
 #include "engine/graphics/instanced_draw.h"
@@ -340,6 +341,69 @@ void main() {
 
     const std::vector<Matrix4> tooMany(kMaxInstances + 1, Matrix4(1.0f));
     EXPECT_THROW(DrawMeshInstanced(Mesh::Quad(), 0, material, tooMany, 20), std::length_error);
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+TEST_F(Drawing, DebugLinesShowOverTheSceneTwoPixelsWideForTheirFrameOrWhileKept) {
+    Show(Mesh::Cube(), Paint(kBlue), {0.0f, 0.0f, -5.0f})->GetTransform()->SetLocalScale(Vector3(8.0f));
+    const DebugDraw::Line across{{-1.5f, 0.0f, 0.0f}, {1.5f, 0.0f, 0.0f}, kRed};
+    DebugDraw::Draw(across);
+    EXPECT_EQ(CountPixels(screen.Frame(), kRed), 0) << "off until it is switched on";
+
+    DebugDraw::SetEnabled(true);
+    DebugDraw::Draw(across);
+    EXPECT_EQ(AreaOf(screen.Frame(), kRed), (Rect{8, 31, 48, 2})) << "over the cube that stands in front of it";
+    EXPECT_EQ(CountPixels(screen.Frame(), kRed), 0) << "for one frame";
+
+    auto kept = DebugDraw::Keep({{{1.0f, -1.5f, 0.0f}, {1.0f, 1.5f, 0.0f}, kGreen}});
+    for (int frame = 0; frame < 2; ++frame) {
+        EXPECT_EQ(AreaOf(screen.Frame(), kGreen), (Rect{47, 8, 2, 48})) << "in every frame while it is kept";
+    }
+    kept->lines.push_back(across);
+    kept->lines.back().color = kWhite;
+    const Image both = screen.Frame();
+    EXPECT_EQ(CountPixels(both, kWhite), 48 * 2) << "with the lines it has now, the later over the earlier";
+    EXPECT_EQ(CountPixels(both, kGreen), 48 * 2 - 2 * 2);
+
+    camera->cullingMask = 1;
+    DebugDraw::Draw(across, 20);
+    EXPECT_EQ(CountPixels(screen.Frame(), kRed), 0) << "only cameras that see its layer draw it";
+    camera->cullingMask = -1;
+    // A second camera that renders inside the first one's render, into a texture.
+    kept->lines.clear();
+    const auto inner = Place<Camera>({0.0f, 0.0f, -10.0f});
+    inner->SetEnabled(false);
+    inner->CopyFrom(*camera);
+    inner->target = Create<RenderTexture>(64, 64);
+    Handle<Shader> replacement;
+    const Base::Action<Handle<Camera>> renderInner = [&](Handle<Camera>) { inner->RenderWithShader(replacement); };
+    camera->onPostRender += renderInner;
+    for (const bool replaced : {false, true}) {
+        replacement = replaced ? Shader::Find(Shaders::kUnlit) : nullptr;
+        DebugDraw::Draw(across);
+        EXPECT_EQ(CountPixels(screen.Frame(), kRed), 2 * 48);
+        EXPECT_EQ(CountPixels(inner->target->Read(), kRed), replaced ? 0 : 2 * 48)
+            << "a render through a replacement shader draws none";
+    }
+    camera->onPostRender -= renderInner;
+
+    // In perspective it keeps its width at any distance, and what lies behind the camera is cut off.
+    camera->orthographic = false;
+    kept->lines = {{{-1.0f, 0.5f, 0.0f}, {1.0f, 0.5f, 0.0f}, kRed},
+                   {{-1.0f, -3.0f, 30.0f}, {1.0f, -3.0f, 30.0f}, kGreen}};
+    const Image picture = screen.Frame();
+    KeepPicture(picture, "debug_lines");
+    EXPECT_EQ(AreaOf(picture, kRed).height, 2.0f);
+    EXPECT_EQ(AreaOf(picture, kGreen).height, 2.0f);
+    EXPECT_LT(AreaOf(picture, kGreen).width, AreaOf(picture, kRed).width / 3.0f);
+    kept->lines = {{{0.0f, -0.5f, -30.0f}, {0.0f, -0.5f, 30.0f}, kRed},
+                   {{0.0f, 0.0f, -20.0f}, {0.0f, 1.0f, -30.0f}, kGreen}};
+    const Image clipped = screen.Frame();
+    EXPECT_GT(CountPixels(clipped, kRed), 10) << "the part in front of the camera";
+    EXPECT_EQ(CountPixels(clipped, kGreen), 0) << "wholly behind it";
+
+    kept.reset();
+    EXPECT_EQ(CountPixels(screen.Frame(), kRed), 0) << "no longer kept";
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/maths/maths.h"
+
+/// Lines that the cameras draw over the scene, to show what has no picture of its own: an object's axes, a ray, the
+/// reach of a collider. They are drawn only while debug drawing is switched on (`torvik run --debug-draw`, or a
+/// script); otherwise asking for one costs a test of a flag. A line is the one primitive: other shapes are made of
+/// lines. Main thread only.
+namespace Engine::DebugDraw {
+
+/// A straight line in the world. It is `kWidth` pixels wide at any distance, and the scene does not hide it.
+struct Line {
+    Vector3 from{};
+    Vector3 to{};
+    Color color = kWhite;
+};
+using Lines = std::vector<Line>;
+
+inline constexpr float kWidth = 2.0f;
+
+/// Lines that the cameras draw in every frame for as long as someone keeps the set. They may be changed meanwhile.
+struct KeptLines {
+    Lines lines;
+    /// Drawn by the cameras that see this layer.
+    int layer = 0;
+};
+
+/// Off at the start of a run, and again after its shutdown.
+[[nodiscard]] bool IsEnabled();
+void SetEnabled(bool enabled);
+
+/// Drawn in the renders of this frame (of the next, once the cameras have drawn) by the cameras that see `layer`, and
+/// then forgotten; not in a render through a replacement shader. Nothing while debug drawing is off.
+void Draw(const Line& line, int layer = 0);
+void Draw(std::span<const Line> lines, int layer = 0);
+
+/// Drawn in every frame while the returned set is kept and debug drawing is on.
+[[nodiscard]] std::shared_ptr<KeptLines> Keep(Lines lines, int layer = 0);
+
+}  // namespace Engine::DebugDraw

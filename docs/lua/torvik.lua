@@ -9915,6 +9915,18 @@ function Gameplay.Character.Dice.DiceFace.DiceFaceInfo.New() end
 ---@field onClick function?
 Gameplay.Character.Dice.HeroIconViewer = {}
 
+---A timeline clip that tells the scripts a hero's show-case has ended, and may change how fast the photostudio follows its profile until the timeline stops.
+---@class Gameplay.Character.HeroShowEndAsset : Engine.ClipAsset
+---@field changePhotostudioLerpSpeed boolean
+---@field photostudioLerpSpeed number
+Gameplay.Character.HeroShowEndAsset = {}
+
+---What a show-end clip runs: "HERO_SHOW_TIMELINE_END" each time it starts, and the photostudio's default speed once the graph stops.
+---@class Gameplay.Character.HeroShowEndBehavior : Engine.ClipBehaviour
+---@field changePhotostudioLerpSpeed boolean
+---@field photostudioLerpSpeed number
+Gameplay.Character.HeroShowEndBehavior = {}
+
 ---The names of the game's states.
 ---@class Gameplay.E_Game_State
 ---@field INITIALIZE string Read-only.
@@ -10041,6 +10053,89 @@ function Gameplay.GP_Prefs:SetCustomInt(arg1, arg2, arg3, arg4) end
 ---@param arg4? boolean Default false.
 function Gameplay.GP_Prefs:SetCustomString(arg1, arg2, arg3, arg4) end
 
+---@class Gameplay.MainStage
+Gameplay.MainStage = {}
+
+---Marks a chapter's object; it does nothing.
+---@class Gameplay.MainStage.Chapter : Engine.Component
+Gameplay.MainStage.Chapter = {}
+
+---Draws the current chapter through its camera into a 1024 x 512 texture of its own, which it gives back when disabled.
+---@class Gameplay.MainStage.ChapterPlayer : Engine.Component
+---@field cam Engine.Camera?
+---@field canvas Engine.Ui.Canvas? Put behind the rest of the interface on the first frame.
+---@field animator Engine.AnimationController?
+Gameplay.MainStage.ChapterPlayer = {}
+
+---Holds a playing timeline where it stands, without stopping it.
+---@param director Engine.Director?
+function Gameplay.MainStage.ChapterPlayer.PauseDirector(director) end
+
+---The chapter's picture, borrowed while there is none; the camera draws into it.
+---@return Engine.RenderTexture?
+function Gameplay.MainStage.ChapterPlayer:GetRT() end
+
+---Plays a hero's cut-scene with its object's director from the start of a numbered stage, and switches the rig camera that films it.
+---@class Gameplay.MainStage.HeroPlayer : Engine.Component
+---@field _virtual_camera Engine.CameraMount?
+---@field VirtualCamera Engine.CameraMount? Read-only.
+---@field _playable_director Engine.Director?
+---@field Playable Engine.Director? Read-only.
+---@field oriTimeList number[] Each stage's start as authored: the director time that PlayInStage goes to.
+---@field adapterOriTimeList number[] Each start read as seconds and sixtieths after the point (2.30 is 2.5), for the scripts.
+---@field _audioSources (Engine.SoundSource?)[]
+---@field _audioSourceVolumes number[]
+Gameplay.MainStage.HeroPlayer = {}
+
+---Appends each stage start, read as seconds and sixtieths, to adapterOriTimeList.
+function Gameplay.MainStage.HeroPlayer:AdapterTimeRange() end
+
+function Gameplay.MainStage.HeroPlayer:InitAllAudioSource() end
+
+---Plays from the start of a stage, counted from 0, as oriTimeList has it; another number is logged as an error.
+---@param stage integer
+function Gameplay.MainStage.HeroPlayer:PlayInStage(stage) end
+
+---Each sound source at its given volume times the "Voice" scale ("vox" in its object's name) or the "Effect" scale.
+function Gameplay.MainStage.HeroPlayer:SetAllAudioSourcesDefaultVolume() end
+
+---@param active boolean
+function Gameplay.MainStage.HeroPlayer:SetCameraEnable(active) end
+
+function Gameplay.MainStage.HeroPlayer:StopPlayable() end
+
+---The story screen's book, whose cover material shows the chapter's picture.
+---@class Gameplay.MainStage.MainStageBook : Engine.Component
+---@field coverLRenderer Engine.Renderer?
+---@field mainUI Engine.Transform?
+---@field leftUI Engine.Transform?
+---@field rightUI Engine.Transform?
+---@field _coverMaterial Engine.Material? The cover renderer's shared material, unless one is set.
+---@field MAIN_TEX_ID integer Read-only.
+Gameplay.MainStage.MainStageBook = {}
+
+function Gameplay.MainStage.MainStageBook:CheckMaterial() end
+
+---Sets "_MainTex" of the shared cover material, which every renderer that uses it shows.
+---@param tex Engine.Texture?
+function Gameplay.MainStage.MainStageBook:SetCoverTexture(tex) end
+
+---The story screen's root, made from a template and destroyed by the scripts; while enabled, the book's cover shows the chapter.
+---@class Gameplay.MainStage.MainStageRoot : Engine.Component
+---@field book Gameplay.MainStage.MainStageBook?
+---@field player Gameplay.MainStage.ChapterPlayer?
+Gameplay.MainStage.MainStageRoot = {}
+
+---A placed copy of the template at `path`, or nil with the reference given back.
+---@param path string
+---@return Gameplay.MainStage.MainStageRoot?
+function Gameplay.MainStage.MainStageRoot.CreateMainStageRoot(path) end
+
+---Destroys the root's object at once, and gives back one reference of `path`.
+---@param path string
+---@param mainStageRoot Gameplay.MainStage.MainStageRoot?
+function Gameplay.MainStage.MainStageRoot.DestroyMainStageRoot(path, mainStageRoot) end
+
 ---Helpers for the yaw and pitch of rotations.
 ---@class Gameplay.QuatTools
 Gameplay.QuatTools = {}
@@ -10135,6 +10230,62 @@ function Gameplay.QuatTools.SphericalBlend(arg1, arg2) end
 ---@return number
 ---@overload fun(arg1: Engine.Vector3|table): Engine.Vector3
 function Gameplay.QuatTools.ToBiPolar(arg1) end
+
+---@class Gameplay.TimelineCustom
+Gameplay.TimelineCustom = {}
+
+---How an animation-parameter clip means to drive its controller; carried, but nothing reads it.
+---@enum Gameplay.TimelineCustom.AniPlayType
+Gameplay.TimelineCustom.AniPlayType = {
+    ParamPlay = 0,
+    StatePlay = 1,
+}
+
+---A timeline clip that sets up to two boolean parameters of an animation controller as it starts.
+---@class Gameplay.TimelineCustom.AniStateCtrlAsset : Engine.ClipAsset
+---@field curPlayType Gameplay.TimelineCustom.AniPlayType
+---@field animator Engine.ExposedReference The name that the director binds to the controller.
+---@field targetParam1 string
+---@field targetParamValue1 boolean
+---@field targetParam2 string
+---@field targetParamValue2 boolean
+Gameplay.TimelineCustom.AniStateCtrlAsset = {}
+
+---What an animation-parameter clip runs: the parameters whose names are not empty, each time it starts.
+---@class Gameplay.TimelineCustom.AniStateCtrlBehavior : Engine.ClipBehaviour
+---@field curPlayType Gameplay.TimelineCustom.AniPlayType
+---@field animator Engine.AnimationController?
+---@field targetParam1 string
+---@field targetParamValue1 boolean
+---@field targetParam2 string
+---@field targetParamValue2 boolean
+Gameplay.TimelineCustom.AniStateCtrlBehavior = {}
+
+---A clip behaviour whose play callbacks take turns entering and leaving the clip, so that a director resuming inside it does not enter it twice.
+---@class Gameplay.TimelineCustom.PlayableBehaviorBase : Engine.ClipBehaviour
+---@field onEnter boolean Whether the last play callback entered the clip.
+Gameplay.TimelineCustom.PlayableBehaviorBase = {}
+
+---What a signal clip runs: as it enters, the pause if it asks for one, then the event.
+---@class Gameplay.TimelineCustom.SignalBehavior : Gameplay.TimelineCustom.PlayableBehaviorBase
+---@field curType Gameplay.TimelineCustom.SignalType
+---@field msgName string
+---@field msgParam string
+Gameplay.TimelineCustom.SignalBehavior = {}
+
+---What a signal clip does besides sending its event: nothing more, or pause its director.
+---@enum Gameplay.TimelineCustom.SignalType
+Gameplay.TimelineCustom.SignalType = {
+    None = 1,
+    Pause = 2,
+}
+
+---A timeline clip that sends a game event to the scripts, and with Pause holds its director until they resume it.
+---@class Gameplay.TimelineCustom.SingleAsset : Engine.ClipAsset
+---@field curType Gameplay.TimelineCustom.SignalType
+---@field msgName string
+---@field msgParam string The event's one argument.
+Gameplay.TimelineCustom.SingleAsset = {}
 
 ---Something that fills itself from a data row.
 ---@class IDataPoolElement

@@ -19,6 +19,7 @@ return {
     "reflections",
     "bonechains",
     "cameras",
+    "tower",
     "tools",
     "meshes",
     "weather",

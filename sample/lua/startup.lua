@@ -2,8 +2,16 @@
 
 -- Native code reads the game's data tables through these functions.
 local actors = require "data.actors"
-local function allActors() return actors end
-g_game = {datapool = {actor = function(id) return actors[id] end, actor_all = allActors, actor_list = allActors}}
+local tower = require "data.kingstower"
+local function queries(rows)
+    local function all() return rows end
+    return function(id) return rows[id] end, all, all
+end
+g_game = {datapool = {}}
+for name, rows in pairs {actor = actors, kingstower_group = tower.groups, kingstower = tower.floors} do
+    local pool = g_game.datapool
+    pool[name], pool[name .. "_all"], pool[name .. "_list"] = queries(rows)
+end
 
 -- The game object loads the settings, and from now on ticks the network, the effects and the audio.
 Gameplay.CGame.CreateInstance()

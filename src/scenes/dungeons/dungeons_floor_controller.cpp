@@ -12,6 +12,8 @@
 #include "engine/scene/cloning.h"
 #include "engine/scene/scene_object.h"
 #include "resources/manager/resource_manager.h"
+#include "scenes/character/character_root.h"
+#include "scenes/character/character_ui_model_mgr.h"
 #include "script/data/data_pool_proxy.h"
 
 namespace Gameplay::Dungeons {
@@ -172,7 +174,32 @@ void DungeonsFloorController::Init(int group_, const std::string& path_, int fla
     ReadFloors();
 }
 
-void DungeonsFloorController::MakeFloorObjects(int /*flagCharacterRootID*/, const std::string& /*flagName*/) {
+namespace {
+
+/// A copy of the child `flagName` of the character root `rootID` on the flag holder of `object`, if there are both.
+void CopyFlag(const DungeonsFloorObject& object, int rootID, const std::string& flagName) {
+    if (rootID == 0 || flagName.empty() || !object.flag) {
+        return;
+    }
+    const Handle<Character::CharacterRoot> root = Character::CCharacterUIModelMgr::Instance().GetCharacterRoot(rootID);
+    if (!root) {
+        Base::LogWarning("DungeonsFloorController.Init: there is no character root {} for the flag \"{}\"", rootID,
+                         flagName);
+        return;
+    }
+    const Handle<Engine::Transform> found = root->GetTransform()->Find(flagName);
+    if (!found || found == root->GetTransform()) {
+        Base::LogWarning("DungeonsFloorController.Init: the character root {} has no child \"{}\"", rootID, flagName);
+        return;
+    }
+    const Handle<Engine::SceneObject> copy = Engine::Clone(*found->Owner(), object.flag->GetTransform(), false);
+    copy->GetTransform()->SetLocalScale({1.0f, 1.0f, 1.0f});
+    copy->SetActive(true);
+}
+
+}  // namespace
+
+void DungeonsFloorController::MakeFloorObjects(int flagCharacterRootID, const std::string& flagName) {
     const Handle<DungeonsFloorObject> first = originalFloor;
     if (!first) {
         Base::LogError("DungeonsFloorController.Init: the tower \"{}\" has no originalFloor", path);
@@ -181,6 +208,7 @@ void DungeonsFloorController::MakeFloorObjects(int /*flagCharacterRootID*/, cons
     if (maxDisplayedFloorNum < 1) {
         return;
     }
+    CopyFlag(*first, flagCharacterRootID, flagName);
     _floorObjects.push_back(first);
     const Handle<Engine::Transform> parent = first->GetTransform()->Parent();
     for (int copy = 1; copy < maxDisplayedFloorNum; ++copy) {

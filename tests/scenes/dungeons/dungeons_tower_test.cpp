@@ -15,6 +15,7 @@
 #include "rendering/lights/realtime_light.h"
 #include "rendering/rendering_types.h"
 #include "resources/manager/resource_manager.h"
+#include "scenes/character/character_root.h"
 #include "scenes/dungeons/dungeons_floor_controller.h"
 #include "scenes/scenes_types.h"
 #include "script/script_host.h"
@@ -72,7 +73,7 @@ protected:
             });
     }
 
-    Handle<DungeonsFloorController> Build(int group, int objects = 5) {
+    Handle<DungeonsFloorController> Build(int group, int objects = 5, int flagRoot = 0, const std::string& flag = "") {
         const auto root = Engine::Create<SceneObject>("Tower", nullptr);
         const auto floor = Engine::Create<SceneObject>("Floor", nullptr);
         floor->GetTransform()->SetParent(root->GetTransform(), false);
@@ -98,11 +99,12 @@ protected:
         info->stageInfoBtn = Part(info->Owner(), "Stage")->AddComponent<Engine::Ui::Button>();
         object->towerStageInfo = info;
         object->fireL = Part(floor, "FireL");
+        object->flag = Part(floor, "Pole");
         const auto tower = root->AddComponent<DungeonsFloorController>();
         tower->originalFloor = object;
         tower->maxDisplayedFloorNum = objects;
         root->MoveToScene(*Engine::Scene::Active());
-        tower->Init(group, "Assets/Dungeons/tower.prefab", 0, "");
+        tower->Init(group, "Assets/Dungeons/tower.prefab", flagRoot, flag);
         return tower;
     }
 
@@ -205,6 +207,31 @@ TEST_F(Tower, MissingRowsLeaveTheGroundAndNothingRunsBeforeInit) {
     Engine::StepFrame(kFrame);
     EXPECT_EQ(uninitialised->RootHeight(), -50.0f);
     EXPECT_EQ(uninitialised->curStateType(), 1);
+}
+
+TEST_F(Tower, EveryFloorObjectCarriesACopyOfTheCharacterRootsFlag) {
+    const auto root = Engine::Create<SceneObject>("Keep", nullptr);
+    root->AddComponent<Character::CharacterRoot>()->ID = 901;
+    const auto banner = Part(root, "Banner");
+    banner->GetTransform()->SetLocalPosition({0.3f, 0.2f, 0.0f});
+    banner->GetTransform()->SetLocalScale({4.0f, 4.0f, 4.0f});
+    banner->SetActive(false);
+    root->MoveToScene(*Engine::Scene::Active());
+
+    const auto tower = Build(1, 3, 901, "Banner");
+    for (const auto& object : tower->floorObjects()) {
+        const auto copy = object->flag->GetTransform()->Find("Banner(Copy)");
+        ASSERT_TRUE(copy);
+        EXPECT_EQ(copy->LocalPosition(), (Engine::Vector3{0.3f, 0.2f, 0.0f}));
+        EXPECT_EQ(copy->LocalScale(), (Engine::Vector3{1.0f, 1.0f, 1.0f}));
+        EXPECT_TRUE(copy->Owner()->IsActiveSelf());
+    }
+    EXPECT_EQ(tower->floorObjects()[0]->flag->GetTransform()->ChildCount(), 1);
+
+    Build(1, 1, 902, "Banner");
+    Build(1, 1, 901, "Pennant");
+    EXPECT_EQ(log.Count("there is no character root 902 for the flag \"Banner\""), 1);
+    EXPECT_EQ(log.Count("the character root 901 has no child \"Pennant\""), 1);
 }
 
 TEST_F(Tower, ADragMovesWithTheFingerCoastsAndStopsAtTheLimit) {

@@ -1,5 +1,6 @@
 #include "scenes/dungeons/dungeons_types.h"
 
+#include "base/convert.h"
 #include "base/type_registry.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/widgets/button.h"
@@ -28,7 +29,13 @@ void RegisterController(Base::TypeRegistry& types) {
         .Static("CreateTower", &Self::CreateTower)
         .Names({"group", "path", "flagCharacterRootID", "flagName"})
         .DocMember("Loads the template at `path`, makes a copy and initialises it; nil if it does not load.")
-        .Static("DestroyTower", &Self::DestroyTower)
+        .Static("DestroyTower",
+                [](const Base::Value& controller) {
+                    // A tower destroyed already is as good as none.
+                    if (!controller.IsDestroyed()) {
+                        Self::DestroyTower(Base::FromValue<Engine::Handle<Self>>(controller));
+                    }
+                })
         .Names({"controller"})
         .DocMember("Destroys the tower at once and gives back its template.")
         .Method("Init", &Self::Init)

@@ -380,3 +380,61 @@ TEST_F(Tower, HooksMayDestroyTheTowerAndKeptFloorsStayHarmless) {
 
 }  // namespace
 }  // namespace Gameplay::Dungeons
+
+namespace Gameplay::Dungeons {
+namespace {
+
+constexpr std::string_view kTemplate = R"({"components": [
+    {"class": "Gameplay.Dungeons.DungeonsFloorController", "maxDisplayedFloorNum": 3, "originalFloor": "#Floor"}],
+    "children": [{"name": "Floor", "components": [
+        {"class": "Gameplay.Dungeons.DungeonsFloorObject", "towerBadge": "#Badge", "towerHeroes": ["#Hero"]}],
+        "children": [{"name": "Badge", "components": [{"class": "Gameplay.Dungeons.TowerBadge"}]},
+                     {"name": "Hero", "components": [{"class": "Gameplay.Dungeons.TowerHero"}]}]}]})";
+
+/// The references that the resource manager holds on `path`.
+int References(const std::string& path) {
+    const auto probe = Ilvo::ResourceManager::Instance().TryLoad(path, Base::TypeOf<SceneObject>());
+    if (!probe) {
+        return -1;
+    }
+    const int count = probe->count - 1;
+    probe->Release();
+    return count;
+}
+
+TEST_F(Tower, ScriptsCreateTowersFillThemThroughHooksAndDestroyThem) {
+    scripts.Install({{"Assets/Dungeons/tower.prefab", std::string(kTemplate)}, {"Assets/Dungeons/notes.txt", "x"}});
+    scripts.Run(R"(
+        local Tower = Gameplay.Dungeons.DungeonsFloorController
+        assert(Tower.CreateTower(1, "Assets/Dungeons/missing.prefab", 0, "") == nil)
+        assert(Tower.CreateTower(1, "Assets/Dungeons/notes.txt", 0, "") == nil)
+        tower = Tower.CreateTower(1, "Assets/Dungeons/tower.prefab", 0, "")
+        assert(#tower.floorObjects == 3 and tower.floorObjects[3].towerHeroes[1], "the copies keep their references")
+        tower.dungeonsCommunicator = {badges = {}}
+        tower.refreshBadge = function(counts, floor, object, owner)
+            assert(owner == tower and object == floor.attachObj)
+            counts.badges[#counts.badges + 1] = floor.floorIndex
+        end
+        tower:ChangeFightingFloor(20)
+        tower:Retarget(true)
+        tower:RefreshBadge()
+        badges = tower.dungeonsCommunicator.badges
+        kept = tower:GetFloor(20)
+        tower:ChangeState(Gameplay.Dungeons.DUNGEONS_STATE_TYPE.CHANGE_FLOOR, {20, 21.0})
+        assert(tower.curStateType == 3, "script numbers of any kind")
+    )");
+    EXPECT_EQ(log.Count("\"Assets/Dungeons/notes.txt\" is no tower template"), 1);
+    EXPECT_EQ(References("Assets/Dungeons/notes.txt"), 0) << "a wrong asset is given back";
+    EXPECT_EQ(References("Assets/Dungeons/tower.prefab"), 1);
+    EXPECT_EQ(scripts.Run<std::string>("return table.concat(badges, ' ')"), "19 20 21");
+
+    scripts.Run(R"(
+        Gameplay.Dungeons.DungeonsFloorController.DestroyTower(tower)
+        Gameplay.Dungeons.DungeonsFloorController.DestroyTower(tower)
+        assert(kept.controller == nil and kept.attachObj == nil and kept.floorIndex == 20)
+    )");
+    EXPECT_EQ(References("Assets/Dungeons/tower.prefab"), 0);
+}
+
+}  // namespace
+}  // namespace Gameplay::Dungeons

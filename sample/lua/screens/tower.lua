@@ -51,9 +51,10 @@ local function open(page)
             row and row.guard or "Gate"
         object:Set3DHeroImageColor(number < fight() and CLEARED or FRESH)
         object:SetFireActive(number >= fight())
-        -- The keep on the ground has no guards; every floor below has two, and the rings they stand in.
+        -- The keep on the ground has no guards. Every floor below has two, and the rings they stand in; once the
+        -- floor is cleared only their pictures stay, greyed.
         for _, hero in ipairs(object.towerHeroes) do
-            hero.heroModel.owner:SetActive(number > 0)
+            hero.heroModel.owner:SetActive(number >= fight())
             hero.towerHero3D.owner:SetActive(number > 0)
         end
         for _, ring in ipairs(object.towerChessSFXs) do ring.owner:SetActive(number > 0) end

@@ -57,7 +57,8 @@ void RegisterController(Base::TypeRegistry& types) {
         .Method("Retarget", &Self::Retarget, {false})
         .Names({"immediately"})
         .DocMember("Stops and focuses the floor being fought at once.")
-        .Method("GetFloor", &Self::GetFloor)
+        .Method("GetFloor",
+                [](const Self& self, int index) { return Base::Nullable<DungeonsFloor>(self.GetFloor(index)); })
         .Names({"index"})
         .DocMember("The floor of that number, from 1 to the top, or nil.")
         .ReadOnly("curStateType", &Self::curStateType)
@@ -161,7 +162,7 @@ void RegisterFloors(Base::TypeRegistry& types) {
         .Names({"color"})
         .Method("OnClickStageInfo", &Object::OnClickStageInfo)
         .Method("OnClickStageInfoPlayerHead", &Object::OnClickStageInfoPlayerHead)
-        .ReadOnly("owner", &Object::owner)
+        .ReadOnly("owner", [](const Object& self) { return Base::Nullable<DungeonsFloor>(self.owner()); })
         .DocMember("The floor that the object is lent to, or nil.")
         .ReadOnly("_initLightIntensityL", &Object::initLightIntensityL)
         .ReadOnly("_initLightIntensityR", &Object::initLightIntensityR)

@@ -182,6 +182,23 @@ TEST_F(CharacterModels, ClosedModelsComeBackFromTheirPoolAndTheLeastRecentlyUsed
     EXPECT_EQ(manager.ParkedCount(), 5);
 }
 
+TEST_F(CharacterModels, ACallbackThatClosesModelsInsideTheTickLeavesTheOthersGoingOn) {
+    const UIModelPtr first = manager.OpenUIModel(1, nullptr, 1, false, 1.0f);
+    const UIModelPtr second = manager.OpenUIModel(2, nullptr, 1, false, 1.0f);
+    const UIModelPtr third = manager.OpenUIModel(3, nullptr, 1, false, 1.0f);
+    first->OnResLoaded = [&](const UIModelPtr& model) {
+        manager.CloseUIModel(model, true);
+        manager.CloseUIModel(second, false);
+    };
+    Step(4);
+    EXPECT_TRUE(first->isReleased());
+    EXPECT_FALSE(first->IsLoaded());
+    EXPECT_TRUE(second->IsLoaded()) << "it finished loading in its pool";
+    EXPECT_FALSE(second->rootTrans()->Owner()->IsActiveSelf());
+    EXPECT_TRUE(third->IsLoaded());
+    EXPECT_THAT(manager.openModels(), ElementsAre(third));
+}
+
 TEST_F(CharacterModels, ALimitBelowTwoEvictsOtherPoolsButNeverTheNewOne) {
     CCharacterUIModelMgr::SetModelCacheCount(9, 0);
     manager.PreLoadUIModel(1, 1);

@@ -2,15 +2,23 @@
 
 -- Native code reads the game's data tables through these functions.
 local actors = require "data.actors"
+local actorList = {}
+for id in pairs(actors) do actorList[#actorList + 1] = id end
+table.sort(actorList)
+for index, id in ipairs(actorList) do actorList[index] = actors[id] end
+g_game = {datapool = {
+    actor = function(id) return actors[id] end,
+    actor_all = function() return actors end,
+    actor_list = function() return actorList end,
+}}
+
+-- The King's tower, by key: its groups and its floors.
 local tower = require "data.kingstower"
-local function queries(rows)
-    local function all() return rows end
-    return function(id) return rows[id] end, all, all
-end
-g_game = {datapool = {}}
-for name, rows in pairs {actor = actors, kingstower_group = tower.groups, kingstower = tower.floors} do
+for name, rows in pairs {kingstower_group = tower.groups, kingstower = tower.floors} do
     local pool = g_game.datapool
-    pool[name], pool[name .. "_all"], pool[name .. "_list"] = queries(rows)
+    pool[name] = function(id) return rows[id] end
+    pool[name .. "_all"] = function() return rows end
+    pool[name .. "_list"] = function() return rows end
 end
 
 -- The game object loads the settings, and from now on ticks the network, the effects and the audio.

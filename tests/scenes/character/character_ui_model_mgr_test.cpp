@@ -31,6 +31,7 @@ constexpr std::string_view kActors = R"(
                     animGroup = "Anims/Hero", animGroupExt = "Anims/HeroExt", photostudio = id == 2 and "Warm" or ""}
     end
     rows[7] = {name = "Ghost", model = "Heroes/Ghost.prefab"}
+    rows[9] = {name = "Stage", model = "Heroes/Showcase.prefab", animGroup = "Anims/Hero"}
     rows[8] = {name = "Nobody"}
     local list = {}
     for _, row in pairs(rows) do list[#list + 1] = row end
@@ -47,6 +48,13 @@ constexpr std::string_view kProfile = R"({"fog": {"fogDensity": 0.5}})";
 const std::map<std::string, std::string> kFiles{
     {"Heroes/Hero.prefab", R"({"components": [{"class": "Engine.AnimationController"}],
                                "children": [{"name": "Arm"}]})"},
+    {"Heroes/Showcase.prefab", R"({"components": [{"class": "Engine.AnimationController"}], "children": [
+        {"name": "Body", "components": [{"class": "Engine.MeshRenderer", "mesh": "meshes/cube"},
+                                        {"class": "Torvik.Graphics.MaterialController"},
+                                        {"class": "Engine.AnimationController"}],
+         "children": [{"name": "Arm"}]},
+        {"name": "Lights"}, {"name": "SFX"},
+        {"name": "Eye", "components": [{"class": "Engine.Camera"}, {"class": "Engine.Director"}]}]})"},
     {"Anims/Hero/idle.motion",
      R"({"tracks": [{"path": "Arm", "field": "position", "keys": [[0, [0, 0, 0]], [1, [1, 0, 0]]]}]})"},
     {"Anims/HeroExt/idle.motion",
@@ -130,6 +138,25 @@ TEST_F(CharacterModels, AnOpenedModelLoadsItsRowsAssetAndPlaysNamedAnimationsWit
     EXPECT_THAT(finished, testing::Contains("wave")) << "the bare clip name";
 }
 
+TEST_F(CharacterModels, AShowcaseModelIsDrivenThroughItsMaterialControllersObjectAndHoldsItsDirector) {
+    const UIModelPtr model = manager.OpenUIModel(9, nullptr, 7, false, 1.0f);
+    Step(3);
+    ASSERT_TRUE(model->IsLoaded());
+    const auto body = model->modelGameObject()->GetTransform()->Find("Body");
+    EXPECT_EQ(model->matCtrl()->GetTransform(), body);
+    EXPECT_EQ(model->directorLights()->Name(), "Lights");
+    EXPECT_EQ(model->directorSFXs()->Name(), "SFX");
+    EXPECT_TRUE(model->directorCamera());
+    ASSERT_TRUE(model->director());
+    EXPECT_EQ(model->director()->wrap, Engine::Director::Wrap::None);
+    EXPECT_FALSE(model->director()->playOnAwake);
+
+    model->PlayShowcaseAnimation("wave", 0.0f, true, 0.0f);
+    EXPECT_FALSE(model->director()->IsEnabled());
+    Step(10);
+    EXPECT_GT(body->Find("Arm")->LocalPosition().z, 0.1f) << "the body's controller plays the clip";
+}
+
 TEST_F(CharacterModels, ClosedModelsComeBackFromTheirPoolAndTheLeastRecentlyUsedPoolGoes) {
     std::vector<UIModelPtr> models;
     for (int id = 1; id <= 6; ++id) {
@@ -153,6 +180,23 @@ TEST_F(CharacterModels, ClosedModelsComeBackFromTheirPoolAndTheLeastRecentlyUsed
     EXPECT_EQ(manager.ParkedCount(), 5) << "its pool had none, so a new one is parked";
     manager.PreLoadUIModel(2, 1);
     EXPECT_EQ(manager.ParkedCount(), 5);
+}
+
+TEST_F(CharacterModels, ACallbackThatClosesModelsInsideTheTickLeavesTheOthersGoingOn) {
+    const UIModelPtr first = manager.OpenUIModel(1, nullptr, 1, false, 1.0f);
+    const UIModelPtr second = manager.OpenUIModel(2, nullptr, 1, false, 1.0f);
+    const UIModelPtr third = manager.OpenUIModel(3, nullptr, 1, false, 1.0f);
+    first->OnResLoaded = [&](const UIModelPtr& model) {
+        manager.CloseUIModel(model, true);
+        manager.CloseUIModel(second, false);
+    };
+    Step(4);
+    EXPECT_TRUE(first->isReleased());
+    EXPECT_FALSE(first->IsLoaded());
+    EXPECT_TRUE(second->IsLoaded()) << "it finished loading in its pool";
+    EXPECT_FALSE(second->rootTrans()->Owner()->IsActiveSelf());
+    EXPECT_TRUE(third->IsLoaded());
+    EXPECT_THAT(manager.openModels(), ElementsAre(third));
 }
 
 TEST_F(CharacterModels, ALimitBelowTwoEvictsOtherPoolsButNeverTheNewOne) {

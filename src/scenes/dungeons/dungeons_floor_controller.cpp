@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "base/convert.h"
 #include "base/log.h"
@@ -97,6 +98,7 @@ Handle<DungeonsFloorController> DungeonsFloorController::CreateTower(int group, 
         resource->Release();
         return nullptr;
     }
+    controller->m_loadedPath = path;
     controller->Init(group, path, flagCharacterRootID, flagName);
     return controller;
 }
@@ -105,9 +107,11 @@ void DungeonsFloorController::DestroyTower(Handle<DungeonsFloorController> contr
     if (!controller || controller->IsDying()) {
         return;
     }
-    const std::string assetPath = controller->path;
+    const std::string loaded = std::exchange(controller->m_loadedPath, {});
     Engine::DestroyNow(controller->Owner());
-    Ilvo::ResourceManager::Instance().UnloadAsset(assetPath);
+    if (!loaded.empty()) {
+        Ilvo::ResourceManager::Instance().UnloadAsset(loaded);
+    }
 }
 
 void DungeonsFloorController::OnCreate() {
@@ -218,6 +222,15 @@ void DungeonsFloorController::MakeFloorObjects(int flagCharacterRootID, const st
 }
 
 void DungeonsFloorController::ReadFloors() {
+    const Handle<DungeonsFloorController> self(this);
+    _floors.clear();
+    _floors.push_back(std::make_shared<DungeonsFloor>(0, self, m_placement));
+    constexpr int kInterval = DungeonsDefine::DUNGEONS_GROUP_INTERVAL;
+    // A floor's number is its ID modulo the interval, which holds only for IDs from 0 up to the largest int.
+    if (group < 0 || group > (std::numeric_limits<int>::max() - (kInterval - 1)) / kInterval) {
+        Base::LogError("DungeonsFloorController.Init: {} is no tower group; the tower has its ground only", group);
+        return;
+    }
     DataPoolProxy& data = DataPoolProxy::Instance();
     const std::shared_ptr<DataVariableTable> groupRow = data.FindByKey(kGroupTable, group);
     if (!groupRow) {
@@ -226,19 +239,21 @@ void DungeonsFloorController::ReadFloors() {
     } else if (!Base::Guarded([&] { maxFloor = groupRow->GetInt("maxFloor"); })) {
         Base::LogError("DungeonsFloorController.Init: row {} of \"{}\" has no number \"maxFloor\"", group, kGroupTable);
     }
-    const int firstID = group * DungeonsDefine::DUNGEONS_GROUP_INTERVAL + 1;
+    const int firstID = group * kInterval + 1;
     if (const std::shared_ptr<DataVariableTable> firstRow = data.FindByKey(kFloorTable, firstID)) {
         dungeonType = ParseRace(firstRow->GetString("race").value_or(""), firstID);
     } else if (groupRow) {
         Base::LogError("DungeonsFloorController.Init: the table \"{}\" has no row {}", kFloorTable, firstID);
     }
 
-    const Handle<DungeonsFloorController> self(this);
-    _floors.clear();
-    _floors.push_back(std::make_shared<DungeonsFloor>(0, self, m_placement));
-    const int floorsInGroup = std::min(maxFloor, DungeonsDefine::DUNGEONS_GROUP_INTERVAL - 1);
+    if (maxFloor > kInterval - 1) {
+        Base::LogWarning("DungeonsFloorController.Init: \"maxFloor\" of row {} of \"{}\" is {}, but a group holds {} "
+                         "floors at most",
+                         group, kGroupTable, maxFloor, kInterval - 1);
+    }
+    const int floorsInGroup = std::min(maxFloor, kInterval - 1);
     for (int index = 1; index <= floorsInGroup; ++index) {
-        const int floorID = group * DungeonsDefine::DUNGEONS_GROUP_INTERVAL + index;
+        const int floorID = group * kInterval + index;
         if (!data.FindByKey(kFloorTable, floorID)) {
             break;
         }

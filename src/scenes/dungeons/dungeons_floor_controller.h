@@ -39,12 +39,14 @@ public:
     /// when the template does not load, is not a template or has no controller on its root; nothing is kept then.
     static Engine::Handle<DungeonsFloorController> CreateTower(int group, const std::string& path,
                                                                int flagCharacterRootID, const std::string& flagName);
-    /// Destroys the tower at once and gives back its template's reference. Nothing for a missing tower.
+    /// Destroys the tower at once and gives back the reference that `CreateTower` took on its template, whatever
+    /// `path` says by now; a tower that `CreateTower` did not make holds none. Nothing for a missing tower.
     static void DestroyTower(Engine::Handle<DungeonsFloorController> controller);
 
     /// Makes the decoration objects (the first with a copy of the character root's child `flagName`, when there is
     /// one) and reads the floors of `group` from the tables "kingstower_group" and "kingstower". A missing row is
-    /// logged with its key: without the group's row the tower has its ground only.
+    /// logged with its key: without the group's row the tower has its ground only, as it has for a negative group or
+    /// one whose floor IDs would not fit an int.
     void Init(int group, const std::string& path, int flagCharacterRootID, const std::string& flagName);
 
     /// Exits the current state and enters that of `stateType` (1 to 3); another type is logged and ignored.
@@ -138,6 +140,8 @@ private:
 
     std::vector<Engine::Handle<DungeonsFloorObject>> _floorObjects;
     std::vector<std::shared_ptr<DungeonsFloor>> _floors;
+    /// The template that `CreateTower` loaded this tower from and holds a reference on; empty for any other tower.
+    std::string m_loadedPath;
     std::shared_ptr<FloorPlacement> m_placement = std::make_shared<FloorPlacement>();
     int m_focused = 0;
     bool _inited = false;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/convert.h"
@@ -37,10 +38,11 @@ using namespace Framework::Noti::FrameworkNotis;
 constexpr float kFrame = 1.0f / 60;
 
 /// Towers 1 (40 floors), 2 (its group row only), 3 (17 floors, race "7") and 5 (9,999 floors), as the scripts would
-/// hold them.
+/// hold them, and rows under keys that no group's floors can have.
 constexpr std::string_view kTables = R"(
-    local groups = {[1] = {maxFloor = 40}, [2] = {maxFloor = 10}, [3] = {maxFloor = 20}, [5] = {maxFloor = 9999}}
-    local floors = {}
+    local groups = {[1] = {maxFloor = 40}, [2] = {maxFloor = 10}, [3] = {maxFloor = 20}, [5] = {maxFloor = 9999},
+                    [-1] = {maxFloor = 3}, [300000] = {maxFloor = 3}}
+    local floors = {[-9999] = {race = ""}, [-9998] = {race = ""}, [-9997] = {race = ""}}
     for i = 1, 40 do floors[10000 + i] = {race = ""} end
     for i = 1, 17 do floors[30000 + i] = {race = "7"} end
     for i = 1, 9999 do floors[50000 + i] = {race = ""} end
@@ -202,6 +204,19 @@ TEST_F(Tower, MissingRowsLeaveTheGroundAndNothingRunsBeforeInit) {
     EXPECT_EQ(log.Count("the table \"kingstower\" has no row 20001"), 1);
     EXPECT_EQ(firstFloorMissing->floorCount(), 1);
 
+    // Floor numbers would come out negative, or the IDs overflow.
+    for (const int group : {-1, 300000}) {
+        const auto outOfRange = Build(group);
+        EXPECT_EQ(log.Count(std::to_string(group) + " is no tower group"), 1);
+        EXPECT_EQ(outOfRange->floorCount(), 1) << group;
+        Engine::StepFrame(kFrame);
+        EXPECT_EQ(outOfRange->floors()[0]->attachObj(), outOfRange->floorObjects()[0]);
+        Deliver();
+        Engine::StepFrame(kFrame);
+        Deliver();
+        EXPECT_THAT(landed, testing::IsEmpty()) << "objects stay where they landed";
+    }
+
     const auto uninitialised = Engine::Create<SceneObject>("Bare")->AddComponent<DungeonsFloorController>();
     uninitialised->SetRootHeight(-50.0f);
     Engine::StepFrame(kFrame);
@@ -329,10 +344,17 @@ TEST_F(Tower, AFloorChangeHidesTheLastFloorFightsTheNewOneAndEnds) {
     EXPECT_EQ(log.Count("DungeonsFloorController.ChangeState: there is no state of type 9"), 1);
 }
 
-TEST_F(Tower, AFloorChangeFarUpATallTowerEndsThoughTheGlideRoundsToNothing) {
-    const auto tower = Build(5);
-    ASSERT_EQ(tower->floorCount(), 10000);
-    for (const auto& [last, goal] : {std::pair{9000, 9001}, {9500, 9400}}) {
+TEST_F(Tower, AFloorChangeEndsThoughTheGlideRoundsToNothingOrItsGoalLiesBeyondTheLimits) {
+    const auto tall = Build(5);
+    ASSERT_EQ(tall->floorCount(), 10000);
+    const auto sunken = Build(1);
+    // The focus of floor 1 lies below height 0: the root stops 1.5 above it, the most that fighting floor 1 allows.
+    sunken->center = -5.0f;
+    for (const auto& [tower, last, goal, height] : {std::tuple{tall, 9000, 9001, tall->FocusHeight(9001)},
+                                                    {tall, 9500, 9400, tall->FocusHeight(9400)},
+                                                    {sunken, 2, 1, sunken->FocusHeight(1) + 1.5f}}) {
+        int stops = 0;
+        tower->onTowerStopMove = [&](const Base::Value&) { ++stops; };
         tower->ChangeFightingFloorWithAnim(last, goal);
         int frames = 0;
         while (tower->curStateType() == 3 && frames < 3000) {
@@ -340,9 +362,11 @@ TEST_F(Tower, AFloorChangeFarUpATallTowerEndsThoughTheGlideRoundsToNothing) {
             ++frames;
         }
         EXPECT_EQ(tower->curStateType(), 1) << goal;
-        EXPECT_EQ(tower->RootHeight(), tower->FocusHeight(goal));
-        EXPECT_EQ(tower->focusedFloorIndex(), goal);
+        EXPECT_EQ(tower->RootHeight(), height) << goal;
+        EXPECT_EQ(tower->fightingFloorIndex, goal);
+        EXPECT_EQ(stops, 1) << goal;
     }
+    EXPECT_EQ(tall->focusedFloorIndex(), 9400);
 }
 
 TEST_F(Tower, HooksMayDestroyTheTowerAndKeptFloorsStayHarmless) {
@@ -428,12 +452,22 @@ TEST_F(Tower, ScriptsCreateTowersFillThemThroughHooksAndDestroyThem) {
     EXPECT_EQ(References("Assets/Dungeons/tower.prefab"), 1);
     EXPECT_EQ(scripts.Run<std::string>("return table.concat(badges, ' ')"), "19 20 21");
 
+    // Someone else holds the notes; the tower's path is only a property, and a copy of the tower took no reference.
+    const Ilvo::ResourcePtr notes =
+        Ilvo::ResourceManager::Instance().Load("Assets/Dungeons/notes.txt", Base::TypeOf<SceneObject>());
     scripts.Run(R"(
-        Gameplay.Dungeons.DungeonsFloorController.DestroyTower(tower)
-        Gameplay.Dungeons.DungeonsFloorController.DestroyTower(tower)
+        tower.path = "Assets/Dungeons/notes.txt"
+        copy = tower.owner:Clone():GetComponent(Gameplay.Dungeons.DungeonsFloorController)
+        local Tower = Gameplay.Dungeons.DungeonsFloorController
+        Tower.DestroyTower(copy)
+        Tower.DestroyTower(tower)
+        Tower.DestroyTower(tower)
         assert(kept.controller == nil and kept.attachObj == nil and kept.floorIndex == 20)
     )");
-    EXPECT_EQ(References("Assets/Dungeons/tower.prefab"), 0);
+    EXPECT_EQ(References("Assets/Dungeons/tower.prefab"), 0) << "the template's one reference is given back once";
+    EXPECT_EQ(References("Assets/Dungeons/notes.txt"), 1) << "and no other";
+    EXPECT_EQ(log.Count("count<0"), 0);
+    notes->Release();
 }
 
 }  // namespace

@@ -9857,7 +9857,7 @@ Gameplay.Dungeons.DungeonsFloorController = {}
 ---@return Gameplay.Dungeons.DungeonsFloorController?
 function Gameplay.Dungeons.DungeonsFloorController.CreateTower(group, path, flagCharacterRootID, flagName) end
 
----Destroys the tower at once and gives back its template.
+---Destroys the tower at once and gives back the reference that CreateTower took on its template.
 ---@param controller any
 function Gameplay.Dungeons.DungeonsFloorController.DestroyTower(controller) end
 

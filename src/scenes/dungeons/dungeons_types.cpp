@@ -37,7 +37,7 @@ void RegisterController(Base::TypeRegistry& types) {
                     }
                 })
         .Names({"controller"})
-        .DocMember("Destroys the tower at once and gives back its template.")
+        .DocMember("Destroys the tower at once and gives back the reference that CreateTower took on its template.")
         .Method("Init", &Self::Init)
         .Names({"group", "path", "flagCharacterRootID", "flagName"})
         .Method("ChangeState", &Self::ChangeState, {Base::Value(Base::Value::List{})})

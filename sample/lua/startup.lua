@@ -12,13 +12,16 @@ g_game = {datapool = {
     actor_list = function() return actorList end,
 }}
 
--- The King's tower, by key: its groups and its floors.
+-- The King's tower, by key: its groups and its floors; their lists in the order of their keys.
 local tower = require "data.kingstower"
 for name, rows in pairs {kingstower_group = tower.groups, kingstower = tower.floors} do
-    local pool = g_game.datapool
+    local pool, list = g_game.datapool, {}
+    for id in pairs(rows) do list[#list + 1] = id end
+    table.sort(list)
+    for index, id in ipairs(list) do list[index] = rows[id] end
     pool[name] = function(id) return rows[id] end
     pool[name .. "_all"] = function() return rows end
-    pool[name .. "_list"] = function() return rows end
+    pool[name .. "_list"] = function() return list end
 end
 
 -- The game object loads the settings, and from now on ticks the network, the effects and the audio.

@@ -1,7 +1,8 @@
 // A headless frame, update and render, of a dungeon tower of 9,999 floors that a finger scrolls up and down around
 // floor 5,000, against the same frame of a tower of 40 floors scrolled the same way around floor 20. Each tower has
 // five decoration objects (a lit floor slab with two side lights) under one camera; the other tower is put away
-// while one runs.
+// while one runs. The screen is small, a tenth of a phone's each way: on a phone-sized one, drawing takes nearly all of
+// the frame, and even a frame that placed each of the 9,999 floors would come out within a few per cent of 40.
 #include "base/type_registry.h"
 #include "bench/harness.h"
 #include "core/notifications/noti_center.h"
@@ -113,7 +114,7 @@ int main() {
     Gameplay::RegisterScenesTypes(types);
     Testing::StartedScriptHost scripts;
     scripts.Run(kTables);
-    Testing::TestScreen screen(540, 960);
+    Testing::TestScreen screen(54, 96);
     const auto camera = Create<SceneObject>("Main Camera")->AddComponent<Camera>();
     camera->Owner()->SetTag("MainCamera");
     camera->GetTransform()->SetPosition({0.0f, -2.0f, -12.0f});

@@ -51,6 +51,11 @@ local function open(page)
             row and row.guard or "Gate"
         object:Set3DHeroImageColor(number < fight() and CLEARED or FRESH)
         object:SetFireActive(number >= fight())
+        -- Lamps burn on the floors still to fight. During a floor change the tower dims them itself, and the new
+        -- floor's come up as it wakes.
+        if tower.curStateType ~= Dungeons.DUNGEONS_STATE_TYPE.CHANGE_FLOOR then
+            if number >= fight() then object:RevertLightsIntensity(1) else object:ChangeLightsIntensity(0, 1) end
+        end
         -- The keep on the ground has no guards. Every floor below has two, and the rings they stand in; once the
         -- floor is cleared only their pictures stay, greyed.
         for _, hero in ipairs(object.towerHeroes) do
@@ -87,6 +92,8 @@ local function open(page)
             tally.disappeared = tally.disappeared + 1
             changes.text = ("Floor B%d falls silent"):format(fight())
         elseif name == "UI_DUNGEON_FLOOR_RESURRECT" then
+            local floor = tower:GetFloor(fight())
+            if floor and floor.attachObj then floor.attachObj:RevertLightsIntensity(0.05) end
             tally.resurrected = tally.resurrected + 1
             changes.text = ("Floor B%d wakes: %d change(s) done"):format(fight(), tally.resurrected)
         end

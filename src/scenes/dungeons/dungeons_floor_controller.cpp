@@ -74,6 +74,13 @@ int ParseRace(const std::string& race, int floorID) {
     return parsed;
 }
 
+/// The row of `table` under `id`; null when there is none, or when the script that answers fails, which is logged.
+std::shared_ptr<DataVariableTable> FindRow(std::string_view table, int id) {
+    std::shared_ptr<DataVariableTable> row;
+    Base::Guarded([&] { row = DataPoolProxy::Instance().FindByKey(table, id); });
+    return row;
+}
+
 }  // namespace
 
 Handle<DungeonsFloorController> DungeonsFloorController::CreateTower(int group, const std::string& path,
@@ -231,8 +238,9 @@ void DungeonsFloorController::ReadFloors() {
         Base::LogError("DungeonsFloorController.Init: {} is no tower group; the tower has its ground only", group);
         return;
     }
-    DataPoolProxy& data = DataPoolProxy::Instance();
-    const std::shared_ptr<DataVariableTable> groupRow = data.FindByKey(kGroupTable, group);
+    maxFloor = 0;
+    dungeonType = 0;
+    const std::shared_ptr<DataVariableTable> groupRow = FindRow(kGroupTable, group);
     if (!groupRow) {
         Base::LogError("DungeonsFloorController.Init: the table \"{}\" has no row {}; the tower has its ground only",
                        kGroupTable, group);
@@ -240,8 +248,13 @@ void DungeonsFloorController::ReadFloors() {
         Base::LogError("DungeonsFloorController.Init: row {} of \"{}\" has no number \"maxFloor\"", group, kGroupTable);
     }
     const int firstID = group * kInterval + 1;
-    if (const std::shared_ptr<DataVariableTable> firstRow = data.FindByKey(kFloorTable, firstID)) {
-        dungeonType = ParseRace(firstRow->GetString("race").value_or(""), firstID);
+    if (const std::shared_ptr<DataVariableTable> firstRow = FindRow(kFloorTable, firstID)) {
+        std::string race;
+        if (Base::Guarded([&] { race = firstRow->GetString("race").value_or(""); })) {
+            dungeonType = ParseRace(race, firstID);
+        } else {
+            Base::LogError("DungeonsFloorController.Init: row {} of \"{}\" has no text \"race\"", firstID, kFloorTable);
+        }
     } else if (groupRow) {
         Base::LogError("DungeonsFloorController.Init: the table \"{}\" has no row {}", kFloorTable, firstID);
     }
@@ -254,7 +267,7 @@ void DungeonsFloorController::ReadFloors() {
     const int floorsInGroup = std::min(maxFloor, kInterval - 1);
     for (int index = 1; index <= floorsInGroup; ++index) {
         const int floorID = group * kInterval + index;
-        if (!data.FindByKey(kFloorTable, floorID)) {
+        if (!FindRow(kFloorTable, floorID)) {
             break;
         }
         _floors.push_back(std::make_shared<DungeonsFloor>(floorID, self, m_placement));

@@ -37,18 +37,23 @@ using namespace Framework::Noti::FrameworkNotis;
 
 constexpr float kFrame = 1.0f / 60;
 
-/// Towers 1 (40 floors), 2 (its group row only), 3 (17 floors, race "7") and 5 (9,999 floors), as the scripts would
-/// hold them, and rows under keys that no group's floors can have.
+/// Towers 1 (40 floors), 2 (its group row only), 3 (17 floors, race "7"), 5 (9,999 floors) and 6 (a race that is no
+/// text, and a floor whose query fails), as the scripts would hold them, and rows under keys that no group's floors
+/// can have.
 constexpr std::string_view kTables = R"(
     local groups = {[1] = {maxFloor = 40}, [2] = {maxFloor = 10}, [3] = {maxFloor = 20}, [5] = {maxFloor = 9999},
-                    [-1] = {maxFloor = 3}, [300000] = {maxFloor = 3}}
+                    [6] = {maxFloor = 5}, [-1] = {maxFloor = 3}, [300000] = {maxFloor = 3}}
     local floors = {[-9999] = {race = ""}, [-9998] = {race = ""}, [-9997] = {race = ""}}
     for i = 1, 40 do floors[10000 + i] = {race = ""} end
     for i = 1, 17 do floors[30000 + i] = {race = "7"} end
     for i = 1, 9999 do floors[50000 + i] = {race = ""} end
+    for i = 1, 5 do floors[60000 + i] = {race = {}} end
     g_game = {datapool = {
         kingstower_group = function(id) return groups[id] end,
-        kingstower = function(id) return floors[id] end,
+        kingstower = function(id)
+            if id == 60004 then error("floor 60004 is broken") end
+            return floors[id]
+        end,
     }}
 )";
 
@@ -203,6 +208,12 @@ TEST_F(Tower, MissingRowsLeaveTheGroundAndNothingRunsBeforeInit) {
     const auto firstFloorMissing = Build(2);
     EXPECT_EQ(log.Count("the table \"kingstower\" has no row 20001"), 1);
     EXPECT_EQ(firstFloorMissing->floorCount(), 1);
+
+    const auto broken = Build(6);
+    EXPECT_EQ(log.Count("row 60001 of \"kingstower\" has no text \"race\""), 1);
+    EXPECT_EQ(log.Count("floor 60004 is broken"), 1);
+    EXPECT_EQ(broken->dungeonType, 0);
+    EXPECT_EQ(broken->floorCount(), 4) << "the floors end where the data fails";
 
     // Floor numbers would come out negative, or the IDs overflow.
     for (const int group : {-1, 300000}) {

@@ -2,8 +2,27 @@
 
 -- Native code reads the game's data tables through these functions.
 local actors = require "data.actors"
-local function allActors() return actors end
-g_game = {datapool = {actor = function(id) return actors[id] end, actor_all = allActors, actor_list = allActors}}
+local actorList = {}
+for id in pairs(actors) do actorList[#actorList + 1] = id end
+table.sort(actorList)
+for index, id in ipairs(actorList) do actorList[index] = actors[id] end
+g_game = {datapool = {
+    actor = function(id) return actors[id] end,
+    actor_all = function() return actors end,
+    actor_list = function() return actorList end,
+}}
+
+-- The King's tower, by key: its groups and its floors; their lists in the order of their keys.
+local tower = require "data.kingstower"
+for name, rows in pairs {kingstower_group = tower.groups, kingstower = tower.floors} do
+    local pool, list = g_game.datapool, {}
+    for id in pairs(rows) do list[#list + 1] = id end
+    table.sort(list)
+    for index, id in ipairs(list) do list[index] = rows[id] end
+    pool[name] = function(id) return rows[id] end
+    pool[name .. "_all"] = function() return rows end
+    pool[name .. "_list"] = function() return list end
+end
 
 -- The game object loads the settings, and from now on ticks the network, the effects and the audio.
 Gameplay.CGame.CreateInstance()

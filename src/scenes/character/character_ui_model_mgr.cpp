@@ -117,6 +117,11 @@ void CCharacterUIModelMgr::Attach(const UIModelPtr& model, CharacterRoot& root, 
 
 UIModelPtr CCharacterUIModelMgr::TakeOrCreate(int templateID, int modelType, bool isSync, float scale) {
     UIModelPool& pool = GetOrCreatePool(templateID, modelType);
+    // A parked model whose root object was destroyed behind the manager's back cannot be shown again.
+    while (!pool.queue.empty() && pool.queue.front()->lostRoot()) {
+        pool.queue.front()->Release();
+        pool.queue.pop_front();
+    }
     if (pool.queue.empty()) {
         return CreateNewUIModel(templateID, isSync, modelType, scale);
     }
@@ -170,6 +175,11 @@ void CCharacterUIModelMgr::CloseUIModel(const UIModelPtr& model, bool clearRes) 
 }
 
 void CCharacterUIModelMgr::Park(const UIModelPtr& model) {
+    // One whose root object went with the screen that it stood under cannot be shown again, and is not kept.
+    if (model->isReleased() || model->lostRoot()) {
+        model->Release();
+        return;
+    }
     model->SetActive(false);
     model->Reset();
     model->SetParent(_uiModelCacheParent);

@@ -97,6 +97,12 @@ void UIModel::Fail(const std::string& reason) {
 }
 
 bool UIModel::TickRes() {
+    if (lostRoot()) {
+        Base::LogDebug("Model:{}      TemplateID: {}. Its root object is gone; the model is released", _modelName,
+                       _templateID);
+        Release();
+        return false;
+    }
     if (_loadState != LOADSTATE::LOADING || !_request || !_request->isDone()) {
         return false;
     }
@@ -105,7 +111,7 @@ bool UIModel::TickRes() {
 }
 
 void UIModel::OnResourceLoaded() {
-    if (_loadState != LOADSTATE::LOADING || !_request) {
+    if (_loadState != LOADSTATE::LOADING || !_request || !_rootTrans) {
         return;
     }
     if (_request->hasError()) {

@@ -8,6 +8,7 @@
 #include "media/animation/animation_player.h"
 #include "media/media_types.h"
 #include "rendering/rendering_types.h"
+#include "resources/manager/resource_manager.h"
 #include "resources/resources_types.h"
 #include "scenes/scenes_types.h"
 #include "script/script_host.h"
@@ -308,6 +309,32 @@ TEST_F(CharacterModels, DragsTurnTheModelOnlyFromTheFirstFinger) {
     NotiCenter::DispatchStatic("SCREEN_TOUCH_MOVE", 0, Engine::Vector2{20.0f, 10.0f}, Engine::Vector2{-10.0f, 0.0f});
     EXPECT_NEAR(object->GetTransform()->EulerAngles().y, 8.0f, 1e-3f);
     EXPECT_FALSE(rotate->IsDragging());
+}
+
+TEST_F(CharacterModels, ModelsWhoseScreenWasDestroyedUnderThemAreNotParkedOrOpenedAgain) {
+    const auto screen = Engine::Create<SceneObject>("Screen");
+    const UIModelPtr loaded = manager.OpenUIModel(1, screen->GetTransform(), 1, false, 1.0f);
+    Step(3);
+    ASSERT_TRUE(loaded->IsLoaded());
+    const UIModelPtr loading = manager.OpenUIModel(2, screen->GetTransform(), 1, false, 1.0f);
+    const auto asset = Ilvo::ResourceManager::Instance().Load("Heroes/Hero.prefab", Base::TypeOf<SceneObject>());
+    const int references = asset->count;
+    Engine::DestroyNow(screen);
+
+    Step(3);
+    EXPECT_TRUE(loading->isReleased()) << "it is not built without its root";
+    EXPECT_EQ(Engine::SceneObject::Find("Arm"), nullptr) << "no stray copy of the model";
+    manager.CloseAllUIModels();
+    EXPECT_TRUE(loaded->isReleased());
+    EXPECT_EQ(manager.ParkedCount(), 0);
+    EXPECT_EQ(asset->count, references - 2) << "both models gave their references back";
+
+    const UIModelPtr again = manager.OpenUIModel(1, nullptr, 1, false, 1.0f);
+    EXPECT_NE(again, loaded);
+    Step(3);
+    EXPECT_TRUE(again->IsLoaded());
+    EXPECT_TRUE(again->modelGameObject());
+    asset->Release();
 }
 
 }  // namespace

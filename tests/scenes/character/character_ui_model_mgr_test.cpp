@@ -236,6 +236,7 @@ TEST_F(CharacterModels, AFailedLoadFailsOnceAndDoesNotHoldBackTheParkedModelsBeh
     EXPECT_EQ(log.Count("there is no row 99"), 1);
 
     missingRow->SetPosition({1.0f, 2.0f, 3.0f});
+    lua.Run("Gameplay.Character.CCharacterUIModelMgr.Instance:CloseUIModel(nil)");  // closes nothing
     manager.CloseUIModel(missingRow, true);
     missingRow->SetPosition({1.0f, 2.0f, 3.0f});
     missingRow->PlayBattleAnimation("idle", 0.0f, false, 0.0f);

@@ -34,6 +34,8 @@ constexpr std::string_view kActors = R"(
     rows[7] = {name = "Ghost", model = "Heroes/Ghost.prefab"}
     rows[9] = {name = "Stage", model = "Heroes/Showcase.prefab", animGroup = "Anims/Hero"}
     rows[8] = {name = "Nobody"}
+    rows[10] = {name = "Broken", model = "Heroes/Broken.prefab"}
+    rows[11] = {name = "Flat", model = "Heroes/Flat.motion"}
     local list = {}
     for _, row in pairs(rows) do list[#list + 1] = row end
     g_game = {datapool = {actor = function(id) return rows[id] end, actor_list = function() return list end,
@@ -62,6 +64,8 @@ const std::map<std::string, std::string> kFiles{
      R"({"tracks": [{"path": "Arm", "field": "position", "keys": [[0, [0, 0, 0]], [1, [0, 1, 0]]]}]})"},
     {"Anims/Hero/wave.motion",
      R"({"tracks": [{"path": "Arm", "field": "position", "keys": [[0, [0, 0, 0]], [1, [0, 0, 1]]]}]})"},
+    {"Heroes/Broken.prefab", R"({"components": [{"class": "No.Such.Component"}]})"},
+    {"Heroes/Flat.motion", R"({"tracks": []})"},
     {"Assets/InBundle/Showcase/PhotostudioProfiles/Default.asset", std::string(kProfile)},
     {"Assets/InBundle/Showcase/PhotostudioProfiles/Warm.asset", std::string(kProfile)},
 };
@@ -217,12 +221,15 @@ TEST_F(CharacterModels, ALimitBelowTwoEvictsOtherPoolsButNeverTheNewOne) {
 }
 
 TEST_F(CharacterModels, AFailedLoadFailsOnceAndDoesNotHoldBackTheParkedModelsBehindIt) {
+    CCharacterUIModelMgr::SetModelCacheCount(1, 10);
     manager.PreLoadUIModel(1, 1);
     manager.PreLoadUIModel(8, 1);
     manager.PreLoadUIModel(7, 1);
+    manager.PreLoadUIModel(10, 1);
+    manager.PreLoadUIModel(11, 1);
     const UIModelPtr missingRow = manager.OpenUIModel(99, nullptr, 1, false, 1.0f);
-    Step(6);
-    EXPECT_EQ(manager.ParkedCount(), 3);
+    Step(8);
+    EXPECT_EQ(manager.ParkedCount(), 5);
     for (const auto& pool : manager.pools()) {
         if (pool.queue.empty()) {
             continue;
@@ -233,6 +240,8 @@ TEST_F(CharacterModels, AFailedLoadFailsOnceAndDoesNotHoldBackTheParkedModelsBeh
     EXPECT_EQ(missingRow->loadState(), LOADSTATE::FAILED);
     EXPECT_EQ(log.Count("Ghost"), 1);
     EXPECT_EQ(log.Count("Nobody"), 1);
+    EXPECT_EQ(log.Count("Model:Broken"), 1) << "a template that does not build";
+    EXPECT_EQ(log.Count("Flat"), 1) << "an asset that is no scene object";
     EXPECT_EQ(log.Count("there is no row 99"), 1);
 
     missingRow->SetPosition({1.0f, 2.0f, 3.0f});

@@ -43,6 +43,7 @@ constexpr std::string_view kActors = R"(
     events = {}
     GameEventManager.Instance:RegisterSendHandlerEvent(function(name, args)
         events[#events + 1] = name .. ":" .. tostring(args[1])
+        lastArgs = args
     end)
 )";
 
@@ -202,6 +203,13 @@ TEST_F(CharacterModels, ACallbackThatClosesModelsInsideTheTickLeavesTheOthersGoi
     EXPECT_FALSE(second->rootTrans()->Owner()->IsActiveSelf());
     EXPECT_TRUE(third->IsLoaded());
     EXPECT_THAT(manager.openModels(), ElementsAre(third));
+
+    // And one that goes for good as its own animation finishes.
+    third->PlayBattleAnimation("wave", 0.0f, false, 0.0f);
+    third->OnAnimFinished = [&](const std::string&) { manager.CloseUIModel(third, true); };
+    Step(45);
+    EXPECT_TRUE(third->isReleased());
+    EXPECT_THAT(manager.openModels(), testing::IsEmpty());
 }
 
 TEST_F(CharacterModels, ALimitBelowTwoEvictsOtherPoolsButNeverTheNewOne) {
@@ -259,6 +267,7 @@ TEST_F(CharacterModels, AModelWaitsForItsRootAndARejectedDuplicateLeavesTheFirst
 
     const Handle<CharacterRoot> root = MakeRoot(40);
     EXPECT_THAT(lua.Run<std::string>("return table.concat(events, ' ')"), HasSubstr("REG_CHARACTER_ROOT:40"));
+    EXPECT_EQ(lua.Run<int>("return lastArgs[2].ID"), 40) << "the root itself comes with its ID";
     Step();
     EXPECT_EQ(model->rootTrans()->Parent(), root->GetTransform());
     EXPECT_NEAR(root->GetTransform()->LocalEulerAngles().y, 90.0f, 1e-3f);

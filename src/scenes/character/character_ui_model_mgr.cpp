@@ -116,12 +116,7 @@ void CCharacterUIModelMgr::Attach(const UIModelPtr& model, CharacterRoot& root, 
 }
 
 UIModelPtr CCharacterUIModelMgr::TakeOrCreate(int templateID, int modelType, bool isSync, float scale) {
-    UIModelPool& pool = GetOrCreatePool(templateID, modelType);
-    // A parked model whose root object was destroyed behind the manager's back cannot be shown again.
-    while (!pool.queue.empty() && pool.queue.front()->lostRoot()) {
-        pool.queue.front()->Release();
-        pool.queue.pop_front();
-    }
+    UIModelPool& pool = GetOrCreateUsablePool(templateID, modelType);
     if (pool.queue.empty()) {
         return CreateNewUIModel(templateID, isSync, modelType, scale);
     }
@@ -202,7 +197,7 @@ void CCharacterUIModelMgr::SetAllUIModelsActive(bool isActive) {
 }
 
 void CCharacterUIModelMgr::PreLoadUIModel(int templateID, int modelType) {
-    if (GetOrCreatePool(templateID, modelType).queue.empty()) {
+    if (GetOrCreateUsablePool(templateID, modelType).queue.empty()) {
         Park(CreateNewUIModel(templateID, false, modelType, 1.0f));
     }
     RefreshCurPhotostudioProfile(false);
@@ -230,6 +225,18 @@ CCharacterUIModelMgr::UIModelPool& CCharacterUIModelMgr::GetOrCreatePool(int tem
         ClearPool(evicted);
     }
     return _uiModelCache.front();
+}
+
+CCharacterUIModelMgr::UIModelPool& CCharacterUIModelMgr::GetOrCreateUsablePool(int templateID, int modelType) {
+    UIModelPool& pool = GetOrCreatePool(templateID, modelType);
+    // A parked model whose root object was destroyed behind the manager's back cannot be shown again.
+    std::erase_if(pool.queue, [](const UIModelPtr& model) {
+        if (model->lostRoot()) {
+            model->Release();
+        }
+        return model->isReleased();
+    });
+    return pool;
 }
 
 int CCharacterUIModelMgr::GetModelCacheMaxCount(int type) {

@@ -353,6 +353,17 @@ TEST_F(CharacterModels, ModelsWhoseScreenWasDestroyedUnderThemAreNotParkedOrOpen
     Step(3);
     EXPECT_TRUE(again->IsLoaded());
     EXPECT_TRUE(again->modelGameObject());
+
+    // Nor is a parked one whose root object someone destroyed, whether a tick came in between or not.
+    manager.CloseUIModel(again, false);
+    manager.PreLoadUIModel(3, 1);
+    Engine::DestroyNow(again->rootTrans()->Owner());
+    Engine::DestroyNow(manager.pools().front().queue.front()->rootTrans()->Owner());
+    Step();
+    EXPECT_NE(manager.OpenUIModel(1, nullptr, 1, false, 1.0f), again);
+    EXPECT_TRUE(again->isReleased());
+    manager.PreLoadUIModel(3, 1);
+    EXPECT_EQ(manager.ParkedCount(), 1) << "a new model of hero 3 in place of the one that went";
     asset->Release();
 }
 

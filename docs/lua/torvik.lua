@@ -9710,7 +9710,7 @@ function Gameplay.Character.CCharacterUIModelMgr:ClearAllPhotostudioProfiles() e
 function Gameplay.Character.CCharacterUIModelMgr:CloseAllUIModels() end
 
 ---Parks the model in its pool, or with `clearRes` releases it.
----@param model UI.UIModel
+---@param model UI.UIModel?
 ---@param clearRes? boolean Default false.
 function Gameplay.Character.CCharacterUIModelMgr:CloseUIModel(model, clearRes) end
 

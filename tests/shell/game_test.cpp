@@ -8,6 +8,7 @@
 #include "network/network_types.h"
 #include "rendering/lights/control_center.h"
 #include "rendering/studio/photostudio.h"
+#include "scenes/character/character_ui_model_mgr.h"
 #include "shell/game/c_game.h"
 #include "shell/running_game.h"
 #include "support/loopback_port.h"
@@ -190,6 +191,37 @@ TEST_F(Game, TheApplicationsShutdownEndsAGameThatTheScriptsLeftRunningSoARestart
     EXPECT_TRUE(Run<bool>("return Gameplay.CGame.isValid and game == Gameplay.CGame.Instance"));
     Frame();
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+TEST_F(Game, TicksTheHeroModelsAfterTheLateUpdateAndReleasesThemAfterTheExitState) {
+    StartWithStates();
+    Run(R"(
+        models = game.uiModelMgr
+        hero = models:OpenUIModelOnCharacterRoot(1, 5)
+        local root = Engine.SceneObject("Root")
+        root:SetActive(false)
+        root:AddComponent(Gameplay.Character.CharacterRoot).ID = 5
+        root:SetActive(true)
+        local plainNote = note
+        function note(what) -- the late update, and whether the hero had gone to its root by then
+            if what == "late" then plainNote("attached", hero.rootTrans.parent ~= nil) end
+        end
+        function ExitGameState()
+            Engine.Log.Info(("the game exits: %s %s"):format(models.isRunning, hero.isReleased))
+        end)");
+    Frame();
+    EXPECT_EQ(TakeNotes(), "attached false");
+    Frame();
+    EXPECT_EQ(TakeNotes(), "attached true");
+    EXPECT_TRUE(Engine::SceneObject::Find("UIModelCache"));
+
+    const auto models = CGame::Instance()->uiModelMgr;
+    const auto hero = models->openModels().at(0);
+    Run("game:Dispose()");
+    EXPECT_EQ(log.Count("the game exits: true false"), 1);
+    EXPECT_TRUE(hero->isReleased());
+    EXPECT_FALSE(models->isRunning());
+    EXPECT_FALSE(Engine::SceneObject::Find("UIModelCache"));
 }
 
 TEST_F(Game, SoundsGoOnWhileItIsPausedAndStopWithTheMaze) {

@@ -18,6 +18,7 @@
 #include "rendering/rendering_types.h"
 #include "resources/manager/resource_manager.h"
 #include "resources/resources_types.h"
+#include "scenes/scenes_types.h"
 #include "script/host/lua_script_mgr.h"
 #include "script/script_types.h"
 #include "shell/game/c_game.h"
@@ -40,7 +41,8 @@ protected:
         for (const auto registerTypes :
              {Engine::RegisterEngineTypes, FixedPoint::RegisterFixedPointTypes, Binding::RegisterBindingTypes,
               Framework::RegisterCoreTypes, Ilvo::RegisterResourcesTypes, RegisterScriptTypes,
-              Framework::RegisterMediaTypes, Torvik::Graphics::RegisterRenderingTypes, RegisterShellTypes}) {
+              Framework::RegisterMediaTypes, Torvik::Graphics::RegisterRenderingTypes, Gameplay::RegisterScenesTypes,
+              RegisterShellTypes}) {
             registerTypes(Base::Types());
         }
         Install(files);

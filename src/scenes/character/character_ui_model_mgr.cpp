@@ -116,7 +116,7 @@ void CCharacterUIModelMgr::Attach(const UIModelPtr& model, CharacterRoot& root, 
 }
 
 UIModelPtr CCharacterUIModelMgr::TakeOrCreate(int templateID, int modelType, bool isSync, float scale) {
-    UIModelPool& pool = GetOrCreatePool(templateID, modelType);
+    UIModelPool& pool = GetOrCreateUsablePool(templateID, modelType);
     if (pool.queue.empty()) {
         return CreateNewUIModel(templateID, isSync, modelType, scale);
     }
@@ -170,6 +170,11 @@ void CCharacterUIModelMgr::CloseUIModel(const UIModelPtr& model, bool clearRes) 
 }
 
 void CCharacterUIModelMgr::Park(const UIModelPtr& model) {
+    // One whose root object went with the screen that it stood under cannot be shown again, and is not kept.
+    if (model->isReleased() || model->lostRoot()) {
+        model->Release();
+        return;
+    }
     model->SetActive(false);
     model->Reset();
     model->SetParent(_uiModelCacheParent);
@@ -192,7 +197,7 @@ void CCharacterUIModelMgr::SetAllUIModelsActive(bool isActive) {
 }
 
 void CCharacterUIModelMgr::PreLoadUIModel(int templateID, int modelType) {
-    if (GetOrCreatePool(templateID, modelType).queue.empty()) {
+    if (GetOrCreateUsablePool(templateID, modelType).queue.empty()) {
         Park(CreateNewUIModel(templateID, false, modelType, 1.0f));
     }
     RefreshCurPhotostudioProfile(false);
@@ -220,6 +225,18 @@ CCharacterUIModelMgr::UIModelPool& CCharacterUIModelMgr::GetOrCreatePool(int tem
         ClearPool(evicted);
     }
     return _uiModelCache.front();
+}
+
+CCharacterUIModelMgr::UIModelPool& CCharacterUIModelMgr::GetOrCreateUsablePool(int templateID, int modelType) {
+    UIModelPool& pool = GetOrCreatePool(templateID, modelType);
+    // A parked model whose root object was destroyed behind the manager's back cannot be shown again.
+    std::erase_if(pool.queue, [](const UIModelPtr& model) {
+        if (model->lostRoot()) {
+            model->Release();
+        }
+        return model->isReleased();
+    });
+    return pool;
 }
 
 int CCharacterUIModelMgr::GetModelCacheMaxCount(int type) {

@@ -137,6 +137,8 @@ public:
 private:
     /// Takes a parked model of the pair, or makes one.
     UIModelPtr TakeOrCreate(int templateID, int modelType, bool isSync, float scale);
+    /// `GetOrCreatePool`, without the models in it that can no longer be shown.
+    UIModelPool& GetOrCreateUsablePool(int templateID, int modelType);
     /// Deactivates, resets and parks a model in its pool.
     void Park(const UIModelPtr& model);
     static void ClearPool(UIModelPool& pool);

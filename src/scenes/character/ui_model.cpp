@@ -39,7 +39,11 @@ constexpr int kLoadedAnisoLevel = 4;
 
 UIModel::UIModel() = default;
 
-UIModel::~UIModel() = default;
+UIModel::~UIModel() {
+    if (_animPlayer) {
+        _animPlayer->OnAnimFinished -= {this, &UIModel::OnAnimationFinished};
+    }
+}
 
 void UIModel::Init(int templateID, bool isSync, int modelType, float scale) {
     if (std::exchange(_inited, true) || _released) {
@@ -93,6 +97,12 @@ void UIModel::Fail(const std::string& reason) {
 }
 
 bool UIModel::TickRes() {
+    if (lostRoot()) {
+        Base::LogDebug("Model:{}      TemplateID: {}. Its root object is gone; the model is released", _modelName,
+                       _templateID);
+        Release();
+        return false;
+    }
     if (_loadState != LOADSTATE::LOADING || !_request || !_request->isDone()) {
         return false;
     }
@@ -101,7 +111,7 @@ bool UIModel::TickRes() {
 }
 
 void UIModel::OnResourceLoaded() {
-    if (_loadState != LOADSTATE::LOADING || !_request) {
+    if (_loadState != LOADSTATE::LOADING || !_request || !_rootTrans) {
         return;
     }
     if (_request->hasError()) {
@@ -337,7 +347,13 @@ void UIModel::OnAnimationFinished(const std::optional<std::string>& anim) {
 }
 
 void UIModel::SetAnimPlayer(std::shared_ptr<Framework::Animation::AnimationPlayer> player) {
+    if (_animPlayer) {
+        _animPlayer->OnAnimFinished -= {this, &UIModel::OnAnimationFinished};
+    }
     _animPlayer = std::move(player);
+    if (_animPlayer) {
+        _animPlayer->OnAnimFinished += {this, &UIModel::OnAnimationFinished};
+    }
 }
 
 void UIModel::Release() {

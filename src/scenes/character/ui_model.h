@@ -105,6 +105,9 @@ public:
     [[nodiscard]] bool IsLoaded() const noexcept { return _loadState == LOADSTATE::LOADED; }
     [[nodiscard]] LOADSTATE loadState() const noexcept { return _loadState; }
     [[nodiscard]] bool isReleased() const noexcept { return _released; }
+    /// Whether its root object has been destroyed with what it stood under, such as a closed screen: such a model can
+    /// no longer be shown, and lets go of the rest at its next tick, or when it is closed.
+    [[nodiscard]] bool lostRoot() const noexcept { return _inited && !_released && !_rootTrans; }
     [[nodiscard]] const std::string& modelPath() const noexcept { return _modelPath; }
     [[nodiscard]] const std::string& modelName() const noexcept { return _modelName; }
     [[nodiscard]] const AnimToBePlayed& animToBePlayed() const noexcept { return _animToBePlayed; }
@@ -119,6 +122,7 @@ public:
     [[nodiscard]] const std::shared_ptr<Framework::Animation::AnimationPlayer>& AnimPlayer() const noexcept {
         return _animPlayer;
     }
+    /// The model hears the finished animations of the player it has, and only of that one.
     void SetAnimPlayer(std::shared_ptr<Framework::Animation::AnimationPlayer> player);
 
     /// Called once, with this model, when it has been built; then forgotten.

@@ -8,6 +8,7 @@
 #include "media/animation/animation_player.h"
 #include "media/media_types.h"
 #include "rendering/rendering_types.h"
+#include "resources/manager/resource_manager.h"
 #include "resources/resources_types.h"
 #include "scenes/scenes_types.h"
 #include "script/script_host.h"
@@ -33,6 +34,8 @@ constexpr std::string_view kActors = R"(
     rows[7] = {name = "Ghost", model = "Heroes/Ghost.prefab"}
     rows[9] = {name = "Stage", model = "Heroes/Showcase.prefab", animGroup = "Anims/Hero"}
     rows[8] = {name = "Nobody"}
+    rows[10] = {name = "Broken", model = "Heroes/Broken.prefab"}
+    rows[11] = {name = "Flat", model = "Heroes/Flat.motion"}
     local list = {}
     for _, row in pairs(rows) do list[#list + 1] = row end
     g_game = {datapool = {actor = function(id) return rows[id] end, actor_list = function() return list end,
@@ -40,6 +43,7 @@ constexpr std::string_view kActors = R"(
     events = {}
     GameEventManager.Instance:RegisterSendHandlerEvent(function(name, args)
         events[#events + 1] = name .. ":" .. tostring(args[1])
+        lastArgs = args
     end)
 )";
 
@@ -61,6 +65,8 @@ const std::map<std::string, std::string> kFiles{
      R"({"tracks": [{"path": "Arm", "field": "position", "keys": [[0, [0, 0, 0]], [1, [0, 1, 0]]]}]})"},
     {"Anims/Hero/wave.motion",
      R"({"tracks": [{"path": "Arm", "field": "position", "keys": [[0, [0, 0, 0]], [1, [0, 0, 1]]]}]})"},
+    {"Heroes/Broken.prefab", R"({"components": [{"class": "No.Such.Component"}]})"},
+    {"Heroes/Flat.motion", R"({"tracks": []})"},
     {"Assets/InBundle/Showcase/PhotostudioProfiles/Default.asset", std::string(kProfile)},
     {"Assets/InBundle/Showcase/PhotostudioProfiles/Warm.asset", std::string(kProfile)},
 };
@@ -197,6 +203,13 @@ TEST_F(CharacterModels, ACallbackThatClosesModelsInsideTheTickLeavesTheOthersGoi
     EXPECT_FALSE(second->rootTrans()->Owner()->IsActiveSelf());
     EXPECT_TRUE(third->IsLoaded());
     EXPECT_THAT(manager.openModels(), ElementsAre(third));
+
+    // And one that goes for good as its own animation finishes.
+    third->PlayBattleAnimation("wave", 0.0f, false, 0.0f);
+    third->OnAnimFinished = [&](const std::string&) { manager.CloseUIModel(third, true); };
+    Step(45);
+    EXPECT_TRUE(third->isReleased());
+    EXPECT_THAT(manager.openModels(), testing::IsEmpty());
 }
 
 TEST_F(CharacterModels, ALimitBelowTwoEvictsOtherPoolsButNeverTheNewOne) {
@@ -216,12 +229,15 @@ TEST_F(CharacterModels, ALimitBelowTwoEvictsOtherPoolsButNeverTheNewOne) {
 }
 
 TEST_F(CharacterModels, AFailedLoadFailsOnceAndDoesNotHoldBackTheParkedModelsBehindIt) {
+    CCharacterUIModelMgr::SetModelCacheCount(1, 10);
     manager.PreLoadUIModel(1, 1);
     manager.PreLoadUIModel(8, 1);
     manager.PreLoadUIModel(7, 1);
+    manager.PreLoadUIModel(10, 1);
+    manager.PreLoadUIModel(11, 1);
     const UIModelPtr missingRow = manager.OpenUIModel(99, nullptr, 1, false, 1.0f);
-    Step(6);
-    EXPECT_EQ(manager.ParkedCount(), 3);
+    Step(8);
+    EXPECT_EQ(manager.ParkedCount(), 5);
     for (const auto& pool : manager.pools()) {
         if (pool.queue.empty()) {
             continue;
@@ -232,9 +248,12 @@ TEST_F(CharacterModels, AFailedLoadFailsOnceAndDoesNotHoldBackTheParkedModelsBeh
     EXPECT_EQ(missingRow->loadState(), LOADSTATE::FAILED);
     EXPECT_EQ(log.Count("Ghost"), 1);
     EXPECT_EQ(log.Count("Nobody"), 1);
+    EXPECT_EQ(log.Count("Model:Broken"), 1) << "a template that does not build";
+    EXPECT_EQ(log.Count("Flat"), 1) << "an asset that is no scene object";
     EXPECT_EQ(log.Count("there is no row 99"), 1);
 
     missingRow->SetPosition({1.0f, 2.0f, 3.0f});
+    lua.Run("Gameplay.Character.CCharacterUIModelMgr.Instance:CloseUIModel(nil)");  // closes nothing
     manager.CloseUIModel(missingRow, true);
     missingRow->SetPosition({1.0f, 2.0f, 3.0f});
     missingRow->PlayBattleAnimation("idle", 0.0f, false, 0.0f);
@@ -248,6 +267,7 @@ TEST_F(CharacterModels, AModelWaitsForItsRootAndARejectedDuplicateLeavesTheFirst
 
     const Handle<CharacterRoot> root = MakeRoot(40);
     EXPECT_THAT(lua.Run<std::string>("return table.concat(events, ' ')"), HasSubstr("REG_CHARACTER_ROOT:40"));
+    EXPECT_EQ(lua.Run<int>("return lastArgs[2].ID"), 40) << "the root itself comes with its ID";
     Step();
     EXPECT_EQ(model->rootTrans()->Parent(), root->GetTransform());
     EXPECT_NEAR(root->GetTransform()->LocalEulerAngles().y, 90.0f, 1e-3f);
@@ -257,6 +277,17 @@ TEST_F(CharacterModels, AModelWaitsForItsRootAndARejectedDuplicateLeavesTheFirst
     EXPECT_EQ(log.Count("Failed to add CharacterRoot. ID <40> already exists."), 1);
     Engine::DestroyNow(duplicate->Owner());
     EXPECT_EQ(manager.GetCharacterRoot(40), root);
+
+    // A fifth of the way in each frame of a thirtieth of a second.
+    root->SetLocalPosition({0.0f, 0.0f, 2.0f}, 0.1f);
+    Step();
+    EXPECT_TRUE(root->IsLerping());
+    EXPECT_NEAR(root->GetTransform()->LocalPosition().z, 0.4f, 1e-4f);
+    Step(40);
+    EXPECT_FALSE(root->IsLerping()) << "it stops within 0.001";
+    EXPECT_NEAR(root->GetTransform()->LocalPosition().z, 2.0f, 1e-3f);
+    root->SetLocalPosition({0.0f, 0.0f, -1.0f}, 1.0f);
+    EXPECT_EQ(root->GetTransform()->LocalPosition().z, -1.0f);
 
     Engine::DestroyNow(root->Owner());
     EXPECT_THAT(lua.Run<std::string>("return events[#events]"), "UNREG_CHARACTER_ROOT:40");
@@ -297,6 +328,43 @@ TEST_F(CharacterModels, DragsTurnTheModelOnlyFromTheFirstFinger) {
     NotiCenter::DispatchStatic("SCREEN_TOUCH_MOVE", 0, Engine::Vector2{20.0f, 10.0f}, Engine::Vector2{-10.0f, 0.0f});
     EXPECT_NEAR(object->GetTransform()->EulerAngles().y, 8.0f, 1e-3f);
     EXPECT_FALSE(rotate->IsDragging());
+}
+
+TEST_F(CharacterModels, ModelsWhoseScreenWasDestroyedUnderThemAreNotParkedOrOpenedAgain) {
+    const auto screen = Engine::Create<SceneObject>("Screen");
+    const UIModelPtr loaded = manager.OpenUIModel(1, screen->GetTransform(), 1, false, 1.0f);
+    Step(3);
+    ASSERT_TRUE(loaded->IsLoaded());
+    const UIModelPtr loading = manager.OpenUIModel(2, screen->GetTransform(), 1, false, 1.0f);
+    const auto asset = Ilvo::ResourceManager::Instance().Load("Heroes/Hero.prefab", Base::TypeOf<SceneObject>());
+    const int references = asset->count;
+    Engine::DestroyNow(screen);
+
+    Step(3);
+    EXPECT_TRUE(loading->isReleased()) << "it is not built without its root";
+    EXPECT_EQ(Engine::SceneObject::Find("Arm"), nullptr) << "no stray copy of the model";
+    manager.CloseAllUIModels();
+    EXPECT_TRUE(loaded->isReleased());
+    EXPECT_EQ(manager.ParkedCount(), 0);
+    EXPECT_EQ(asset->count, references - 2) << "both models gave their references back";
+
+    const UIModelPtr again = manager.OpenUIModel(1, nullptr, 1, false, 1.0f);
+    EXPECT_NE(again, loaded);
+    Step(3);
+    EXPECT_TRUE(again->IsLoaded());
+    EXPECT_TRUE(again->modelGameObject());
+
+    // Nor is a parked one whose root object someone destroyed, whether a tick came in between or not.
+    manager.CloseUIModel(again, false);
+    manager.PreLoadUIModel(3, 1);
+    Engine::DestroyNow(again->rootTrans()->Owner());
+    Engine::DestroyNow(manager.pools().front().queue.front()->rootTrans()->Owner());
+    Step();
+    EXPECT_NE(manager.OpenUIModel(1, nullptr, 1, false, 1.0f), again);
+    EXPECT_TRUE(again->isReleased());
+    manager.PreLoadUIModel(3, 1);
+    EXPECT_EQ(manager.ParkedCount(), 1) << "a new model of hero 3 in place of the one that went";
+    asset->Release();
 }
 
 }  // namespace

@@ -198,7 +198,9 @@ TEST_F(Game, TicksTheHeroModelsAfterTheLateUpdateAndReleasesThemAfterTheExitStat
     Run(R"(
         models = game.uiModelMgr
         hero = models:OpenUIModelOnCharacterRoot(1, 5)
-        local root = Engine.SceneObject("Root")
+        announced = {}
+        GameEventManager.Instance:RegisterSendHandlerEvent(function(name) announced[#announced + 1] = name end)
+        root = Engine.SceneObject("Root")
         root:SetActive(false)
         root:AddComponent(Gameplay.Character.CharacterRoot).ID = 5
         root:SetActive(true)
@@ -208,6 +210,8 @@ TEST_F(Game, TicksTheHeroModelsAfterTheLateUpdateAndReleasesThemAfterTheExitStat
         end
         function ExitGameState()
             Engine.Log.Info(("the game exits: %s %s"):format(models.isRunning, hero.isReleased))
+            root:DestroyNow() -- the game is no longer valid: nobody is told
+            Engine.Log.Info("announced: " .. table.concat(announced, " "))
         end)");
     Frame();
     EXPECT_EQ(TakeNotes(), "attached false");
@@ -219,6 +223,8 @@ TEST_F(Game, TicksTheHeroModelsAfterTheLateUpdateAndReleasesThemAfterTheExitStat
     const auto hero = models->openModels().at(0);
     Run("game:Dispose()");
     EXPECT_EQ(log.Count("the game exits: true false"), 1);
+    EXPECT_EQ(log.Count("announced: REG_CHARACTER_ROOT"), 1);
+    EXPECT_EQ(log.Count("UNREG_CHARACTER_ROOT"), 0) << "a root that goes after the game is not announced";
     EXPECT_TRUE(hero->isReleased());
     EXPECT_FALSE(models->isRunning());
     EXPECT_FALSE(Engine::SceneObject::Find("UIModelCache"));

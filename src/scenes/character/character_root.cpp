@@ -25,7 +25,8 @@ void CharacterRoot::OnCreate() {
 
 void CharacterRoot::OnDestroy() {
     // While the game runs; at its end the manager lets go of every root at once.
-    if (CCharacterUIModelMgr::IsValid() && CCharacterUIModelMgr::Instance().isRunning()) {
+    const bool gameValid = CCharacterUIModelMgr::isGameValid ? CCharacterUIModelMgr::isGameValid() : true;
+    if (gameValid && CCharacterUIModelMgr::IsValid() && CCharacterUIModelMgr::Instance().isRunning()) {
         CCharacterUIModelMgr::Instance().RemoveCharacterRoot(ID, *this);
     }
 }

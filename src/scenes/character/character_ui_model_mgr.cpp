@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "core/events/game_event_manager.h"
+#include "engine/loop/application.h"
 #include "resources/manager/resource_manager.h"
 #include "script/data/data_pool_proxy.h"
 
@@ -17,6 +18,17 @@ using UIModelPtr = CCharacterUIModelMgr::UIModelPtr;
 [[nodiscard]] std::string_view OrDefault(std::string_view name) {
     return name.empty() ? CCharacterUIModelMgr::DEFAULT_PROFILE_NAME : name;
 }
+
+// A run that ends without its game's shutdown (a tool, a test) still gives its models and profiles back while the
+// resource manager is there to take them, and the next run starts from defaults.
+const bool kReleasedAtShutdown = (
+    Engine::Application::OnQuitting() +=
+    [] {
+        if (CCharacterUIModelMgr::IsValid()) {
+            CCharacterUIModelMgr::Instance().Release();
+        }
+    },
+    true);
 
 }  // namespace
 

@@ -134,6 +134,10 @@ public:
     /// From `Init` to `Release`.
     [[nodiscard]] bool isRunning() const noexcept { return _running; }
 
+    /// Whether the game that owns the manager is still valid: roots that go once it is no longer are not announced.
+    /// The game installs it; without one, the manager's own run stands in for the game's.
+    static inline bool (*isGameValid)() = nullptr;
+
 private:
     /// Takes a parked model of the pair, or makes one.
     UIModelPtr TakeOrCreate(int templateID, int modelType, bool isSync, float scale);

@@ -77,6 +77,7 @@ void CGame::Init() {
     AudioMgr = Base::Share(&Framework::Audio::AudioManager::Instance());
     LuaMgr = Base::Share(&LuaScriptMgr::Instance());
     s_isValid = true;
+    Character::CCharacterUIModelMgr::isGameValid = &CGame::isValid;
     uiModelMgr = Base::Share(&Character::CCharacterUIModelMgr::Instance());
     uiModelMgr->Init();
     battleTimeScaler = std::make_shared<Battle::BattleTimeScaler>();
@@ -149,6 +150,7 @@ void CGame::TearDown() {
     if (const auto models = std::exchange(uiModelMgr, nullptr)) {
         models->Release();
     }
+    Character::CCharacterUIModelMgr::isGameValid = nullptr;
     ShowcasePool->ReleaseAll();
     if (SfxMgr) {
         SfxMgr->Dispose();

@@ -4,6 +4,7 @@
 
 #include "core/dispatch/synchronization_context.h"
 #include "core/events/game_event_manager.h"
+#include "engine/loop/application.h"
 #include "engine/loop/frame_loop.h"
 #include "media/animation/animation_player.h"
 #include "media/media_types.h"
@@ -116,6 +117,17 @@ protected:
     Testing::LogCapture log;
     CCharacterUIModelMgr& manager = CCharacterUIModelMgr::Instance();
 };
+
+TEST_F(CharacterModels, TheApplicationsShutdownReleasesWhatARunLeftOpen) {
+    const UIModelPtr open = manager.OpenUIModel(3, nullptr, 1, false, 1.0f);
+    manager.PreLoadUIModel(4, 1);
+    Step(3);
+    ASSERT_TRUE(open->IsLoaded());
+
+    Engine::Application::Shutdown();
+    EXPECT_TRUE(open->isReleased());
+    EXPECT_FALSE(CCharacterUIModelMgr::IsValid()) << "the next run starts with a new manager";
+}
 
 TEST_F(CharacterModels, AnOpenedModelLoadsItsRowsAssetAndPlaysNamedAnimationsWithTheirExtension) {
     const UIModelPtr model = manager.OpenUIModel(3, nullptr, 1, false, 2.0f);

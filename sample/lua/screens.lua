@@ -22,5 +22,6 @@ return {
     "tools",
     "meshes",
     "weather",
+    "cards",
     "settings",
 }

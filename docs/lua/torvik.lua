@@ -4950,6 +4950,7 @@ Engine.TextAsset = {}
 ---@field filter Engine.TextureFilter
 ---@field wrap Engine.TextureWrap
 ---@field mipmaps boolean
+---@field anisoLevel integer
 Engine.Texture = {}
 
 ---@param arg1 string
@@ -9301,6 +9302,7 @@ Gameplay.Battle.CC.TOKEN_TYPE = {
 ---@field SfxMgr Framework.Sfx.SfxManager Read-only.
 ---@field AudioMgr Framework.Audio.AudioManager Read-only.
 ---@field LuaMgr Torvik.Lua.LuaScriptMgr Read-only.
+---@field uiModelMgr Gameplay.Character.CCharacterUIModelMgr Read-only.
 ---@field m_machine Framework.SM.StateMachine Read-only.
 ---@field battleTimeScaler Gameplay.Battle.BattleTimeScaler Read-only.
 ---@field MazePool any Read-only.
@@ -9645,6 +9647,131 @@ function Gameplay.CVector3Tools.TransformPoint(arg1, arg2, arg3, arg4) end
 ---@param arg2 Engine.Vector3|table
 ---@return Engine.Vector3
 function Gameplay.CVector3Tools.TransformPointUnscaled(arg1, arg2) end
+
+---@class Gameplay.Character
+Gameplay.Character = {}
+
+---What scripts hand to the character screen: the heroes to load ahead.
+---@class Gameplay.Character.CCharacterContext
+---@field preloadTemplateIDs integer[]
+Gameplay.Character.CCharacterContext = {}
+
+---@return Gameplay.Character.CCharacterContext
+function Gameplay.Character.CCharacterContext.New() end
+
+---Opens hero models in the UI, parks closed ones in pools of recent heroes, and keeps the character roots.
+---@class Gameplay.Character.CCharacterUIModelMgr
+---@field DEFAULT_PROFILE_NAME string Read-only.
+---@field LRU_MAX_NUM integer Read-only.
+---@field Instance Gameplay.Character.CCharacterUIModelMgr Read-only.
+---@field openModels UI.UIModel[] Read-only.
+---@field poolCount integer Read-only.
+---@field parkedCount integer Read-only.
+---@field isRunning boolean Read-only.
+Gameplay.Character.CCharacterUIModelMgr = {}
+
+---@param type integer
+---@return integer
+function Gameplay.Character.CCharacterUIModelMgr.GetModelCacheMaxCount(type) end
+
+---The most pools while a pool of that type is made, counting the pools of every type.
+---@param type integer
+---@param count integer
+function Gameplay.Character.CCharacterUIModelMgr.SetModelCacheCount(type, count) end
+
+---@param id integer
+---@param root Gameplay.Character.CharacterRoot?
+function Gameplay.Character.CCharacterUIModelMgr:AddCharacterRoot(id, root) end
+
+---@param clearResources? boolean Default false.
+function Gameplay.Character.CCharacterUIModelMgr:ClearAll(clearResources) end
+
+function Gameplay.Character.CCharacterUIModelMgr:ClearAllPhotostudioProfiles() end
+
+function Gameplay.Character.CCharacterUIModelMgr:CloseAllUIModels() end
+
+---Parks the model in its pool, or with `clearRes` releases it.
+---@param model UI.UIModel
+---@param clearRes? boolean Default false.
+function Gameplay.Character.CCharacterUIModelMgr:CloseUIModel(model, clearRes) end
+
+---@param id integer
+---@return Gameplay.Character.CharacterRoot?
+function Gameplay.Character.CCharacterUIModelMgr:GetCharacterRoot(id) end
+
+---The profile of that name (empty: "Default"), loaded on the first request; nil if there is none.
+---@param profileName? string Default "".
+---@return Torvik.Graphics.PhotostudioProfile?
+function Gameplay.Character.CCharacterUIModelMgr:GetPhotostudioProfile(profileName) end
+
+---What each pool holds, most recently used first.
+---@return Gameplay.Character.CCharacterUIModelMgr.UIModelPoolInfo[]
+function Gameplay.Character.CCharacterUIModelMgr:GetPools() end
+
+---@param templateID integer
+---@param parent? Engine.Transform Default nil.
+---@param modelType? integer Default 1.
+---@param isSync? boolean Default false.
+---@param scale? number Default 1.
+---@return UI.UIModel
+function Gameplay.Character.CCharacterUIModelMgr:OpenUIModel(templateID, parent, modelType, isSync, scale) end
+
+---On the root of that ID, or on the first tick after it registers.
+---@param templateID integer
+---@param characterRootID integer
+---@param resetCharacterRoot? boolean Default false.
+---@param eulerY? number Default 0.
+---@param modelType? integer Default 1.
+---@param isSync? boolean Default false.
+---@param scale? number Default 1.
+---@return UI.UIModel
+function Gameplay.Character.CCharacterUIModelMgr:OpenUIModelOnCharacterRoot(templateID, characterRootID, resetCharacterRoot, eulerY, modelType, isSync, scale) end
+
+---@param templateID integer
+---@param modelType? integer Default 1.
+function Gameplay.Character.CCharacterUIModelMgr:PreLoadUIModel(templateID, modelType) end
+
+---@param immediate? boolean Default false.
+function Gameplay.Character.CCharacterUIModelMgr:RefreshCurPhotostudioProfile(immediate) end
+
+---@param id integer
+function Gameplay.Character.CCharacterUIModelMgr:RemoveCharacterRoot(id) end
+
+---@param isActive boolean
+function Gameplay.Character.CCharacterUIModelMgr:SetAllUIModelsActive(isActive) end
+
+---@param photoStudio string
+---@param immediate? boolean Default false.
+function Gameplay.Character.CCharacterUIModelMgr:SetPhotoStudio(photoStudio, immediate) end
+
+---How many models of one template and model type wait, parked, in their pool.
+---@class Gameplay.Character.CCharacterUIModelMgr.UIModelPoolInfo
+---@field templateID integer
+---@field modelType integer
+---@field count integer
+Gameplay.Character.CCharacterUIModelMgr.UIModelPoolInfo = {}
+
+---A numbered anchor for hero models; set its ID before it is created, as it registers then.
+---@class Gameplay.Character.CharacterRoot : Engine.Component
+---@field ID integer
+---@field isLerping boolean Read-only.
+---@field targetPos Engine.Vector3 Read-only.
+Gameplay.Character.CharacterRoot = {}
+
+---@param eulerY number
+function Gameplay.Character.CharacterRoot:Reset(eulerY) end
+
+---Jumps there with a speed of 1 or more; below that, glides, covering that share each 1/60 s.
+---@param pos Engine.Vector3|table
+---@param lerpSpeed number
+function Gameplay.Character.CharacterRoot:SetLocalPosition(pos, lerpSpeed) end
+
+---Turns its object about its up axis as the first finger drags, perhaps only from a collider.
+---@class Gameplay.Character.CharacterTouchRotate : Engine.Component
+---@field DEGREES_PER_PIXEL number Read-only.
+---@field touchCollider Engine.BoxCollider?
+---@field isDragging boolean Read-only.
+Gameplay.Character.CharacterTouchRotate = {}
 
 ---The names of the game's states.
 ---@class Gameplay.E_Game_State
@@ -15342,6 +15469,89 @@ UI = {}
 ---@class UI.ResolutionAdapter
 ---@field type UI.e_Type_Resolution
 UI.ResolutionAdapter = {}
+
+---One hero shown in the UI, made and pooled by the character UI model manager from its "actor" row.
+---@class UI.UIModel
+---@field CLIP_EXTENSION string Read-only.
+---@field templateID integer Read-only.
+---@field modelType integer Read-only.
+---@field photostudioName string Read-only.
+---@field IsLoaded boolean Read-only.
+---@field loadState UI.UIModel.LOADSTATE Read-only.
+---@field isReleased boolean Read-only.
+---@field modelPath string Read-only.
+---@field modelName string Read-only.
+---@field animToBePlayed UI.UIModel.AnimToBePlayed Read-only.
+---@field rootTrans Engine.Transform? Read-only.
+---@field modelGameObject Engine.SceneObject? Read-only.
+---@field director Engine.Director? Read-only.
+---@field directorCamera Engine.Camera? Read-only.
+---@field directorLights Engine.Transform? Read-only.
+---@field directorSFXs Engine.Transform? Read-only.
+---@field matCtrl Torvik.Graphics.MaterialController? Read-only.
+---@field AnimPlayer Framework.Animation.AnimationPlayer
+---@field OnResLoaded function? Called once, with the model, when it has been built.
+---@field OnAnimFinished function? Called with the bare name of each animation that finishes.
+UI.UIModel = {}
+
+---Stops the director, and plays "<animGroup>/animName.motion" at the next tick.
+---@param animName string
+---@param transitionTime number
+---@param replaySelf boolean
+---@param startTime number
+function UI.UIModel:PlayBattleAnimation(animName, transitionTime, replaySelf, startTime) end
+
+---Stops the director, and plays "<animGroup>/animName.motion" at the next tick.
+---@param animName string
+---@param transitionTime number
+---@param replaySelf boolean
+---@param startTime number
+function UI.UIModel:PlayShowcaseAnimation(animName, transitionTime, replaySelf, startTime) end
+
+function UI.UIModel:ResetToDefault() end
+
+---@param active boolean
+function UI.UIModel:SetActive(active) end
+
+function UI.UIModel:SetAllAudioSourcesDefaultVolume() end
+
+---0 silences and disables every sound of the model; anything else enables each at that volume.
+---@param volume number
+function UI.UIModel:SetAllAudioSourcesVolume(volume) end
+
+---@param parent Engine.Transform?
+function UI.UIModel:SetParent(parent) end
+
+---@param postion Engine.Vector3|table
+function UI.UIModel:SetPosition(postion) end
+
+---@param angle Engine.Vector3|table
+function UI.UIModel:SetRotation(angle) end
+
+---@param scale number
+function UI.UIModel:SetScale(scale) end
+
+---@param anisoLevel integer
+function UI.UIModel:SetTexAnisoLevel(anisoLevel) end
+
+---The animation that a UI model plays at its next tick, while `isValid`.
+---@class UI.UIModel.AnimToBePlayed
+---@field isValid boolean
+---@field animPath string
+---@field animPathExt string
+---@field transitionTime number
+---@field replaySelf boolean
+---@field startTime number
+UI.UIModel.AnimToBePlayed = {}
+
+---How far a UI model has come: FAILED is a model whose asset or data row could not be had.
+---@enum UI.UIModel.LOADSTATE
+UI.UIModel.LOADSTATE = {
+    NONE = 0,
+    LOADING = 1,
+    LOADED = 2,
+    FAILED = 3,
+}
 
 ---The kinds of screen: regular or pad.
 ---@enum UI.e_Type_Resolution

@@ -93,6 +93,7 @@ void RegisterTextures(Base::TypeRegistry& types) {
         .Field("filter", &Texture::filter)
         .Field("wrap", &Texture::wrap)
         .Field("mipmaps", &Texture::mipmaps)
+        .Field("anisoLevel", &Texture::anisoLevel)
         .Method("Resize", &Texture::Resize)
         .Method("GetPixel", &Texture::Pixel)
         .Method("SetPixel", &Texture::SetPixel)

@@ -3,11 +3,14 @@
 #include <epoxy/gl.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <glm/gtc/packing.hpp>
 #include <map>
+#include <utility>
 
+#include "engine/graphics/device.h"
 #include "engine/graphics/render_texture.h"
 #include "engine/graphics/screen.h"
 
@@ -60,7 +63,17 @@ const FormatTraits& TraitsOf(PixelFormat format) {
     return kFormats[static_cast<int>(format)];
 }
 
-void SetSampling(TextureFilter filter, TextureWrap wrap, bool mipmaps) {
+/// Whether the device filters anisotropically, asked once for each opening.
+bool FiltersAnisotropically() {
+    static unsigned askedOf = 0;
+    static bool supported = false;
+    if (std::exchange(askedOf, Device::Generation()) != askedOf) {
+        supported = Device::HasExtension("GL_EXT_texture_filter_anisotropic");
+    }
+    return supported;
+}
+
+void SetSampling(TextureFilter filter, TextureWrap wrap, bool mipmaps, int anisoLevel) {
     constexpr GLint kFlat[] = {GL_NEAREST, GL_LINEAR, GL_LINEAR};
     constexpr GLint kMipmapped[] = {GL_NEAREST_MIPMAP_NEAREST, GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR_MIPMAP_LINEAR};
     constexpr GLint kWraps[] = {GL_REPEAT, GL_CLAMP_TO_EDGE, GL_MIRRORED_REPEAT};
@@ -68,6 +81,9 @@ void SetSampling(TextureFilter filter, TextureWrap wrap, bool mipmaps) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, kFlat[static_cast<int>(filter)]);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, kWraps[static_cast<int>(wrap)]);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, kWraps[static_cast<int>(wrap)]);
+    if (FiltersAnisotropically()) {
+        glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, static_cast<float>(std::max(anisoLevel, 1)));
+    }
 }
 
 void SampleRedAsAlpha() {
@@ -210,7 +226,7 @@ void Texture::Bind() {
     if (mipmaps && MakesMips() && std::exchange(m_mipsStale, false)) {
         glGenerateMipmap(GL_TEXTURE_2D);
     }
-    SetSampling(filter, wrap, mipmaps);
+    SetSampling(filter, wrap, mipmaps, anisoLevel);
 }
 
 void Texture::Upload() {

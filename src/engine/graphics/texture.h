@@ -65,6 +65,9 @@ public:
     TextureWrap wrap = TextureWrap::Clamp;
     /// Whether smaller copies are made, and sampled where the texture is drawn small.
     bool mipmaps = false;
+    /// How many samples a texel seen at a slant may take, from 1 (none extra) up to what the device allows; above 1
+    /// it applies only where the device filters anisotropically.
+    int anisoLevel = 1;
 
 protected:
     /// Keeps no pixels in memory: the content is whatever is drawn into it.

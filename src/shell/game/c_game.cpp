@@ -14,6 +14,7 @@
 #include "rendering/lights/realtime_light.h"
 #include "rendering/material/material_controller_mgr.h"
 #include "rendering/studio/photostudio.h"
+#include "scenes/character/character_ui_model_mgr.h"
 #include "script/host/lua_script_mgr.h"
 #include "script/preferences/c_game_setting.h"
 #include "script/script_hooks.h"
@@ -76,6 +77,8 @@ void CGame::Init() {
     AudioMgr = Base::Share(&Framework::Audio::AudioManager::Instance());
     LuaMgr = Base::Share(&LuaScriptMgr::Instance());
     s_isValid = true;
+    uiModelMgr = Base::Share(&Character::CCharacterUIModelMgr::Instance());
+    uiModelMgr->Init();
     battleTimeScaler = std::make_shared<Battle::BattleTimeScaler>();
     Torvik::Lua::ScriptHooks::Get().gameFrameTime = &LastFrameTime;
     Framework::Sfx::TotalTimeScaleSource() = {this, &CGame::totalTimeScaleWithPaused};
@@ -143,6 +146,9 @@ void CGame::TearDown() {
     if (LuaScriptMgr::IsValid()) {
         Base::Guarded([] { LuaScriptMgr::Instance().CallFunction("ExitGameState"); });
     }
+    if (const auto models = std::exchange(uiModelMgr, nullptr)) {
+        models->Release();
+    }
     ShowcasePool->ReleaseAll();
     if (SfxMgr) {
         SfxMgr->Dispose();
@@ -188,6 +194,9 @@ void CGame::_LateTick(float deltaTime, float /*unscaledDeltaTime*/) {
         SfxMgr->Tick(deltaTime, WorldScale());
         AudioMgr->Tick(deltaTime);
         m_machine->LateUpdate(WorldScale() * deltaTime);
+        if (uiModelMgr) {
+            uiModelMgr->Tick(WorldScale() * deltaTime);
+        }
         Torvik::Lua::LuaAssetHelper::Instance().LateTick(deltaTime);
     });
 }

@@ -23,6 +23,9 @@ class AudioManager;
 namespace Framework::Sfx {
 class SfxManager;
 }
+namespace Gameplay::Character {
+class CCharacterUIModelMgr;
+}
 namespace Torvik::Lua {
 class LuaScriptMgr;
 }
@@ -30,8 +33,8 @@ class LuaScriptMgr;
 namespace Gameplay {
 
 /// The running game: its states, its pause and time scale, and the order in which each frame drives the network, the
-/// states, the game events, the effects and the sound. The scripts call `CreateInstance` and `Init`, and then add
-/// their states to `m_machine`. Main thread only.
+/// states, the game events, the effects, the sound and the hero models of the UI. The scripts call `CreateInstance` and
+/// `Init`, and then add their states to `m_machine`. Main thread only.
 class CGame : public Framework::Utils::NonEngine::LazySingleton<CGame> {
 public:
     using Parameter = const Base::Value&;
@@ -75,6 +78,7 @@ public:
     std::shared_ptr<Framework::Sfx::SfxManager> SfxMgr;
     std::shared_ptr<Framework::Audio::AudioManager> AudioMgr;
     std::shared_ptr<Torvik::Lua::LuaScriptMgr> LuaMgr;
+    std::shared_ptr<Character::CCharacterUIModelMgr> uiModelMgr;
     std::shared_ptr<Framework::SM::StateMachine> m_machine;
     std::shared_ptr<Battle::BattleTimeScaler> battleTimeScaler;
 

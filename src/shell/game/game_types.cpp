@@ -2,6 +2,7 @@
 
 #include "media/audio/audio_manager.h"
 #include "media/effects/sfx_manager.h"
+#include "scenes/character/character_ui_model_mgr.h"
 #include "script/host/lua_script_mgr.h"
 #include "shell/game/c_game.h"
 
@@ -21,6 +22,7 @@ void RegisterGameTypes(Base::TypeRegistry& types) {
         .ReadOnly("SfxMgr", &CGame::SfxMgr)
         .ReadOnly("AudioMgr", &CGame::AudioMgr)
         .ReadOnly("LuaMgr", &CGame::LuaMgr)
+        .ReadOnly("uiModelMgr", &CGame::uiModelMgr)
         .ReadOnly("m_machine", &CGame::m_machine)
         .ReadOnly("battleTimeScaler", &CGame::battleTimeScaler)
         .ReadOnly("MazePool", &CGame::MazePool)

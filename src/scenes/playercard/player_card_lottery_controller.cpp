@@ -333,7 +333,7 @@ void PlayerCardLotteryController::AssignProfile(std::string_view name, bool step
     if (!studio) {
         return;
     }
-    studio->profile = CCharacterUIModelMgr::Instance().GetPhotostudioProfile(std::string(name));
+    studio->profile = CCharacterUIModelMgr::Instance().GetPhotostudioProfile(name);
     if (step) {
         studio->UpdateParams(false);
     }

@@ -19,6 +19,7 @@
 #include "media/screenfit/resolution_fitter.h"
 #include "rendering/rendering_types.h"
 #include "rendering/studio/photostudio.h"
+#include "scenes/character/character_ui_model_mgr.h"
 #include "scenes/playercard/player_card_lottery_controller.h"
 #include "scenes/playercard/player_card_viewer.h"
 #include "scenes/scenes_types.h"
@@ -161,6 +162,8 @@ protected:
         studio->SetActive(true);
         Pass(kFrame);
     }
+    // As the game's shutdown does: the profiles that it keeps go with this test's content.
+    ~Lottery() override { CCharacterUIModelMgr::Instance().Release(); }
 
     /// Frames of `kFrame`, ticking the sounds as the game does.
     void Pass(float seconds) {
@@ -438,6 +441,9 @@ TEST(CardViewer, ItJumpsAtFullSpeedAndGlidesBelowIt) {
 
 TEST(CardViewer, ABlankCardIgnoresClicksAndAClickThroughReachesWhatLiesBehind) {
     Testing::TestHost::Install();
+    // The show-up reaches the viewer by its method's name.
+    Testing::DeclareOnce(&Engine::RegisterEngineTypes);
+    Testing::DeclareOnce(&Gameplay::RegisterScenesTypes);
     Testing::LogCapture log;
     const auto canvas = Create<SceneObject>("Canvas")->AddComponent<Ui::Canvas>();
     std::vector<std::string> heard;

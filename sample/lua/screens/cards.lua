@@ -82,6 +82,7 @@ local function open(page)
         viewer.onPlayerCardShowUpByCard = function() shown = shown + 1; describe() end
         viewer.onClick = pickUp
         viewer.onClickBlackMask = putBack
+        viewer.owner:GetComponent(Engine.Ui.Canvas).camera = camera
         local relay = viewer.owner:GetComponent(Engine.Ui.EventRelay)
         relay:Add(EventKind.Down, function(pointer) viewer:OnPointerDown(pointer) end)
         relay:Add(EventKind.Up, function(pointer) viewer:OnPointerUp(pointer) end)
@@ -107,7 +108,14 @@ local function open(page)
         if again then entered, shown = 0, 0 end
     end
 
+    local touchable = false
     local function tick()
+        -- The view lets the cards be touched once they have settled.
+        local caster = lottery.cardViewers[CARD_COUNT].owner:GetComponent(Engine.Ui.RayCaster)
+        if caster.enabled ~= touchable then
+            touchable = caster.enabled
+            if touchable then hint.text = "Pick a card up to look at it" end
+        end
         status.text = ("%s · %d card%s, best %s"):format(STATE_NAMES[lottery.curStateType] or "?", drawn,
             drawn == 1 and "" or "s", RARITY[best] and RARITY[best][1] or "Common")
     end

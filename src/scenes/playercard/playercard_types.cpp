@@ -107,6 +107,8 @@ void RegisterLottery(Base::TypeRegistry& types) {
 }  // namespace
 
 void RegisterPlayerCardTypes(Base::TypeRegistry& types) {
+    types.Describe("Gameplay.Character.PlayerCard",
+                   "The card lottery: its controller, its card viewers and their show-up.");
     RegisterViewer(types);
     RegisterLottery(types);
 }

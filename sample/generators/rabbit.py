@@ -1,8 +1,10 @@
 #!/usr/bin/python3
-"""Writes the sample's character, a skinned rabbit with four clips, as a binary glTF file: rabbit.py OUTPUT [--shadow]
+"""Writes the sample's character, a skinned rabbit with four clips, as a binary glTF file:
+rabbit.py OUTPUT [--shadow] [--fur RRGGBB] [--scarf RRGGBB]
 
 The rabbit stands at the origin, faces +Z, and is made of ellipsoids with coloured vertices. With --shadow its mesh has
-a second primitive, the same body again, for a planar shadow to be drawn with.
+a second primitive, the same body again, for a planar shadow to be drawn with. --fur and --scarf recolour it, which is
+how the sample's heroes tell themselves apart.
 """
 
 import json
@@ -230,5 +232,15 @@ def main(output, shadow):
     output.write_bytes(struct.pack("<4sII", b"glTF", 2, 12 + len(chunks)) + chunks)
 
 
+def option(arguments, name, default):
+    """The colour that follows the option, as three floats; the default without it."""
+    if name not in arguments:
+        return default
+    code = arguments[arguments.index(name) + 1]
+    return tuple(int(code[i:i + 2], 16) / 255 for i in (0, 2, 4))
+
+
 if __name__ == "__main__":
+    FUR = option(sys.argv[2:], "--fur", FUR)
+    SCARF = option(sys.argv[2:], "--scarf", SCARF)
     main(pathlib.Path(sys.argv[1]), "--shadow" in sys.argv[2:])

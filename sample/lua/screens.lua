@@ -7,6 +7,7 @@ return {
     "panels",
     "duel",
     "character",
+    "heroes",
     "materials",
     "chat",
     "scenes",

@@ -2,8 +2,15 @@
 
 -- Native code reads the game's data tables through these functions.
 local actors = require "data.actors"
-local function allActors() return actors end
-g_game = {datapool = {actor = function(id) return actors[id] end, actor_all = allActors, actor_list = allActors}}
+local actorList = {}
+for id in pairs(actors) do actorList[#actorList + 1] = id end
+table.sort(actorList)
+for index, id in ipairs(actorList) do actorList[index] = actors[id] end
+g_game = {datapool = {
+    actor = function(id) return actors[id] end,
+    actor_all = function() return actors end,
+    actor_list = function() return actorList end,
+}}
 
 -- The game object loads the settings, and from now on ticks the network, the effects and the audio.
 Gameplay.CGame.CreateInstance()

@@ -233,13 +233,20 @@ void CCharacterUIModelMgr::SetModelCacheCount(int type, int count) {
 
 Engine::Handle<PhotostudioProfile> CCharacterUIModelMgr::GetPhotostudioProfile(std::string_view profileName) {
     const std::string_view name = OrDefault(profileName);
-    if (const auto known = _photostudioProfiles.find(name); known != _photostudioProfiles.end()) {
-        return known->second;
+    const auto known = _photostudioProfiles.find(name);
+    if (known != _photostudioProfiles.end() && known->second.settled) {
+        return known->second.profile;
     }
     const std::string path =
         fmt::format("{}/{}.asset", Torvik::Graphics::PhotostudioDefine::PROFILE_FILES_FOLDER, name);
+    auto& resources = Ilvo::ResourceManager::Instance();
+    // Before the content is up to date the catalogue may not know the profile yet: it is asked again once it does.
+    const bool catalogued = resources.GetResourceFileMetaByAsset(path) != nullptr;
+    if (known != _photostudioProfiles.end() && !catalogued) {
+        return nullptr;
+    }
     Engine::Handle<PhotostudioProfile> profile;
-    if (auto request = Ilvo::ResourceManager::Instance().TryLoad(path, Base::TypeOf<PhotostudioProfile>())) {
+    if (auto request = resources.TryLoad(path, Base::TypeOf<PhotostudioProfile>())) {
         profile = request->As<PhotostudioProfile>();
         if (profile) {
             _profileRequests.push_back(std::move(request));
@@ -247,11 +254,10 @@ Engine::Handle<PhotostudioProfile> CCharacterUIModelMgr::GetPhotostudioProfile(s
             request->Release();
         }
     }
-    if (!profile) {
+    if (!profile && known == _photostudioProfiles.end()) {
         Base::LogWarning("CCharacterUIModelMgr: there is no photostudio profile \"{}\" ({})", name, path);
     }
-    // A missing one is remembered too, so that it is logged once.
-    _photostudioProfiles.insert_or_assign(std::string(name), profile);
+    _photostudioProfiles.insert_or_assign(std::string(name), ProfileEntry{profile, profile || catalogued});
     return profile;
 }
 

@@ -99,7 +99,8 @@ public:
     [[nodiscard]] static int GetModelCacheMaxCount(int type);
     static void SetModelCacheCount(int type, int count);
 
-    /// Empty means "Default". Loaded on the first request; a profile that is not there is logged once, and is null.
+    /// Empty means "Default". Loaded on the first request; a profile that is not there is logged once, and is null. One
+    /// that the catalogue did not know is asked for again once it does, as the content may not have been up to date.
     [[nodiscard]] Engine::Handle<Torvik::Graphics::PhotostudioProfile> GetPhotostudioProfile(
         std::string_view profileName);
     /// Gives the photostudio that profile (empty: "Default"), and applies it at once if `immediate`.
@@ -147,7 +148,15 @@ private:
     std::list<UIModelPool> _uiModelCache;
     std::vector<UIModelPtr> _UIModels;
     std::map<int, Engine::Handle<CharacterRoot>> _characterRoots;
-    Base::StringMap<Engine::Handle<Torvik::Graphics::PhotostudioProfile>> _photostudioProfiles;
+    struct ProfileEntry {
+        /// Null for one that is missing.
+        Engine::Handle<Torvik::Graphics::PhotostudioProfile> profile;
+        /// Loaded, or missing although the catalogue knew it: it is not asked for again.
+        bool settled = false;
+    };
+
+    /// A missing profile is logged once, when it is first asked for.
+    Base::StringMap<ProfileEntry> _photostudioProfiles;
     /// The loads behind `_photostudioProfiles`, one reference each.
     std::vector<Ilvo::ResourcePtr> _profileRequests;
     Base::OrderedMap<UIModelPtr, UIModelOnRootQuest> _modelOnRootQuest;

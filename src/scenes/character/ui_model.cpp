@@ -39,7 +39,11 @@ constexpr int kLoadedAnisoLevel = 4;
 
 UIModel::UIModel() = default;
 
-UIModel::~UIModel() = default;
+UIModel::~UIModel() {
+    if (_animPlayer) {
+        _animPlayer->OnAnimFinished -= {this, &UIModel::OnAnimationFinished};
+    }
+}
 
 void UIModel::Init(int templateID, bool isSync, int modelType, float scale) {
     if (std::exchange(_inited, true) || _released) {
@@ -337,7 +341,13 @@ void UIModel::OnAnimationFinished(const std::optional<std::string>& anim) {
 }
 
 void UIModel::SetAnimPlayer(std::shared_ptr<Framework::Animation::AnimationPlayer> player) {
+    if (_animPlayer) {
+        _animPlayer->OnAnimFinished -= {this, &UIModel::OnAnimationFinished};
+    }
     _animPlayer = std::move(player);
+    if (_animPlayer) {
+        _animPlayer->OnAnimFinished += {this, &UIModel::OnAnimationFinished};
+    }
 }
 
 void UIModel::Release() {

@@ -119,6 +119,7 @@ public:
     [[nodiscard]] const std::shared_ptr<Framework::Animation::AnimationPlayer>& AnimPlayer() const noexcept {
         return _animPlayer;
     }
+    /// The model hears the finished animations of the player it has, and only of that one.
     void SetAnimPlayer(std::shared_ptr<Framework::Animation::AnimationPlayer> player);
 
     /// Called once, with this model, when it has been built; then forgotten.

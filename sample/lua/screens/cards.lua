@@ -124,7 +124,7 @@ local function open(page)
     hint.text = "Draw one card, or a full draw of eleven"
 
     local buttons = {
-        {"DrawOne", "Draw 1", function() draw(1, 2) end},
+        {"DrawOne", "Draw 1", function() draw(1, HEROES[CARD_COUNT][2]) end},
         {"DrawFull", "Draw 11", function() draw(CARD_COUNT, 4) end},
         {"Collect", "Collect", function() collect(false) end},
         {"Again", "Collect + again", function() collect(true) end},

@@ -95,7 +95,7 @@ end
 
 return {
     title = "Heroes",
-    summary = "Six animated heroes from the UI model manager, parked in pools of recent heroes when closed.",
+    summary = "Six animated heroes, parked in pools when closed.",
     seeThrough = true,
     open = open,
 }

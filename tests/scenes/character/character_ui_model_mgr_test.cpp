@@ -258,6 +258,17 @@ TEST_F(CharacterModels, AModelWaitsForItsRootAndARejectedDuplicateLeavesTheFirst
     Engine::DestroyNow(duplicate->Owner());
     EXPECT_EQ(manager.GetCharacterRoot(40), root);
 
+    // A fifth of the way in each frame of a thirtieth of a second.
+    root->SetLocalPosition({0.0f, 0.0f, 2.0f}, 0.1f);
+    Step();
+    EXPECT_TRUE(root->IsLerping());
+    EXPECT_NEAR(root->GetTransform()->LocalPosition().z, 0.4f, 1e-4f);
+    Step(40);
+    EXPECT_FALSE(root->IsLerping()) << "it stops within 0.001";
+    EXPECT_NEAR(root->GetTransform()->LocalPosition().z, 2.0f, 1e-3f);
+    root->SetLocalPosition({0.0f, 0.0f, -1.0f}, 1.0f);
+    EXPECT_EQ(root->GetTransform()->LocalPosition().z, -1.0f);
+
     Engine::DestroyNow(root->Owner());
     EXPECT_THAT(lua.Run<std::string>("return events[#events]"), "UNREG_CHARACTER_ROOT:40");
     EXPECT_FALSE(manager.GetCharacterRoot(40));

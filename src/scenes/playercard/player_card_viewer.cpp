@@ -5,6 +5,7 @@
 
 #include "engine/animation/animation_controller.h"
 #include "engine/loop/time.h"
+#include "engine/maths/finite.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/events.h"
@@ -29,7 +30,8 @@ constexpr float kArrivalDistance = 0.01f;
 }  // namespace
 
 Engine::Vector3 ClampDragTilt(Engine::Vector3 eulerAngles, Engine::Vector2 maxDegrees) {
-    const Engine::Vector2 half = maxDegrees * 0.5f;
+    // A range below 0 (or not a number) allows no tilt, rather than bounds the wrong way round.
+    const Engine::Vector2 half{std::max(0.0f, maxDegrees.x * 0.5f), std::max(0.0f, maxDegrees.y * 0.5f)};
     return {std::clamp(SignedDegrees(eulerAngles.x), -half.x, half.x),
             std::clamp(SignedDegrees(eulerAngles.y), -half.y, half.y), 0.0f};
 }
@@ -48,8 +50,10 @@ void PlayerCardViewer::CheckTrans() {
         }
     }
     if (interactiveArea) {
+        // Only when something has come in front of it: a move tells the parent, and the UI is gathered again.
         const Engine::Handle<Engine::Transform> area = interactiveArea->GetTransform();
-        if (const Engine::Handle<Engine::Transform> parent = area->Parent()) {
+        const Engine::Handle<Engine::Transform> parent = area->Parent();
+        if (parent && area->SiblingIndex() != parent->ChildCount() - 1) {
             area->SetSiblingIndex(parent->ChildCount() - 1);
         }
     }
@@ -82,6 +86,10 @@ void PlayerCardViewer::SetBindingTrans(Engine::Handle<Engine::Transform> binding
 }
 
 void PlayerCardViewer::SetPos(Engine::Vector3 worldPosition, float lerpSpeed) {
+    Engine::RequireFinite("PlayerCardViewer.SetPos's worldPosition.x", worldPosition.x);
+    Engine::RequireFinite("PlayerCardViewer.SetPos's worldPosition.y", worldPosition.y);
+    Engine::RequireFinite("PlayerCardViewer.SetPos's worldPosition.z", worldPosition.z);
+    Engine::RequireFinite("PlayerCardViewer.SetPos's lerpSpeed", lerpSpeed);
     if (lerpSpeed > 0.99f) {
         GetTransform()->SetPosition(worldPosition);
         _lerpSpeed = 1.0f;

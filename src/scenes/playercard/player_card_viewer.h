@@ -48,7 +48,8 @@ public:
                          Engine::Vector3 localEulerAngles);
     /// Under `bindingTrans`, keeping its place in the world.
     void SetBindingTrans(Engine::Handle<Engine::Transform> bindingTrans);
-    /// Above 0.99 it jumps there; below, it covers `lerpSpeed` of the remaining way every 1/60 s.
+    /// Above 0.99 it jumps there; below, it covers `lerpSpeed` of the remaining way every 1/60 s. Throws
+    /// `std::invalid_argument` for a number that is not finite, and changes nothing.
     void SetPos(Engine::Vector3 worldPosition, float lerpSpeed);
     void SetCanClickThrough(bool canClickThrough) { _canClickThrough = canClickThrough; }
 
@@ -77,7 +78,7 @@ public:
     Engine::Handle<Engine::SceneObject> blackMask;
     Engine::Handle<Engine::SceneObject> card;
     Engine::Handle<Engine::SceneObject> interactiveArea;
-    /// The whole range of tilt about X and Y, in degrees: half of it either way.
+    /// The whole range of tilt about X and Y, in degrees: half of it either way. Below 0 it allows none.
     Engine::Vector2 dragRotationMaxDegree{45.0f, 90.0f};
     /// Degrees of tilt for each pixel of a drag.
     float touchRotateSpeed = 0.3f;

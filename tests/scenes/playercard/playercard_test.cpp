@@ -1,5 +1,7 @@
 #include <cmath>
+#include <limits>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -390,6 +392,9 @@ TEST(CardViewer, ADragTiltsWithinHalfTheRangeAndTheCardSpringsBackOnceLetGo) {
         EXPECT_TRUE(Approximately(clamped, tilt.out)) << fmt::format(
             "({}, {}, {}) gave ({}, {}, {})", tilt.in.x, tilt.in.y, tilt.in.z, clamped.x, clamped.y, clamped.z);
     }
+    // A range that a script set below 0, or to no number, holds the card flat about that axis.
+    EXPECT_TRUE(Approximately(ClampDragTilt({10, 20, 5}, {-45, 90}), Vector3(0, 20, 0)));
+    EXPECT_TRUE(Approximately(ClampDragTilt({10, 20, 5}, {45, std::nanf("")}), Vector3(10, 0, 0)));
 
     Testing::TestHost::Install();
     const auto viewer = MakeViewer(Create<SceneObject>("Cards"), 0);
@@ -437,6 +442,37 @@ TEST(CardViewer, ItJumpsAtFullSpeedAndGlidesBelowIt) {
     }
     EXPECT_FALSE(viewer->IsLerping());
     EXPECT_EQ(viewer->GetTransform()->Position(), Vector3(11, 2, 3)) << "it snaps the last bit";
+
+    // A script's division by zero is its error, and the card stays where it is.
+    viewer->SetPos({0, 0, 0}, 0.2f);
+    EXPECT_THROW(viewer->SetPos({std::nanf(""), 0, 0}, 0.2f), std::invalid_argument);
+    EXPECT_THROW(viewer->SetPos({0, 0, 0}, std::numeric_limits<float>::infinity()), std::invalid_argument);
+    StepFrame(1.0f / 60);
+    EXPECT_THAT(viewer->GetTransform()->Position().x, FloatNear(8.8f, 1e-4f)) << "on its way to the last good place";
+}
+
+TEST(CardViewer, ItKeepsItsAreaInFrontWithoutStirringTheHierarchyWhenNothingMoved) {
+    /// Counts how often the viewer's object hears that its children changed; each time, the UI is gathered again.
+    struct Children final : Component {
+        void OnChildrenChanged() override { ++changes; }
+        int changes = 0;
+    };
+    Testing::TestHost::Install();
+    const auto viewer = MakeViewer(Create<SceneObject>("Cards"), 0);
+    const auto children = viewer->Owner()->AddComponent<Children>();
+    StepFrame(1.0f / 60);
+    EXPECT_EQ(viewer->interactiveArea->GetTransform()->SiblingIndex(), 2) << "the mask came after it";
+    children->changes = 0;
+    for (int frame = 0; frame < 5; ++frame) {
+        StepFrame(1.0f / 60);
+    }
+    EXPECT_EQ(children->changes, 0);
+    Child(viewer->Owner(), "Sticker");
+    StepFrame(1.0f / 60);
+    EXPECT_EQ(viewer->interactiveArea->GetTransform()->SiblingIndex(), 3);
+    const int changes = children->changes;
+    StepFrame(1.0f / 60);
+    EXPECT_EQ(children->changes, changes);
 }
 
 TEST(CardViewer, ABlankCardIgnoresClicksAndAClickThroughReachesWhatLiesBehind) {

@@ -134,6 +134,7 @@ protected:
         Testing::DeclareOnce(&Torvik::Graphics::RegisterRenderingTypes);
         Testing::DeclareOnce(&Gameplay::RegisterScenesTypes);
         Launch(LotteryFiles());
+        fitBefore = Framework::Utils::EngineEx::ResolutionFitter::m_fitType;
         Framework::Utils::EngineEx::ResolutionFitter::m_fitType =
             Framework::Utils::EngineEx::ResolutionFitType::Approach_16_9;
         lottery = root->AddComponent<PlayerCardLotteryController>();
@@ -164,8 +165,12 @@ protected:
         studio->SetActive(true);
         Pass(kFrame);
     }
-    // As the game's shutdown does: the profiles that it keeps go with this test's content.
-    ~Lottery() override { CCharacterUIModelMgr::Instance().Release(); }
+    // As the game's shutdown does: the profiles that it keeps go with this test's content. The screen's shape is the
+    // whole process's, and goes back to what it was for the tests after this one.
+    ~Lottery() override {
+        CCharacterUIModelMgr::Instance().Release();
+        Framework::Utils::EngineEx::ResolutionFitter::m_fitType = fitBefore;
+    }
 
     /// Frames of `kFrame`, ticking the sounds as the game does.
     void Pass(float seconds) {
@@ -218,6 +223,7 @@ protected:
         return count;
     }
 
+    Framework::Utils::EngineEx::ResolutionFitType fitBefore{};
     Handle<SceneObject> root = Create<SceneObject>("Lottery");
     Handle<Torvik::Graphics::Photostudio> studio = Torvik::Graphics::Photostudio::Create();
     Handle<PlayerCardLotteryController> lottery;

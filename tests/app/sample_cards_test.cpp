@@ -14,6 +14,11 @@ bool Rare(Engine::Color pixel) {
     return pixel.b > 0.45f && pixel.r < 0.25f && pixel.g > pixel.r + 0.1f && pixel.g < pixel.b - 0.15f;
 }
 
+/// The dark gold at the foot of a legendary face: the halo behind the cards is brighter, and bluer.
+bool Legendary(Engine::Color pixel) {
+    return pixel.r > 0.4f && pixel.r < 0.95f && pixel.b < 0.15f && pixel.g > 0.2f && pixel.g < 0.75f * pixel.r;
+}
+
 /// How many pixels of a 640x360 screenshot's table, above the controls, pass `test`.
 int CountOnTable(const Testing::SampleGame& game, const std::string& file, bool (*test)(Engine::Color)) {
     const Engine::Image image = Engine::Image::Decode(game.folder.Read(file));
@@ -51,12 +56,15 @@ TEST(SampleCards, AFullDrawFallsIntoViewAnnouncedCardByCardAndGoesIntoTheBook) {
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_THAT(Testing::LoggedErrors(run), testing::IsEmpty());
 
-    // Three epic cards and six rare ones stand on the table while they are viewed, and none before or after.
+    // Three epic cards, six rare ones and two legendary ones stand on the table while they are viewed, none hidden
+    // behind another (the eleventh lies in front of the others), and none before or after.
     EXPECT_GT(CountOnTable(game, "view.png", &Epic), 3 * 1000);
     EXPECT_GT(CountOnTable(game, "view.png", &Rare), 6 * 1000);
+    EXPECT_GT(CountOnTable(game, "view.png", &Legendary), 3000) << "the front card alone shows some 2300";
     for (const char* file : {"before.png", "after.png"}) {
         EXPECT_LT(CountOnTable(game, file, &Epic), 100) << file;
         EXPECT_LT(CountOnTable(game, file, &Rare), 100) << file;
+        EXPECT_LT(CountOnTable(game, file, &Legendary), 100) << file;
     }
 }
 

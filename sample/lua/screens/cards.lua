@@ -114,7 +114,7 @@ local function open(page)
         local caster = lottery.cardViewers[CARD_COUNT].owner:GetComponent(Engine.Ui.RayCaster)
         if caster.enabled ~= touchable then
             touchable = caster.enabled
-            if touchable then hint.text = "Pick a card up to look at it" end
+            hint.text = touchable and "Pick a card up to look at it" or "Draw one card, or a full draw of eleven"
         end
         status.text = ("%s · %d card%s, best %s"):format(STATE_NAMES[lottery.curStateType] or "?", drawn,
             drawn == 1 and "" or "s", RARITY[best] and RARITY[best][1] or "Common")

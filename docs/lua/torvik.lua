@@ -3318,6 +3318,25 @@ function Engine.Curve.Line(arg1, arg2, arg3, arg4) end
 ---@field weightedMode Engine.WeightedMode
 Engine.CurveKey = {}
 
+---Lines that the cameras draw over the scene for one frame, while debug drawing is on.
+---@class Engine.DebugDraw
+---@field enabled boolean Off at the start of a run unless it is run with --debug-draw.
+Engine.DebugDraw = {}
+
+---Drawn in this frame by the cameras that see the layer; nothing while debug drawing is off.
+---@param from Engine.Vector3|table
+---@param to Engine.Vector3|table
+---@param color? Engine.Color|table
+---@param layer? integer Default 0.
+function Engine.DebugDraw.DrawLine(from, to, color, layer) end
+
+---A straight line in the world, in one colour, for `Engine.DebugDraw`.
+---@class Engine.DebugLine
+---@field from Engine.Vector3
+---@field to Engine.Vector3
+---@field color Engine.Color
+Engine.DebugLine = {}
+
 ---Draws only the renderers of the level of detail that suits its size on screen.
 ---@class Engine.DetailGroup : Engine.Component
 ---@field levels Engine.DetailLevel[]
@@ -9695,7 +9714,7 @@ function Gameplay.Character.CCharacterUIModelMgr:ClearAllPhotostudioProfiles() e
 function Gameplay.Character.CCharacterUIModelMgr:CloseAllUIModels() end
 
 ---Parks the model in its pool, or with `clearRes` releases it.
----@param model UI.UIModel
+---@param model UI.UIModel?
 ---@param clearRes? boolean Default false.
 function Gameplay.Character.CCharacterUIModelMgr:CloseUIModel(model, clearRes) end
 
@@ -9776,6 +9795,265 @@ function Gameplay.Character.CharacterRoot:SetLocalPosition(pos, lerpSpeed) end
 ---@field touchCollider Engine.BoxCollider?
 ---@field isDragging boolean Read-only.
 Gameplay.Character.CharacterTouchRotate = {}
+
+---@class Gameplay.Character.Dice
+Gameplay.Character.Dice = {}
+
+---What the summon die is doing.
+---@enum Gameplay.Character.Dice.DICE_STATE_TYPE
+Gameplay.Character.Dice.DICE_STATE_TYPE = {
+    NONE = 0,
+    IDLE = 1,
+    DRAGGING = 2,
+    OPENNING = 3,
+    REDIRECTING = 4,
+}
+
+---The die's colour sets.
+---@enum Gameplay.Character.Dice.DICE_TYPE
+Gameplay.Character.Dice.DICE_TYPE = {
+    ALL = 1,
+    BLUE = 2,
+    GREEN = 3,
+    ORANGE = 4,
+    PURPLE = 5,
+    HEART = 6,
+    GOLD = 7,
+}
+
+---The summon die: idle spin, drags and flings, the opening of a summon, and a face turned to you.
+---@class Gameplay.Character.Dice.DiceController : Engine.Component
+---@field FRAME_COLOR any Read-only. The body's colour for each die type.
+---@field diceType Gameplay.Character.Dice.DICE_TYPE
+---@field curStateType integer Read-only.
+---@field _diceBodyMaterial Engine.Material?
+---@field diceFaces (Gameplay.Character.Dice.DiceFace?)[]
+---@field interactable boolean
+---@field diceObject Engine.SceneObject?
+---@field touchCollider Engine.BoxCollider?
+---@field idleSFX (Engine.SceneObject?)[]
+---@field openningRotateSFX (Engine.SceneObject?)[]
+---@field openningStopSFX (Engine.SceneObject?)[]
+---@field openningBlowSFX (Engine.SceneObject?)[]
+---@field cardSFX (Engine.SceneObject?)[]
+---@field faceInOutSFX (Engine.SceneObject?)[]
+---@field otherSFX (Engine.SceneObject?)[]
+Gameplay.Character.Dice.DiceController = {}
+
+---@param play boolean
+---@param index integer
+function Gameplay.Character.Dice.DiceController:BlowSFX(play, index) end
+
+---@param play boolean
+---@param index integer
+function Gameplay.Character.Dice.DiceController:CardSFX(play, index) end
+
+---OPENNING takes {grade, cardGrade, flags, {face indices}}; REDIRECTING {face, putIn, faceInfo}.
+---@param stateType integer
+---@param objs? any[]
+function Gameplay.Character.Dice.DiceController:ChangeState(stateType, objs) end
+
+function Gameplay.Character.Dice.DiceController:CheckDiceDetails() end
+
+---@param type Gameplay.Character.Dice.DICE_TYPE|string
+---@return Engine.SceneObject?
+function Gameplay.Character.Dice.DiceController:Decoration(type) end
+
+---Draws those lines over the scene in this frame, while `Engine.DebugDraw` is on.
+function Gameplay.Character.Dice.DiceController:DrawSelectionLines() end
+
+---@param play boolean
+---@param relativeFace Gameplay.Character.Dice.DiceFace?
+---@param index integer
+function Gameplay.Character.Dice.DiceController:FaceInOutSFX(play, relativeFace, index) end
+
+---@param play boolean
+---@param index integer
+function Gameplay.Character.Dice.DiceController:FaceOpenSFX(play, index) end
+
+---@param play boolean
+function Gameplay.Character.Dice.DiceController:FaceOpenSFXAll(play) end
+
+---@param index integer
+---@return Gameplay.Character.Dice.DiceFace?
+function Gameplay.Character.Dice.DiceController:GetDiceFace(index) end
+
+---@param play boolean
+---@param index integer
+function Gameplay.Character.Dice.DiceController:IdleSFX(play, index) end
+
+---@param play boolean
+---@param index integer
+function Gameplay.Character.Dice.DiceController:OtherSFX(play, index) end
+
+---@param play boolean
+---@param index integer
+function Gameplay.Character.Dice.DiceController:RotatingSFX(play, index) end
+
+---The forward axis in yellow and the up axis in red, 3 units each.
+---@return Engine.DebugLine[]
+function Gameplay.Character.Dice.DiceController:SelectionLines() end
+
+---@param diceType Gameplay.Character.Dice.DICE_TYPE|string
+function Gameplay.Character.Dice.DiceController:SetDiceType(diceType) end
+
+---@param play boolean
+---@param index integer
+function Gameplay.Character.Dice.DiceController:StoppingSFX(play, index) end
+
+---A die with the summon die's faces and effects and a free body colour, without states or touches.
+---@class Gameplay.Character.Dice.DiceControllerNew : Engine.Component
+---@field heroListRoot Engine.SceneObject?
+---@field dragonRoot Engine.SceneObject?
+---@field _diceBodyMaterial Engine.Material?
+---@field diceFaces (Gameplay.Character.Dice.DiceFace?)[]
+---@field interactable boolean
+---@field diceObject Engine.SceneObject?
+---@field touchCollider Engine.BoxCollider?
+---@field idleSFX (Engine.SceneObject?)[]
+---@field openningRotateSFX (Engine.SceneObject?)[]
+---@field openningStopSFX (Engine.SceneObject?)[]
+---@field openningBlowSFX (Engine.SceneObject?)[]
+---@field cardSFX (Engine.SceneObject?)[]
+---@field faceInOutSFX (Engine.SceneObject?)[]
+---@field otherSFX (Engine.SceneObject?)[]
+Gameplay.Character.Dice.DiceControllerNew = {}
+
+---@param play boolean
+---@param index integer
+function Gameplay.Character.Dice.DiceControllerNew:BlowSFX(play, index) end
+
+---@param play boolean
+---@param index integer
+function Gameplay.Character.Dice.DiceControllerNew:CardSFX(play, index) end
+
+---Draws those lines over the scene in this frame, while `Engine.DebugDraw` is on.
+function Gameplay.Character.Dice.DiceControllerNew:DrawSelectionLines() end
+
+---@param play boolean
+---@param relativeFace Gameplay.Character.Dice.DiceFace?
+---@param index integer
+function Gameplay.Character.Dice.DiceControllerNew:FaceInOutSFX(play, relativeFace, index) end
+
+---@param play boolean
+---@param index integer
+function Gameplay.Character.Dice.DiceControllerNew:FaceOpenSFX(play, index) end
+
+---@param play boolean
+function Gameplay.Character.Dice.DiceControllerNew:FaceOpenSFXAll(play) end
+
+---@param index integer
+---@return Gameplay.Character.Dice.DiceFace?
+function Gameplay.Character.Dice.DiceControllerNew:GetDiceFace(index) end
+
+---@param play boolean
+---@param index integer
+function Gameplay.Character.Dice.DiceControllerNew:IdleSFX(play, index) end
+
+---@param play boolean
+---@param index integer
+function Gameplay.Character.Dice.DiceControllerNew:OtherSFX(play, index) end
+
+---@param play boolean
+---@param index integer
+function Gameplay.Character.Dice.DiceControllerNew:RotatingSFX(play, index) end
+
+---The forward axis in yellow and the up axis in red, 3 units each.
+---@return Engine.DebugLine[]
+function Gameplay.Character.Dice.DiceControllerNew:SelectionLines() end
+
+---@param color Engine.Color|table
+function Gameplay.Character.Dice.DiceControllerNew:SetSkeletonType(color) end
+
+---@param play boolean
+---@param index integer
+function Gameplay.Character.Dice.DiceControllerNew:StoppingSFX(play, index) end
+
+---Ready-made face pictures for the four regions, and their colours.
+---@class Gameplay.Character.Dice.DiceControllerUtility
+---@field COLOR_CITY Engine.Color Read-only.
+---@field COLOR_TRIBE Engine.Color Read-only.
+---@field COLOR_NATURAL Engine.Color Read-only.
+---@field COLOR_DARK Engine.Color Read-only.
+---@field FACE_OPEN_SFX_PATH_CITY string Read-only.
+---@field FACE_OPEN_SFX_PATH_TRIBE string Read-only.
+---@field FACE_OPEN_SFX_PATH_NATURAL string Read-only.
+---@field FACE_OPEN_SFX_PATH_DARK string Read-only.
+---@field REGION_CITY_FACE_INFO Gameplay.Character.Dice.DiceFace.DiceFaceInfo Read-only.
+---@field REGION_TRIBE_FACE_INFO Gameplay.Character.Dice.DiceFace.DiceFaceInfo Read-only.
+---@field REGION_NATURAL_FACE_INFO Gameplay.Character.Dice.DiceFace.DiceFaceInfo Read-only.
+---@field REGION_DARK_FACE_INFO Gameplay.Character.Dice.DiceFace.DiceFaceInfo Read-only.
+---@field TEST_DICE_FACE_INFO Gameplay.Character.Dice.DiceFace.DiceFaceInfo[]
+Gameplay.Character.Dice.DiceControllerUtility = {}
+
+---@return Gameplay.Character.Dice.DiceFace.DiceFaceInfo
+function Gameplay.Character.Dice.DiceControllerUtility.GetDiceFaceInfo() end
+
+---One face of the summon die: shows a picture on its own renderer and tells which way it looks.
+---@class Gameplay.Character.Dice.DiceFace : Engine.Component
+---@field _renderer Engine.MeshRenderer?
+---@field _upVec Engine.Vector3
+---@field _forwardVec Engine.Vector3
+---@field worldLookRotation Engine.Quaternion
+---@field _curInfo Gameplay.Character.Dice.DiceFace.DiceFaceInfo Read-only.
+---@field _openSFX Engine.SceneObject? Read-only.
+Gameplay.Character.Dice.DiceFace = {}
+
+---The first vertex's normal and bitangent, as a list of two.
+---@return Engine.Vector3[]
+function Gameplay.Character.Dice.DiceFace:CalculateVectors() end
+
+function Gameplay.Character.Dice.DiceFace:CheckRenderer() end
+
+---Draws those lines over the scene in this frame, while `Engine.DebugDraw` is on.
+function Gameplay.Character.Dice.DiceFace:DrawSelectionLines() end
+
+---@param isPlay boolean
+function Gameplay.Character.Dice.DiceFace:PlayFaceOpenSFX(isPlay) end
+
+---@param newInfo Gameplay.Character.Dice.DiceFace.DiceFaceInfo
+function Gameplay.Character.Dice.DiceFace:ReleaseCurDiceFaceInfo(newInfo) end
+
+---The outward direction in blue and the up direction in green, 2 units each.
+---@return Engine.DebugLine[]
+function Gameplay.Character.Dice.DiceFace:SelectionLines() end
+
+---@param faceInfo Gameplay.Character.Dice.DiceFace.DiceFaceInfo
+function Gameplay.Character.Dice.DiceFace:SetDiceFaceInfo(faceInfo) end
+
+---The picture of a die's face: maps, tint, metallic and smoothness values, and an opening effect.
+---@class Gameplay.Character.Dice.DiceFace.DiceFaceInfo
+---@field isAlbedoSprite boolean
+---@field albedoPath string
+---@field color Engine.Color
+---@field normalMapPath string
+---@field metallicSmoothnessPath string
+---@field metallic number
+---@field smoothness number
+---@field openSFXPath string
+---@field camp integer
+Gameplay.Character.Dice.DiceFace.DiceFaceInfo = {}
+
+---@return Gameplay.Character.Dice.DiceFace.DiceFaceInfo
+function Gameplay.Character.Dice.DiceFace.DiceFaceInfo.New() end
+
+---A hero's icon on the summon screen: a click on its button calls `onClick` with the viewer.
+---@class Gameplay.Character.Dice.HeroIconViewer : Engine.Component
+---@field luaView any
+---@field onClick function?
+Gameplay.Character.Dice.HeroIconViewer = {}
+
+---A timeline clip that tells the scripts a hero's show-case has ended, and may change how fast the photostudio follows its profile until the timeline stops.
+---@class Gameplay.Character.HeroShowEndAsset : Engine.ClipAsset
+---@field changePhotostudioLerpSpeed boolean
+---@field photostudioLerpSpeed number
+Gameplay.Character.HeroShowEndAsset = {}
+
+---What a show-end clip runs: "HERO_SHOW_TIMELINE_END" each time it starts, and the photostudio's default speed once the graph stops.
+---@class Gameplay.Character.HeroShowEndBehavior : Engine.ClipBehaviour
+---@field changePhotostudioLerpSpeed boolean
+---@field photostudioLerpSpeed number
+Gameplay.Character.HeroShowEndBehavior = {}
 
 ---The card lottery: its controller, its card viewers and their show-up.
 ---@class Gameplay.Character.PlayerCard
@@ -9892,6 +10170,199 @@ function Gameplay.Character.PlayerCard.PlayerCardViewer:SetInteractable(interact
 ---@param worldPosition Engine.Vector3|table
 ---@param lerpSpeed number
 function Gameplay.Character.PlayerCard.PlayerCardViewer:SetPos(worldPosition, lerpSpeed) end
+
+---@class Gameplay.Dungeons
+Gameplay.Dungeons = {}
+
+---The states of a dungeon tower: idle, dragged by a finger with inertia, and the animated floor change.
+---@enum Gameplay.Dungeons.DUNGEONS_STATE_TYPE
+Gameplay.Dungeons.DUNGEONS_STATE_TYPE = {
+    NONE = 0,
+    IDLE = 1,
+    DRAGGING = 2,
+    CHANGE_FLOOR = 3,
+}
+
+---The constants of dungeon towers.
+---@class Gameplay.Dungeons.DungeonsDefine
+---@field DUNGEONS_GROUP_INTERVAL integer Read-only. A floor's ID is its group times this, plus its number.
+Gameplay.Dungeons.DungeonsDefine = {}
+
+---One floor of a dungeon tower, with the decoration object lent to it while it is near the view.
+---@class Gameplay.Dungeons.DungeonsFloor
+---@field floorID integer Read-only.
+---@field floorIndex integer Read-only.
+---@field posY number Read-only. The floor's world height as of its last placement.
+---@field controller Gameplay.Dungeons.DungeonsFloorController? Read-only.
+---@field attachObj Gameplay.Dungeons.DungeonsFloorObject? Read-only.
+Gameplay.Dungeons.DungeonsFloor = {}
+
+---Ignored while the floor holds an object; raises "C_UI_TOWER_CREATE_TOWER".
+---@param obj Gameplay.Dungeons.DungeonsFloorObject?
+function Gameplay.Dungeons.DungeonsFloor:AttachFloorObject(obj) end
+
+---@return Gameplay.Dungeons.DungeonsFloorObject?
+function Gameplay.Dungeons.DungeonsFloor:DettachFloorObject() end
+
+function Gameplay.Dungeons.DungeonsFloor:RefreshBadge() end
+
+function Gameplay.Dungeons.DungeonsFloor:RefreshFire() end
+
+function Gameplay.Dungeons.DungeonsFloor:RefreshFloorObject() end
+
+function Gameplay.Dungeons.DungeonsFloor:RefreshHeroes() end
+
+function Gameplay.Dungeons.DungeonsFloor:RefreshStageInfo() end
+
+function Gameplay.Dungeons.DungeonsFloor:UpdatePos() end
+
+---A dungeon tower of numbered floors that a finger scrolls, with a few decoration objects lent to the floors near the view and an animated change of the floor being fought.
+---@class Gameplay.Dungeons.DungeonsFloorController : Engine.Component
+---@field curStateType integer Read-only.
+---@field focusedFloorIndex integer Read-only. The floor nearest the focus height as of the last frame.
+---@field floorCount integer Read-only. The number of floors, the ground included.
+---@field floorObjects (Gameplay.Dungeons.DungeonsFloorObject?)[] Read-only.
+---@field floors Gameplay.Dungeons.DungeonsFloor[] Read-only. Every floor, the ground first: a long list for a tall tower; prefer GetFloor.
+---@field inited boolean Read-only.
+---@field pressed boolean Read-only.
+---@field path string
+---@field floorInterval number The height of a floor in world units.
+---@field center number The world height at which the focused floor stands.
+---@field maxDisplayedFloorNum integer
+---@field originalFloor Gameplay.Dungeons.DungeonsFloorObject?
+---@field spiritSFX Engine.SceneObject?
+---@field fightingFloorIndex integer
+---@field dungeonType integer
+---@field group integer
+---@field maxFloor integer
+---@field dungeonsCommunicator any Handed to every hook as its first argument.
+---@field refreshFloorObject function?
+---@field refreshFire function? Called as (communicator, floor, floorObject, controller) for each floor that holds an object.
+---@field refreshStageInfo function?
+---@field refreshBadge function?
+---@field refreshHeroes function?
+---@field onTowerStartMove function? Called as (communicator) when a floor change starts and on each finger move of a drag.
+---@field onTowerStopMove function? Called as (communicator) when a drag ends, and once per floor change.
+---@field onClickStageInfo function? Called as (communicator, floor) when a floor's stage panel is clicked.
+---@field onClickStageInfoPlayerHead function?
+Gameplay.Dungeons.DungeonsFloorController = {}
+
+---Loads the template at `path`, makes a copy and initialises it; nil if it does not load.
+---@param group integer
+---@param path string
+---@param flagCharacterRootID integer
+---@param flagName string
+---@return Gameplay.Dungeons.DungeonsFloorController?
+function Gameplay.Dungeons.DungeonsFloorController.CreateTower(group, path, flagCharacterRootID, flagName) end
+
+---Destroys the tower at once and gives back the reference that CreateTower took on its template.
+---@param controller any
+function Gameplay.Dungeons.DungeonsFloorController.DestroyTower(controller) end
+
+---@param index integer
+function Gameplay.Dungeons.DungeonsFloorController:ChangeFightingFloor(index) end
+
+---The animated hand-over, when `lastIndex` lies between the ground and the top floor.
+---@param lastIndex integer
+---@param index integer
+function Gameplay.Dungeons.DungeonsFloorController:ChangeFightingFloorWithAnim(lastIndex, index) end
+
+---Enters the state of that type (1 to 3) with its arguments; another type is logged and ignored.
+---@param stateType integer
+---@param objs? any[]
+function Gameplay.Dungeons.DungeonsFloorController:ChangeState(stateType, objs) end
+
+---The floor of that number, from 1 to the top, or nil.
+---@param index integer
+---@return Gameplay.Dungeons.DungeonsFloor?
+function Gameplay.Dungeons.DungeonsFloorController:GetFloor(index) end
+
+---@param group integer
+---@param path string
+---@param flagCharacterRootID integer
+---@param flagName string
+function Gameplay.Dungeons.DungeonsFloorController:Init(group, path, flagCharacterRootID, flagName) end
+
+function Gameplay.Dungeons.DungeonsFloorController:RefreshBadge() end
+
+function Gameplay.Dungeons.DungeonsFloorController:RefreshFire() end
+
+---Raises "C_UI_TOWER_CREATE_TOWER" for every floor that holds an object.
+function Gameplay.Dungeons.DungeonsFloorController:RefreshFloorObject() end
+
+function Gameplay.Dungeons.DungeonsFloorController:RefreshHeroes() end
+
+function Gameplay.Dungeons.DungeonsFloorController:RefreshStageInfo() end
+
+---Stops and focuses the floor being fought at once.
+---@param immediately? boolean Default false.
+function Gameplay.Dungeons.DungeonsFloorController:Retarget(immediately) end
+
+---The decoration of a tower's floor: model, lights, fires, flag, rewards, stage panel, badge, hero slots and chess effects.
+---@class Gameplay.Dungeons.DungeonsFloorObject : Engine.Component
+---@field owner Gameplay.Dungeons.DungeonsFloor? Read-only. The floor that the object is lent to, or nil.
+---@field _initLightIntensityL number Read-only.
+---@field _initLightIntensityR number Read-only.
+---@field _initLightIntensityTemp number Read-only.
+---@field pointLightL Torvik.Graphics.RealtimeLight?
+---@field pointLightR Torvik.Graphics.RealtimeLight?
+---@field pointLightTemp Torvik.Graphics.RealtimeLight?
+---@field fireL Engine.SceneObject?
+---@field fireR Engine.SceneObject?
+---@field fireTemp Engine.SceneObject?
+---@field flag Engine.SceneObject?
+---@field rewards Engine.SceneObject?
+---@field towerStageInfo Gameplay.Dungeons.TowerStageInfo?
+---@field towerBadge Gameplay.Dungeons.TowerBadge?
+---@field towerHeroes (Gameplay.Dungeons.TowerHero?)[]
+---@field towerChessSFXs (Gameplay.Dungeons.TowerChessSFX?)[]
+Gameplay.Dungeons.DungeonsFloorObject = {}
+
+---Fades the three lights to `intensity`, `speed` of the way per 1/60 s; at 1 or more at once.
+---@param intensity number
+---@param speed number
+function Gameplay.Dungeons.DungeonsFloorObject:ChangeLightsIntensity(intensity, speed) end
+
+function Gameplay.Dungeons.DungeonsFloorObject:OnClickStageInfo() end
+
+function Gameplay.Dungeons.DungeonsFloorObject:OnClickStageInfoPlayerHead() end
+
+---@param speed number
+function Gameplay.Dungeons.DungeonsFloorObject:RevertLightsIntensity(speed) end
+
+---@param color Engine.Color|table
+function Gameplay.Dungeons.DungeonsFloorObject:Set3DHeroImageColor(color) end
+
+---@param active boolean
+function Gameplay.Dungeons.DungeonsFloorObject:SetFireActive(active) end
+
+---A floor's badge: its number and an arrow.
+---@class Gameplay.Dungeons.TowerBadge : Engine.Component
+---@field floorText Engine.Ui.Text?
+---@field arrow Engine.Ui.Image?
+Gameplay.Dungeons.TowerBadge = {}
+
+---A chess effect of a floor, in a start, a loop and an end part.
+---@class Gameplay.Dungeons.TowerChessSFX : Engine.Component
+---@field start Engine.Transform?
+---@field loop Engine.Transform?
+---@field end Engine.Transform?
+Gameplay.Dungeons.TowerChessSFX = {}
+
+---A slot for a hero who guards a floor: a model, and a picture with its frame.
+---@class Gameplay.Dungeons.TowerHero : Engine.Component
+---@field heroModel Engine.Transform?
+---@field towerHero3D Engine.Transform?
+---@field towerHero3DPhoto Engine.Ui.Image?
+---@field towerHero3DFrame Engine.Ui.Image?
+Gameplay.Dungeons.TowerHero = {}
+
+---A floor's stage panel, with a stage button and a player-head button.
+---@class Gameplay.Dungeons.TowerStageInfo : Engine.Component
+---@field stageInfoBtn Engine.Ui.Button?
+---@field playerHeadBtn Engine.Ui.Button?
+---@field playerHeadModel Engine.Transform?
+Gameplay.Dungeons.TowerStageInfo = {}
 
 ---The names of the game's states.
 ---@class Gameplay.E_Game_State
@@ -10019,6 +10490,89 @@ function Gameplay.GP_Prefs:SetCustomInt(arg1, arg2, arg3, arg4) end
 ---@param arg4? boolean Default false.
 function Gameplay.GP_Prefs:SetCustomString(arg1, arg2, arg3, arg4) end
 
+---@class Gameplay.MainStage
+Gameplay.MainStage = {}
+
+---Marks a chapter's object; it does nothing.
+---@class Gameplay.MainStage.Chapter : Engine.Component
+Gameplay.MainStage.Chapter = {}
+
+---Draws the current chapter through its camera into a 1024 x 512 texture of its own, which it gives back when disabled.
+---@class Gameplay.MainStage.ChapterPlayer : Engine.Component
+---@field cam Engine.Camera?
+---@field canvas Engine.Ui.Canvas? Put behind the rest of the interface on the first frame.
+---@field animator Engine.AnimationController?
+Gameplay.MainStage.ChapterPlayer = {}
+
+---Holds a playing timeline where it stands, without stopping it.
+---@param director Engine.Director?
+function Gameplay.MainStage.ChapterPlayer.PauseDirector(director) end
+
+---The chapter's picture, borrowed while there is none; the camera draws into it.
+---@return Engine.RenderTexture?
+function Gameplay.MainStage.ChapterPlayer:GetRT() end
+
+---Plays a hero's cut-scene with its object's director from the start of a numbered stage, and switches the rig camera that films it.
+---@class Gameplay.MainStage.HeroPlayer : Engine.Component
+---@field _virtual_camera Engine.CameraMount?
+---@field VirtualCamera Engine.CameraMount? Read-only.
+---@field _playable_director Engine.Director?
+---@field Playable Engine.Director? Read-only.
+---@field oriTimeList number[] Each stage's start as authored: the director time that PlayInStage goes to.
+---@field adapterOriTimeList number[] Each start read as seconds and sixtieths after the point (2.30 is 2.5), for the scripts.
+---@field _audioSources (Engine.SoundSource?)[]
+---@field _audioSourceVolumes number[]
+Gameplay.MainStage.HeroPlayer = {}
+
+---Appends each stage start, read as seconds and sixtieths, to adapterOriTimeList.
+function Gameplay.MainStage.HeroPlayer:AdapterTimeRange() end
+
+function Gameplay.MainStage.HeroPlayer:InitAllAudioSource() end
+
+---Plays from the start of a stage, counted from 0, as oriTimeList has it; another number is logged as an error.
+---@param stage integer
+function Gameplay.MainStage.HeroPlayer:PlayInStage(stage) end
+
+---Each sound source at its given volume times the "Voice" scale ("vox" in its object's name) or the "Effect" scale.
+function Gameplay.MainStage.HeroPlayer:SetAllAudioSourcesDefaultVolume() end
+
+---@param active boolean
+function Gameplay.MainStage.HeroPlayer:SetCameraEnable(active) end
+
+function Gameplay.MainStage.HeroPlayer:StopPlayable() end
+
+---The story screen's book, whose cover material shows the chapter's picture.
+---@class Gameplay.MainStage.MainStageBook : Engine.Component
+---@field coverLRenderer Engine.Renderer?
+---@field mainUI Engine.Transform?
+---@field leftUI Engine.Transform?
+---@field rightUI Engine.Transform?
+---@field _coverMaterial Engine.Material? The cover renderer's shared material, unless one is set.
+---@field MAIN_TEX_ID integer Read-only.
+Gameplay.MainStage.MainStageBook = {}
+
+function Gameplay.MainStage.MainStageBook:CheckMaterial() end
+
+---Sets "_MainTex" of the shared cover material, which every renderer that uses it shows.
+---@param tex Engine.Texture?
+function Gameplay.MainStage.MainStageBook:SetCoverTexture(tex) end
+
+---The story screen's root, made from a template and destroyed by the scripts; while enabled, the book's cover shows the chapter.
+---@class Gameplay.MainStage.MainStageRoot : Engine.Component
+---@field book Gameplay.MainStage.MainStageBook?
+---@field player Gameplay.MainStage.ChapterPlayer?
+Gameplay.MainStage.MainStageRoot = {}
+
+---A placed copy of the template at `path`, or nil with the reference given back.
+---@param path string
+---@return Gameplay.MainStage.MainStageRoot?
+function Gameplay.MainStage.MainStageRoot.CreateMainStageRoot(path) end
+
+---Destroys the root's object at once, and gives back one reference of `path`.
+---@param path string
+---@param mainStageRoot Gameplay.MainStage.MainStageRoot?
+function Gameplay.MainStage.MainStageRoot.DestroyMainStageRoot(path, mainStageRoot) end
+
 ---Helpers for the yaw and pitch of rotations.
 ---@class Gameplay.QuatTools
 Gameplay.QuatTools = {}
@@ -10113,6 +10667,62 @@ function Gameplay.QuatTools.SphericalBlend(arg1, arg2) end
 ---@return number
 ---@overload fun(arg1: Engine.Vector3|table): Engine.Vector3
 function Gameplay.QuatTools.ToBiPolar(arg1) end
+
+---@class Gameplay.TimelineCustom
+Gameplay.TimelineCustom = {}
+
+---How an animation-parameter clip means to drive its controller; carried, but nothing reads it.
+---@enum Gameplay.TimelineCustom.AniPlayType
+Gameplay.TimelineCustom.AniPlayType = {
+    ParamPlay = 0,
+    StatePlay = 1,
+}
+
+---A timeline clip that sets up to two boolean parameters of an animation controller as it starts.
+---@class Gameplay.TimelineCustom.AniStateCtrlAsset : Engine.ClipAsset
+---@field curPlayType Gameplay.TimelineCustom.AniPlayType
+---@field animator Engine.ExposedReference The name that the director binds to the controller.
+---@field targetParam1 string
+---@field targetParamValue1 boolean
+---@field targetParam2 string
+---@field targetParamValue2 boolean
+Gameplay.TimelineCustom.AniStateCtrlAsset = {}
+
+---What an animation-parameter clip runs: the parameters whose names are not empty, each time it starts.
+---@class Gameplay.TimelineCustom.AniStateCtrlBehavior : Engine.ClipBehaviour
+---@field curPlayType Gameplay.TimelineCustom.AniPlayType
+---@field animator Engine.AnimationController?
+---@field targetParam1 string
+---@field targetParamValue1 boolean
+---@field targetParam2 string
+---@field targetParamValue2 boolean
+Gameplay.TimelineCustom.AniStateCtrlBehavior = {}
+
+---A clip behaviour whose play callbacks take turns entering and leaving the clip, so that a director resuming inside it does not enter it twice.
+---@class Gameplay.TimelineCustom.PlayableBehaviorBase : Engine.ClipBehaviour
+---@field onEnter boolean Whether the last play callback entered the clip.
+Gameplay.TimelineCustom.PlayableBehaviorBase = {}
+
+---What a signal clip runs: as it enters, the pause if it asks for one, then the event.
+---@class Gameplay.TimelineCustom.SignalBehavior : Gameplay.TimelineCustom.PlayableBehaviorBase
+---@field curType Gameplay.TimelineCustom.SignalType
+---@field msgName string
+---@field msgParam string
+Gameplay.TimelineCustom.SignalBehavior = {}
+
+---What a signal clip does besides sending its event: nothing more, or pause its director.
+---@enum Gameplay.TimelineCustom.SignalType
+Gameplay.TimelineCustom.SignalType = {
+    None = 1,
+    Pause = 2,
+}
+
+---A timeline clip that sends a game event to the scripts, and with Pause holds its director until they resume it.
+---@class Gameplay.TimelineCustom.SingleAsset : Engine.ClipAsset
+---@field curType Gameplay.TimelineCustom.SignalType
+---@field msgName string
+---@field msgParam string The event's one argument.
+Gameplay.TimelineCustom.SingleAsset = {}
 
 ---Something that fills itself from a data row.
 ---@class IDataPoolElement

@@ -162,6 +162,7 @@ constexpr Stage kStages[] = {
     {"dice", "await-text Controls/Status Idle", "#120f1f"},
     {"scenes", "await-text Events/Log \"Loaded Desert\"", "#3d2029", true},
     {"effects", "await firework(Copy)\nwait 1", "#0b1120"},
+    {"tower", "await-text Controls/Status Fighting", "#0d0a17"},
 };
 
 float Distance(Engine::Color x, Engine::Color y) {

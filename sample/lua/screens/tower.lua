@@ -17,7 +17,28 @@ local FRESH = {0.95, 0.76, 0.31, 1}
 -- The floor that the player has fought down to when the screen opens.
 local REACHED = 36
 
+-- The tower is taller than its page. Bands of the room's colour hide it behind the title and beyond the UI's frame,
+-- as a screen of another shape leaves room around it; the title and the Back button stay in front of them.
+local ROOM = "#0d0a17"
+local FAR = 4000
+
+local function hideAroundThePage(page)
+    local frame = page.transform.parent.owner
+    local width, height, top = theme.screen.width, theme.screen.height, theme.page.y - theme.gap / 3
+    local bands = {
+        Above = {-FAR, -FAR, width + 2 * FAR, FAR + top},
+        Below = {-FAR, height, width + 2 * FAR, FAR},
+        Left = {-FAR, 0, FAR, height},
+        Right = {width, 0, FAR, height},
+    }
+    for name, box in pairs(bands) do
+        local band = kit.panel(frame, "Band" .. name, box, {radius = 0, color = ROOM, catchesPointer = false})
+        band.transform.siblingIndex = 0
+    end
+end
+
 local function open(page)
+    hideAroundThePage(page)
     -- Turns fingers into the screen's touch notifications, which the tower listens to.
     page:AddComponent(Framework.Utils.EngineEx.ScreenToucher)
     local stageAsset = resources:Load(FOLDER .. "stage.prefab", Engine.SceneObject)

@@ -23,5 +23,6 @@ return {
     "tools",
     "meshes",
     "weather",
+    "stage",
     "settings",
 }

@@ -9649,17 +9649,247 @@ function Gameplay.CVector3Tools.TransformPointUnscaled(arg1, arg2) end
 ---@class Gameplay.Character
 Gameplay.Character = {}
 
----A timeline clip that tells the scripts a hero's show-case has ended, and may change how fast the photostudio follows its profile until the timeline stops.
----@class Gameplay.Character.HeroShowEndAsset : Engine.ClipAsset
----@field changePhotostudioLerpSpeed boolean
----@field photostudioLerpSpeed number
-Gameplay.Character.HeroShowEndAsset = {}
+---@class Gameplay.Character.Dice
+Gameplay.Character.Dice = {}
 
----What a show-end clip runs: "HERO_SHOW_TIMELINE_END" each time it starts, and the photostudio's default speed once the graph stops.
----@class Gameplay.Character.HeroShowEndBehavior : Engine.ClipBehaviour
----@field changePhotostudioLerpSpeed boolean
----@field photostudioLerpSpeed number
-Gameplay.Character.HeroShowEndBehavior = {}
+---What the summon die is doing.
+---@enum Gameplay.Character.Dice.DICE_STATE_TYPE
+Gameplay.Character.Dice.DICE_STATE_TYPE = {
+    NONE = 0,
+    IDLE = 1,
+    DRAGGING = 2,
+    OPENNING = 3,
+    REDIRECTING = 4,
+}
+
+---The die's colour sets.
+---@enum Gameplay.Character.Dice.DICE_TYPE
+Gameplay.Character.Dice.DICE_TYPE = {
+    ALL = 1,
+    BLUE = 2,
+    GREEN = 3,
+    ORANGE = 4,
+    PURPLE = 5,
+    HEART = 6,
+    GOLD = 7,
+}
+
+---A line from `from` to `to` that a tool may draw to show how a piece of the die is set up.
+---@class Gameplay.Character.Dice.DebugLine
+---@field from Engine.Vector3
+---@field to Engine.Vector3
+---@field color Engine.Color
+Gameplay.Character.Dice.DebugLine = {}
+
+---The summon die: idle spin, drags and flings, the opening of a summon, and a face turned to you.
+---@class Gameplay.Character.Dice.DiceController : Engine.Component
+---@field FRAME_COLOR any Read-only. The body's colour for each die type.
+---@field diceType Gameplay.Character.Dice.DICE_TYPE
+---@field curStateType integer Read-only.
+---@field _diceBodyMaterial Engine.Material?
+---@field diceFaces (Gameplay.Character.Dice.DiceFace?)[]
+---@field interactable boolean
+---@field diceObject Engine.SceneObject?
+---@field touchCollider Engine.BoxCollider?
+---@field idleSFX (Engine.SceneObject?)[]
+---@field openningRotateSFX (Engine.SceneObject?)[]
+---@field openningStopSFX (Engine.SceneObject?)[]
+---@field openningBlowSFX (Engine.SceneObject?)[]
+---@field cardSFX (Engine.SceneObject?)[]
+---@field faceInOutSFX (Engine.SceneObject?)[]
+---@field otherSFX (Engine.SceneObject?)[]
+Gameplay.Character.Dice.DiceController = {}
+
+---@param play boolean
+---@param index integer
+function Gameplay.Character.Dice.DiceController:BlowSFX(play, index) end
+
+---@param play boolean
+---@param index integer
+function Gameplay.Character.Dice.DiceController:CardSFX(play, index) end
+
+---OPENNING takes {grade, cardGrade, flags, {face indices}}; REDIRECTING {face, putIn, faceInfo}.
+---@param stateType integer
+---@param objs? any[]
+function Gameplay.Character.Dice.DiceController:ChangeState(stateType, objs) end
+
+function Gameplay.Character.Dice.DiceController:CheckDiceDetails() end
+
+---@param type Gameplay.Character.Dice.DICE_TYPE|string
+---@return Engine.SceneObject?
+function Gameplay.Character.Dice.DiceController:Decoration(type) end
+
+---@param play boolean
+---@param relativeFace Gameplay.Character.Dice.DiceFace?
+---@param index integer
+function Gameplay.Character.Dice.DiceController:FaceInOutSFX(play, relativeFace, index) end
+
+---@param play boolean
+---@param index integer
+function Gameplay.Character.Dice.DiceController:FaceOpenSFX(play, index) end
+
+---@param play boolean
+function Gameplay.Character.Dice.DiceController:FaceOpenSFXAll(play) end
+
+---@param index integer
+---@return Gameplay.Character.Dice.DiceFace?
+function Gameplay.Character.Dice.DiceController:GetDiceFace(index) end
+
+---@param play boolean
+---@param index integer
+function Gameplay.Character.Dice.DiceController:IdleSFX(play, index) end
+
+---@param play boolean
+---@param index integer
+function Gameplay.Character.Dice.DiceController:OtherSFX(play, index) end
+
+---@param play boolean
+---@param index integer
+function Gameplay.Character.Dice.DiceController:RotatingSFX(play, index) end
+
+---@return Gameplay.Character.Dice.DebugLine[]
+function Gameplay.Character.Dice.DiceController:SelectionLines() end
+
+---@param diceType Gameplay.Character.Dice.DICE_TYPE|string
+function Gameplay.Character.Dice.DiceController:SetDiceType(diceType) end
+
+---@param play boolean
+---@param index integer
+function Gameplay.Character.Dice.DiceController:StoppingSFX(play, index) end
+
+---A die with the summon die's faces and effects and a free body colour, without states or touches.
+---@class Gameplay.Character.Dice.DiceControllerNew : Engine.Component
+---@field heroListRoot Engine.SceneObject?
+---@field dragonRoot Engine.SceneObject?
+---@field _diceBodyMaterial Engine.Material?
+---@field diceFaces (Gameplay.Character.Dice.DiceFace?)[]
+---@field interactable boolean
+---@field diceObject Engine.SceneObject?
+---@field touchCollider Engine.BoxCollider?
+---@field idleSFX (Engine.SceneObject?)[]
+---@field openningRotateSFX (Engine.SceneObject?)[]
+---@field openningStopSFX (Engine.SceneObject?)[]
+---@field openningBlowSFX (Engine.SceneObject?)[]
+---@field cardSFX (Engine.SceneObject?)[]
+---@field faceInOutSFX (Engine.SceneObject?)[]
+---@field otherSFX (Engine.SceneObject?)[]
+Gameplay.Character.Dice.DiceControllerNew = {}
+
+---@param play boolean
+---@param index integer
+function Gameplay.Character.Dice.DiceControllerNew:BlowSFX(play, index) end
+
+---@param play boolean
+---@param index integer
+function Gameplay.Character.Dice.DiceControllerNew:CardSFX(play, index) end
+
+---@param play boolean
+---@param relativeFace Gameplay.Character.Dice.DiceFace?
+---@param index integer
+function Gameplay.Character.Dice.DiceControllerNew:FaceInOutSFX(play, relativeFace, index) end
+
+---@param play boolean
+---@param index integer
+function Gameplay.Character.Dice.DiceControllerNew:FaceOpenSFX(play, index) end
+
+---@param play boolean
+function Gameplay.Character.Dice.DiceControllerNew:FaceOpenSFXAll(play) end
+
+---@param index integer
+---@return Gameplay.Character.Dice.DiceFace?
+function Gameplay.Character.Dice.DiceControllerNew:GetDiceFace(index) end
+
+---@param play boolean
+---@param index integer
+function Gameplay.Character.Dice.DiceControllerNew:IdleSFX(play, index) end
+
+---@param play boolean
+---@param index integer
+function Gameplay.Character.Dice.DiceControllerNew:OtherSFX(play, index) end
+
+---@param play boolean
+---@param index integer
+function Gameplay.Character.Dice.DiceControllerNew:RotatingSFX(play, index) end
+
+---@return Gameplay.Character.Dice.DebugLine[]
+function Gameplay.Character.Dice.DiceControllerNew:SelectionLines() end
+
+---@param color Engine.Color|table
+function Gameplay.Character.Dice.DiceControllerNew:SetSkeletonType(color) end
+
+---@param play boolean
+---@param index integer
+function Gameplay.Character.Dice.DiceControllerNew:StoppingSFX(play, index) end
+
+---Ready-made face pictures for the four regions, and their colours.
+---@class Gameplay.Character.Dice.DiceControllerUtility
+---@field COLOR_CITY Engine.Color Read-only.
+---@field COLOR_TRIBE Engine.Color Read-only.
+---@field COLOR_NATURAL Engine.Color Read-only.
+---@field COLOR_DARK Engine.Color Read-only.
+---@field FACE_OPEN_SFX_PATH_CITY string Read-only.
+---@field FACE_OPEN_SFX_PATH_TRIBE string Read-only.
+---@field FACE_OPEN_SFX_PATH_NATURAL string Read-only.
+---@field FACE_OPEN_SFX_PATH_DARK string Read-only.
+---@field REGION_CITY_FACE_INFO Gameplay.Character.Dice.DiceFace.DiceFaceInfo Read-only.
+---@field REGION_TRIBE_FACE_INFO Gameplay.Character.Dice.DiceFace.DiceFaceInfo Read-only.
+---@field REGION_NATURAL_FACE_INFO Gameplay.Character.Dice.DiceFace.DiceFaceInfo Read-only.
+---@field REGION_DARK_FACE_INFO Gameplay.Character.Dice.DiceFace.DiceFaceInfo Read-only.
+---@field TEST_DICE_FACE_INFO Gameplay.Character.Dice.DiceFace.DiceFaceInfo[]
+Gameplay.Character.Dice.DiceControllerUtility = {}
+
+---@return Gameplay.Character.Dice.DiceFace.DiceFaceInfo
+function Gameplay.Character.Dice.DiceControllerUtility.GetDiceFaceInfo() end
+
+---One face of the summon die: shows a picture on its own renderer and tells which way it looks.
+---@class Gameplay.Character.Dice.DiceFace : Engine.Component
+---@field _renderer Engine.MeshRenderer?
+---@field _upVec Engine.Vector3
+---@field _forwardVec Engine.Vector3
+---@field worldLookRotation Engine.Quaternion
+---@field _curInfo Gameplay.Character.Dice.DiceFace.DiceFaceInfo Read-only.
+---@field _openSFX Engine.SceneObject? Read-only.
+Gameplay.Character.Dice.DiceFace = {}
+
+---The first vertex's normal and bitangent, as a list of two.
+---@return Engine.Vector3[]
+function Gameplay.Character.Dice.DiceFace:CalculateVectors() end
+
+function Gameplay.Character.Dice.DiceFace:CheckRenderer() end
+
+---@param isPlay boolean
+function Gameplay.Character.Dice.DiceFace:PlayFaceOpenSFX(isPlay) end
+
+---@param newInfo Gameplay.Character.Dice.DiceFace.DiceFaceInfo
+function Gameplay.Character.Dice.DiceFace:ReleaseCurDiceFaceInfo(newInfo) end
+
+---@return Gameplay.Character.Dice.DebugLine[]
+function Gameplay.Character.Dice.DiceFace:SelectionLines() end
+
+---@param faceInfo Gameplay.Character.Dice.DiceFace.DiceFaceInfo
+function Gameplay.Character.Dice.DiceFace:SetDiceFaceInfo(faceInfo) end
+
+---The picture of a die's face: maps, tint, metallic and smoothness values, and an opening effect.
+---@class Gameplay.Character.Dice.DiceFace.DiceFaceInfo
+---@field isAlbedoSprite boolean
+---@field albedoPath string
+---@field color Engine.Color
+---@field normalMapPath string
+---@field metallicSmoothnessPath string
+---@field metallic number
+---@field smoothness number
+---@field openSFXPath string
+---@field camp integer
+Gameplay.Character.Dice.DiceFace.DiceFaceInfo = {}
+
+---@return Gameplay.Character.Dice.DiceFace.DiceFaceInfo
+function Gameplay.Character.Dice.DiceFace.DiceFaceInfo.New() end
+
+---A hero's icon on the summon screen: a click on its button calls `onClick` with the viewer.
+---@class Gameplay.Character.Dice.HeroIconViewer : Engine.Component
+---@field luaView any
+---@field onClick function?
+Gameplay.Character.Dice.HeroIconViewer = {}
 
 ---The names of the game's states.
 ---@class Gameplay.E_Game_State
@@ -9787,89 +10017,6 @@ function Gameplay.GP_Prefs:SetCustomInt(arg1, arg2, arg3, arg4) end
 ---@param arg4? boolean Default false.
 function Gameplay.GP_Prefs:SetCustomString(arg1, arg2, arg3, arg4) end
 
----@class Gameplay.MainStage
-Gameplay.MainStage = {}
-
----Marks a chapter's object; it does nothing.
----@class Gameplay.MainStage.Chapter : Engine.Component
-Gameplay.MainStage.Chapter = {}
-
----Draws the current chapter through its camera into a 1024 x 512 texture of its own, which it gives back when disabled.
----@class Gameplay.MainStage.ChapterPlayer : Engine.Component
----@field cam Engine.Camera?
----@field canvas Engine.Ui.Canvas? Put behind the rest of the interface on the first frame.
----@field animator Engine.AnimationController?
-Gameplay.MainStage.ChapterPlayer = {}
-
----Holds a playing timeline where it stands, without stopping it.
----@param director Engine.Director?
-function Gameplay.MainStage.ChapterPlayer.PauseDirector(director) end
-
----The chapter's picture, borrowed while there is none; the camera draws into it.
----@return Engine.RenderTexture?
-function Gameplay.MainStage.ChapterPlayer:GetRT() end
-
----Plays a hero's cut-scene with its object's director from the start of a numbered stage, and switches the rig camera that films it.
----@class Gameplay.MainStage.HeroPlayer : Engine.Component
----@field _virtual_camera Engine.CameraMount?
----@field VirtualCamera Engine.CameraMount? Read-only.
----@field _playable_director Engine.Director?
----@field Playable Engine.Director? Read-only.
----@field oriTimeList number[] Each stage's start as authored: the director time that PlayInStage goes to.
----@field adapterOriTimeList number[] Each start read as seconds and sixtieths after the point (2.30 is 2.5), for the scripts.
----@field _audioSources (Engine.SoundSource?)[]
----@field _audioSourceVolumes number[]
-Gameplay.MainStage.HeroPlayer = {}
-
----Appends each stage start, read as seconds and sixtieths, to adapterOriTimeList.
-function Gameplay.MainStage.HeroPlayer:AdapterTimeRange() end
-
-function Gameplay.MainStage.HeroPlayer:InitAllAudioSource() end
-
----Plays from the start of a stage, counted from 0, as oriTimeList has it; another number is logged as an error.
----@param stage integer
-function Gameplay.MainStage.HeroPlayer:PlayInStage(stage) end
-
----Each sound source at its given volume times the "Voice" scale ("vox" in its object's name) or the "Effect" scale.
-function Gameplay.MainStage.HeroPlayer:SetAllAudioSourcesDefaultVolume() end
-
----@param active boolean
-function Gameplay.MainStage.HeroPlayer:SetCameraEnable(active) end
-
-function Gameplay.MainStage.HeroPlayer:StopPlayable() end
-
----The story screen's book, whose cover material shows the chapter's picture.
----@class Gameplay.MainStage.MainStageBook : Engine.Component
----@field coverLRenderer Engine.Renderer?
----@field mainUI Engine.Transform?
----@field leftUI Engine.Transform?
----@field rightUI Engine.Transform?
----@field _coverMaterial Engine.Material? The cover renderer's shared material, unless one is set.
----@field MAIN_TEX_ID integer Read-only.
-Gameplay.MainStage.MainStageBook = {}
-
-function Gameplay.MainStage.MainStageBook:CheckMaterial() end
-
----Sets "_MainTex" of the shared cover material, which every renderer that uses it shows.
----@param tex Engine.Texture?
-function Gameplay.MainStage.MainStageBook:SetCoverTexture(tex) end
-
----The story screen's root, made from a template and destroyed by the scripts; while enabled, the book's cover shows the chapter.
----@class Gameplay.MainStage.MainStageRoot : Engine.Component
----@field book Gameplay.MainStage.MainStageBook?
----@field player Gameplay.MainStage.ChapterPlayer?
-Gameplay.MainStage.MainStageRoot = {}
-
----A placed copy of the template at `path`, or nil with the reference given back.
----@param path string
----@return Gameplay.MainStage.MainStageRoot?
-function Gameplay.MainStage.MainStageRoot.CreateMainStageRoot(path) end
-
----Destroys the root's object at once, and gives back one reference of `path`.
----@param path string
----@param mainStageRoot Gameplay.MainStage.MainStageRoot?
-function Gameplay.MainStage.MainStageRoot.DestroyMainStageRoot(path, mainStageRoot) end
-
 ---Helpers for the yaw and pitch of rotations.
 ---@class Gameplay.QuatTools
 Gameplay.QuatTools = {}
@@ -9964,62 +10111,6 @@ function Gameplay.QuatTools.SphericalBlend(arg1, arg2) end
 ---@return number
 ---@overload fun(arg1: Engine.Vector3|table): Engine.Vector3
 function Gameplay.QuatTools.ToBiPolar(arg1) end
-
----@class Gameplay.TimelineCustom
-Gameplay.TimelineCustom = {}
-
----How an animation-parameter clip means to drive its controller; carried, but nothing reads it.
----@enum Gameplay.TimelineCustom.AniPlayType
-Gameplay.TimelineCustom.AniPlayType = {
-    ParamPlay = 0,
-    StatePlay = 1,
-}
-
----A timeline clip that sets up to two boolean parameters of an animation controller as it starts.
----@class Gameplay.TimelineCustom.AniStateCtrlAsset : Engine.ClipAsset
----@field curPlayType Gameplay.TimelineCustom.AniPlayType
----@field animator Engine.ExposedReference The name that the director binds to the controller.
----@field targetParam1 string
----@field targetParamValue1 boolean
----@field targetParam2 string
----@field targetParamValue2 boolean
-Gameplay.TimelineCustom.AniStateCtrlAsset = {}
-
----What an animation-parameter clip runs: the parameters whose names are not empty, each time it starts.
----@class Gameplay.TimelineCustom.AniStateCtrlBehavior : Engine.ClipBehaviour
----@field curPlayType Gameplay.TimelineCustom.AniPlayType
----@field animator Engine.AnimationController?
----@field targetParam1 string
----@field targetParamValue1 boolean
----@field targetParam2 string
----@field targetParamValue2 boolean
-Gameplay.TimelineCustom.AniStateCtrlBehavior = {}
-
----A clip behaviour whose play callbacks take turns entering and leaving the clip, so that a director resuming inside it does not enter it twice.
----@class Gameplay.TimelineCustom.PlayableBehaviorBase : Engine.ClipBehaviour
----@field onEnter boolean Whether the last play callback entered the clip.
-Gameplay.TimelineCustom.PlayableBehaviorBase = {}
-
----What a signal clip runs: as it enters, the pause if it asks for one, then the event.
----@class Gameplay.TimelineCustom.SignalBehavior : Gameplay.TimelineCustom.PlayableBehaviorBase
----@field curType Gameplay.TimelineCustom.SignalType
----@field msgName string
----@field msgParam string
-Gameplay.TimelineCustom.SignalBehavior = {}
-
----What a signal clip does besides sending its event: nothing more, or pause its director.
----@enum Gameplay.TimelineCustom.SignalType
-Gameplay.TimelineCustom.SignalType = {
-    None = 1,
-    Pause = 2,
-}
-
----A timeline clip that sends a game event to the scripts, and with Pause holds its director until they resume it.
----@class Gameplay.TimelineCustom.SingleAsset : Engine.ClipAsset
----@field curType Gameplay.TimelineCustom.SignalType
----@field msgName string
----@field msgParam string The event's one argument.
-Gameplay.TimelineCustom.SingleAsset = {}
 
 ---Something that fills itself from a data row.
 ---@class IDataPoolElement

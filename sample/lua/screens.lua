@@ -8,6 +8,7 @@ return {
     "duel",
     "character",
     "heroes",
+    "dice",
     "materials",
     "chat",
     "scenes",

@@ -159,6 +159,7 @@ struct Stage {
 
 constexpr Stage kStages[] = {
     {"character", "await-text Controls/Status Idle", "#131d36"},
+    {"dice", "await-text Controls/Status Idle", "#120f1f"},
     {"scenes", "await-text Events/Log \"Loaded Desert\"", "#3d2029", true},
     {"effects", "await firework(Copy)\nwait 1", "#0b1120"},
 };

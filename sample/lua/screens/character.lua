@@ -5,14 +5,6 @@ local resources = Ilvo.ResourceManager.Instance
 local FOLDER = "Assets/Character/"
 local FADE_SECONDS = 0.35
 
-local function addRow(card, y, title, choices)
-    kit.text(card, title, {32, y, 420, 28}, title, "caption")
-    local width = (420 + 12) / #choices
-    for index, choice in ipairs(choices) do
-        kit.quietButton(card, choice[1], {32 + (index - 1) * width, y + 36, width - 12, 52}, choice[1], choice[2])
-    end
-end
-
 local function open(page)
     local studioAsset = resources:Load(FOLDER .. "studio.prefab", Engine.SceneObject)
     local rabbitAsset = resources:Load(FOLDER .. "rabbit.glb", Engine.SceneObject)
@@ -40,9 +32,9 @@ local function open(page)
     local function clipChoice(name) return {name, function() play(name, waving) end} end
     local function tintChoice(name, color) return {name, function() materials:AddHue(color) end} end
 
-    addRow(card, 80, "Cross-fade to", {clipChoice "Idle", clipChoice "Walk", clipChoice "Dance"})
-    addRow(card, 188, "Additive layer", {{"Wave", function() play(clip, true) end}, {"None", function() play(clip) end}})
-    addRow(card, 296, "Tint",
+    kit.choiceRow(card, 80, "Cross-fade to", {clipChoice "Idle", clipChoice "Walk", clipChoice "Dance"})
+    kit.choiceRow(card, 188, "Additive layer", {{"Wave", function() play(clip, true) end}, {"None", function() play(clip) end}})
+    kit.choiceRow(card, 296, "Tint",
         {tintChoice("Rose", "#ffa8bc"), tintChoice("Mint", "#a0ffd8"), {"Restore", function() materials:Clear() end}})
     kit.text(card, "SpeedTitle", {32, 404, 420, 28}, "Speed", "caption")
     kit.slider(card, "Speed", {32, 448, 420, 12}, 0.5, function(value) agent.animPlayer:SetPlayerSpeed(2 * value) end)

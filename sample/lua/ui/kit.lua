@@ -64,6 +64,17 @@ function kit.quietButton(parent, name, box, text, onClick)
     return button(parent, name, box, text, onClick, {radius = 14, color = color.line}, color.text)
 end
 
+--- A caption at `y` and a row of quiet buttons below it, across a card's 420 units of content. Each choice is
+--- {name, onClick}, or {name, onClick, label} for a button whose text is not its name.
+function kit.choiceRow(card, y, title, choices)
+    kit.text(card, title, {32, y, 420, 28}, title, "caption")
+    local width = (420 + 12) / #choices
+    for index, choice in ipairs(choices) do
+        local box = {32 + (index - 1) * width, y + 36, width - 12, 52}
+        kit.quietButton(card, choice[1], box, choice[3] or choice[1], choice[2])
+    end
+end
+
 --- An Engine.Ui.Slider that only shows its `value`, from 0 to 1.
 function kit.bar(parent, name, box, fillColor)
     local radius = box[4] / 2

@@ -3,6 +3,7 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -47,12 +48,8 @@ Image::Image(int width, int height, Color fill) : m_width(width), m_height(heigh
     }
 }
 
-Image Image::Decode(std::string_view bytes) {
-    // The library knows more formats, whose decoders outside data need never reach.
-    const bool known = bytes.starts_with("\x89PNG") || bytes.starts_with("\xff\xd8");
-    if (!known || bytes.size() > std::numeric_limits<int>::max()) {
-        throw Base::FormatError("the image is neither a PNG nor a JPEG");
-    }
+/// Any format that the library knows; the callers have checked which one it is.
+static Image DecodeChecked(std::string_view bytes) {
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
     const int length = static_cast<int>(bytes.size());
     int width = 0;
@@ -69,8 +66,48 @@ Image Image::Decode(std::string_view bytes) {
         ThrowCorrupt();
     }
     Image image(width, height);
-    CopyUpsideDown(pixels.get(), image.m_bytes.data(), width, height);
+    CopyUpsideDown(pixels.get(), image.Bytes().data(), width, height);
     return image;
+}
+
+Image Image::Decode(std::string_view bytes) {
+    // The library knows more formats, whose decoders outside data need never reach.
+    const bool known = bytes.starts_with("\x89PNG") || bytes.starts_with("\xff\xd8");
+    if (!known || bytes.size() > std::numeric_limits<int>::max()) {
+        throw Base::FormatError("the image is neither a PNG nor a JPEG");
+    }
+    return DecodeChecked(bytes);
+}
+
+Image Image::DecodeTarga(std::string_view bytes) {
+    // The header's second byte (a colour map, or none) is 0 for the pictures read here, which no other format's
+    // signature begins with, so the library cannot take the file for another kind.
+    constexpr std::size_t kHeaderSize = 18;
+    constexpr unsigned char kTypes[] = {2, 3, 10, 11};
+    const auto byte = [&](std::size_t index) { return static_cast<unsigned char>(bytes[index]); };
+    const bool targa = bytes.size() >= kHeaderSize && byte(1) == 0 && std::ranges::count(kTypes, byte(2)) == 1;
+    if (!targa || bytes.size() > std::numeric_limits<int>::max()) {
+        throw Base::FormatError("the image is no true-colour or grey TGA file");
+    }
+    // The library reads zeros past the end of the data, so a cut file is caught here.
+    const std::size_t pixels = std::size_t{1} * (byte(12) | byte(13) << 8) * (byte(14) | byte(15) << 8);
+    const std::size_t pixelSize = (byte(16) + 7) / 8;
+    std::size_t at = kHeaderSize + byte(0);
+    std::size_t read = pixels;
+    if (byte(2) < 8) {
+        at += pixels * pixelSize;
+    } else {
+        // Run-length packets: a header byte, then one pixel to repeat or the pixels themselves.
+        for (read = 0; read < pixels && at < bytes.size(); ++at) {
+            const std::size_t count = (byte(at) & 0x7f) + 1;
+            at += (byte(at) & 0x80) != 0 ? pixelSize : count * pixelSize;
+            read += count;
+        }
+    }
+    if (at > bytes.size() || read < pixels) {
+        throw Base::FormatError("the TGA file ends before its last pixel");
+    }
+    return DecodeChecked(bytes);
 }
 
 std::string Image::EncodePng(bool withAlpha) const {

@@ -29,6 +29,9 @@ public:
 
     /// Reads a PNG or a JPEG. Throws `Base::FormatError`.
     [[nodiscard]] static Image Decode(std::string_view bytes);
+    /// Reads a TGA file: true colour or grey, plain or run-length encoded. The format has no signature, so only a
+    /// caller that knows the file to be one (by its extension) asks for it. Throws `Base::FormatError`.
+    [[nodiscard]] static Image DecodeTarga(std::string_view bytes);
     /// Without alpha, the file has three channels and the pixels' alpha is dropped.
     [[nodiscard]] std::string EncodePng(bool withAlpha = true) const;
 

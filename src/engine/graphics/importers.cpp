@@ -27,7 +27,8 @@ Value Without(const Value& map, std::initializer_list<std::string_view> keys) {
 /// The texture, a sprite of all of it, and one for each entry of "sprites".
 void ImportImage(AssetFile& file) {
     const Value settings = file.Settings();
-    const auto texture = file.Create<Texture>(Image::Decode(file.Bytes()));
+    const bool targa = Base::ToLower(file.Path()).ends_with(".tga");
+    const auto texture = file.Create<Texture>(targa ? Image::DecodeTarga(file.Bytes()) : Image::Decode(file.Bytes()));
     file.SetFields(*texture, Without(settings, {"sprite", "sprites"}));
 
     const auto addSprite = [&](const std::string& name, const Value& fields) {
@@ -79,7 +80,7 @@ void ImportMesh(AssetFile& file) {
 }  // namespace
 
 void AddGraphicsImporters() {
-    AddImporter<Texture>({".png", ".jpg", ".jpeg"}, &ImportImage);
+    AddImporter<Texture>({".png", ".jpg", ".jpeg", ".tga"}, &ImportImage);
     AddImporter<Shader>({kShaderExtension}, &ImportShader);
     AddImporter<Material>({".mat"}, &ImportMaterial);
     AddImporter<Mesh>({".mesh"}, &ImportMesh);

@@ -139,12 +139,32 @@ TEST_F(Importing, AJpegLoadsUprightAndOpaque) {
     EXPECT_THAT(texture->Pixel(0, 0), IsColor(kBlack));
 }
 
+TEST_F(Importing, ATargaLoadsUprightInEitherRowOrder) {
+    // Two pixels of true colour with alpha, blue-green-red order: red over green when the top row comes first.
+    const auto targa = [](std::uint8_t descriptor) {
+        return BytesOf<std::uint8_t>(
+            {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 2, 0, 32, descriptor, 0, 0, 255, 255, 0, 255, 0, 255});
+    };
+    Write("top.tga", targa(0x28));
+    Write("bottom.tga", targa(0x08));
+
+    const auto top = BuiltIn::Load<Texture>("top");
+    EXPECT_THAT(top->Pixel(0, 1), IsColor(Color(1.0f, 0.0f, 0.0f, 1.0f)));
+    EXPECT_THAT(top->Pixel(0, 0), IsColor(Color(0.0f, 1.0f, 0.0f, 1.0f)));
+    const auto bottom = BuiltIn::Load<Texture>("bottom");
+    EXPECT_THAT(bottom->Pixel(0, 0), IsColor(Color(1.0f, 0.0f, 0.0f, 1.0f)));
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
 TEST_F(Importing, ACorruptFileIsOneLoggedFailure) {
     const auto model = [](std::string_view from, std::string_view to) { return Base::ReplaceAll(kModel, from, to); };
     const std::pair<std::string, std::string> files[] = {
         {"empty.png", ""},
         {"cut.png", FourColors().EncodePng().substr(0, 45)},
         {"noise.jpg", "\xff\xd8 noise"},
+        {"png.tga", FourColors().EncodePng()},
+        {"cut.tga", BytesOf<std::uint8_t>({0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 0, 4, 0, 32, 8, 1, 2})},
+        {"runs.tga", BytesOf<std::uint8_t>({0, 0, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 0, 4, 0, 32, 8, 0x83, 1, 2, 3, 4})},
         {"unnamed.shader", "void main() {}"},
         {"field.mat", R"({"colour": 1})"},
         {"index.mesh", R"({"positions": [[0, 0, 0]], "subMeshes": [[0, 1, 2]]})"},

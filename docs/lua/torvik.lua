@@ -9891,6 +9891,199 @@ function Gameplay.Character.Dice.DiceFace.DiceFaceInfo.New() end
 ---@field onClick function?
 Gameplay.Character.Dice.HeroIconViewer = {}
 
+---@class Gameplay.Dungeons
+Gameplay.Dungeons = {}
+
+---The states of a dungeon tower: idle, dragged by a finger with inertia, and the animated floor change.
+---@enum Gameplay.Dungeons.DUNGEONS_STATE_TYPE
+Gameplay.Dungeons.DUNGEONS_STATE_TYPE = {
+    NONE = 0,
+    IDLE = 1,
+    DRAGGING = 2,
+    CHANGE_FLOOR = 3,
+}
+
+---The constants of dungeon towers.
+---@class Gameplay.Dungeons.DungeonsDefine
+---@field DUNGEONS_GROUP_INTERVAL integer Read-only. A floor's ID is its group times this, plus its number.
+Gameplay.Dungeons.DungeonsDefine = {}
+
+---One floor of a dungeon tower, with the decoration object lent to it while it is near the view.
+---@class Gameplay.Dungeons.DungeonsFloor
+---@field floorID integer Read-only.
+---@field floorIndex integer Read-only.
+---@field posY number Read-only. The floor's world height as of its last placement.
+---@field controller Gameplay.Dungeons.DungeonsFloorController? Read-only.
+---@field attachObj Gameplay.Dungeons.DungeonsFloorObject? Read-only.
+Gameplay.Dungeons.DungeonsFloor = {}
+
+---Ignored while the floor holds an object; raises "C_UI_TOWER_CREATE_TOWER".
+---@param obj Gameplay.Dungeons.DungeonsFloorObject?
+function Gameplay.Dungeons.DungeonsFloor:AttachFloorObject(obj) end
+
+---@return Gameplay.Dungeons.DungeonsFloorObject?
+function Gameplay.Dungeons.DungeonsFloor:DettachFloorObject() end
+
+function Gameplay.Dungeons.DungeonsFloor:RefreshBadge() end
+
+function Gameplay.Dungeons.DungeonsFloor:RefreshFire() end
+
+function Gameplay.Dungeons.DungeonsFloor:RefreshFloorObject() end
+
+function Gameplay.Dungeons.DungeonsFloor:RefreshHeroes() end
+
+function Gameplay.Dungeons.DungeonsFloor:RefreshStageInfo() end
+
+function Gameplay.Dungeons.DungeonsFloor:UpdatePos() end
+
+---A dungeon tower of numbered floors that a finger scrolls, with a few decoration objects lent to the floors near the view and an animated change of the floor being fought.
+---@class Gameplay.Dungeons.DungeonsFloorController : Engine.Component
+---@field curStateType integer Read-only.
+---@field focusedFloorIndex integer Read-only. The floor nearest the focus height as of the last frame.
+---@field floorCount integer Read-only. The number of floors, the ground included.
+---@field floorObjects (Gameplay.Dungeons.DungeonsFloorObject?)[] Read-only.
+---@field floors Gameplay.Dungeons.DungeonsFloor[] Read-only. Every floor, the ground first: a long list for a tall tower; prefer GetFloor.
+---@field inited boolean Read-only.
+---@field pressed boolean Read-only.
+---@field path string
+---@field floorInterval number The height of a floor in world units.
+---@field center number The world height at which the focused floor stands.
+---@field maxDisplayedFloorNum integer
+---@field originalFloor Gameplay.Dungeons.DungeonsFloorObject?
+---@field spiritSFX Engine.SceneObject?
+---@field fightingFloorIndex integer
+---@field dungeonType integer
+---@field group integer
+---@field maxFloor integer
+---@field dungeonsCommunicator any Handed to every hook as its first argument.
+---@field refreshFloorObject function?
+---@field refreshFire function? Called as (communicator, floor, floorObject, controller) for each floor that holds an object.
+---@field refreshStageInfo function?
+---@field refreshBadge function?
+---@field refreshHeroes function?
+---@field onTowerStartMove function? Called as (communicator) when a floor change starts and on each finger move of a drag.
+---@field onTowerStopMove function? Called as (communicator) when a drag ends, and once per floor change.
+---@field onClickStageInfo function? Called as (communicator, floor) when a floor's stage panel is clicked.
+---@field onClickStageInfoPlayerHead function?
+Gameplay.Dungeons.DungeonsFloorController = {}
+
+---Loads the template at `path`, makes a copy and initialises it; nil if it does not load.
+---@param group integer
+---@param path string
+---@param flagCharacterRootID integer
+---@param flagName string
+---@return Gameplay.Dungeons.DungeonsFloorController?
+function Gameplay.Dungeons.DungeonsFloorController.CreateTower(group, path, flagCharacterRootID, flagName) end
+
+---Destroys the tower at once and gives back its template.
+---@param controller any
+function Gameplay.Dungeons.DungeonsFloorController.DestroyTower(controller) end
+
+---@param index integer
+function Gameplay.Dungeons.DungeonsFloorController:ChangeFightingFloor(index) end
+
+---The animated hand-over, when `lastIndex` lies between the ground and the top floor.
+---@param lastIndex integer
+---@param index integer
+function Gameplay.Dungeons.DungeonsFloorController:ChangeFightingFloorWithAnim(lastIndex, index) end
+
+---Enters the state of that type (1 to 3) with its arguments; another type is logged and ignored.
+---@param stateType integer
+---@param objs? any[]
+function Gameplay.Dungeons.DungeonsFloorController:ChangeState(stateType, objs) end
+
+---The floor of that number, from 1 to the top, or nil.
+---@param index integer
+---@return Gameplay.Dungeons.DungeonsFloor?
+function Gameplay.Dungeons.DungeonsFloorController:GetFloor(index) end
+
+---@param group integer
+---@param path string
+---@param flagCharacterRootID integer
+---@param flagName string
+function Gameplay.Dungeons.DungeonsFloorController:Init(group, path, flagCharacterRootID, flagName) end
+
+function Gameplay.Dungeons.DungeonsFloorController:RefreshBadge() end
+
+function Gameplay.Dungeons.DungeonsFloorController:RefreshFire() end
+
+---Raises "C_UI_TOWER_CREATE_TOWER" for every floor that holds an object.
+function Gameplay.Dungeons.DungeonsFloorController:RefreshFloorObject() end
+
+function Gameplay.Dungeons.DungeonsFloorController:RefreshHeroes() end
+
+function Gameplay.Dungeons.DungeonsFloorController:RefreshStageInfo() end
+
+---Stops and focuses the floor being fought at once.
+---@param immediately? boolean Default false.
+function Gameplay.Dungeons.DungeonsFloorController:Retarget(immediately) end
+
+---The decoration of a tower's floor: model, lights, fires, flag, rewards, stage panel, badge, hero slots and chess effects.
+---@class Gameplay.Dungeons.DungeonsFloorObject : Engine.Component
+---@field owner Gameplay.Dungeons.DungeonsFloor? Read-only. The floor that the object is lent to, or nil.
+---@field _initLightIntensityL number Read-only.
+---@field _initLightIntensityR number Read-only.
+---@field _initLightIntensityTemp number Read-only.
+---@field pointLightL Torvik.Graphics.RealtimeLight?
+---@field pointLightR Torvik.Graphics.RealtimeLight?
+---@field pointLightTemp Torvik.Graphics.RealtimeLight?
+---@field fireL Engine.SceneObject?
+---@field fireR Engine.SceneObject?
+---@field fireTemp Engine.SceneObject?
+---@field flag Engine.SceneObject?
+---@field rewards Engine.SceneObject?
+---@field towerStageInfo Gameplay.Dungeons.TowerStageInfo?
+---@field towerBadge Gameplay.Dungeons.TowerBadge?
+---@field towerHeroes (Gameplay.Dungeons.TowerHero?)[]
+---@field towerChessSFXs (Gameplay.Dungeons.TowerChessSFX?)[]
+Gameplay.Dungeons.DungeonsFloorObject = {}
+
+---Fades the three lights to `intensity`, `speed` of the way per 1/60 s; at 1 or more at once.
+---@param intensity number
+---@param speed number
+function Gameplay.Dungeons.DungeonsFloorObject:ChangeLightsIntensity(intensity, speed) end
+
+function Gameplay.Dungeons.DungeonsFloorObject:OnClickStageInfo() end
+
+function Gameplay.Dungeons.DungeonsFloorObject:OnClickStageInfoPlayerHead() end
+
+---@param speed number
+function Gameplay.Dungeons.DungeonsFloorObject:RevertLightsIntensity(speed) end
+
+---@param color Engine.Color|table
+function Gameplay.Dungeons.DungeonsFloorObject:Set3DHeroImageColor(color) end
+
+---@param active boolean
+function Gameplay.Dungeons.DungeonsFloorObject:SetFireActive(active) end
+
+---A floor's badge: its number and an arrow.
+---@class Gameplay.Dungeons.TowerBadge : Engine.Component
+---@field floorText Engine.Ui.Text?
+---@field arrow Engine.Ui.Image?
+Gameplay.Dungeons.TowerBadge = {}
+
+---A chess effect of a floor, in a start, a loop and an end part.
+---@class Gameplay.Dungeons.TowerChessSFX : Engine.Component
+---@field start Engine.Transform?
+---@field loop Engine.Transform?
+---@field end Engine.Transform?
+Gameplay.Dungeons.TowerChessSFX = {}
+
+---A slot for a hero who guards a floor: a model, and a picture with its frame.
+---@class Gameplay.Dungeons.TowerHero : Engine.Component
+---@field heroModel Engine.Transform?
+---@field towerHero3D Engine.Transform?
+---@field towerHero3DPhoto Engine.Ui.Image?
+---@field towerHero3DFrame Engine.Ui.Image?
+Gameplay.Dungeons.TowerHero = {}
+
+---A floor's stage panel, with a stage button and a player-head button.
+---@class Gameplay.Dungeons.TowerStageInfo : Engine.Component
+---@field stageInfoBtn Engine.Ui.Button?
+---@field playerHeadBtn Engine.Ui.Button?
+---@field playerHeadModel Engine.Transform?
+Gameplay.Dungeons.TowerStageInfo = {}
+
 ---The names of the game's states.
 ---@class Gameplay.E_Game_State
 ---@field INITIALIZE string Read-only.

@@ -21,6 +21,7 @@ return {
     "reflections",
     "bonechains",
     "cameras",
+    "tower",
     "tools",
     "meshes",
     "weather",

@@ -12,6 +12,15 @@ g_game = {datapool = {
     actor_list = function() return actorList end,
 }}
 
+-- The King's tower, by key: its groups and its floors.
+local tower = require "data.kingstower"
+for name, rows in pairs {kingstower_group = tower.groups, kingstower = tower.floors} do
+    local pool = g_game.datapool
+    pool[name] = function(id) return rows[id] end
+    pool[name .. "_all"] = function() return rows end
+    pool[name .. "_list"] = function() return rows end
+end
+
 -- The game object loads the settings, and from now on ticks the network, the effects and the audio.
 Gameplay.CGame.CreateInstance()
 Gameplay.CGame.Instance:Init()

@@ -5442,6 +5442,10 @@ function Engine.Ui.Pointer:PositionIn(arg1) end
 ---@field uv Engine.Rect
 Engine.Ui.RawImage = {}
 
+---Lets pointers reach the graphics at and below its object while enabled; disabled, they pass through.
+---@class Engine.Ui.RayCaster : Engine.Component
+Engine.Ui.RayCaster = {}
+
 ---A value in a range, which a pointer can set.
 ---@class Engine.Ui.Slider : Engine.Ui.Control
 ---@field min number
@@ -10083,6 +10087,122 @@ Gameplay.Dungeons.TowerHero = {}
 ---@field playerHeadBtn Engine.Ui.Button?
 ---@field playerHeadModel Engine.Transform?
 Gameplay.Dungeons.TowerStageInfo = {}
+
+---The card lottery: its controller, its card viewers and their show-up.
+---@class Gameplay.Character.PlayerCard
+Gameplay.Character.PlayerCard = {}
+
+---The phases of the card lottery.
+---@enum Gameplay.Character.PlayerCard.PLAYER_CARD_LOTTERY_STATE_TYPE
+Gameplay.Character.PlayerCard.PLAYER_CARD_LOTTERY_STATE_TYPE = {
+    NONE = 0,
+    IDLE = 1,
+    OPENNING = 2,
+    VIEW = 3,
+    COLLECT = 4,
+}
+
+---A card draw in 3D: the camera develops the cards, they fall to be looked at, then go into a book.
+---@class Gameplay.Character.PlayerCard.PlayerCardLotteryController : Engine.Component
+---@field SOUND_GROUP string Read-only.
+---@field SOUND_TAG string Read-only.
+---@field cameraBody Engine.SceneObject?
+---@field bookBody Engine.SceneObject?
+---@field cardHandleBody Engine.SceneObject?
+---@field cardBones (Engine.Transform?)[]
+---@field cameraAnimator Engine.AnimationController?
+---@field bookAnimator Engine.AnimationController?
+---@field cardHandleAnimator Engine.AnimationController?
+---@field cardViewers (Gameplay.Character.PlayerCard.PlayerCardViewer?)[]
+---@field closeViewHandle Engine.Transform?
+---@field cardPoolRoot Engine.Transform?
+---@field flashLightSFX Engine.SceneObject?
+---@field lensSFX Engine.SceneObject?
+---@field developPhotoSFX (Engine.SceneObject?)[]
+---@field developPhotoQualitySFX (Engine.SceneObject?)[]
+---@field bookCollectSFX (Engine.SceneObject?)[]
+---@field watchingViewer Gameplay.Character.PlayerCard.PlayerCardViewer?
+---@field curStateType Gameplay.Character.PlayerCard.PLAYER_CARD_LOTTERY_STATE_TYPE Read-only. The phase that runs; NONE before the controller's first frame.
+Gameplay.Character.PlayerCard.PlayerCardLotteryController = {}
+
+---OPENNING takes {cards, best quality}, COLLECT {cards, last cards, another draw, best quality}.
+---@param stateType integer
+---@param objs? any[]
+function Gameplay.Character.PlayerCard.PlayerCardLotteryController:ChangeState(stateType, objs) end
+
+function Gameplay.Character.PlayerCard.PlayerCardLotteryController:ClearSFX() end
+
+---Behaviour of the card holder's show-up state: tells each of the eleven viewers when its card shows up.
+---@class Gameplay.Character.PlayerCard.PlayerCardShowUp : Engine.StateBehaviour
+Gameplay.Character.PlayerCard.PlayerCardShowUp = {}
+
+---@param index integer
+---@return number
+function Gameplay.Character.PlayerCard.PlayerCardShowUp.Threshold(index) end
+
+---One card of the card lottery on a world-space canvas: it glides, tilts under a drag and reports clicks.
+---@class Gameplay.Character.PlayerCard.PlayerCardViewer : Engine.Component
+---@field blackMask Engine.SceneObject?
+---@field card Engine.SceneObject?
+---@field interactiveArea Engine.SceneObject?
+---@field dragRotationMaxDegree Engine.Vector2
+---@field touchRotateSpeed number
+---@field touchRotateResetSpeed number
+---@field onClick function?
+---@field onClickBlackMask function?
+---@field onPlayerCardShowUpEnter function?
+---@field onPlayerCardShowUpByCard function?
+---@field luaView any
+---@field isDragging boolean Read-only.
+---@field isLerping boolean Read-only.
+---@field dragRotationEnabled boolean Read-only.
+---@field canClickThrough boolean Read-only.
+Gameplay.Character.PlayerCard.PlayerCardViewer = {}
+
+function Gameplay.Character.PlayerCard.PlayerCardViewer:CheckTrans() end
+
+---@param eventData Engine.Ui.Pointer
+function Gameplay.Character.PlayerCard.PlayerCardViewer:OnBeginDrag(eventData) end
+
+---@param eventData Engine.Ui.Pointer
+function Gameplay.Character.PlayerCard.PlayerCardViewer:OnClick(eventData) end
+
+function Gameplay.Character.PlayerCard.PlayerCardViewer:OnClickBlackMask() end
+
+---@param eventData Engine.Ui.Pointer
+function Gameplay.Character.PlayerCard.PlayerCardViewer:OnDrag(eventData) end
+
+---@param eventData Engine.Ui.Pointer
+function Gameplay.Character.PlayerCard.PlayerCardViewer:OnEndDrag(eventData) end
+
+function Gameplay.Character.PlayerCard.PlayerCardViewer:OnPlayerCardShowUpByCard() end
+
+function Gameplay.Character.PlayerCard.PlayerCardViewer:OnPlayerCardShowUpEnter() end
+
+---@param eventData Engine.Ui.Pointer
+function Gameplay.Character.PlayerCard.PlayerCardViewer:OnPointerDown(eventData) end
+
+---@param eventData Engine.Ui.Pointer
+function Gameplay.Character.PlayerCard.PlayerCardViewer:OnPointerUp(eventData) end
+
+---@param bindingTrans Engine.Transform?
+---@param localPosition Engine.Vector3|table
+---@param localEulerAngles Engine.Vector3|table
+---@overload fun(self: Gameplay.Character.PlayerCard.PlayerCardViewer, bindingTrans: Engine.Transform?)
+function Gameplay.Character.PlayerCard.PlayerCardViewer:SetBindingTrans(bindingTrans, localPosition, localEulerAngles) end
+
+---@param canClickThrough boolean
+function Gameplay.Character.PlayerCard.PlayerCardViewer:SetCanClickThrough(canClickThrough) end
+
+---@param dragRotationEnabled boolean
+function Gameplay.Character.PlayerCard.PlayerCardViewer:SetDragRotationEnabled(dragRotationEnabled) end
+
+---@param interactable boolean
+function Gameplay.Character.PlayerCard.PlayerCardViewer:SetInteractable(interactable) end
+
+---@param worldPosition Engine.Vector3|table
+---@param lerpSpeed number
+function Gameplay.Character.PlayerCard.PlayerCardViewer:SetPos(worldPosition, lerpSpeed) end
 
 ---The names of the game's states.
 ---@class Gameplay.E_Game_State

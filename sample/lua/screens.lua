@@ -26,5 +26,6 @@ return {
     "meshes",
     "weather",
     "stage",
+    "cards",
     "settings",
 }

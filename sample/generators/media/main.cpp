@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 #include <iostream>
 #include <numbers>
+#include <vector>
 
 #include "encoders.h"
 
@@ -29,6 +30,18 @@ Sample::Wave Tune(std::array<int, 8> notes, double beat) {
         for (std::size_t age = 0; age < notes.size(); ++age) {
             const int note = notes[(now + notes.size() - age) % notes.size()];
             sample += Note(note, std::fmod(time, beat) + static_cast<double>(age) * beat, 1.5 / beat);
+        }
+        return sample;
+    };
+}
+
+/// Each note `step` seconds after the one before, ringing on under the later ones.
+Sample::Wave Arpeggio(std::vector<int> notes, double step) {
+    return [=](double time) {
+        double sample = 0.0;
+        for (std::size_t index = 0; index < notes.size(); ++index) {
+            const double since = time - step * static_cast<double>(index);
+            sample += since >= 0.0 ? 0.6 * Note(notes[index], since, 3.0) : 0.0;
         }
         return sample;
     };
@@ -61,6 +74,14 @@ void WriteAll(const std::filesystem::path& root) {
     WriteSound(place("Assets/InBundle/Audio/bell.wav"), 3.0, [](double time) { return Note(24, time, 2.0); });
     WriteSound(place("Assets/InBundle/Audio/gong.wav"), 3.0, [](double time) { return Note(-5, time, 2.0); });
     WriteSound(place("Assets/InBundle/UI/Sound/click.wav"), 0.25, [](double time) { return Note(19, time, 20.0); });
+    // The card lottery's: a rising arpeggio as the photographs develop, a falling one as they go into the book.
+    WriteSound(place("Assets/InBundle/UI/Sound/FX_lottery_card_single.wav"), 2.0, Arpeggio({12, 16, 19, 24}, 0.18));
+    WriteSound(place("Assets/InBundle/UI/Sound/FX_lottery_card_five.wav"), 3.0,
+               Arpeggio({7, 12, 16, 19, 24, 28, 31, 36}, 0.12));
+    WriteSound(place("Assets/InBundle/UI/Sound/FX_lottery_card_single_collect.wav"), 1.2,
+               Arpeggio({24, 19, 16, 12}, 0.08));
+    WriteSound(place("Assets/InBundle/UI/Sound/FX_lottery_card_five_collect.wav"), 1.6,
+               Arpeggio({31, 28, 24, 19, 16, 12, 7, 0}, 0.06));
     Sample::WriteVideo(place("Resources/Video/loading.mp4"), {640, 360}, kLoopSeconds * 15, 15, NightSea);
 }
 

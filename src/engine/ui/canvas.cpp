@@ -217,6 +217,8 @@ void Canvas::Gather(const Transform& transform, Entry inherited) {
         } else if (const auto* group = dynamic_cast<Group*>(component); group && group->IsRunning()) {
             inherited.alpha *= group->Alpha();
             inherited.catchesPointer &= group->CatchesPointer();
+        } else if (const auto* caster = dynamic_cast<RayCaster*>(component)) {
+            inherited.catchesPointer &= caster->IsRunning();
         } else if (auto* canvas = dynamic_cast<Canvas*>(component)) {
             if (!canvas->IsRunning()) {
                 return;

@@ -173,4 +173,13 @@ private:
     bool m_interactable = true;
 };
 
+/// Lets pointers reach the graphics of its object and those below it while it runs; disabled, they pass through to
+/// whatever lies behind, as if these graphics caught no pointer. Drawing is not affected. Put it beside a canvas to
+/// switch a whole canvas off for pointers, such as a card in the world that may be looked at but not touched yet.
+class RayCaster final : public Component {
+private:
+    void OnEnable() override { MarkHierarchyStale(); }
+    void OnDisable() override { MarkHierarchyStale(); }
+};
+
 }  // namespace Engine::Ui

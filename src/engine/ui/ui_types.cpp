@@ -61,6 +61,9 @@ void RegisterCanvas(Base::TypeRegistry& types) {
         .Field("catchesPointer", &Group::CatchesPointer, &Group::SetCatchesPointer)
         .Field("interactable", &Group::IsInteractable, &Group::SetInteractable);
 
+    types.Class<RayCaster, Component>("Engine.Ui.RayCaster")
+        .Doc("Lets pointers reach the graphics at and below its object while enabled; disabled, they pass through.");
+
     types.Class<Mask, Component>("Engine.Ui.Mask")
         .Doc("Clips everything below its object, drawing and pointers, to the shape of the graphic beside it.")
         .Field("showMaskGraphic", &Mask::ShowMaskGraphic, &Mask::SetShowMaskGraphic);

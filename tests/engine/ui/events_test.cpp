@@ -90,6 +90,20 @@ TEST_F(Events, GroupsAndInnerCanvasesDecideWhoIsReached) {
     EXPECT_THAT(Heard(), ElementsAre("Under", "Over", "Under"));
 }
 
+TEST_F(Events, ARayCasterSwitchedOffLetsPointersThroughToWhatIsBehind) {
+    AddButton("Under", {0, 0, 100, 100});
+    const auto holder = Add<RectTransform>({});
+    AddButton("Over", {0, 0, 100, 100}, holder);
+    const auto caster = holder->Owner()->AddComponent<RayCaster>();
+    Tap({50, 50});
+    caster->SetEnabled(false);
+    Tap({50, 50});
+    EXPECT_THAT(ObjectsAt({50, 50}), ElementsAre(canvas->Owner()->GetTransform()->Find("Under")->Owner()));
+    caster->SetEnabled(true);
+    Tap({50, 50});
+    EXPECT_THAT(Heard(), ElementsAre("Over", "Under", "Over"));
+}
+
 TEST_F(Events, BubbleUpAndEndWithUpClickEndDrag) {
     using enum EventKind;
     const auto parent = Add<RectTransform>({});

@@ -4950,6 +4950,7 @@ Engine.TextAsset = {}
 ---@field filter Engine.TextureFilter
 ---@field wrap Engine.TextureWrap
 ---@field mipmaps boolean
+---@field anisoLevel integer
 Engine.Texture = {}
 
 ---@param arg1 string
@@ -9305,6 +9306,7 @@ Gameplay.Battle.CC.TOKEN_TYPE = {
 ---@field SfxMgr Framework.Sfx.SfxManager Read-only.
 ---@field AudioMgr Framework.Audio.AudioManager Read-only.
 ---@field LuaMgr Torvik.Lua.LuaScriptMgr Read-only.
+---@field uiModelMgr Gameplay.Character.CCharacterUIModelMgr Read-only.
 ---@field m_machine Framework.SM.StateMachine Read-only.
 ---@field battleTimeScaler Gameplay.Battle.BattleTimeScaler Read-only.
 ---@field MazePool any Read-only.
@@ -9653,6 +9655,128 @@ function Gameplay.CVector3Tools.TransformPointUnscaled(arg1, arg2) end
 ---@class Gameplay.Character
 Gameplay.Character = {}
 
+---What scripts hand to the character screen: the heroes to load ahead.
+---@class Gameplay.Character.CCharacterContext
+---@field preloadTemplateIDs integer[]
+Gameplay.Character.CCharacterContext = {}
+
+---@return Gameplay.Character.CCharacterContext
+function Gameplay.Character.CCharacterContext.New() end
+
+---Opens hero models in the UI, parks closed ones in pools of recent heroes, and keeps the character roots.
+---@class Gameplay.Character.CCharacterUIModelMgr
+---@field DEFAULT_PROFILE_NAME string Read-only.
+---@field LRU_MAX_NUM integer Read-only.
+---@field Instance Gameplay.Character.CCharacterUIModelMgr Read-only.
+---@field openModels UI.UIModel[] Read-only.
+---@field poolCount integer Read-only.
+---@field parkedCount integer Read-only.
+---@field isRunning boolean Read-only.
+Gameplay.Character.CCharacterUIModelMgr = {}
+
+---@param type integer
+---@return integer
+function Gameplay.Character.CCharacterUIModelMgr.GetModelCacheMaxCount(type) end
+
+---The most pools while a pool of that type is made, counting the pools of every type.
+---@param type integer
+---@param count integer
+function Gameplay.Character.CCharacterUIModelMgr.SetModelCacheCount(type, count) end
+
+---@param id integer
+---@param root Gameplay.Character.CharacterRoot?
+function Gameplay.Character.CCharacterUIModelMgr:AddCharacterRoot(id, root) end
+
+---@param clearResources? boolean Default false.
+function Gameplay.Character.CCharacterUIModelMgr:ClearAll(clearResources) end
+
+function Gameplay.Character.CCharacterUIModelMgr:ClearAllPhotostudioProfiles() end
+
+function Gameplay.Character.CCharacterUIModelMgr:CloseAllUIModels() end
+
+---Parks the model in its pool, or with `clearRes` releases it.
+---@param model UI.UIModel
+---@param clearRes? boolean Default false.
+function Gameplay.Character.CCharacterUIModelMgr:CloseUIModel(model, clearRes) end
+
+---@param id integer
+---@return Gameplay.Character.CharacterRoot?
+function Gameplay.Character.CCharacterUIModelMgr:GetCharacterRoot(id) end
+
+---The profile of that name (empty: "Default"), loaded on the first request; nil if there is none.
+---@param profileName? string Default "".
+---@return Torvik.Graphics.PhotostudioProfile?
+function Gameplay.Character.CCharacterUIModelMgr:GetPhotostudioProfile(profileName) end
+
+---What each pool holds, most recently used first.
+---@return Gameplay.Character.CCharacterUIModelMgr.UIModelPoolInfo[]
+function Gameplay.Character.CCharacterUIModelMgr:GetPools() end
+
+---@param templateID integer
+---@param parent? Engine.Transform Default nil.
+---@param modelType? integer Default 1.
+---@param isSync? boolean Default false.
+---@param scale? number Default 1.
+---@return UI.UIModel
+function Gameplay.Character.CCharacterUIModelMgr:OpenUIModel(templateID, parent, modelType, isSync, scale) end
+
+---On the root of that ID, or on the first tick after it registers.
+---@param templateID integer
+---@param characterRootID integer
+---@param resetCharacterRoot? boolean Default false.
+---@param eulerY? number Default 0.
+---@param modelType? integer Default 1.
+---@param isSync? boolean Default false.
+---@param scale? number Default 1.
+---@return UI.UIModel
+function Gameplay.Character.CCharacterUIModelMgr:OpenUIModelOnCharacterRoot(templateID, characterRootID, resetCharacterRoot, eulerY, modelType, isSync, scale) end
+
+---@param templateID integer
+---@param modelType? integer Default 1.
+function Gameplay.Character.CCharacterUIModelMgr:PreLoadUIModel(templateID, modelType) end
+
+---@param immediate? boolean Default false.
+function Gameplay.Character.CCharacterUIModelMgr:RefreshCurPhotostudioProfile(immediate) end
+
+---@param id integer
+function Gameplay.Character.CCharacterUIModelMgr:RemoveCharacterRoot(id) end
+
+---@param isActive boolean
+function Gameplay.Character.CCharacterUIModelMgr:SetAllUIModelsActive(isActive) end
+
+---@param photoStudio string
+---@param immediate? boolean Default false.
+function Gameplay.Character.CCharacterUIModelMgr:SetPhotoStudio(photoStudio, immediate) end
+
+---How many models of one template and model type wait, parked, in their pool.
+---@class Gameplay.Character.CCharacterUIModelMgr.UIModelPoolInfo
+---@field templateID integer
+---@field modelType integer
+---@field count integer
+Gameplay.Character.CCharacterUIModelMgr.UIModelPoolInfo = {}
+
+---A numbered anchor for hero models; set its ID before it is created, as it registers then.
+---@class Gameplay.Character.CharacterRoot : Engine.Component
+---@field ID integer
+---@field isLerping boolean Read-only.
+---@field targetPos Engine.Vector3 Read-only.
+Gameplay.Character.CharacterRoot = {}
+
+---@param eulerY number
+function Gameplay.Character.CharacterRoot:Reset(eulerY) end
+
+---Jumps there with a speed of 1 or more; below that, glides, covering that share each 1/60 s.
+---@param pos Engine.Vector3|table
+---@param lerpSpeed number
+function Gameplay.Character.CharacterRoot:SetLocalPosition(pos, lerpSpeed) end
+
+---Turns its object about its up axis as the first finger drags, perhaps only from a collider.
+---@class Gameplay.Character.CharacterTouchRotate : Engine.Component
+---@field DEGREES_PER_PIXEL number Read-only.
+---@field touchCollider Engine.BoxCollider?
+---@field isDragging boolean Read-only.
+Gameplay.Character.CharacterTouchRotate = {}
+
 ---@class Gameplay.Character.Dice
 Gameplay.Character.Dice = {}
 
@@ -9895,6 +10019,134 @@ function Gameplay.Character.Dice.DiceFace.DiceFaceInfo.New() end
 ---@field onClick function?
 Gameplay.Character.Dice.HeroIconViewer = {}
 
+---A timeline clip that tells the scripts a hero's show-case has ended, and may change how fast the photostudio follows its profile until the timeline stops.
+---@class Gameplay.Character.HeroShowEndAsset : Engine.ClipAsset
+---@field changePhotostudioLerpSpeed boolean
+---@field photostudioLerpSpeed number
+Gameplay.Character.HeroShowEndAsset = {}
+
+---What a show-end clip runs: "HERO_SHOW_TIMELINE_END" each time it starts, and the photostudio's default speed once the graph stops.
+---@class Gameplay.Character.HeroShowEndBehavior : Engine.ClipBehaviour
+---@field changePhotostudioLerpSpeed boolean
+---@field photostudioLerpSpeed number
+Gameplay.Character.HeroShowEndBehavior = {}
+
+---The card lottery: its controller, its card viewers and their show-up.
+---@class Gameplay.Character.PlayerCard
+Gameplay.Character.PlayerCard = {}
+
+---The phases of the card lottery.
+---@enum Gameplay.Character.PlayerCard.PLAYER_CARD_LOTTERY_STATE_TYPE
+Gameplay.Character.PlayerCard.PLAYER_CARD_LOTTERY_STATE_TYPE = {
+    NONE = 0,
+    IDLE = 1,
+    OPENNING = 2,
+    VIEW = 3,
+    COLLECT = 4,
+}
+
+---A card draw in 3D: the camera develops the cards, they fall to be looked at, then go into a book.
+---@class Gameplay.Character.PlayerCard.PlayerCardLotteryController : Engine.Component
+---@field SOUND_GROUP string Read-only.
+---@field SOUND_TAG string Read-only.
+---@field cameraBody Engine.SceneObject?
+---@field bookBody Engine.SceneObject?
+---@field cardHandleBody Engine.SceneObject?
+---@field cardBones (Engine.Transform?)[]
+---@field cameraAnimator Engine.AnimationController?
+---@field bookAnimator Engine.AnimationController?
+---@field cardHandleAnimator Engine.AnimationController?
+---@field cardViewers (Gameplay.Character.PlayerCard.PlayerCardViewer?)[]
+---@field closeViewHandle Engine.Transform?
+---@field cardPoolRoot Engine.Transform?
+---@field flashLightSFX Engine.SceneObject?
+---@field lensSFX Engine.SceneObject?
+---@field developPhotoSFX (Engine.SceneObject?)[]
+---@field developPhotoQualitySFX (Engine.SceneObject?)[]
+---@field bookCollectSFX (Engine.SceneObject?)[]
+---@field watchingViewer Gameplay.Character.PlayerCard.PlayerCardViewer?
+---@field curStateType Gameplay.Character.PlayerCard.PLAYER_CARD_LOTTERY_STATE_TYPE Read-only. The phase that runs; NONE before the controller's first frame.
+Gameplay.Character.PlayerCard.PlayerCardLotteryController = {}
+
+---OPENNING takes {cards, best quality}, COLLECT {cards, last cards, another draw, best quality}.
+---@param stateType integer
+---@param objs? any[]
+function Gameplay.Character.PlayerCard.PlayerCardLotteryController:ChangeState(stateType, objs) end
+
+function Gameplay.Character.PlayerCard.PlayerCardLotteryController:ClearSFX() end
+
+---Behaviour of the card holder's show-up state: tells each of the eleven viewers when its card shows up.
+---@class Gameplay.Character.PlayerCard.PlayerCardShowUp : Engine.StateBehaviour
+Gameplay.Character.PlayerCard.PlayerCardShowUp = {}
+
+---@param index integer
+---@return number
+function Gameplay.Character.PlayerCard.PlayerCardShowUp.Threshold(index) end
+
+---One card of the card lottery on a world-space canvas: it glides, tilts under a drag and reports clicks.
+---@class Gameplay.Character.PlayerCard.PlayerCardViewer : Engine.Component
+---@field blackMask Engine.SceneObject?
+---@field card Engine.SceneObject?
+---@field interactiveArea Engine.SceneObject?
+---@field dragRotationMaxDegree Engine.Vector2
+---@field touchRotateSpeed number
+---@field touchRotateResetSpeed number
+---@field onClick function?
+---@field onClickBlackMask function?
+---@field onPlayerCardShowUpEnter function?
+---@field onPlayerCardShowUpByCard function?
+---@field luaView any
+---@field isDragging boolean Read-only.
+---@field isLerping boolean Read-only.
+---@field dragRotationEnabled boolean Read-only.
+---@field canClickThrough boolean Read-only.
+Gameplay.Character.PlayerCard.PlayerCardViewer = {}
+
+function Gameplay.Character.PlayerCard.PlayerCardViewer:CheckTrans() end
+
+---@param eventData Engine.Ui.Pointer
+function Gameplay.Character.PlayerCard.PlayerCardViewer:OnBeginDrag(eventData) end
+
+---@param eventData Engine.Ui.Pointer
+function Gameplay.Character.PlayerCard.PlayerCardViewer:OnClick(eventData) end
+
+function Gameplay.Character.PlayerCard.PlayerCardViewer:OnClickBlackMask() end
+
+---@param eventData Engine.Ui.Pointer
+function Gameplay.Character.PlayerCard.PlayerCardViewer:OnDrag(eventData) end
+
+---@param eventData Engine.Ui.Pointer
+function Gameplay.Character.PlayerCard.PlayerCardViewer:OnEndDrag(eventData) end
+
+function Gameplay.Character.PlayerCard.PlayerCardViewer:OnPlayerCardShowUpByCard() end
+
+function Gameplay.Character.PlayerCard.PlayerCardViewer:OnPlayerCardShowUpEnter() end
+
+---@param eventData Engine.Ui.Pointer
+function Gameplay.Character.PlayerCard.PlayerCardViewer:OnPointerDown(eventData) end
+
+---@param eventData Engine.Ui.Pointer
+function Gameplay.Character.PlayerCard.PlayerCardViewer:OnPointerUp(eventData) end
+
+---@param bindingTrans Engine.Transform?
+---@param localPosition Engine.Vector3|table
+---@param localEulerAngles Engine.Vector3|table
+---@overload fun(self: Gameplay.Character.PlayerCard.PlayerCardViewer, bindingTrans: Engine.Transform?)
+function Gameplay.Character.PlayerCard.PlayerCardViewer:SetBindingTrans(bindingTrans, localPosition, localEulerAngles) end
+
+---@param canClickThrough boolean
+function Gameplay.Character.PlayerCard.PlayerCardViewer:SetCanClickThrough(canClickThrough) end
+
+---@param dragRotationEnabled boolean
+function Gameplay.Character.PlayerCard.PlayerCardViewer:SetDragRotationEnabled(dragRotationEnabled) end
+
+---@param interactable boolean
+function Gameplay.Character.PlayerCard.PlayerCardViewer:SetInteractable(interactable) end
+
+---@param worldPosition Engine.Vector3|table
+---@param lerpSpeed number
+function Gameplay.Character.PlayerCard.PlayerCardViewer:SetPos(worldPosition, lerpSpeed) end
+
 ---@class Gameplay.Dungeons
 Gameplay.Dungeons = {}
 
@@ -10088,122 +10340,6 @@ Gameplay.Dungeons.TowerHero = {}
 ---@field playerHeadModel Engine.Transform?
 Gameplay.Dungeons.TowerStageInfo = {}
 
----The card lottery: its controller, its card viewers and their show-up.
----@class Gameplay.Character.PlayerCard
-Gameplay.Character.PlayerCard = {}
-
----The phases of the card lottery.
----@enum Gameplay.Character.PlayerCard.PLAYER_CARD_LOTTERY_STATE_TYPE
-Gameplay.Character.PlayerCard.PLAYER_CARD_LOTTERY_STATE_TYPE = {
-    NONE = 0,
-    IDLE = 1,
-    OPENNING = 2,
-    VIEW = 3,
-    COLLECT = 4,
-}
-
----A card draw in 3D: the camera develops the cards, they fall to be looked at, then go into a book.
----@class Gameplay.Character.PlayerCard.PlayerCardLotteryController : Engine.Component
----@field SOUND_GROUP string Read-only.
----@field SOUND_TAG string Read-only.
----@field cameraBody Engine.SceneObject?
----@field bookBody Engine.SceneObject?
----@field cardHandleBody Engine.SceneObject?
----@field cardBones (Engine.Transform?)[]
----@field cameraAnimator Engine.AnimationController?
----@field bookAnimator Engine.AnimationController?
----@field cardHandleAnimator Engine.AnimationController?
----@field cardViewers (Gameplay.Character.PlayerCard.PlayerCardViewer?)[]
----@field closeViewHandle Engine.Transform?
----@field cardPoolRoot Engine.Transform?
----@field flashLightSFX Engine.SceneObject?
----@field lensSFX Engine.SceneObject?
----@field developPhotoSFX (Engine.SceneObject?)[]
----@field developPhotoQualitySFX (Engine.SceneObject?)[]
----@field bookCollectSFX (Engine.SceneObject?)[]
----@field watchingViewer Gameplay.Character.PlayerCard.PlayerCardViewer?
----@field curStateType Gameplay.Character.PlayerCard.PLAYER_CARD_LOTTERY_STATE_TYPE Read-only. The phase that runs; NONE before the controller's first frame.
-Gameplay.Character.PlayerCard.PlayerCardLotteryController = {}
-
----OPENNING takes {cards, best quality}, COLLECT {cards, last cards, another draw, best quality}.
----@param stateType integer
----@param objs? any[]
-function Gameplay.Character.PlayerCard.PlayerCardLotteryController:ChangeState(stateType, objs) end
-
-function Gameplay.Character.PlayerCard.PlayerCardLotteryController:ClearSFX() end
-
----Behaviour of the card holder's show-up state: tells each of the eleven viewers when its card shows up.
----@class Gameplay.Character.PlayerCard.PlayerCardShowUp : Engine.StateBehaviour
-Gameplay.Character.PlayerCard.PlayerCardShowUp = {}
-
----@param index integer
----@return number
-function Gameplay.Character.PlayerCard.PlayerCardShowUp.Threshold(index) end
-
----One card of the card lottery on a world-space canvas: it glides, tilts under a drag and reports clicks.
----@class Gameplay.Character.PlayerCard.PlayerCardViewer : Engine.Component
----@field blackMask Engine.SceneObject?
----@field card Engine.SceneObject?
----@field interactiveArea Engine.SceneObject?
----@field dragRotationMaxDegree Engine.Vector2
----@field touchRotateSpeed number
----@field touchRotateResetSpeed number
----@field onClick function?
----@field onClickBlackMask function?
----@field onPlayerCardShowUpEnter function?
----@field onPlayerCardShowUpByCard function?
----@field luaView any
----@field isDragging boolean Read-only.
----@field isLerping boolean Read-only.
----@field dragRotationEnabled boolean Read-only.
----@field canClickThrough boolean Read-only.
-Gameplay.Character.PlayerCard.PlayerCardViewer = {}
-
-function Gameplay.Character.PlayerCard.PlayerCardViewer:CheckTrans() end
-
----@param eventData Engine.Ui.Pointer
-function Gameplay.Character.PlayerCard.PlayerCardViewer:OnBeginDrag(eventData) end
-
----@param eventData Engine.Ui.Pointer
-function Gameplay.Character.PlayerCard.PlayerCardViewer:OnClick(eventData) end
-
-function Gameplay.Character.PlayerCard.PlayerCardViewer:OnClickBlackMask() end
-
----@param eventData Engine.Ui.Pointer
-function Gameplay.Character.PlayerCard.PlayerCardViewer:OnDrag(eventData) end
-
----@param eventData Engine.Ui.Pointer
-function Gameplay.Character.PlayerCard.PlayerCardViewer:OnEndDrag(eventData) end
-
-function Gameplay.Character.PlayerCard.PlayerCardViewer:OnPlayerCardShowUpByCard() end
-
-function Gameplay.Character.PlayerCard.PlayerCardViewer:OnPlayerCardShowUpEnter() end
-
----@param eventData Engine.Ui.Pointer
-function Gameplay.Character.PlayerCard.PlayerCardViewer:OnPointerDown(eventData) end
-
----@param eventData Engine.Ui.Pointer
-function Gameplay.Character.PlayerCard.PlayerCardViewer:OnPointerUp(eventData) end
-
----@param bindingTrans Engine.Transform?
----@param localPosition Engine.Vector3|table
----@param localEulerAngles Engine.Vector3|table
----@overload fun(self: Gameplay.Character.PlayerCard.PlayerCardViewer, bindingTrans: Engine.Transform?)
-function Gameplay.Character.PlayerCard.PlayerCardViewer:SetBindingTrans(bindingTrans, localPosition, localEulerAngles) end
-
----@param canClickThrough boolean
-function Gameplay.Character.PlayerCard.PlayerCardViewer:SetCanClickThrough(canClickThrough) end
-
----@param dragRotationEnabled boolean
-function Gameplay.Character.PlayerCard.PlayerCardViewer:SetDragRotationEnabled(dragRotationEnabled) end
-
----@param interactable boolean
-function Gameplay.Character.PlayerCard.PlayerCardViewer:SetInteractable(interactable) end
-
----@param worldPosition Engine.Vector3|table
----@param lerpSpeed number
-function Gameplay.Character.PlayerCard.PlayerCardViewer:SetPos(worldPosition, lerpSpeed) end
-
 ---The names of the game's states.
 ---@class Gameplay.E_Game_State
 ---@field INITIALIZE string Read-only.
@@ -10330,6 +10466,89 @@ function Gameplay.GP_Prefs:SetCustomInt(arg1, arg2, arg3, arg4) end
 ---@param arg4? boolean Default false.
 function Gameplay.GP_Prefs:SetCustomString(arg1, arg2, arg3, arg4) end
 
+---@class Gameplay.MainStage
+Gameplay.MainStage = {}
+
+---Marks a chapter's object; it does nothing.
+---@class Gameplay.MainStage.Chapter : Engine.Component
+Gameplay.MainStage.Chapter = {}
+
+---Draws the current chapter through its camera into a 1024 x 512 texture of its own, which it gives back when disabled.
+---@class Gameplay.MainStage.ChapterPlayer : Engine.Component
+---@field cam Engine.Camera?
+---@field canvas Engine.Ui.Canvas? Put behind the rest of the interface on the first frame.
+---@field animator Engine.AnimationController?
+Gameplay.MainStage.ChapterPlayer = {}
+
+---Holds a playing timeline where it stands, without stopping it.
+---@param director Engine.Director?
+function Gameplay.MainStage.ChapterPlayer.PauseDirector(director) end
+
+---The chapter's picture, borrowed while there is none; the camera draws into it.
+---@return Engine.RenderTexture?
+function Gameplay.MainStage.ChapterPlayer:GetRT() end
+
+---Plays a hero's cut-scene with its object's director from the start of a numbered stage, and switches the rig camera that films it.
+---@class Gameplay.MainStage.HeroPlayer : Engine.Component
+---@field _virtual_camera Engine.CameraMount?
+---@field VirtualCamera Engine.CameraMount? Read-only.
+---@field _playable_director Engine.Director?
+---@field Playable Engine.Director? Read-only.
+---@field oriTimeList number[] Each stage's start as authored: the director time that PlayInStage goes to.
+---@field adapterOriTimeList number[] Each start read as seconds and sixtieths after the point (2.30 is 2.5), for the scripts.
+---@field _audioSources (Engine.SoundSource?)[]
+---@field _audioSourceVolumes number[]
+Gameplay.MainStage.HeroPlayer = {}
+
+---Appends each stage start, read as seconds and sixtieths, to adapterOriTimeList.
+function Gameplay.MainStage.HeroPlayer:AdapterTimeRange() end
+
+function Gameplay.MainStage.HeroPlayer:InitAllAudioSource() end
+
+---Plays from the start of a stage, counted from 0, as oriTimeList has it; another number is logged as an error.
+---@param stage integer
+function Gameplay.MainStage.HeroPlayer:PlayInStage(stage) end
+
+---Each sound source at its given volume times the "Voice" scale ("vox" in its object's name) or the "Effect" scale.
+function Gameplay.MainStage.HeroPlayer:SetAllAudioSourcesDefaultVolume() end
+
+---@param active boolean
+function Gameplay.MainStage.HeroPlayer:SetCameraEnable(active) end
+
+function Gameplay.MainStage.HeroPlayer:StopPlayable() end
+
+---The story screen's book, whose cover material shows the chapter's picture.
+---@class Gameplay.MainStage.MainStageBook : Engine.Component
+---@field coverLRenderer Engine.Renderer?
+---@field mainUI Engine.Transform?
+---@field leftUI Engine.Transform?
+---@field rightUI Engine.Transform?
+---@field _coverMaterial Engine.Material? The cover renderer's shared material, unless one is set.
+---@field MAIN_TEX_ID integer Read-only.
+Gameplay.MainStage.MainStageBook = {}
+
+function Gameplay.MainStage.MainStageBook:CheckMaterial() end
+
+---Sets "_MainTex" of the shared cover material, which every renderer that uses it shows.
+---@param tex Engine.Texture?
+function Gameplay.MainStage.MainStageBook:SetCoverTexture(tex) end
+
+---The story screen's root, made from a template and destroyed by the scripts; while enabled, the book's cover shows the chapter.
+---@class Gameplay.MainStage.MainStageRoot : Engine.Component
+---@field book Gameplay.MainStage.MainStageBook?
+---@field player Gameplay.MainStage.ChapterPlayer?
+Gameplay.MainStage.MainStageRoot = {}
+
+---A placed copy of the template at `path`, or nil with the reference given back.
+---@param path string
+---@return Gameplay.MainStage.MainStageRoot?
+function Gameplay.MainStage.MainStageRoot.CreateMainStageRoot(path) end
+
+---Destroys the root's object at once, and gives back one reference of `path`.
+---@param path string
+---@param mainStageRoot Gameplay.MainStage.MainStageRoot?
+function Gameplay.MainStage.MainStageRoot.DestroyMainStageRoot(path, mainStageRoot) end
+
 ---Helpers for the yaw and pitch of rotations.
 ---@class Gameplay.QuatTools
 Gameplay.QuatTools = {}
@@ -10424,6 +10643,62 @@ function Gameplay.QuatTools.SphericalBlend(arg1, arg2) end
 ---@return number
 ---@overload fun(arg1: Engine.Vector3|table): Engine.Vector3
 function Gameplay.QuatTools.ToBiPolar(arg1) end
+
+---@class Gameplay.TimelineCustom
+Gameplay.TimelineCustom = {}
+
+---How an animation-parameter clip means to drive its controller; carried, but nothing reads it.
+---@enum Gameplay.TimelineCustom.AniPlayType
+Gameplay.TimelineCustom.AniPlayType = {
+    ParamPlay = 0,
+    StatePlay = 1,
+}
+
+---A timeline clip that sets up to two boolean parameters of an animation controller as it starts.
+---@class Gameplay.TimelineCustom.AniStateCtrlAsset : Engine.ClipAsset
+---@field curPlayType Gameplay.TimelineCustom.AniPlayType
+---@field animator Engine.ExposedReference The name that the director binds to the controller.
+---@field targetParam1 string
+---@field targetParamValue1 boolean
+---@field targetParam2 string
+---@field targetParamValue2 boolean
+Gameplay.TimelineCustom.AniStateCtrlAsset = {}
+
+---What an animation-parameter clip runs: the parameters whose names are not empty, each time it starts.
+---@class Gameplay.TimelineCustom.AniStateCtrlBehavior : Engine.ClipBehaviour
+---@field curPlayType Gameplay.TimelineCustom.AniPlayType
+---@field animator Engine.AnimationController?
+---@field targetParam1 string
+---@field targetParamValue1 boolean
+---@field targetParam2 string
+---@field targetParamValue2 boolean
+Gameplay.TimelineCustom.AniStateCtrlBehavior = {}
+
+---A clip behaviour whose play callbacks take turns entering and leaving the clip, so that a director resuming inside it does not enter it twice.
+---@class Gameplay.TimelineCustom.PlayableBehaviorBase : Engine.ClipBehaviour
+---@field onEnter boolean Whether the last play callback entered the clip.
+Gameplay.TimelineCustom.PlayableBehaviorBase = {}
+
+---What a signal clip runs: as it enters, the pause if it asks for one, then the event.
+---@class Gameplay.TimelineCustom.SignalBehavior : Gameplay.TimelineCustom.PlayableBehaviorBase
+---@field curType Gameplay.TimelineCustom.SignalType
+---@field msgName string
+---@field msgParam string
+Gameplay.TimelineCustom.SignalBehavior = {}
+
+---What a signal clip does besides sending its event: nothing more, or pause its director.
+---@enum Gameplay.TimelineCustom.SignalType
+Gameplay.TimelineCustom.SignalType = {
+    None = 1,
+    Pause = 2,
+}
+
+---A timeline clip that sends a game event to the scripts, and with Pause holds its director until they resume it.
+---@class Gameplay.TimelineCustom.SingleAsset : Engine.ClipAsset
+---@field curType Gameplay.TimelineCustom.SignalType
+---@field msgName string
+---@field msgParam string The event's one argument.
+Gameplay.TimelineCustom.SingleAsset = {}
 
 ---Something that fills itself from a data row.
 ---@class IDataPoolElement
@@ -15900,6 +16175,89 @@ UI = {}
 ---@class UI.ResolutionAdapter
 ---@field type UI.e_Type_Resolution
 UI.ResolutionAdapter = {}
+
+---One hero shown in the UI, made and pooled by the character UI model manager from its "actor" row.
+---@class UI.UIModel
+---@field CLIP_EXTENSION string Read-only.
+---@field templateID integer Read-only.
+---@field modelType integer Read-only.
+---@field photostudioName string Read-only.
+---@field IsLoaded boolean Read-only.
+---@field loadState UI.UIModel.LOADSTATE Read-only.
+---@field isReleased boolean Read-only.
+---@field modelPath string Read-only.
+---@field modelName string Read-only.
+---@field animToBePlayed UI.UIModel.AnimToBePlayed Read-only.
+---@field rootTrans Engine.Transform? Read-only.
+---@field modelGameObject Engine.SceneObject? Read-only.
+---@field director Engine.Director? Read-only.
+---@field directorCamera Engine.Camera? Read-only.
+---@field directorLights Engine.Transform? Read-only.
+---@field directorSFXs Engine.Transform? Read-only.
+---@field matCtrl Torvik.Graphics.MaterialController? Read-only.
+---@field AnimPlayer Framework.Animation.AnimationPlayer
+---@field OnResLoaded function? Called once, with the model, when it has been built.
+---@field OnAnimFinished function? Called with the bare name of each animation that finishes.
+UI.UIModel = {}
+
+---Stops the director, and plays "<animGroup>/animName.motion" at the next tick.
+---@param animName string
+---@param transitionTime number
+---@param replaySelf boolean
+---@param startTime number
+function UI.UIModel:PlayBattleAnimation(animName, transitionTime, replaySelf, startTime) end
+
+---Stops the director, and plays "<animGroup>/animName.motion" at the next tick.
+---@param animName string
+---@param transitionTime number
+---@param replaySelf boolean
+---@param startTime number
+function UI.UIModel:PlayShowcaseAnimation(animName, transitionTime, replaySelf, startTime) end
+
+function UI.UIModel:ResetToDefault() end
+
+---@param active boolean
+function UI.UIModel:SetActive(active) end
+
+function UI.UIModel:SetAllAudioSourcesDefaultVolume() end
+
+---0 silences and disables every sound of the model; anything else enables each at that volume.
+---@param volume number
+function UI.UIModel:SetAllAudioSourcesVolume(volume) end
+
+---@param parent Engine.Transform?
+function UI.UIModel:SetParent(parent) end
+
+---@param postion Engine.Vector3|table
+function UI.UIModel:SetPosition(postion) end
+
+---@param angle Engine.Vector3|table
+function UI.UIModel:SetRotation(angle) end
+
+---@param scale number
+function UI.UIModel:SetScale(scale) end
+
+---@param anisoLevel integer
+function UI.UIModel:SetTexAnisoLevel(anisoLevel) end
+
+---The animation that a UI model plays at its next tick, while `isValid`.
+---@class UI.UIModel.AnimToBePlayed
+---@field isValid boolean
+---@field animPath string
+---@field animPathExt string
+---@field transitionTime number
+---@field replaySelf boolean
+---@field startTime number
+UI.UIModel.AnimToBePlayed = {}
+
+---How far a UI model has come: FAILED is a model whose asset or data row could not be had.
+---@enum UI.UIModel.LOADSTATE
+UI.UIModel.LOADSTATE = {
+    NONE = 0,
+    LOADING = 1,
+    LOADED = 2,
+    FAILED = 3,
+}
 
 ---The kinds of screen: regular or pad.
 ---@enum UI.e_Type_Resolution

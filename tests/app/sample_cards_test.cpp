@@ -35,6 +35,7 @@ int CountOnTable(const Testing::SampleGame& game, const std::string& file, bool 
 TEST(SampleCards, AFullDrawFallsIntoViewAnnouncedCardByCardAndGoesIntoTheBook) {
     const Testing::SampleGame game;
     const Testing::ProcessResult run = game.Play(R"(
+        tap Menu/Games
         tap Menu/cards
         await-text Controls/Status Idle
         screenshot before.png

@@ -40,6 +40,7 @@ bool PartOfTheDie(Color pixel) {
 TEST(SampleDice, AThrownDieTurnsTheChosenPictureTowardsTheViewer) {
     const Testing::SampleGame game;
     const Testing::ProcessResult run = game.Play(R"(
+        tap Menu/Games
         tap Menu/dice
         await-text Controls/Status "Idle"
         frames 10

@@ -30,6 +30,7 @@ std::vector<int> LitPixelsOfEachHero(const Engine::Image& shot) {
 TEST(SampleHeroes, SixHeroesShowParkAndComeBackFromTheirPoolsAndTheirReferencesEndAtZero) {
     const Testing::SampleGame game;
     const Testing::ProcessResult run = game.Play(R"(
+        tap Menu/Games
         tap Menu/heroes
         await-text Controls/Status "Built 6, reused 0"
         await-text Controls/Root "Root 6 is registered"

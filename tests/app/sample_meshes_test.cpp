@@ -34,6 +34,7 @@ struct Shot {
 TEST(SampleMeshes, AWeldedAndSimplifiedCubeKeepsItsOutlineAndLosesItsColours) {
     const Testing::SampleGame game;
     const Testing::ProcessResult run = game.Play(R"(
+        tap Menu/Rendering
         tap Menu/meshes
         await-text CubeCount "As modelled: 768 triangles, 2304 vertices, 2304 colours"
         await-text ClosedCount "Closed: 12 triangles, 8 vertices, 8 colours"

@@ -39,6 +39,7 @@ std::pair<int, int> Bright(const Image& image) {
 TEST(SamplePipeline, TheCharacterIsDrawnSmallerAndAScreenshotOfItIsSavedWithoutTheControls) {
     const Testing::SampleGame game;
     const Testing::ProcessResult run = game.Play(R"(
+        tap Menu/Rendering
         tap Menu/pipeline
         await-text Pipeline/Size "352 x 198 at 55%"
         frames 5

@@ -63,6 +63,7 @@ TEST(SampleReflections, TheTowerStandsOnItsReflectionAPopUpBlursAndAFootprintFad
     const Testing::SampleGame game;
     const Testing::ProcessResult run = game.Play(R"(
         timeout 20
+        tap Menu/Rendering
         tap Menu/reflections
         await-text Controls/Status "Reflecting into 10 mip levels"
         await-text Controls/Pipeline "Seen through a 960 x 540 frame buffer"

@@ -9,6 +9,7 @@ using namespace testing;
 
 TEST(SampleSound, TheScreenPlaysEverythingAndTheGameTicksItToItsEnd) {
     const Testing::ProcessResult run = Testing::SampleGame().Play(R"(
+        tap Menu/Motion
         tap Menu/sound
         tap Calm
         tap Battle

@@ -32,6 +32,7 @@ protected:
 
 TEST_F(SampleStage, ScenesAreShownInTurn) {
     Play(R"(
+        tap Menu/Basics
         tap Menu/scenes
         await-text Events/Log "Loaded Desert"
         await-text Events/Log "Loaded Harbour"
@@ -49,6 +50,7 @@ TEST_F(SampleStage, ScenesAreShownInTurn) {
 
 TEST_F(SampleStage, EffectsMoveWithTheGameAndFreezeWithIt) {
     Play(R"(
+        tap Menu/Motion
         tap Menu/effects
         await fire(Copy)
         await comet(Copy)
@@ -70,6 +72,7 @@ TEST_F(SampleStage, EffectsMoveWithTheGameAndFreezeWithIt) {
 
 TEST_F(SampleStage, TheCharacterWalksAndAButtonBlocksTouches) {
     Play(R"(
+        tap Menu/Motion
         tap Menu/character
         tap Controls/Walk
         await-text Controls/Steps foot
@@ -77,6 +80,7 @@ TEST_F(SampleStage, TheCharacterWalksAndAButtonBlocksTouches) {
         tap Controls/Rose
         tap Controls/Restore
         tap Back
+        tap Menu/Basics
         tap Menu/touches
         await Pad
         press 200 200
@@ -118,15 +122,14 @@ TEST(Sample, TheTailDrapesOverTheBarOnEachOfItsThreePaths) {
     constexpr std::string_view kPaths[] = {"Manager", "Graph", "MainThread"};
     std::string input;
     for (const std::string_view path : kPaths) {
-        input +=
-            fmt::format("tap Menu/bonechains\ntap Controls/{0}\nframes 90\nawait-text Controls/Lengths \"within 0.\"\n"
-                        "await-text Controls/Collider \"below the bar's top\"\nscreenshot {0}.png\ntap Back\n",
-                        path);
+        input += fmt::format("tap Menu/Motion\ntap Menu/bonechains\ntap Controls/{0}\nframes 90\n"
+                             "await-text Controls/Lengths \"within 0.\"\n"
+                             "await-text Controls/Collider \"below the bar's top\"\nscreenshot {0}.png\ntap Back\n",
+                             path);
     }
     // Held at the animated pose, the tail sticks out backwards at the height of the hips, above the bar.
-    input +=
-        "tap Menu/bonechains\ntap Controls/Weight\nframes 90\nawait-text Controls/Collider \"above the bar's top\"\n"
-        "screenshot held.png\ntap Back\n";
+    input += "tap Menu/Motion\ntap Menu/bonechains\ntap Controls/Weight\nframes 90\n"
+             "await-text Controls/Collider \"above the bar's top\"\nscreenshot held.png\ntap Back\n";
     const Testing::SampleGame game;
     const Testing::ProcessResult run = game.Play(input, {"--size", "1280x720"});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
@@ -149,6 +152,8 @@ TEST(Sample, TheTailDrapesOverTheBarOnEachOfItsThreePaths) {
 /// A screen whose 3D view stands behind its UI.
 struct Stage {
     std::string_view screen;
+    /// The menu's section that holds it.
+    std::string_view section;
     /// What waits, once the screen is open, until its view shows what it is about.
     std::string_view shown;
     /// The colour that the view clears to.
@@ -158,11 +163,11 @@ struct Stage {
 };
 
 constexpr Stage kStages[] = {
-    {"character", "await-text Controls/Status Idle", "#131d36"},
-    {"dice", "await-text Controls/Status Idle", "#120f1f"},
-    {"scenes", "await-text Events/Log \"Loaded Desert\"", "#3d2029", true},
-    {"effects", "await firework(Copy)\nwait 1", "#0b1120"},
-    {"tower", "await-text Controls/Status Fighting", "#0d0a17"},
+    {"character", "Motion", "await-text Controls/Status Idle", "#131d36"},
+    {"dice", "Games", "await-text Controls/Status Idle", "#120f1f"},
+    {"scenes", "Basics", "await-text Events/Log \"Loaded Desert\"", "#3d2029", true},
+    {"effects", "Motion", "await firework(Copy)\nwait 1", "#0b1120"},
+    {"tower", "Games", "await-text Controls/Status Fighting", "#0d0a17"},
 };
 
 float Distance(Engine::Color x, Engine::Color y) {
@@ -202,8 +207,8 @@ TEST(Sample, The3dViewsStayInTheFrameThatTheUiFitsToTheScreen) {
     for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1280, 720}}) {
         std::string input;
         for (const Stage& stage : kStages) {
-            input += fmt::format("tap Menu/{}\n{}\nframes 3\nscreenshot {}.png\ntap Back\n", stage.screen, stage.shown,
-                                 stage.screen);
+            input += fmt::format("tap Menu/{}\ntap Menu/{}\n{}\nframes 3\nscreenshot {}.png\ntap Back\n", stage.section,
+                                 stage.screen, stage.shown, stage.screen);
         }
         const Testing::SampleGame game;
         const Testing::ProcessResult run = game.Play(input, {"--size", fmt::format("{}x{}", width, height)});

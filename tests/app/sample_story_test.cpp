@@ -26,6 +26,7 @@ namespace {
 TEST(SampleStory, TheCoverFollowsTheChapterAndTheShowWaitsForTheScriptsAndSignalsOnce) {
     const Testing::SampleGame game;
     const Testing::ProcessResult run = game.Play(R"(
+        tap Menu/Games
         tap Menu/stage
         frames 10
         screenshot early.png

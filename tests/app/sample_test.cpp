@@ -12,7 +12,7 @@ using namespace testing;
 using Testing::LoggedErrors;
 using Testing::ProcessResult;
 
-constexpr std::string_view kDuel = "tap Menu/duel\ntap Fight\n";
+constexpr std::string_view kDuel = "tap Menu/Games\ntap Menu/duel\ntap Fight\n";
 
 /// A player's device with the sample's first package on it, and the publisher's servers.
 class PublishedSample : public Test {
@@ -107,15 +107,17 @@ TEST_F(PublishedSample, StartsWithItsScriptsFromTheTwoScriptBundlesOnly) {
 
 TEST(Sample, SettingsWrittenByOneProcessAreReadByTheNextAndDamagedOnesGiveDefaults) {
     const Testing::SampleGame game;
-    const ProcessResult first = game.Play("tap Menu/settings\ntap Music/Slider\ntap Motto\ntype Onward\ntap Back");
+    const ProcessResult first =
+        game.Play("tap Menu/Basics\ntap Menu/settings\ntap Music/Slider\ntap Motto\ntype Onward\ntap Back");
     ASSERT_EQ(first.exitCode, 0) << first.errors;
 
-    const ProcessResult second = game.Play("tap Menu/settings\nawait-text Music 50%\nawait-text Motto Onward");
+    const ProcessResult second =
+        game.Play("tap Menu/Basics\ntap Menu/settings\nawait-text Music 50%\nawait-text Motto Onward");
     ASSERT_EQ(second.exitCode, 0) << second.errors;
     EXPECT_THAT(LoggedErrors(second), IsEmpty());
 
     game.folder.Write("data/settings.ini", "rubbish");
-    const ProcessResult third = game.Play("tap Menu/settings\nawait-text Music 100%");
+    const ProcessResult third = game.Play("tap Menu/Basics\ntap Menu/settings\nawait-text Music 100%");
     ASSERT_EQ(third.exitCode, 0) << third.errors;
     EXPECT_THAT(third.errors, HasSubstr("when loading setting data"));
 }

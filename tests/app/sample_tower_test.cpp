@@ -12,6 +12,7 @@ constexpr Engine::Color kArrow{1.0f, 0.42f, 0.29f, 1.0f};
 TEST(SampleTower, AFlungTowerCoastsAwayAndAFloorChangeBringsTheNextFloorToTheFocus) {
     const Testing::SampleGame game;
     const Testing::ProcessResult run = game.Play(R"(
+        tap Menu/Games
         tap Menu/tower
         await-text Controls/Landings "5 floor object"
         await-text Controls/Focus "Focused on B36, idle"

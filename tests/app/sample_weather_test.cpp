@@ -62,6 +62,7 @@ bool Rain(Engine::Color pixel) {
 TEST(SampleWeather, SparksStayInsideBothMasksThinWithTheQualityAndTheRainLeansIntoTheWind) {
     const Testing::SampleGame game;
     const Testing::ProcessResult run = game.Play(R"(
+        tap Menu/Rendering
         tap Menu/weather
         await-text Status "4 canvases"
         wait 4

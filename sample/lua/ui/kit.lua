@@ -50,7 +50,7 @@ local function button(parent, name, box, text, onClick, look, textColor)
     local label = kit.text(face, "Label", nil, text, "body", {bold = true, align = "Center", color = textColor})
     local control = face.owner:AddComponent(Ui.Button)
     control.onClick:Add(onClick)
-    return control, label
+    return control, label, face
 end
 
 --- For a page's main action. Gives the Engine.Ui.Button and its text.
@@ -62,6 +62,27 @@ end
 --- For any other action.
 function kit.quietButton(parent, name, box, text, onClick)
     return button(parent, name, box, text, onClick, {radius = 14, color = color.line}, color.text)
+end
+
+--- A row of tabs in a well across `box`, one for each of `names`: a button below `parent` named after it. The player's
+--- choice calls `onPick(name)`. Gives a function that shows a name as the chosen one.
+function kit.tabs(parent, name, box, names, onPick)
+    local inset = 4
+    kit.panel(parent, name, box, {radius = 14, color = color.well, borderWidth = 1, borderColor = color.line})
+    local width = (box[3] - inset) / #names - inset
+    local faces, labels = {}, {}
+    for index, tab in ipairs(names) do
+        local place = {box[1] + inset + (index - 1) * (width + inset), box[2] + inset, width, box[4] - 2 * inset}
+        local _, label, face = button(parent, tab, place, tab, function() onPick(tab) end, {radius = 10})
+        faces[tab], labels[tab] = face, label
+    end
+    return function(chosen)
+        for tab, face in pairs(faces) do
+            local on = tab == chosen
+            face.color, face.bottomColor = on and color.accent or color.well, on and color.accentDeep or color.well
+            labels[tab].color = on and color.onAccent or color.muted
+        end
+    end
 end
 
 --- A caption at `y` and a row of quiet buttons below it, across a card's 420 units of content. Each choice is

@@ -3318,6 +3318,25 @@ function Engine.Curve.Line(arg1, arg2, arg3, arg4) end
 ---@field weightedMode Engine.WeightedMode
 Engine.CurveKey = {}
 
+---Lines that the cameras draw over the scene for one frame, while debug drawing is on.
+---@class Engine.DebugDraw
+---@field enabled boolean Off at the start of a run unless it is run with --debug-draw.
+Engine.DebugDraw = {}
+
+---Drawn in this frame by the cameras that see the layer; nothing while debug drawing is off.
+---@param from Engine.Vector3|table
+---@param to Engine.Vector3|table
+---@param color? Engine.Color|table
+---@param layer? integer Default 0.
+function Engine.DebugDraw.DrawLine(from, to, color, layer) end
+
+---A straight line in the world, in one colour, for `Engine.DebugDraw`.
+---@class Engine.DebugLine
+---@field from Engine.Vector3
+---@field to Engine.Vector3
+---@field color Engine.Color
+Engine.DebugLine = {}
+
 ---Draws only the renderers of the level of detail that suits its size on screen.
 ---@class Engine.DetailGroup : Engine.Component
 ---@field levels Engine.DetailLevel[]
@@ -9695,7 +9714,7 @@ function Gameplay.Character.CCharacterUIModelMgr:ClearAllPhotostudioProfiles() e
 function Gameplay.Character.CCharacterUIModelMgr:CloseAllUIModels() end
 
 ---Parks the model in its pool, or with `clearRes` releases it.
----@param model UI.UIModel
+---@param model UI.UIModel?
 ---@param clearRes? boolean Default false.
 function Gameplay.Character.CCharacterUIModelMgr:CloseUIModel(model, clearRes) end
 
@@ -9802,13 +9821,6 @@ Gameplay.Character.Dice.DICE_TYPE = {
     GOLD = 7,
 }
 
----A line from `from` to `to` that a tool may draw to show how a piece of the die is set up.
----@class Gameplay.Character.Dice.DebugLine
----@field from Engine.Vector3
----@field to Engine.Vector3
----@field color Engine.Color
-Gameplay.Character.Dice.DebugLine = {}
-
 ---The summon die: idle spin, drags and flings, the opening of a summon, and a face turned to you.
 ---@class Gameplay.Character.Dice.DiceController : Engine.Component
 ---@field FRAME_COLOR any Read-only. The body's colour for each die type.
@@ -9847,6 +9859,9 @@ function Gameplay.Character.Dice.DiceController:CheckDiceDetails() end
 ---@return Engine.SceneObject?
 function Gameplay.Character.Dice.DiceController:Decoration(type) end
 
+---Draws those lines over the scene in this frame, while `Engine.DebugDraw` is on.
+function Gameplay.Character.Dice.DiceController:DrawSelectionLines() end
+
 ---@param play boolean
 ---@param relativeFace Gameplay.Character.Dice.DiceFace?
 ---@param index integer
@@ -9875,7 +9890,8 @@ function Gameplay.Character.Dice.DiceController:OtherSFX(play, index) end
 ---@param index integer
 function Gameplay.Character.Dice.DiceController:RotatingSFX(play, index) end
 
----@return Gameplay.Character.Dice.DebugLine[]
+---The forward axis in yellow and the up axis in red, 3 units each.
+---@return Engine.DebugLine[]
 function Gameplay.Character.Dice.DiceController:SelectionLines() end
 
 ---@param diceType Gameplay.Character.Dice.DICE_TYPE|string
@@ -9911,6 +9927,9 @@ function Gameplay.Character.Dice.DiceControllerNew:BlowSFX(play, index) end
 ---@param index integer
 function Gameplay.Character.Dice.DiceControllerNew:CardSFX(play, index) end
 
+---Draws those lines over the scene in this frame, while `Engine.DebugDraw` is on.
+function Gameplay.Character.Dice.DiceControllerNew:DrawSelectionLines() end
+
 ---@param play boolean
 ---@param relativeFace Gameplay.Character.Dice.DiceFace?
 ---@param index integer
@@ -9939,7 +9958,8 @@ function Gameplay.Character.Dice.DiceControllerNew:OtherSFX(play, index) end
 ---@param index integer
 function Gameplay.Character.Dice.DiceControllerNew:RotatingSFX(play, index) end
 
----@return Gameplay.Character.Dice.DebugLine[]
+---The forward axis in yellow and the up axis in red, 3 units each.
+---@return Engine.DebugLine[]
 function Gameplay.Character.Dice.DiceControllerNew:SelectionLines() end
 
 ---@param color Engine.Color|table
@@ -9985,13 +10005,17 @@ function Gameplay.Character.Dice.DiceFace:CalculateVectors() end
 
 function Gameplay.Character.Dice.DiceFace:CheckRenderer() end
 
+---Draws those lines over the scene in this frame, while `Engine.DebugDraw` is on.
+function Gameplay.Character.Dice.DiceFace:DrawSelectionLines() end
+
 ---@param isPlay boolean
 function Gameplay.Character.Dice.DiceFace:PlayFaceOpenSFX(isPlay) end
 
 ---@param newInfo Gameplay.Character.Dice.DiceFace.DiceFaceInfo
 function Gameplay.Character.Dice.DiceFace:ReleaseCurDiceFaceInfo(newInfo) end
 
----@return Gameplay.Character.Dice.DebugLine[]
+---The outward direction in blue and the up direction in green, 2 units each.
+---@return Engine.DebugLine[]
 function Gameplay.Character.Dice.DiceFace:SelectionLines() end
 
 ---@param faceInfo Gameplay.Character.Dice.DiceFace.DiceFaceInfo
@@ -10231,7 +10255,7 @@ Gameplay.Dungeons.DungeonsFloorController = {}
 ---@return Gameplay.Dungeons.DungeonsFloorController?
 function Gameplay.Dungeons.DungeonsFloorController.CreateTower(group, path, flagCharacterRootID, flagName) end
 
----Destroys the tower at once and gives back its template.
+---Destroys the tower at once and gives back the reference that CreateTower took on its template.
 ---@param controller any
 function Gameplay.Dungeons.DungeonsFloorController.DestroyTower(controller) end
 

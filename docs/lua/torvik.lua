@@ -3330,6 +3330,13 @@ Engine.DebugDraw = {}
 ---@param layer? integer Default 0.
 function Engine.DebugDraw.DrawLine(from, to, color, layer) end
 
+---A sphere's wire frame, drawn as `DrawLine` draws a line.
+---@param center Engine.Vector3|table
+---@param radius number
+---@param color? Engine.Color|table
+---@param layer? integer Default 0.
+function Engine.DebugDraw.DrawWireSphere(center, radius, color, layer) end
+
 ---A straight line in the world, in one colour, for `Engine.DebugDraw`.
 ---@class Engine.DebugLine
 ---@field from Engine.Vector3
@@ -3922,6 +3929,16 @@ function Engine.Maths.MoveTowards(arg1, arg2, arg3) end
 ---@param arg2 number
 ---@return number
 function Engine.Maths.Repeat(arg1, arg2) end
+
+---@param current number
+---@param target number
+---@param velocity number
+---@param smoothTime number
+---@param deltaTime number
+---@param maxSpeed? number Default inf.
+---@return number
+---@return number
+function Engine.Maths.SmoothDamp(current, target, velocity, smoothTime, deltaTime, maxSpeed) end
 
 ---A 4x4 matrix, for places, rotations and scales.
 ---@class Engine.Matrix4
@@ -5702,9 +5719,26 @@ function Engine.Vector3.ProjectOnPlane(arg1, arg2) end
 
 ---@param arg1 Engine.Vector3|table
 ---@param arg2 Engine.Vector3|table
+---@param arg3 number
+---@param arg4 number
+---@return Engine.Vector3
+function Engine.Vector3.RotateTowards(arg1, arg2, arg3, arg4) end
+
+---@param arg1 Engine.Vector3|table
+---@param arg2 Engine.Vector3|table
 ---@param arg3 Engine.Vector3|table
 ---@return number
 function Engine.Vector3.SignedAngle(arg1, arg2, arg3) end
+
+---@param current Engine.Vector3|table
+---@param target Engine.Vector3|table
+---@param velocity Engine.Vector3|table
+---@param smoothTime number
+---@param deltaTime number
+---@param maxSpeed? number Default inf.
+---@return Engine.Vector3
+---@return Engine.Vector3
+function Engine.Vector3.SmoothDamp(current, target, velocity, smoothTime, deltaTime, maxSpeed) end
 
 ---@return string
 function Engine.Vector3:ToString() end

@@ -174,6 +174,27 @@ void Draw(std::span<const Line> lines, int layer) {
     }
 }
 
+Lines WireSphere(Vector3 center, float radius, Color color, int segments) {
+    if (segments < 3) {
+        throw std::invalid_argument(fmt::format("a circle needs at least 3 segments, not {}", segments));
+    }
+    Lines lines;
+    lines.reserve(3 * static_cast<std::size_t>(segments));
+    const auto around = [&](int axis, int step) {
+        const float angle = 2.0f * kPi * static_cast<float>(step) / static_cast<float>(segments);
+        Vector3 point(0.0f);
+        point[(axis + 1) % 3] = std::cos(angle) * radius;
+        point[(axis + 2) % 3] = std::sin(angle) * radius;
+        return center + point;
+    };
+    for (int axis = 0; axis < 3; ++axis) {
+        for (int step = 0; step < segments; ++step) {
+            lines.push_back({around(axis, step), around(axis, step + 1), color});
+        }
+    }
+    return lines;
+}
+
 std::shared_ptr<KeptLines> Keep(Lines lines, int layer) {
     auto kept = std::make_shared<KeptLines>(KeptLines{std::move(lines), layer});
     TheState().kept.push_back(kept);

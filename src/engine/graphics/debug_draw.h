@@ -38,6 +38,9 @@ void SetEnabled(bool enabled);
 void Draw(const Line& line, int layer = 0);
 void Draw(std::span<const Line> lines, int layer = 0);
 
+/// The lines of a sphere's wire frame: its three great circles across the axes, each of `segments` lines.
+[[nodiscard]] Lines WireSphere(Vector3 center, float radius, Color color = kWhite, int segments = 32);
+
 /// Drawn in every frame while the returned set is kept and debug drawing is on.
 [[nodiscard]] std::shared_ptr<KeptLines> Keep(Lines lines, int layer = 0);
 

@@ -73,7 +73,14 @@ void RegisterScreen(Base::TypeRegistry& types) {
                 },
                 {Base::ToValue(kWhite), 0})
         .Names({"from", "to", "color", "layer"})
-        .DocMember("Drawn in this frame by the cameras that see the layer; nothing while debug drawing is off.");
+        .DocMember("Drawn in this frame by the cameras that see the layer; nothing while debug drawing is off.")
+        .Static("DrawWireSphere",
+                [](Vector3 center, float radius, Color color, int layer) {
+                    DebugDraw::Draw(DebugDraw::WireSphere(center, radius, color), layer);
+                },
+                {Base::ToValue(kWhite), 0})
+        .Names({"center", "radius", "color", "layer"})
+        .DocMember("A sphere's wire frame, drawn as `DrawLine` draws a line.");
 }
 
 void RegisterRenderers(Base::TypeRegistry& types) {

@@ -142,6 +142,83 @@ float MoveTowards(float current, float target, float maxStep) {
     return target >= current ? current + maxStep : current - maxStep;
 }
 
+namespace {
+
+/// How much of the distance to go a critically damped spring keeps after a step of `deltaTime`, and how much of its
+/// speed, for a spring of stiffness `omega`: e^-x with x = omega * deltaTime, by its Taylor polynomial, which stays
+/// stable for any step.
+struct SpringStep {
+    float omega;
+    float decay;
+};
+
+SpringStep Spring(float smoothTime, float deltaTime) {
+    const float omega = 2.0f / std::max(0.0001f, smoothTime);
+    const float x = omega * deltaTime;
+    return {omega, 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x)};
+}
+
+}  // namespace
+
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime, float maxSpeed) {
+    if (deltaTime <= 0.0f) {
+        return current;
+    }
+    const SpringStep spring = Spring(smoothTime, deltaTime);
+    const float reach = maxSpeed * std::max(0.0001f, smoothTime);
+    const float toGo = Clamp(current - target, -reach, reach);
+    const float goal = current - toGo;
+    const float push = (velocity + spring.omega * toGo) * deltaTime;
+    velocity = (velocity - spring.omega * push) * spring.decay;
+    float result = goal + (toGo + push) * spring.decay;
+    // Past the target: stop on it.
+    if ((target - current > 0.0f) == (result > target)) {
+        result = target;
+        velocity = 0.0f;
+    }
+    return result;
+}
+
+Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float deltaTime,
+                   float maxSpeed) {
+    if (deltaTime <= 0.0f) {
+        return current;
+    }
+    const SpringStep spring = Spring(smoothTime, deltaTime);
+    const Vector3 toGo = ClampLength(current - target, maxSpeed * std::max(0.0001f, smoothTime));
+    const Vector3 goal = current - toGo;
+    const Vector3 push = (velocity + spring.omega * toGo) * deltaTime;
+    velocity = (velocity - spring.omega * push) * spring.decay;
+    Vector3 result = goal + (toGo + push) * spring.decay;
+    if (glm::dot(target - current, result - target) > 0.0f) {
+        result = target;
+        velocity = Vector3(0.0f);
+    }
+    return result;
+}
+
+Vector3 RotateTowards(Vector3 current, Vector3 target, float maxRadians, float maxLengthChange) {
+    const float fromLength = glm::length(current);
+    const float toLength = glm::length(target);
+    if (fromLength <= 1e-5f || toLength <= 1e-5f) {
+        return MoveTowards(current, target, maxLengthChange);
+    }
+    const Vector3 from = current / fromLength;
+    const Vector3 to = target / toLength;
+    const float cosine = Clamp(glm::dot(from, to), -1.0f, 1.0f);
+    const float angle = std::acos(cosine);
+    const float length = MoveTowards(fromLength, toLength, maxLengthChange);
+    if (angle <= maxRadians) {
+        return to * length;
+    }
+    Vector3 axis = glm::cross(from, to);
+    if (SquaredLength(axis) < 1e-12f) {
+        // Opposite ways: any axis across both serves; the world's up for directions that lie flat.
+        axis = std::abs(from.y) < 0.999f ? kUp - from * from.y : Vector3(1.0f, 0.0f, 0.0f);
+    }
+    return glm::angleAxis(maxRadians, glm::normalize(axis)) * from * length;
+}
+
 bool Approximately(float a, float b) {
     const float tolerance = 1e-6f * std::max(std::abs(a), std::abs(b));
     return std::abs(a - b) < std::max(tolerance, std::numeric_limits<float>::min());

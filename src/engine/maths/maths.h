@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -139,6 +140,11 @@ struct Plane {
 [[nodiscard]] float MoveTowards(float current, float target, float maxStep);
 /// Equal but for rounding.
 [[nodiscard]] bool Approximately(float a, float b);
+/// One step of a critically damped spring from `current` towards `target`, which takes about `smoothTime` seconds to
+/// get there, moving no faster than `maxSpeed`, and never overshoots. `velocity` carries the spring's speed from one
+/// step to the next. A `smoothTime` below 0.0001 counts as 0.0001; a `deltaTime` of 0 leaves everything as it is.
+[[nodiscard]] float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
+                               float maxSpeed = std::numeric_limits<float>::infinity());
 
 // Interpolation. Every Lerp and Slerp clamps `t` to [0, 1].
 
@@ -186,6 +192,13 @@ template <int N>
 [[nodiscard]] glm::vec<N, float> ClampLength(glm::vec<N, float> vector, float maxLength) {
     return SquaredLength(vector) > maxLength * maxLength ? Normalized(vector) * maxLength : vector;
 }
+/// The same spring along the line to `target`: the distance to go is smoothed, and its speed limited, as a whole.
+[[nodiscard]] Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float deltaTime,
+                                 float maxSpeed = std::numeric_limits<float>::infinity());
+/// Turns `current` towards the direction of `target` by at most `maxRadians`, and moves its length towards the
+/// target's by at most `maxLengthChange`, landing on the target within both. Vectors pointing exactly opposite ways
+/// turn about the world's up when they lie across it, and otherwise about the world's right.
+[[nodiscard]] Vector3 RotateTowards(Vector3 current, Vector3 target, float maxRadians, float maxLengthChange);
 /// From 0 to 180; 0 if either vector is zero.
 [[nodiscard]] float Angle(Vector2 from, Vector2 to);
 [[nodiscard]] float Angle(Vector3 from, Vector3 to);

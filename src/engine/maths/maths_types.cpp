@@ -119,7 +119,16 @@ void RegisterVectors(TypeRegistry& types) {
         .Static("Angle", Select<float(Vector3, Vector3)>(&Angle))
         .Static("SignedAngle", &SignedAngle)
         .Static("Project", &Project)
-        .Static("ProjectOnPlane", &ProjectOnPlane);
+        .Static("ProjectOnPlane", &ProjectOnPlane)
+        .Static("RotateTowards", Select<Vector3(Vector3, Vector3, float, float)>(&RotateTowards))
+        .Static(
+            "SmoothDamp",
+            +[](Vector3 current, Vector3 target, Vector3 velocity, float smoothTime, float deltaTime, float maxSpeed) {
+                const Vector3 next = SmoothDamp(current, target, velocity, smoothTime, deltaTime, maxSpeed);
+                return std::tuple(next, velocity);
+            },
+            {Base::ToValue(std::numeric_limits<float>::infinity())})
+        .Names({"current", "target", "velocity", "smoothTime", "deltaTime", "maxSpeed"});
 
     RegisterVector<4>(types, "Engine.Vector4")
         .Doc("A vector of four floats.")
@@ -153,7 +162,7 @@ void RegisterQuaternion(TypeRegistry& types) {
         .Static("AngleAxis", &AngleAxis)
         .Static("LookRotation", &LookRotation, {Base::ToValue(kUp)})
         .Static("FromToRotation", &FromToRotation)
-        .Static("RotateTowards", &RotateTowards)
+        .Static("RotateTowards", Select<Quaternion(Quaternion, Quaternion, float)>(&RotateTowards))
         .Static("Angle", Select<float(Quaternion, Quaternion)>(&Angle))
         .Static("Lerp", Select<Quaternion(Quaternion, Quaternion, float)>(&Lerp))
         .Static("Slerp", &Slerp)
@@ -327,6 +336,13 @@ void RegisterNumbers(TypeRegistry& types) {
         .Static("Bounce", &Bounce)
         .Static("AngleDifference", &AngleDifference)
         .Static("MoveTowards", Select<float(float, float, float)>(&MoveTowards))
+        .Static("SmoothDamp",
+                +[](float current, float target, float velocity, float smoothTime, float deltaTime, float maxSpeed) {
+                    const float next = SmoothDamp(current, target, velocity, smoothTime, deltaTime, maxSpeed);
+                    return std::tuple(next, velocity);
+                },
+                {Base::ToValue(std::numeric_limits<float>::infinity())})
+        .Names({"current", "target", "velocity", "smoothTime", "deltaTime", "maxSpeed"})
         .Static("Approximately", Select<bool(float, float)>(&Approximately));
 
     types.Namespace("Engine.Random")

@@ -32,6 +32,28 @@ TEST_F(Drawing, TexturesStandUprightAndOnlyFrontFacesShow) {
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
+TEST_F(Drawing, AnRgbTextureWithMipmapsShowsItsColoursWhenDrawnSmall) {
+    // Stripes four texels wide, sixteen texels to a pixel: each pixel of the smallest level is their mean, where a
+    // texture without levels gives one stripe or the other.
+    const auto texture = Create<Texture>(64, 64, PixelFormat::Rgb8);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            texture->SetPixel(x, y, x / 4 % 2 == 0 ? kRed : kBlue);
+        }
+    }
+    texture->mipmaps = true;
+    texture->filter = TextureFilter::Trilinear;
+    const auto quad = Show(Mesh::Quad(), Paint(kWhite), {0.37f / 16.0f, 0.0f, 0.0f});
+    quad->SharedMaterial()->SetTexture("_MainTex", texture);
+    quad->GetTransform()->SetLocalScale(Vector3(0.25f));
+
+    const Image picture = screen.Frame();
+    for (const int x : {31, 32}) {
+        EXPECT_THAT(picture.At(x, 32), IsColor({0.5f, 0.0f, 0.5f, 1.0f}, 0.1f)) << "the levels are made, and sampled";
+    }
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
 TEST_F(Drawing, OverlayCountsInPixelsAndSeesLaterChangesOfMeshAndAtlas) {
     const auto atlas = Create<Texture>(3, 3, PixelFormat::Alpha8);
     atlas->filter = TextureFilter::Point;
@@ -405,6 +427,26 @@ TEST_F(Drawing, DebugLinesShowOverTheSceneTwoPixelsWideForTheirFrameOrWhileKept)
     kept.reset();
     EXPECT_EQ(CountPixels(screen.Frame(), kRed), 0) << "no longer kept";
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+TEST_F(Drawing, AWireSphereIsThreeGreatCirclesOfLines) {
+    const DebugDraw::Lines sphere = DebugDraw::WireSphere({0.5f, 0.0f, 0.0f}, 1.0f, kRed, 32);
+    ASSERT_EQ(sphere.size(), 3u * 32u);
+    for (const DebugDraw::Line& line : sphere) {
+        EXPECT_NEAR(glm::distance(line.from, Vector3(0.5f, 0.0f, 0.0f)), 1.0f, 1e-5f);
+    }
+    EXPECT_THROW(static_cast<void>(DebugDraw::WireSphere({}, 1.0f, kRed, 2)), std::invalid_argument);
+
+    DebugDraw::SetEnabled(true);
+    DebugDraw::Draw(sphere);
+    // Sixteen pixels to the unit: a circle of 32 pixels across, and the other two circles seen edge on inside it.
+    const Image picture = screen.Frame();
+    const Rect area = AreaOf(picture, kRed);
+    EXPECT_NEAR(area.x, 24.0f, 1.5f);
+    EXPECT_NEAR(area.y, 16.0f, 1.5f);
+    EXPECT_NEAR(area.width, 32.0f, 2.5f);
+    EXPECT_NEAR(area.height, 32.0f, 2.5f);
+    EXPECT_EQ(picture.At(40, 32), kRed) << "the edge-on circles cross at the centre";
 }
 
 }  // namespace

@@ -77,3 +77,60 @@ TEST(Color, ReadsHexadecimalTextAndNothingElse) {
 
 }  // namespace
 }  // namespace Engine
+
+namespace Engine {
+namespace {
+
+TEST(Smoothing, ACriticallyDampedSpringFollowsItsCurveAndNeverOvershoots) {
+    // From 10 towards 0 at rest, the spring is at 10 (1 + w t) e^(-w t), with w = 2 / smoothTime.
+    constexpr float kSmoothTime = 0.5f, kStep = 1.0f / 600.0f;
+    float position = 10.0f, speed = 0.0f, lowest = position;
+    Vector3 point(10.0f, 0.0f, 0.0f), velocity(0.0f);
+    for (int step = 1; step <= 1800; ++step) {
+        position = SmoothDamp(position, 0.0f, speed, kSmoothTime, kStep);
+        point = SmoothDamp(point, Vector3(0.0f), velocity, kSmoothTime, kStep);
+        ASSERT_GE(position, 0.0f) << "step " << step;
+        ASSERT_LE(position, lowest);
+        lowest = position;
+        if (step == 300) {
+            EXPECT_NEAR(position, 10.0f * 3.0f * std::exp(-2.0f), 0.02f) << "after one smoothing time";
+            EXPECT_NEAR(point.x, position, 1e-4f) << "a vector moves as its distance does";
+        }
+    }
+    EXPECT_NEAR(position, 0.0f, 0.01f);
+
+    float limited = 0.0f, limitedSpeed = 0.0f;
+    for (int step = 0; step < 600; ++step) {
+        limited = SmoothDamp(limited, 100.0f, limitedSpeed, 0.1f, kStep, 2.0f);
+    }
+    EXPECT_GT(limited, 1.7f) << "a second at up to the most speed of 2, once it has got going";
+    EXPECT_LE(limited, 2.0f);
+    float still = 3.0f, stillSpeed = 1.0f;
+    EXPECT_EQ(SmoothDamp(still, 0.0f, stillSpeed, 0.5f, 0.0f), 3.0f);
+    EXPECT_EQ(stillSpeed, 1.0f) << "no time, no change";
+}
+
+TEST(Smoothing, ADirectionTurnsTowardsAnotherByAtMostItsAngle) {
+    constexpr float kQuarter = 1.5707964f;
+    struct Case {
+        Vector3 from, to;
+        float radians, lengthChange;
+        Vector3 expected;
+    };
+    const float half = std::sqrt(0.5f);
+    const Case cases[] = {
+        {{1, 0, 0}, {0, 0, 1}, kQuarter / 2, 0.0f, {half, 0, half}},
+        {{1, 0, 0}, {0, 0, 3}, kQuarter * 2, 1.0f, {0, 0, 2}},  // lands, and moves its length by 1 towards 3
+        {{0, 0, -1}, {0, 0, 1}, kQuarter, 0.0f, {-1, 0, 0}},    // opposite and flat: about the world's up
+        {{0, 2, 0}, {0, -2, 0}, kQuarter, 0.0f, {0, 0, 2}},     // opposite and upright: about the world's right
+        {{0, 0, 0}, {0, 0, 4}, 0.1f, 1.0f, {0, 0, 1}},          // no direction: the length alone moves
+    };
+    for (const Case& test : cases) {
+        const Vector3 turned = RotateTowards(test.from, test.to, test.radians, test.lengthChange);
+        EXPECT_NEAR(glm::distance(turned, test.expected), 0.0f, 1e-5f)
+            << turned.x << " " << turned.y << " " << turned.z;
+    }
+}
+
+}  // namespace
+}  // namespace Engine

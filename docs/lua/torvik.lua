@@ -5717,12 +5717,12 @@ function Engine.Vector3.Project(arg1, arg2) end
 ---@return Engine.Vector3
 function Engine.Vector3.ProjectOnPlane(arg1, arg2) end
 
----@param arg1 Engine.Vector3|table
----@param arg2 Engine.Vector3|table
----@param arg3 number
----@param arg4 number
+---@param current Engine.Vector3|table
+---@param target Engine.Vector3|table
+---@param maxRadians number
+---@param maxLengthChange number
 ---@return Engine.Vector3
-function Engine.Vector3.RotateTowards(arg1, arg2, arg3, arg4) end
+function Engine.Vector3.RotateTowards(current, target, maxRadians, maxLengthChange) end
 
 ---@param arg1 Engine.Vector3|table
 ---@param arg2 Engine.Vector3|table

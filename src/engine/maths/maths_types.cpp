@@ -121,6 +121,7 @@ void RegisterVectors(TypeRegistry& types) {
         .Static("Project", &Project)
         .Static("ProjectOnPlane", &ProjectOnPlane)
         .Static("RotateTowards", Select<Vector3(Vector3, Vector3, float, float)>(&RotateTowards))
+        .Names({"current", "target", "maxRadians", "maxLengthChange"})
         .Static(
             "SmoothDamp",
             +[](Vector3 current, Vector3 target, Vector3 velocity, float smoothTime, float deltaTime, float maxSpeed) {

@@ -21,6 +21,12 @@ TEST(MathsInLua, VectorsRotationsColoursAndCurvesWork) {
         assert(Engine.Curve.Evaluate({keys = {{0, 0}, {1, 4}}, wrapAfter = "Loop"}, 1.5) == 2)
         assert(Engine.Random.Integer(3, 4) == 3)
 
+        local position, velocity = Vector3.SmoothDamp(Vector3.zero, {10, 0, 0}, Vector3.zero, 0.5, 0.1)
+        assert(position.x > 0 and position.x < 10 and velocity.x > 0)
+        local value, speed = Engine.Maths.SmoothDamp(0, 10, 0, 0.5, 0.1)
+        assert(math.abs(value - position.x) < 1e-4 and math.abs(speed - velocity.x) < 1e-3)
+        assert(Vector3.RotateTowards(Vector3.right, Vector3.forward, math.pi, 0) == Vector3.forward)
+
         local box = Engine.Bounds.New(Vector3.zero, Vector3.one)
         box:Include(Vector3.New(0, 0, -3))
         assert(box:Hit(Engine.Ray.New({0, 0, -10}, {0, 0, 5})) == 7)

@@ -12,6 +12,7 @@
 #include "engine/graphics/material.h"
 #include "engine/graphics/properties.h"
 #include "engine/graphics/texture.h"
+#include "engine/loop/application.h"
 #include "engine/loop/time.h"
 #include "engine/scene/scene_object.h"
 
@@ -97,6 +98,22 @@ int WholeMilliseconds(float seconds) {
     return ms < std::numeric_limits<int>::max() ? static_cast<int>(ms) : std::numeric_limits<int>::max();
 }
 
+/// The cores whose workers run, so that a run that ends without releasing its fog still joins them.
+std::vector<ChessFogCore*>& RunningCores() {
+    static std::vector<ChessFogCore*> cores;
+    return cores;
+}
+
+const bool kJoinedAtShutdown = (
+    Engine::Application::OnQuitting() +=
+    [] {
+        const std::vector<ChessFogCore*> cores = RunningCores();
+        for (ChessFogCore* core : cores) {
+            core->Release();
+        }
+    },
+    true);
+
 const Engine::PropertyId& FogTextureProperty() {
     static const Engine::PropertyId id("_ChessFogTexture");
     return id;
@@ -139,6 +156,7 @@ ChessFogCore::ChessFogCore(float updateFrequency, float textureBlendTime)
 
 ChessFogCore::~ChessFogCore() {
     mThreadWork.store(false, std::memory_order_relaxed);
+    std::erase(RunningCores(), this);
 }
 
 void ChessFogCore::Init(int x, int y) {
@@ -165,6 +183,7 @@ void ChessFogCore::Init(int x, int y) {
     }
     mThreadWork.store(true, std::memory_order_relaxed);
     mThread = std::jthread([this](std::stop_token stop) { ThreadUpdate(std::move(stop)); });
+    RunningCores().push_back(this);
 }
 
 void ChessFogCore::Tick(float deltaTime) {
@@ -230,6 +249,7 @@ void ChessFogCore::Release() {
         mThread.request_stop();
         mThread.join();
         mThread = {};
+        std::erase(RunningCores(), this);
     }
     RevealerLists& lists = Lists();
     {

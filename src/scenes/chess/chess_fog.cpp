@@ -407,12 +407,12 @@ void ChessFog::Init(int x, int y) {
     if (m_core || m_Root) {
         Release();
     }
-    m_Root = Engine::Create<Engine::SceneObject>("ChessFog");
-    m_Root->KeepAcrossScenes();
-    const auto holder = m_Root->AddComponent<ChessFogTextureHolder>();
+    // The core first: a size that it refuses leaves no object behind.
     auto core = std::make_unique<ChessFogCore>(0.1f, 0.5f);
     core->Init(x, y);
-    core->TextureHolder = holder;
+    m_Root = Engine::Create<Engine::SceneObject>("ChessFog");
+    m_Root->KeepAcrossScenes();
+    core->TextureHolder = m_Root->AddComponent<ChessFogTextureHolder>();
     m_core = std::move(core);
     m_revealers.clear();
 }

@@ -9,6 +9,7 @@
 #include "base/type_registry.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/texture.h"
+#include "engine/loop/application.h"
 #include "engine/loop/frame_loop.h"
 #include "engine/scene/scene_object.h"
 #include "scenes/chess/chess_fog.h"
@@ -192,6 +193,11 @@ TEST_F(Fog, ReleaseJoinsTheWorkerAndForgetsEveryRevealer) {
     fog.RevealRawSet(nullptr);
     EXPECT_TRUE(fog.AddRevealer({0, 0}, 0)) << "an inert revealer";
     EXPECT_TRUE(fog.revealers().empty());
+
+    EXPECT_THROW(fog.Init(-1, 2), std::invalid_argument);
+    EXPECT_FALSE(fog.Root());
+    Engine::StepFrame(0.016f);
+    EXPECT_FALSE(Engine::SceneObject::Find("/ChessFog")) << "the released fog's object is gone, and no other was made";
 }
 
 TEST(FogCore, WithoutBuffersOrAWorkerItDoesNothing) {
@@ -214,6 +220,10 @@ TEST(FogCore, WithoutBuffersOrAWorkerItDoesNothing) {
     core.RenderImmediately();
     EXPECT_THROW(core.Init(-1, 3), std::invalid_argument);
     EXPECT_THROW(core.Init(5000, 3), std::invalid_argument);
+
+    core.Init(2, 2);
+    Engine::Application::Shutdown();
+    EXPECT_FALSE(core.running()) << "the end of the run joins the worker";
 }
 
 TEST(FogMap, TilesAreSetByPositionAndShortIndexWithinTheMapOnly) {

@@ -165,6 +165,20 @@ TEST_F(Fog, TheWorkerBlendsTheFogInAndTheHolderPutsItOnTheBoard) {
     ChessFogTextureHolder::BoardMaterial() = {};
 }
 
+TEST_F(Fog, AnImmediateRenderWaitsForTheWorkersUpdate) {
+    for (int round = 0; round < 20; ++round) {
+        const auto revealer = fog.AddRevealer({round % kWidth, 1}, 0);
+        Engine::StepFrame(0.2f);
+        fog.Tick(0.2f);
+        EXPECT_EQ(core().state(), ChessFogCore::State::NeedUpdate);
+        fog.ApplyCoreRenderImmediately();
+        EXPECT_EQ(core().state(), ChessFogCore::State::Blending);
+        EXPECT_EQ(Channel(core(), B)[kWidth + round % kWidth], kOn);
+        revealer->SetValid(false);
+        fog.UpdateRevealers(0);
+    }
+}
+
 TEST_F(Fog, ReleaseJoinsTheWorkerAndForgetsEveryRevealer) {
     const auto revealer = fog.AddRevealer({0, 0}, 1);
     fog.ApplyCoreRenderImmediately();

@@ -92,7 +92,7 @@ private:
 /// whole byte, so such a read sees the cell as it was before the update or as it is after.
 ///
 /// Revealers are added and removed through process-wide lists, shared by every fog: there is one board at a time,
-/// and releasing a fog forgets every revealer. All members are for the main thread.
+/// and releasing a fog forgets every revealer. Main thread only, but for `AddRevealer` and `RemoveRevealer`.
 class ChessFogCore {
 public:
     enum class State : std::int32_t {

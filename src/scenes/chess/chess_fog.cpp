@@ -104,6 +104,24 @@ std::vector<ChessFogCore*>& RunningCores() {
     return cores;
 }
 
+/// Empties the lists of every fog, so that no revealer stays in them once its fog is gone.
+void ForgetRevealers() {
+    RevealerLists& lists = Lists();
+    {
+        const std::lock_guard lock(lists.update);
+        lists.revealers.clear();
+    }
+    {
+        const std::lock_guard lock(lists.addedLock);
+        lists.added.clear();
+    }
+    {
+        const std::lock_guard lock(lists.removedLock);
+        lists.removed.clear();
+    }
+}
+
+// The next run starts without workers and without revealers, also those added while no fog was there to take them.
 const bool kJoinedAtShutdown = (
     Engine::Application::OnQuitting() +=
     [] {
@@ -111,6 +129,7 @@ const bool kJoinedAtShutdown = (
         for (ChessFogCore* core : cores) {
             core->Release();
         }
+        ForgetRevealers();
     },
     true);
 
@@ -190,6 +209,10 @@ void ChessFogCore::Tick(float deltaTime) {
     if (!running()) {
         return;
     }
+    if (std::isnan(deltaTime)) {
+        Base::LogError("ChessFogCore.Tick: the frame time is not a number; the fog skips this tick");
+        return;
+    }
     const float blend =
         textureBlendTime > 0.0f ? std::clamp(blendFactor() + deltaTime / textureBlendTime, 0.0f, 1.0f) : 1.0f;
     mBlendFactor.store(blend, std::memory_order_relaxed);
@@ -251,19 +274,7 @@ void ChessFogCore::Release() {
         mThread = {};
         std::erase(RunningCores(), this);
     }
-    RevealerLists& lists = Lists();
-    {
-        const std::lock_guard lock(lists.update);
-        lists.revealers.clear();
-    }
-    {
-        const std::lock_guard lock(lists.addedLock);
-        lists.added.clear();
-    }
-    {
-        const std::lock_guard lock(lists.removedLock);
-        lists.removed.clear();
-    }
+    ForgetRevealers();
     mBuffer0 = {};
     mBuffer1 = {};
     mScratch = {};
@@ -401,7 +412,10 @@ void ChessFogCore::UpdateTexture() {
 
 // ---- the fog ----
 
-ChessFog::~ChessFog() = default;
+ChessFog::~ChessFog() {
+    // A fog dropped without its release would leave its object behind and its revealers in the shared lists.
+    Release();
+}
 
 void ChessFog::Init(int x, int y) {
     if (m_core || m_Root) {
@@ -419,6 +433,10 @@ void ChessFog::Init(int x, int y) {
 
 void ChessFog::Tick(float deltaTime) {
     if (!m_core) {
+        return;
+    }
+    if (std::isnan(deltaTime)) {
+        Base::LogError("ChessFog.Tick: the frame time is not a number; the fog and its revealers skip this tick");
         return;
     }
     m_core->Tick(deltaTime);

@@ -112,13 +112,14 @@ public:
     ~ChessFogCore();
 
     /// Fog of x × y tiles, all unseen, and a worker to work it out. A core that runs already is released first.
-    /// Throws for a negative size or one above 65,536 tiles a side.
+    /// Throws for a negative size or one above 4,096 tiles a side.
     void Init(int x, int y);
     /// Blends, uploads a finished picture, and starts the next update when it is due. Nothing before `Init` or after
-    /// `Release`.
+    /// `Release`; a frame time that is not a number is skipped with an error.
     void Tick(float deltaTime);
-    /// Works the picture out and uploads it now, on this thread, after waiting for an update that the worker is in,
-    /// and shows it unblended. Nothing before `Init` or after `Release`.
+    /// Works the picture out and uploads it now, on this thread, after waiting for an update that the worker is in.
+    /// B and A show the new state at once; R and G, blended as far as they had come, catch up whole at the next update.
+    /// Nothing before `Init` or after `Release`.
     void RenderImmediately();
     /// Whether the tile is visible now; a position outside the fog answers for the nearest edge tile. False before
     /// `Init` and after `Release`.
@@ -196,12 +197,13 @@ public:
     ChessFog() = default;
     ChessFog(const ChessFog&) = delete;
     ChessFog& operator=(const ChessFog&) = delete;
+    /// Released.
     ~ChessFog();
 
     /// A fog of x × y tiles (the board's size). A fog made already is released first.
     void Init(int x, int y);
     /// The core's tick, then the revealers' with the delta in whole milliseconds. Nothing before `Init` or after
-    /// `Release`.
+    /// `Release`; a frame time that is not a number is skipped with an error.
     void Tick(float deltaTime);
     /// Ticks the revealers from the last to the first; those no longer valid leave the fog and go back to the pool.
     void UpdateRevealers(int deltaInt);

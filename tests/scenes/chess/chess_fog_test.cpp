@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <thread>
 #include <vector>
@@ -212,6 +213,42 @@ TEST_F(Fog, ReleaseJoinsTheWorkerAndForgetsEveryRevealer) {
     EXPECT_FALSE(fog.Root());
     Engine::StepFrame(0.016f);
     EXPECT_FALSE(Engine::SceneObject::Find("/ChessFog")) << "the released fog's object is gone, and no other was made";
+}
+
+TEST(FogCore, NoRevealerOutlivesItsFogOrTheRun) {
+    {
+        ChessFog dropped;
+        dropped.Init(kWidth, kHeight);
+        dropped.AddRevealer({0, 0}, 1);
+        dropped.ApplyCoreRenderImmediately();
+    }
+    Engine::StepFrame(0.016f);
+    EXPECT_FALSE(Engine::SceneObject::Find("/ChessFog")) << "a fog dropped without its release is released";
+
+    // Queued while no fog was there to take it, and left so at the end of the run.
+    const auto stray = std::make_shared<BaseFogRevealer>();
+    stray->SetValid(true);
+    stray->SetPosition({3, 2});
+    ChessFogCore::AddRevealer(stray);
+    Engine::Application::Shutdown();
+
+    ChessFog fog;
+    fog.Init(kWidth, kHeight);
+    fog.ApplyCoreRenderImmediately();
+    EXPECT_THAT(Channel(*fog.core(), B), ElementsAreArray(std::vector<int>(12, 0)));
+    fog.Release();
+}
+
+TEST_F(Fog, AFrameTimeThatIsNoNumberIsSkipped) {
+    Testing::LogCapture log;
+    fog.AddRevealer({1, 1}, 0);
+    fog.Tick(std::numeric_limits<float>::quiet_NaN());
+    core().Tick(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(log.Count("the frame time is not a number"), 2);
+    EXPECT_EQ(core().blendFactor(), 0.0f);
+    fog.ApplyCoreRenderImmediately();
+    fog.ApplyCoreRenderImmediately();
+    EXPECT_EQ(Channel(core(), R)[kWidth + 1], kOn);
 }
 
 TEST(FogCore, WithoutBuffersOrAWorkerItDoesNothing) {

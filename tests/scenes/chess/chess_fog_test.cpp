@@ -251,6 +251,32 @@ TEST_F(Fog, AFrameTimeThatIsNoNumberIsSkipped) {
     EXPECT_EQ(Channel(core(), R)[kWidth + 1], kOn);
 }
 
+TEST(FogCore, ATileInSightStaysVisibleWhileTheWorkerUpdates) {
+    // Updates at every tick and a blend too slow to show, so that only the work buffer says the tile is visible.
+    ChessFogCore core(0.0f, 1.0e9f);
+    core.Init(256, 256);
+    const auto revealer = std::make_shared<BaseFogRevealer>();
+    revealer->SetValid(true);
+    ChessFogCore::AddRevealer(revealer);
+    int updates = 0;
+    int unseen = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (updates < 50 && std::chrono::steady_clock::now() < deadline) {
+        Engine::StepFrame(0.016f);
+        core.Tick(0.016f);
+        // In sight from the end of the first update on.
+        while (core.state() == ChessFogCore::State::NeedUpdate) {
+            unseen += updates > 0 && !core.IsVisible({0, 0}) ? 1 : 0;
+        }
+        updates += core.state() == ChessFogCore::State::UpdateTexture ? 1 : 0;
+    }
+    EXPECT_GE(updates, 50);
+    EXPECT_TRUE(core.IsVisible({0, 0}));
+    EXPECT_EQ(unseen, 0);
+    EXPECT_EQ(core.textureBuffer()[0], 0) << "the picture blended in nothing";
+    core.Release();
+}
+
 TEST(FogCore, WithoutBuffersOrAWorkerItDoesNothing) {
     ChessFogCore core(0.1f, 0.5f);
     core.Tick(1);

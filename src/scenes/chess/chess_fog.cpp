@@ -342,6 +342,10 @@ void ChessFogCore::UpdateBuffer() {
         const std::int64_t right = std::min<std::int64_t>(at.x + r, m_sizeX - 1);
         const std::int64_t bottom = std::max<std::int64_t>(at.y - r, 0);
         const std::int64_t top = std::min<std::int64_t>(at.y + r, m_sizeY - 1);
+        if (left > right) {
+            // Its square lies beside the fog, to the left or to the right.
+            continue;
+        }
         for (std::int64_t j = bottom; j <= top; ++j) {
             std::uint8_t* row = mScratch.data() + j * m_sizeX;
             std::fill(row + left, row + right + 1, kOn);

@@ -102,6 +102,33 @@ TEST_F(Fog, ARevealerLightsTheSquareAroundItInsideTheFogAndSeenTilesStayExplored
     EXPECT_EQ(texture->Pixel(2, 1), Engine::Color(0, 0, 0, 0));
 }
 
+TEST_F(Fog, ASquareThatOverhangsTheFogLightsOnlyWhatLiesInside) {
+    struct Case {
+        FogPosition at;
+        int radius;
+        std::vector<int> lit;
+    };
+    const std::vector<int> none(12, 0);
+    const std::vector<Case> cases = {
+        {{10, 1}, 1, none},
+        {{-5, 1}, 1, none},
+        {{1, 10}, 1, none},
+        {{1, -5}, 1, none},
+        {{-100000, -100000}, 0, none},
+        {{2, 1}, -1, none},
+        {{4, 1}, 1, {0, 0, 0, kOn, 0, 0, 0, kOn, 0, 0, 0, kOn}},
+        {{1, -1}, 1, {kOn, kOn, kOn, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {{0, 0}, std::numeric_limits<int>::max(), std::vector<int>(12, kOn)},
+    };
+    for (const Case& c : cases) {
+        const auto revealer = fog.AddRevealer(c.at, c.radius);
+        fog.ApplyCoreRenderImmediately();
+        EXPECT_THAT(Channel(core(), B), ElementsAreArray(c.lit)) << c.at.x << ", " << c.at.y << " radius " << c.radius;
+        revealer->SetValid(false);
+        fog.UpdateRevealers(0);
+    }
+}
+
 TEST_F(Fog, RemovalTakesOneOccurrenceAndLeavesTheOthers) {
     const auto left = fog.AddRevealer({0, 0}, 0);
     const auto middle = fog.AddRevealer({1, 0}, 0);

@@ -149,7 +149,8 @@ public:
 
     /// Seconds between updates.
     float updateFrequency = 0.1f;
-    /// Seconds over which a new picture blends in; 0 shows it at once.
+    /// Seconds over which a new picture blends in; 0 shows it at once. The worker reads it: change it only while no
+    /// worker runs (before `Init`, after `Release`).
     float textureBlendTime = 0.5f;
     /// Receives the texture when it is made.
     Engine::Handle<ChessFogTextureHolder> TextureHolder;

@@ -5916,6 +5916,350 @@ function ExpansionPackMainThreadTask.IsMainThread() end
 ---@overload fun(arg1: Engine.Task)
 function ExpansionPackMainThreadTask.RunAsync(arg1) end
 
+---@class Explore
+Explore = {}
+
+---How many blockers cover each tile of the map being explored; one grid for the whole game.
+---@class Explore.DynamicBlockDataMap
+---@field m_Width integer Read-only.
+---@field m_Height integer Read-only.
+---@field m_isShowDebug boolean Read-only.
+Explore.DynamicBlockDataMap = {}
+
+---Each tile of the list; true even when some lie outside, false for nil.
+---@param u integer
+---@param v integer
+---@return boolean
+---@overload fun(tile: Explore.TilePos|table): boolean
+---@overload fun(tiles?: (Explore.TilePos|table)[]): boolean
+function Explore.DynamicBlockDataMap.Add(u, v) end
+
+---A marker on every blocked tile, under the object "Debug DynamicBlockDataMap".
+---@param show boolean
+function Explore.DynamicBlockDataMap.DebugShow(show) end
+
+---A grid of width × height tiles, none blocked.
+---@param width integer
+---@param height integer
+function Explore.DynamicBlockDataMap.Init(width, height) end
+
+---No grid; the debug markers stay.
+function Explore.DynamicBlockDataMap.Release() end
+
+---One blocker fewer on the tile (not below 0); false outside the map.
+---@param u integer
+---@param v integer
+---@return boolean
+---@overload fun(tile: Explore.TilePos|table): boolean
+---@overload fun(tiles?: (Explore.TilePos|table)[]): boolean
+function Explore.DynamicBlockDataMap.Remove(u, v) end
+
+---Whether (u, v) lies in the map, and how many blockers cover it.
+---@param u integer
+---@param v integer
+---@return boolean
+---@return integer
+function Explore.DynamicBlockDataMap.TryGetTile(u, v) end
+
+---@param u integer
+---@param v integer
+---@return boolean
+function Explore.DynamicBlockDataMap.isBlocked(u, v) end
+
+---Which tiles of an exploration map have been revealed, row by row.
+---@class Explore.FogDataMap
+---@field Width integer Read-only.
+---@field Height integer Read-only.
+Explore.FogDataMap = {}
+
+---A map of the size in that row of the table "e_map_editor_export" ("x", "y"), or nil.
+---@param mapTpId integer
+---@return Explore.FogDataMap
+function Explore.FogDataMap.CreateFromTemplateID(mapTpId) end
+
+---@return Explore.FogDataMap
+function Explore.FogDataMap.New() end
+
+---A copy of the tiles; change them with SetTile.
+---@return boolean[]
+function Explore.FogDataMap:GetAllTiles() end
+
+---Takes the tiles (booleans, index u + v × width) only when there are width × height of them.
+---@param width integer
+---@param height integer
+---@param Tiles boolean[]
+function Explore.FogDataMap:Init(width, height, Tiles) end
+
+---@param u integer
+---@param v integer
+---@param value boolean
+function Explore.FogDataMap:SetTile(u, v, value) end
+
+---@param lastPosIdx integer
+---@param active boolean
+function Explore.FogDataMap:SetTileActive(lastPosIdx, active) end
+
+---Reveals the tiles of the short indices (tile index − 32768) left to right, both included.
+---@param left integer
+---@param right integer
+function Explore.FogDataMap:SetTileRangeActive(left, right) end
+
+---Whether (u, v) lies in the map, and its tile.
+---@param u integer
+---@param v integer
+---@return boolean
+---@return boolean
+function Explore.FogDataMap:TryGetTile(u, v) end
+
+---The map being explored. Maps are not loaded through here: load the asset through the resource manager.
+---@class Explore.RegionalMap
+---@field RawExploreMapData Explore.RegionalMapClientScriptableObject? The current map asset.
+Explore.RegionalMap = {}
+
+---@return boolean
+function Explore.RegionalMap.CloseMap() end
+
+---Forgets the current map and loads nothing; true.
+---@param mapID integer
+---@return boolean
+function Explore.RegionalMap.LoadMap(mapID) end
+
+---An exploration map asset (".asset"): its size, width × height tiles row by row, and its triggers.
+---@class Explore.RegionalMapClientScriptableObject : Engine.Object
+---@field mapId integer
+---@field width integer
+---@field height integer
+---@field tiles Explore.RegionalTileClientScriptableObject[]
+---@field triggers Explore.RegionalTriggerClientScriptableObject[]
+Explore.RegionalMapClientScriptableObject = {}
+
+---@return Explore.RegionalMapClientScriptableObject
+function Explore.RegionalMapClientScriptableObject.New() end
+
+---A tile of a map asset.
+---@class Explore.RegionalTileClientScriptableObject
+---@field walkable boolean
+---@field style integer
+---@field darkzone boolean
+Explore.RegionalTileClientScriptableObject = {}
+
+---A trigger of a map asset: an entity of a template on tile (x, y).
+---@class Explore.RegionalTriggerClientScriptableObject
+---@field entityId integer
+---@field tempId integer
+---@field x integer
+---@field y integer
+Explore.RegionalTriggerClientScriptableObject = {}
+
+---The terrain of an exploration map: a TileData for each tile.
+---@class Explore.TerrainData
+---@field Width integer Read-only.
+---@field Height integer Read-only.
+Explore.TerrainData = {}
+
+---The terrain of a map asset; each unwalkable tile gets a blocker in DynamicBlockDataMap, which must be made first. Nil for an asset with fewer tiles than its size.
+---@param obj Explore.RegionalMapClientScriptableObject?
+---@return Explore.TerrainData
+function Explore.TerrainData.CreateFromExploreMapScriptableObject(obj) end
+
+---@return Explore.TerrainData
+function Explore.TerrainData.New() end
+
+---m00, m01, m10, m11 of a turn by 0 to 3 quarters; any other byte turns by three.
+---@param Rotate integer
+---@return number
+---@return number
+---@return number
+---@return number
+function Explore.TerrainData.RotateByteToMatrix2X2(Rotate) end
+
+---Nil: no tile names a base asset.
+---@param u integer
+---@param v integer
+---@return string?
+function Explore.TerrainData:GetBaseAssetName(u, v) end
+
+---@param u integer
+---@param v integer
+---@return Explore.e_TileDataBlendType
+function Explore.TerrainData:GetBlendTileType(u, v) end
+
+---Takes the tiles (index u + v × width) only when there are width × height of them.
+---@param width integer
+---@param height integer
+---@param Tiles (Explore.TileData|table)[]
+function Explore.TerrainData:Init(width, height, Tiles) end
+
+---@param u integer
+---@param v integer
+---@param value Explore.TileData|table
+function Explore.TerrainData:SetTile(u, v, value) end
+
+---The dark zone as [u][v], counted from 1 in Lua.
+---@return boolean[][]
+function Explore.TerrainData:ToHoleTileArray2D() end
+
+---Whether (u, v) lies in the map, and its tile (all false and 0 outside).
+---@param u integer
+---@param v integer
+---@return boolean
+---@return Explore.TileData
+function Explore.TerrainData:TryGetTile(u, v) end
+
+---Whether the tile lies in the map and in its dark zone.
+---@param u integer
+---@param v integer
+---@return boolean
+function Explore.TerrainData:isExplorableTile(u, v) end
+
+---One tile of a map's terrain: walkable, in the dark zone (yet to be explored), and its style.
+---@class Explore.TileData
+---@field isWalkable boolean
+---@field isDarkzone boolean
+---@field style integer
+Explore.TileData = {}
+
+---@return Explore.TileData
+function Explore.TileData.New() end
+
+---A tile of an exploration map: x along world x, y along world z.
+---@class Explore.TilePos
+---@field x integer
+---@field y integer
+---@field zero Explore.TilePos Read-only.
+---@operator add(Explore.TilePos|table): Explore.TilePos
+---@operator sub(Explore.TilePos|table): Explore.TilePos
+Explore.TilePos = {}
+
+---@param x? integer Default 0.
+---@param y? integer Default 0.
+---@return Explore.TilePos
+function Explore.TilePos.New(x, y) end
+
+---Whether the other value is a TilePos on the same tile.
+---@param arg1 any
+---@return boolean
+function Explore.TilePos:Equals(arg1) end
+
+---x × 49157 + y × 98317, wrapping in 32 bits.
+---@return integer
+function Explore.TilePos:GetHashCode() end
+
+---@param x integer
+---@param y integer
+---@return boolean
+function Explore.TilePos:isEqual(x, y) end
+
+---The trigger on each tile of the map being explored, 0 for none; one grid for the whole game.
+---@class Explore.TriggerIDMap
+---@field m_Width integer Read-only.
+---@field m_Height integer Read-only.
+---@field m_isShowDebug boolean Read-only.
+Explore.TriggerIDMap = {}
+
+---Each tile of the list; true even when some lie outside, false for nil.
+---@param u integer
+---@param v integer
+---@param TriggerID integer
+---@return boolean
+---@overload fun(tile: Explore.TilePos|table, TriggerID: integer): boolean
+---@overload fun(tiles: (Explore.TilePos|table)[]?, TriggerID: integer): boolean
+function Explore.TriggerIDMap.Add(u, v, TriggerID) end
+
+---A marker on every tile with a trigger, under the object "Debug TriggerIDMap".
+---@param show boolean
+function Explore.TriggerIDMap.DebugShow(show) end
+
+---@param u integer
+---@param v integer
+---@return boolean
+function Explore.TriggerIDMap.HasTrigger(u, v) end
+
+---@param width integer
+---@param height integer
+function Explore.TriggerIDMap.Init(width, height) end
+
+function Explore.TriggerIDMap.Release() end
+
+---@param u integer
+---@param v integer
+---@return boolean
+---@overload fun(tile: Explore.TilePos|table): boolean
+---@overload fun(tiles?: (Explore.TilePos|table)[]): boolean
+function Explore.TriggerIDMap.Remove(u, v) end
+
+---Whether (u, v) lies in the map and holds a trigger, and its id (else 0).
+---@param u integer
+---@param v integer
+---@return boolean
+---@return integer
+function Explore.TriggerIDMap.TryGetTile(u, v) end
+
+---The triggers of an exploration map in asset order, and the templates they use.
+---@class Explore.TriggerMapData
+Explore.TriggerMapData = {}
+
+---@param obj Explore.RegionalMapClientScriptableObject?
+---@return Explore.TriggerMapData
+function Explore.TriggerMapData.CreateFromExploreMapScriptableObject(obj) end
+
+---A copy of the list.
+---@return Explore.TriggerTileData[]
+function Explore.TriggerMapData:GetAllTriggerTileData() end
+
+---@param ID integer
+---@return boolean
+---@return Explore.TriggerTileTemplateData
+function Explore.TriggerMapData:GetTriggerTileTemplateDataByID(ID) end
+
+---A trigger placed on the map.
+---@class Explore.TriggerTileData
+---@field entityId integer
+---@field tempId integer
+---@field worldPos Explore.TilePos
+---@field triggerType integer
+Explore.TriggerTileData = {}
+
+---The tiles that the trigger blocks, on the map; nil when its template blocks none.
+---@param data Explore.TriggerTileData|table
+---@param tempdata Explore.TriggerTileTemplateData|table
+---@return Explore.TilePos[]?
+function Explore.TriggerTileData.GetBlockArea(data, tempdata) end
+
+---The tiles on which it reacts, on the map; nil when its template names none.
+---@param data Explore.TriggerTileData|table
+---@param tempdata Explore.TriggerTileTemplateData|table
+---@return Explore.TilePos[]?
+function Explore.TriggerTileData.GetTriggerArea(data, tempdata) end
+
+---@param tempdata Explore.TriggerTileTemplateData|table
+---@return integer
+function Explore.TriggerTileData.GetTriggerType(tempdata) end
+
+---A kind of trigger: name, picture, interaction, and the tiles it blocks and reacts on as offsets.
+---@class Explore.TriggerTileTemplateData
+---@field mapTriggerID integer
+---@field mapTriggerName string
+---@field mapTriggerImage string
+---@field InteractType integer
+---@field BlockArea Explore.TilePos[]
+---@field InteractArea Explore.TilePos[]
+Explore.TriggerTileTemplateData = {}
+
+---An all-default template: there is no source of templates.
+---@param tempId integer
+---@return Explore.TriggerTileTemplateData
+function Explore.TriggerTileTemplateData.CreateFromTemplateID(tempId) end
+
+---How a terrain tile blends with its neighbours.
+---@enum Explore.e_TileDataBlendType
+Explore.e_TileDataBlendType = {
+    NONE_BASE = 0,
+    NONE_UPPER = 1,
+    BLEND = 2,
+    UNKNOWN = 3,
+}
+
 ---Fixed-point numbers, vectors, maths and random numbers that every device computes alike.
 ---@class FixedPoint
 FixedPoint = {}

@@ -5926,7 +5926,7 @@ Explore = {}
 ---@field m_isShowDebug boolean Read-only.
 Explore.DynamicBlockDataMap = {}
 
----Each tile of the list; true even when some lie outside, false for nil.
+---One more blocker on the tile (at most 255), false outside the map; a list adds each of its tiles and is true even when some lie outside, false for nil.
 ---@param u integer
 ---@param v integer
 ---@return boolean
@@ -5946,7 +5946,7 @@ function Explore.DynamicBlockDataMap.Init(width, height) end
 ---No grid; the debug markers stay.
 function Explore.DynamicBlockDataMap.Release() end
 
----One blocker fewer on the tile (not below 0); false outside the map.
+---One blocker fewer on the tile (not below 0), false outside the map; a list as for Add.
 ---@param u integer
 ---@param v integer
 ---@return boolean
@@ -6157,7 +6157,7 @@ function Explore.TilePos:isEqual(x, y) end
 ---@field m_isShowDebug boolean Read-only.
 Explore.TriggerIDMap = {}
 
----Each tile of the list; true even when some lie outside, false for nil.
+---Puts the trigger on the tile, over one that is there (logged as an overlap), false outside the map; a list puts it on each of its tiles and is true even when some lie outside, false for nil.
 ---@param u integer
 ---@param v integer
 ---@param TriggerID integer
@@ -14128,6 +14128,49 @@ function Torvik.Experimental.Chess.ChessFog:Tick(deltaTime) end
 ---@field fogtexture Engine.Texture?
 Torvik.Experimental.Chess.ChessFogTextureHolder = {}
 
+---Small helpers of the chess board's pieces.
+---@class Torvik.Experimental.Chess.ChessUtil
+---@field FloatError0001 number Read-only.
+---@field FloatError001 number Read-only.
+---@field FloatError01 number Read-only.
+---@field FloatError02 number Read-only.
+---@field FloatError1 number Read-only.
+---@field Overtime002 number Read-only.
+---@field Overtime01 number Read-only.
+---@field Overtime02 number Read-only.
+---@field Overtime025 number Read-only.
+---@field Overtime03 number Read-only.
+---@field Overtime04 number Read-only.
+---@field Overtime05 number Read-only.
+---@field Overtime1 number Read-only.
+---@field Overtime2 number Read-only.
+---@field Overtime5 number Read-only.
+---@field Overtime10 number Read-only.
+---@field Overtime30 number Read-only.
+Torvik.Experimental.Chess.ChessUtil = {}
+
+---The clipping planes of a pawn at pos near the edge of the window: (x, side, z, side).
+---@param pos Engine.Vector3|table
+---@param worldRect Engine.Rect|table
+---@return Engine.Vector4
+function Torvik.Experimental.Chess.ChessUtil.GetClipEdgeEffectParam(pos, worldRect) end
+
+---The centre of tile (x, y).
+---@param x integer
+---@param y integer
+---@return Engine.Vector3
+function Torvik.Experimental.Chess.ChessUtil.IntPosToVector3(x, y) end
+
+---@param dir Torvik.Experimental.Chess.e_PawnMove_Dir|string
+---@return Engine.Vector3
+function Torvik.Experimental.Chess.ChessUtil.MoveDirToVector3(dir) end
+
+---Whether x and z of the position lie in the rectangle (x, y = world z, width, height), edges included.
+---@param pos Engine.Vector3|table
+---@param worldRect Engine.Rect|table
+---@return boolean
+function Torvik.Experimental.Chess.ChessUtil.isPosInWorldRect(pos, worldRect) end
+
 ---Tiles of the chess board to reveal for good, row by row.
 ---@class Torvik.Experimental.Chess.FogMapData
 ---@field Width integer Read-only.
@@ -14173,6 +14216,106 @@ function Torvik.Experimental.Chess.FogMapData:SetTileRangeActive(left, right) en
 ---@return boolean
 function Torvik.Experimental.Chess.FogMapData:TryGetTile(u, v) end
 
+---A piece on the chess board: its body glides to its tile, turns to its facing, and is cut or hidden at the edge of the table's view window.
+---@class Torvik.Experimental.Chess.Pawn
+---@field PosInt Engine.Vector2 Read-only. The tile: x, and y along world z, whole numbers.
+---@field Pos Engine.Vector3 The world position the body travels to.
+---@field Dir Engine.Vector3 The facing the body turns to.
+---@field BodyPos Engine.Vector3 Read-only.
+---@field BodyDir Engine.Vector3 Read-only.
+---@field Body Engine.SceneObject? Read-only. The scene object "PawnID_" + id.
+---@field BodyTrans Engine.Transform? Read-only.
+---@field m_id integer Read-only.
+---@field m_loadState Torvik.Experimental.Chess.PawnLoadState Read-only.
+---@field m_assetPath string Read-only.
+---@field m_currentEdgeType Torvik.Experimental.Chess.Pawn.e_EdgeEffectType Read-only.
+---@field m_PawnMoveState Torvik.Experimental.Chess.PawnMoveState Read-only.
+---@field isVisible boolean Read-only. Whether the last tick found the pawn in view; the body follows one tick later.
+Torvik.Experimental.Chess.Pawn = {}
+
+---Puts the body on tile (x, y) at once.
+---@param x integer
+---@param y integer
+function Torvik.Experimental.Chess.Pawn:Jump(x, y) end
+
+---Travels to the centre of tile (x, y).
+---@param x integer
+---@param y integer
+function Torvik.Experimental.Chess.Pawn:Move(x, y) end
+
+---In the Edge look only: the clipping planes and the cut's colour.
+---@param clipPlaneParams Engine.Vector4|table
+---@param color Engine.Color|table
+function Torvik.Experimental.Chess.Pawn:SetClipEdgeParam(clipPlaneParams, color) end
+
+---Faces dir; with Immediate the body turns at once, otherwise it turns over the next ticks.
+---@param dir Torvik.Experimental.Chess.e_PawnMove_Dir|string
+---@param Immediate boolean
+function Torvik.Experimental.Chess.Pawn:SetDir(dir, Immediate) end
+
+---@param type Torvik.Experimental.Chess.Pawn.e_EdgeEffectType|string
+function Torvik.Experimental.Chess.Pawn:SetEdgeEffect(type) end
+
+---How a pawn is drawn: whole, or cut at the edge of the view window.
+---@enum Torvik.Experimental.Chess.Pawn.e_EdgeEffectType
+Torvik.Experimental.Chess.Pawn.e_EdgeEffectType = {
+    Normal = 0,
+    Edge = 1,
+}
+
+---Whether a pawn's model is loading or has arrived.
+---@enum Torvik.Experimental.Chess.PawnLoadState
+Torvik.Experimental.Chess.PawnLoadState = {
+    NONE = 0,
+    LOADING = 1,
+    LOADED = 2,
+}
+
+---Makes, ticks and releases the pawns of the chess board.
+---@class Torvik.Experimental.Chess.PawnManager
+---@field Root Engine.Transform? Read-only.
+---@field playerPawn Torvik.Experimental.Chess.PlayerPawn Read-only. The last player's pawn made.
+---@field PawnID integer Read-only. The last id handed out.
+Torvik.Experimental.Chess.PawnManager = {}
+
+---@return Torvik.Experimental.Chess.PawnManager
+function Torvik.Experimental.Chess.PawnManager.New() end
+
+---A new pawn's id (from 1), or 0 for a manager not in use.
+---@param templateID integer
+---@param type Torvik.Experimental.Chess.e_PawnType|string
+---@return integer
+function Torvik.Experimental.Chess.PawnManager:CreatePawn(templateID, type) end
+
+---Whether there is a pawn of that id, and the pawn.
+---@param ID integer
+---@return boolean
+---@return Torvik.Experimental.Chess.Pawn
+function Torvik.Experimental.Chess.PawnManager:GetPawn(ID) end
+
+---Makes "PawnManager"; a manager in use is released first.
+---@param boardSizeX integer
+---@param boardSizeY integer
+function Torvik.Experimental.Chess.PawnManager:Init(boardSizeX, boardSizeY) end
+
+function Torvik.Experimental.Chess.PawnManager:Release() end
+
+---@param deltaTime number
+---@return boolean
+function Torvik.Experimental.Chess.PawnManager:Tick(deltaTime) end
+
+---Whether a pawn's body is travelling.
+---@enum Torvik.Experimental.Chess.PawnMoveState
+Torvik.Experimental.Chess.PawnMoveState = {
+    NONE = 0,
+    MOVE = 1,
+}
+
+---The player's pawn: it carries a revealer of radius 1 through the fog of war.
+---@class Torvik.Experimental.Chess.PlayerPawn : Torvik.Experimental.Chess.Pawn
+---@field m_fogRevealer Torvik.Experimental.Chess.BaseFogRevealer Read-only.
+Torvik.Experimental.Chess.PlayerPawn = {}
+
 ---A plain object that a pool hands out and takes back.
 ---@class Torvik.Experimental.Chess.PooledClassObject
 ---@field usingSeq integer Read-only. The request number while in use, 0 while pooled.
@@ -14180,6 +14323,22 @@ Torvik.Experimental.Chess.PooledClassObject = {}
 
 ---Back to the pool that handed it out; once for each time it was handed out.
 function Torvik.Experimental.Chess.PooledClassObject:Release() end
+
+---A facing on the board: Up is +z, Right is +x.
+---@enum Torvik.Experimental.Chess.e_PawnMove_Dir
+Torvik.Experimental.Chess.e_PawnMove_Dir = {
+    Up = 0,
+    Down = 1,
+    Left = 2,
+    Right = 3,
+}
+
+---The kind of a pawn: the player's own, which reveals the fog of war, or any other.
+---@enum Torvik.Experimental.Chess.e_PawnType
+Torvik.Experimental.Chess.e_PawnType = {
+    PLAYER = 0,
+    NPC = 1,
+}
 
 ---The expansion files of store builds.
 ---@class Torvik.GooglePlay

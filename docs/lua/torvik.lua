@@ -5967,9 +5967,7 @@ function Explore.DynamicBlockDataMap.TryGetTile(u, v) end
 function Explore.DynamicBlockDataMap.isBlocked(u, v) end
 
 ---Which tiles of an exploration map have been revealed, row by row.
----@class Explore.FogDataMap
----@field Width integer Read-only.
----@field Height integer Read-only.
+---@class Explore.FogDataMap : Torvik.Experimental.Chess.FogMapData
 Explore.FogDataMap = {}
 
 ---A map of the size in that row of the table "e_map_editor_export" ("x", "y"), or nil.
@@ -5979,37 +5977,6 @@ function Explore.FogDataMap.CreateFromTemplateID(mapTpId) end
 
 ---@return Explore.FogDataMap
 function Explore.FogDataMap.New() end
-
----A copy of the tiles; change them with SetTile.
----@return boolean[]
-function Explore.FogDataMap:GetAllTiles() end
-
----Takes the tiles (booleans, index u + v × width) only when there are width × height of them.
----@param width integer
----@param height integer
----@param Tiles boolean[]
-function Explore.FogDataMap:Init(width, height, Tiles) end
-
----@param u integer
----@param v integer
----@param value boolean
-function Explore.FogDataMap:SetTile(u, v, value) end
-
----@param lastPosIdx integer
----@param active boolean
-function Explore.FogDataMap:SetTileActive(lastPosIdx, active) end
-
----Reveals the tiles of the short indices (tile index − 32768) left to right, both included.
----@param left integer
----@param right integer
-function Explore.FogDataMap:SetTileRangeActive(left, right) end
-
----Whether (u, v) lies in the map, and its tile.
----@param u integer
----@param v integer
----@return boolean
----@return boolean
-function Explore.FogDataMap:TryGetTile(u, v) end
 
 ---The map being explored. Maps are not loaded through here: load the asset through the resource manager.
 ---@class Explore.RegionalMap

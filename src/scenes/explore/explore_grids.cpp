@@ -258,61 +258,6 @@ bool TriggerIDMap::isShowDebug() {
     return Triggers().isShowDebug;
 }
 
-void FogDataMap::Init(std::int32_t width, std::int32_t height, std::vector<bool> Tiles) {
-    if (width < 0 || height < 0 ||
-        static_cast<std::int64_t>(width) * height != static_cast<std::int64_t>(Tiles.size())) {
-        return;
-    }
-    m_Width = width;
-    m_Height = height;
-    m_Tiles.assign(Tiles.begin(), Tiles.end());
-}
-
-bool FogDataMap::TryGetTile(std::int32_t u, std::int32_t v, bool& tile) const {
-    tile = false;
-    if (u < 0 || v < 0 || u >= m_Width || v >= m_Height) {
-        return false;
-    }
-    tile = m_Tiles[static_cast<std::size_t>(u) + static_cast<std::size_t>(v) * static_cast<std::size_t>(m_Width)] != 0;
-    return true;
-}
-
-void FogDataMap::SetTile(std::int32_t u, std::int32_t v, bool value) {
-    if (u < 0 || v < 0 || u >= m_Width || v >= m_Height) {
-        Base::LogWarning("Failed to Set TileData, x:{},y:{}", u, v);
-        return;
-    }
-    m_Tiles[static_cast<std::size_t>(u) + static_cast<std::size_t>(v) * static_cast<std::size_t>(m_Width)] =
-        value ? 1 : 0;
-}
-
-void FogDataMap::SetTileRangeActive(std::int16_t left, std::int16_t right) {
-    if (right < left) {
-        Base::LogError("SetTileRangeActive Error,left({}) bigger than right({})", left, right);
-        return;
-    }
-    const std::int32_t first = TileIndexOfShort(left);
-    const std::int32_t last = TileIndexOfShort(right);
-    const auto count = static_cast<std::int32_t>(m_Tiles.size());
-    for (std::int32_t index = first; index <= last && index < count; ++index) {
-        m_Tiles[static_cast<std::size_t>(index)] = 1;
-    }
-    if (last >= count) {
-        Base::LogWarning("FogDataMap.SetTileRangeActive: tiles {} to {} lie past the last tile ({}) of the {}x{} map",
-                         std::max(first, count), last, count - 1, m_Width, m_Height);
-    }
-}
-
-void FogDataMap::SetTileActive(std::int16_t lastPosIdx, bool active) {
-    const std::int32_t index = TileIndexOfShort(lastPosIdx);
-    if (index >= static_cast<std::int32_t>(m_Tiles.size())) {
-        Base::LogWarning("FogDataMap.SetTileActive: tile {} (short index {}) lies outside the {}x{} map", index,
-                         lastPosIdx, m_Width, m_Height);
-        return;
-    }
-    m_Tiles[static_cast<std::size_t>(index)] = active ? 1 : 0;
-}
-
 std::shared_ptr<FogDataMap> FogDataMap::CreateFromTemplateID(std::int32_t mapTpId) {
     const auto row = DataPoolProxy::Instance().FindByKey("e_map_editor_export", mapTpId);
     if (!row) {

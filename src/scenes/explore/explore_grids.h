@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/object.h"
+#include "scenes/chess/chess_fog.h"
 
 // The grids of an exploration map. All are row-major: tile (u, v) is at index u + v × width, with u along world x and
 // v along world z. Coordinates outside [0, width) × [0, height), negative ones included, are outside for every
@@ -33,11 +34,6 @@ struct TilePos {
     std::int32_t y = 0;
 };
 inline constexpr TilePos TilePos::zero{0, 0};
-
-/// The tile index of a short position index (index − 32768).
-[[nodiscard]] constexpr std::int32_t TileIndexOfShort(std::int16_t shortIndex) noexcept {
-    return static_cast<std::int32_t>(shortIndex) + 32768;
-}
 
 /// How many blockers cover each tile of the map: a process-wide grid that the map's owner makes with `Init` on
 /// entering a map and drops with `Release` on leaving it. A count stays within 0 to 255: an add at 255 and a removal
@@ -105,35 +101,13 @@ public:
     [[nodiscard]] static bool isShowDebug();
 };
 
-/// Which tiles of the map have been revealed: true is active.
-class FogDataMap : public Base::Object {
+/// Which tiles of the map have been revealed, true for active: the chess board's map of tiles to reveal, sized from
+/// the map editor's table.
+class FogDataMap : public Torvik::Experimental::Chess::FogMapData {
 public:
-    /// Only when there are width × height tiles; otherwise nothing changes.
-    void Init(std::int32_t width, std::int32_t height, std::vector<bool> Tiles);
-    /// Inside: the tile and true; outside: false and `tile` false.
-    bool TryGetTile(std::int32_t u, std::int32_t v, bool& tile) const;
-    /// The tiles themselves, one byte each (0 or 1): changing one changes the map.
-    [[nodiscard]] std::span<std::uint8_t> GetAllTiles() noexcept { return m_Tiles; }
-    [[nodiscard]] std::span<const std::uint8_t> GetAllTiles() const noexcept { return m_Tiles; }
-    /// Inside, sets the tile; outside, logs a warning.
-    void SetTile(std::int32_t u, std::int32_t v, bool value);
-    /// Sets every tile whose short index lies in [left, right]; logs an error and sets nothing when right < left.
-    /// Indices past the last tile are skipped with a warning.
-    void SetTileRangeActive(std::int16_t left, std::int16_t right);
-    /// Sets the tile of that short index; one past the last tile is skipped with a warning.
-    void SetTileActive(std::int16_t lastPosIdx, bool active);
-
     /// A map of the size in row `mapTpId` of the data table "e_map_editor_export" (its "x" and "y"), nothing revealed.
     /// Null, with an error logged, without such a row or for a negative size.
     [[nodiscard]] static std::shared_ptr<FogDataMap> CreateFromTemplateID(std::int32_t mapTpId);
-
-    [[nodiscard]] std::int32_t Width() const noexcept { return m_Width; }
-    [[nodiscard]] std::int32_t Height() const noexcept { return m_Height; }
-
-private:
-    std::int32_t m_Width = 0;
-    std::int32_t m_Height = 0;
-    std::vector<std::uint8_t> m_Tiles;
 };
 
 }  // namespace Explore

@@ -128,36 +128,12 @@ void RegisterTriggers(Base::TypeRegistry& types) {
 
 void RegisterFogMap(Base::TypeRegistry& types) {
     using Map = FogDataMap;
-    types.Class<Map>("Explore.FogDataMap")
+    types.Class<Map, Torvik::Experimental::Chess::FogMapData>("Explore.FogDataMap")
         .Doc("Which tiles of an exploration map have been revealed, row by row.")
         .Constructor<>()
-        .Method("Init", &Map::Init)
-        .Names({"width", "height", "Tiles"})
-        .DocMember("Takes the tiles (booleans, index u + v × width) only when there are width × height of them.")
-        .Method("TryGetTile", &Map::TryGetTile)
-        .Names({"u", "v"})
-        .DocMember("Whether (u, v) lies in the map, and its tile.")
-        .Method("GetAllTiles",
-                [](const Map& self) {
-                    std::vector<bool> tiles;
-                    for (const std::uint8_t tile : self.GetAllTiles()) {
-                        tiles.push_back(tile != 0);
-                    }
-                    return tiles;
-                })
-        .DocMember("A copy of the tiles; change them with SetTile.")
-        .Method("SetTile", &Map::SetTile)
-        .Names({"u", "v", "value"})
-        .Method("SetTileRangeActive", &Map::SetTileRangeActive)
-        .Names({"left", "right"})
-        .DocMember("Reveals the tiles of the short indices (tile index − 32768) left to right, both included.")
-        .Method("SetTileActive", &Map::SetTileActive)
-        .Names({"lastPosIdx", "active"})
         .Static("CreateFromTemplateID", &Map::CreateFromTemplateID)
         .Names({"mapTpId"})
-        .DocMember("A map of the size in that row of the table \"e_map_editor_export\" (\"x\", \"y\"), or nil.")
-        .ReadOnly("Width", &Map::Width)
-        .ReadOnly("Height", &Map::Height);
+        .DocMember("A map of the size in that row of the table \"e_map_editor_export\" (\"x\", \"y\"), or nil.");
 }
 
 void RegisterMapAsset(Base::TypeRegistry& types) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/files.h"
 #include "base/type_registry.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
@@ -273,6 +274,24 @@ TEST_F(ExploreMap, DebugMarkersStandOnEveryOccupiedTileUntilHidden) {
     DynamicBlockDataMap::DebugShow(false);
     EXPECT_FALSE(DynamicBlockDataMap::isShowDebug());
     EXPECT_EQ(log.Count("is missing"), 0);
+}
+
+TEST_F(ExploreMap, TheSamplesIsleIsSizedByItsEditorRowAndItsWallsAreBlocked) {
+    scripts.Install({{"Assets/Explore/varn.asset", Base::ReadBytes(SAMPLE_FOLDER "/Assets/Explore/varn.asset")}});
+    scripts.Set("rows", scripts.Run<Base::Value>(Base::ReadBytes(SAMPLE_FOLDER "/lua/data/map_editor.lua")));
+    scripts.Run(R"(
+        g_game = {datapool = {e_map_editor_export = function(id) return rows[id] end}}
+        local row = rows[101]
+        local map = Ilvo.ResourceManager.Instance:LoadAsset(row.asset, Explore.RegionalMapClientScriptableObject)
+        assert(map and map.mapId == 101 and #map.tiles == row.x * row.y and #map.triggers == 3)
+        Explore.DynamicBlockDataMap.Init(map.width, map.height)
+        local terrain = Explore.TerrainData.CreateFromExploreMapScriptableObject(map)
+        local fog = Explore.FogDataMap.CreateFromTemplateID(map.mapId)
+        assert(fog.Width == terrain.Width and fog.Height == terrain.Height)
+        assert(Explore.DynamicBlockDataMap.isBlocked(4, 3) and Explore.DynamicBlockDataMap.isBlocked(1, 6))
+        assert(not Explore.DynamicBlockDataMap.isBlocked(0, 0))
+        assert(terrain:isExplorableTile(6, 0) and not terrain:isExplorableTile(5, 0), "the east is dark")
+    )");
 }
 
 }  // namespace

@@ -263,6 +263,24 @@ TEST_F(Pawns, ThePlayersPawnCarriesARevealerOfRadiusOneAcrossTheFog) {
     fog.Release();
 }
 
+TEST_F(Pawns, InsertionSortKeepsEqualElementsInTheirOrder) {
+    struct Card {
+        int rank;
+        char name;
+        [[nodiscard]] int CompareTo(const Card& other) const { return rank - other.rank; }
+    };
+    std::vector<Card> cards{{3, 'a'}, {1, 'b'}, {3, 'c'}, {2, 'd'}, {1, 'e'}};
+    ChessUtil::InsertionSort(cards);
+    std::string order;
+    for (const Card& card : cards) {
+        order += card.name;
+    }
+    EXPECT_EQ(order, "bedac");
+    std::vector<int> numbers{5, 2, 9, 2};
+    ChessUtil::InsertionSort(numbers, [](int earlier, int element) { return element - earlier; });
+    EXPECT_THAT(numbers, testing::ElementsAre(9, 5, 2, 2)) << "the comparison decides the order";
+}
+
 TEST_F(Pawns, ScriptsMoveThePawnsOfAManager) {
     scripts.Run(R"(
         local Chess = Torvik.Experimental.Chess

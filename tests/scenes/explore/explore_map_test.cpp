@@ -276,6 +276,18 @@ TEST_F(ExploreMap, DebugMarkersStandOnEveryOccupiedTileUntilHidden) {
     EXPECT_EQ(log.Count("is missing"), 0);
 }
 
+TEST_F(ExploreMap, ATriggersAreasAreItsTemplatesOffsetsMovedOntoItsTile) {
+    const TriggerTileData chest(4, 3001, {5, 2}, 0);
+    TriggerTileTemplateData kind = TriggerTileTemplateData::CreateFromTemplateID(3001);
+    EXPECT_EQ(TriggerTileData::GetBlockArea(chest, kind), std::nullopt) << "a template that blocks nothing";
+    kind.BlockArea = {{0, 0}, {1, 0}};
+    kind.InteractArea = {{0, -1}};
+    kind.InteractType = 6;
+    EXPECT_THAT(*TriggerTileData::GetBlockArea(chest, kind), ElementsAre(TilePos{5, 2}, TilePos{6, 2}));
+    EXPECT_THAT(*TriggerTileData::GetTriggerArea(chest, kind), ElementsAre(TilePos{5, 1}));
+    EXPECT_EQ(TriggerTileData::GetTriggerType(kind), 6);
+}
+
 TEST_F(ExploreMap, TheSamplesIsleIsSizedByItsEditorRowAndItsWallsAreBlocked) {
     scripts.Install({{"Assets/Explore/varn.asset", Base::ReadBytes(SAMPLE_FOLDER "/Assets/Explore/varn.asset")}});
     scripts.Set("rows", scripts.Run<Base::Value>(Base::ReadBytes(SAMPLE_FOLDER "/lua/data/map_editor.lua")));

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/type_registry.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/shader.h"
@@ -19,6 +20,7 @@
 #include "scenes/scenes_types.h"
 #include "script/script_host.h"
 #include "support/log_capture.h"
+#include "support/test_screen.h"
 
 namespace Torvik::Experimental::Chess {
 namespace {
@@ -33,6 +35,9 @@ public:
 
 constexpr std::string_view kModel = R"({"components": [
     {"class": "Engine.MeshRenderer", "mesh": "meshes/cube", "sharedMaterial": "materials/unlit"}]})";
+/// A white floor 4 tiles across, centred on the pawn.
+constexpr std::string_view kFloor = R"({"children": [{"name": "Floor", "rotation": [90, 0, 0], "scale": [4, 4, 4],
+    "components": [{"class": "Engine.MeshRenderer", "mesh": "meshes/quad", "sharedMaterial": "materials/unlit"}]}]})";
 
 struct DeclaredTypes {
     DeclaredTypes() {
@@ -45,7 +50,10 @@ struct DeclaredTypes {
 
 class Pawns : public testing::Test, DeclaredTypes {
 protected:
-    Pawns() { scripts.Install({{"Assets/Pawns/knight.prefab", std::string(kModel)}}); }
+    Pawns() {
+        scripts.Install(
+            {{"Assets/Pawns/knight.prefab", std::string(kModel)}, {"Assets/Pawns/floor.prefab", std::string(kFloor)}});
+    }
     ~Pawns() override {
         manager.Release();
         Pawn::SightSource() = nullptr;
@@ -77,10 +85,10 @@ protected:
     }
 
     /// A model pawn whose model has arrived.
-    std::shared_ptr<ModelPawn> Loaded() {
+    std::shared_ptr<ModelPawn> Loaded(std::string path = "Assets/Pawns/knight.prefab") {
         auto pawn = std::make_shared<ModelPawn>();
         pawn->Init(77, {});
-        pawn->Load("Assets/Pawns/knight.prefab");
+        pawn->Load(std::move(path));
         for (int i = 0; i < 5 && pawn->loadState() != PawnLoadState::LOADED; ++i) {
             Step();
         }
@@ -178,6 +186,37 @@ TEST_F(Pawns, NearTheWindowsEdgeAPawnIsCutAndBeyondItHiddenATickLate) {
     pawn->SetClipEdgeParam({9, 9, 9, 9}, {});
     EXPECT_NE(material->GetVector("_PlanesParams"), (Engine::Vector4{9, 9, 9, 9})) << "only in the Edge look";
     pawn->Release();
+}
+
+TEST_F(Pawns, TheCutLookDrawsOnlyWhatLiesInsideBothPlanesWithABandAlongTheCut) {
+    Testing::TestScreen screen(64, 64);
+    const auto eye = Engine::Create<Engine::SceneObject>("Eye");
+    eye->GetTransform()->SetPosition({0.5f, 5.0f, 0.5f});
+    eye->GetTransform()->SetEulerAngles({90, 0, 0});
+    const auto camera = eye->AddComponent<Engine::Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = 2.0f;
+    const auto pawn = Loaded("Assets/Pawns/floor.prefab");
+    pawn->Jump({0, 0});
+    const Engine::Image whole = screen.Frame();
+    EXPECT_THAT(whole.At(8, 32), Testing::IsColor({1, 1, 1, 1}));
+    EXPECT_THAT(whole.At(56, 32), Testing::IsColor({1, 1, 1, 1}));
+
+    // Keep what lies east of x = 0.5 (the middle column) and north of z = -100; the band is cyan.
+    pawn->SetEdgeEffect(Pawn::e_EdgeEffectType::Edge);
+    pawn->SetClipEdgeParam({0.5f, 1, -100, 1}, {0, 1, 1, 1});
+    const Engine::Image cut = screen.Frame();
+    Testing::KeepPicture(cut, "pawn_cut");
+    EXPECT_THAT(cut.At(8, 32), Testing::IsColor({0, 0, 0, 1})) << "west of the plane is cut away";
+    EXPECT_THAT(cut.At(56, 32), Testing::IsColor({1, 1, 1, 1}));
+    EXPECT_THAT(cut.At(32, 32), Testing::IsColor({0, 1, 1, 1})) << "the band along the cut";
+
+    pawn->SetClipEdgeParam({0.5f, -1, -100, 1}, {0, 1, 1, 1});
+    const Engine::Image flipped = screen.Frame();
+    EXPECT_THAT(flipped.At(8, 32), Testing::IsColor({1, 1, 1, 1})) << "a side of -1 keeps the west instead";
+    EXPECT_THAT(flipped.At(56, 32), Testing::IsColor({0, 0, 0, 1}));
+    pawn->Release();
+    Engine::Destroy(eye);
 }
 
 TEST_F(Pawns, AModelArrivingUnderTheCutLookGetsAFreshControllerInTheNormalLook) {

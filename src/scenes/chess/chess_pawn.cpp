@@ -331,6 +331,7 @@ bool PlayerPawn::Init(std::uint32_t id, const PawnCreateInfo& createInfo) {
     ChessFog* fog = FogSource() ? FogSource()() : nullptr;
     if (fog != nullptr) {
         m_fogRevealer = fog->AddRevealer(PosInt(), 1);
+        m_revealerSeq = m_fogRevealer->usingSeq;
     } else {
         Base::LogDebug("Player pawn {} has no fog of war to reveal", id);
     }
@@ -346,6 +347,10 @@ bool PlayerPawn::Tick(float deltaTime) {
 }
 
 bool PlayerPawn::Release() {
+    // A fog released first has taken the revealer back already, and may have handed it to someone else since.
+    if (m_fogRevealer && m_fogRevealer->usingSeq == m_revealerSeq) {
+        m_fogRevealer->SetValid(false);
+    }
     m_fogRevealer = nullptr;
     return Pawn::Release();
 }

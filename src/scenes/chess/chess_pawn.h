@@ -226,13 +226,15 @@ public:
     bool Init(std::uint32_t id, const PawnCreateInfo& createInfo) override;
     /// The pawn's tick, then the revealer moves to the pawn's tile.
     bool Tick(float deltaTime) override;
-    /// The pawn's release; the revealer stays with the fog, which gives it back when it is released.
+    /// The pawn's release; its revealer ends, and the fog's next tick takes it back.
     bool Release() override;
 
     [[nodiscard]] const std::shared_ptr<BaseFogRevealer>& fogRevealer() const noexcept { return m_fogRevealer; }
 
 private:
     std::shared_ptr<BaseFogRevealer> m_fogRevealer;
+    /// The pool's request number of the revealer while it is ours.
+    std::uint32_t m_revealerSeq = 0;
 };
 
 /// Makes, ticks and releases the pawns of one board, under the object "PawnManager". Ids start at 1 and are never

@@ -298,8 +298,27 @@ TEST_F(Pawns, ThePlayersPawnCarriesARevealerOfRadiusOneAcrossTheFog) {
     fog.ApplyCoreRenderImmediately();
     EXPECT_TRUE(fog.core()->IsVisible({4, 3}));
     EXPECT_FALSE(fog.core()->IsVisible({5, 2}));
-    manager.Release();
+
+    manager.Init(10, 6);
+    fog.Tick(kFrame);
+    EXPECT_TRUE(fog.revealers().empty()) << "a released pawn's revealer leaves the fog";
+    fog.ApplyCoreRenderImmediately();
+    EXPECT_FALSE(fog.core()->IsVisible({3, 2}));
+
+    // The other order, as the chess system releases: the fog first, which takes the revealer back to the pool.
+    const auto next = std::dynamic_pointer_cast<PlayerPawn>(Make(e_PawnType::PLAYER));
+    const auto taken = next->fogRevealer();
     fog.Release();
+    std::vector<std::shared_ptr<BaseFogRevealer>> others{BaseFogRevealer::Get(), BaseFogRevealer::Get()};
+    ASSERT_TRUE(others[0] == taken || others[1] == taken);
+    for (const auto& other : others) {
+        other->SetValid(true);
+    }
+    manager.Release();
+    EXPECT_TRUE(taken->IsValid()) << "a revealer handed out again is not the pawn's to end";
+    for (const auto& other : others) {
+        other->Release();
+    }
 }
 
 TEST_F(Pawns, InsertionSortKeepsEqualElementsInTheirOrder) {

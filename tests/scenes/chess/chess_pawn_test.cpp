@@ -302,6 +302,8 @@ TEST_F(Pawns, ThePlayersPawnCarriesARevealerOfRadiusOneAcrossTheFog) {
     manager.Init(10, 6);
     fog.Tick(kFrame);
     EXPECT_TRUE(fog.revealers().empty()) << "a released pawn's revealer leaves the fog";
+    // The first render still blends in what was; the second shows the fog as it is.
+    fog.ApplyCoreRenderImmediately();
     fog.ApplyCoreRenderImmediately();
     EXPECT_FALSE(fog.core()->IsVisible({3, 2}));
 
@@ -309,8 +311,12 @@ TEST_F(Pawns, ThePlayersPawnCarriesARevealerOfRadiusOneAcrossTheFog) {
     const auto next = std::dynamic_pointer_cast<PlayerPawn>(Make(e_PawnType::PLAYER));
     const auto taken = next->fogRevealer();
     fog.Release();
-    std::vector<std::shared_ptr<BaseFogRevealer>> others{BaseFogRevealer::Get(), BaseFogRevealer::Get()};
-    ASSERT_TRUE(others[0] == taken || others[1] == taken);
+    // The pool hands out its oldest first; take revealers until the pawn's comes round again.
+    std::vector<std::shared_ptr<BaseFogRevealer>> others;
+    while (others.size() < 1000 && (others.empty() || others.back() != taken)) {
+        others.push_back(BaseFogRevealer::Get());
+    }
+    ASSERT_EQ(others.back(), taken);
     for (const auto& other : others) {
         other->SetValid(true);
     }

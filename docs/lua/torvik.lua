@@ -6142,12 +6142,15 @@ function Explore.TriggerIDMap.DebugShow(show) end
 ---@return boolean
 function Explore.TriggerIDMap.HasTrigger(u, v) end
 
+---A grid of width × height tiles without triggers.
 ---@param width integer
 ---@param height integer
 function Explore.TriggerIDMap.Init(width, height) end
 
+---No grid; the debug markers stay.
 function Explore.TriggerIDMap.Release() end
 
+---Clears the tile, false outside the map; a list clears each of its tiles.
 ---@param u integer
 ---@param v integer
 ---@return boolean

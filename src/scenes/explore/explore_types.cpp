@@ -54,15 +54,33 @@ void RegisterTiles(Base::TypeRegistry& types) {
         .Doc("How a terrain tile blends with its neighbours.");
 }
 
+/// What the two grids have in common: their size, their removals and their debug markers.
+template <class Grid>
+void AddGridMembers(Base::TypeBuilder<Base::Object>& grid, std::string_view removal, std::string_view markers) {
+    grid.Static("Release", &Grid::Release)
+        .DocMember("No grid; the debug markers stay.")
+        .Static("Remove", Base::Select<bool(std::int32_t, std::int32_t)>(&Grid::Remove))
+        .Names({"u", "v"})
+        .Static("Remove", Base::Select<bool(TilePos)>(&Grid::Remove))
+        .Names({"tile"})
+        .Static("Remove", ForArray<bool>([](const std::vector<TilePos>* tiles) { return Grid::Remove(tiles); }))
+        .Names({"tiles"})
+        .DocMember(removal)
+        .Static("DebugShow", &Grid::DebugShow)
+        .Names({"show"})
+        .DocMember(markers)
+        .StaticProperty("m_Width", &Grid::Width)
+        .StaticProperty("m_Height", &Grid::Height)
+        .StaticProperty("m_isShowDebug", &Grid::isShowDebug);
+}
+
 void RegisterBlocks(Base::TypeRegistry& types) {
     using Self = DynamicBlockDataMap;
-    types.Namespace("Explore.DynamicBlockDataMap")
-        .Doc("How many blockers cover each tile of the map being explored; one grid for the whole game.")
+    auto grid = types.Namespace("Explore.DynamicBlockDataMap");
+    grid.Doc("How many blockers cover each tile of the map being explored; one grid for the whole game.")
         .Static("Init", &Self::Init)
         .Names({"width", "height"})
         .DocMember("A grid of width × height tiles, none blocked.")
-        .Static("Release", &Self::Release)
-        .DocMember("No grid; the debug markers stay.")
         .Static("TryGetTile", &Self::TryGetTile)
         .Names({"u", "v"})
         .DocMember("Whether (u, v) lies in the map, and how many blockers cover it.")
@@ -75,29 +93,18 @@ void RegisterBlocks(Base::TypeRegistry& types) {
         .Static("Add", ForArray<bool>([](const std::vector<TilePos>* tiles) { return Self::Add(tiles); }))
         .Names({"tiles"})
         .DocMember("One more blocker on the tile (at most 255), false outside the map; a list adds each of its tiles "
-                   "and is true even when some lie outside, false for nil.")
-        .Static("Remove", Base::Select<bool(std::int32_t, std::int32_t)>(&Self::Remove))
-        .Names({"u", "v"})
-        .Static("Remove", Base::Select<bool(TilePos)>(&Self::Remove))
-        .Names({"tile"})
-        .Static("Remove", ForArray<bool>([](const std::vector<TilePos>* tiles) { return Self::Remove(tiles); }))
-        .Names({"tiles"})
-        .DocMember("One blocker fewer on the tile (not below 0), false outside the map; a list as for Add.")
-        .Static("DebugShow", &Self::DebugShow)
-        .Names({"show"})
-        .DocMember("A marker on every blocked tile, under the object \"Debug DynamicBlockDataMap\".")
-        .StaticProperty("m_Width", &Self::Width)
-        .StaticProperty("m_Height", &Self::Height)
-        .StaticProperty("m_isShowDebug", &Self::isShowDebug);
+                   "and is true even when some lie outside, false for nil.");
+    AddGridMembers<Self>(grid, "One blocker fewer on the tile (not below 0), false outside the map; a list as for Add.",
+                         "A marker on every blocked tile, under the object \"Debug DynamicBlockDataMap\".");
 }
 
 void RegisterTriggers(Base::TypeRegistry& types) {
     using Self = TriggerIDMap;
-    types.Namespace("Explore.TriggerIDMap")
-        .Doc("The trigger on each tile of the map being explored, 0 for none; one grid for the whole game.")
+    auto grid = types.Namespace("Explore.TriggerIDMap");
+    grid.Doc("The trigger on each tile of the map being explored, 0 for none; one grid for the whole game.")
         .Static("Init", &Self::Init)
         .Names({"width", "height"})
-        .Static("Release", &Self::Release)
+        .DocMember("A grid of width × height tiles without triggers.")
         .Static("TryGetTile", &Self::TryGetTile)
         .Names({"u", "v"})
         .DocMember("Whether (u, v) lies in the map and holds a trigger, and its id (else 0).")
@@ -111,19 +118,9 @@ void RegisterTriggers(Base::TypeRegistry& types) {
                            [](const std::vector<TilePos>* tiles, std::uint16_t id) { return Self::Add(tiles, id); }))
         .Names({"tiles", "TriggerID"})
         .DocMember("Puts the trigger on the tile, over one that is there (logged as an overlap), false outside the "
-                   "map; a list puts it on each of its tiles and is true even when some lie outside, false for nil.")
-        .Static("Remove", Base::Select<bool(std::int32_t, std::int32_t)>(&Self::Remove))
-        .Names({"u", "v"})
-        .Static("Remove", Base::Select<bool(TilePos)>(&Self::Remove))
-        .Names({"tile"})
-        .Static("Remove", ForArray<bool>([](const std::vector<TilePos>* tiles) { return Self::Remove(tiles); }))
-        .Names({"tiles"})
-        .Static("DebugShow", &Self::DebugShow)
-        .Names({"show"})
-        .DocMember("A marker on every tile with a trigger, under the object \"Debug TriggerIDMap\".")
-        .StaticProperty("m_Width", &Self::Width)
-        .StaticProperty("m_Height", &Self::Height)
-        .StaticProperty("m_isShowDebug", &Self::isShowDebug);
+                   "map; a list puts it on each of its tiles and is true even when some lie outside, false for nil.");
+    AddGridMembers<Self>(grid, "Clears the tile, false outside the map; a list clears each of its tiles.",
+                         "A marker on every tile with a trigger, under the object \"Debug TriggerIDMap\".");
 }
 
 void RegisterFogMap(Base::TypeRegistry& types) {

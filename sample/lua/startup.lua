@@ -12,9 +12,11 @@ g_game = {datapool = {
     actor_list = function() return actorList end,
 }}
 
--- The King's tower, by key: its groups and its floors; their lists in the order of their keys.
+-- The King's tower, by key: its groups and its floors, and the exploration maps' sizes; their lists in the order of
+-- their keys.
 local tower = require "data.kingstower"
-for name, rows in pairs {kingstower_group = tower.groups, kingstower = tower.floors} do
+local maps = require "data.map_editor"
+for name, rows in pairs {kingstower_group = tower.groups, kingstower = tower.floors, e_map_editor_export = maps} do
     local pool, list = g_game.datapool, {}
     for id in pairs(rows) do list[#list + 1] = id end
     table.sort(list)

@@ -1,0 +1,151 @@
+#include "base/convert.h"
+#include "base/type_registry.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
+#include "scenes/chess/chess_fog.h"
+#include "scenes/chess/chess_pawn.h"
+
+namespace Torvik::Experimental::Chess {
+namespace {
+
+void RegisterEnums(Base::TypeRegistry& types) {
+    types
+        .Enum<e_PawnType>("Torvik.Experimental.Chess.e_PawnType",
+                          {{"PLAYER", e_PawnType::PLAYER}, {"NPC", e_PawnType::NPC}})
+        .Doc("The kind of a pawn: the player's own, which reveals the fog of war, or any other.");
+    types
+        .Enum<PawnLoadState>(
+            "Torvik.Experimental.Chess.PawnLoadState",
+            {{"NONE", PawnLoadState::NONE}, {"LOADING", PawnLoadState::LOADING}, {"LOADED", PawnLoadState::LOADED}})
+        .Doc("Whether a pawn's model is loading or has arrived.");
+    types
+        .Enum<PawnMoveState>("Torvik.Experimental.Chess.PawnMoveState",
+                             {{"NONE", PawnMoveState::NONE}, {"MOVE", PawnMoveState::MOVE}})
+        .Doc("Whether a pawn's body is travelling.");
+    types
+        .Enum<e_PawnMove_Dir>("Torvik.Experimental.Chess.e_PawnMove_Dir", {{"Up", e_PawnMove_Dir::Up},
+                                                                           {"Down", e_PawnMove_Dir::Down},
+                                                                           {"Left", e_PawnMove_Dir::Left},
+                                                                           {"Right", e_PawnMove_Dir::Right}})
+        .Doc("A facing on the board: Up is +z, Right is +x.");
+    types
+        .Enum<Pawn::e_EdgeEffectType>(
+            "Torvik.Experimental.Chess.Pawn.e_EdgeEffectType",
+            {{"Normal", Pawn::e_EdgeEffectType::Normal}, {"Edge", Pawn::e_EdgeEffectType::Edge}})
+        .Doc("How a pawn is drawn: whole, or cut at the edge of the view window.");
+}
+
+void RegisterUtil(Base::TypeRegistry& types) {
+    types.Namespace("Torvik.Experimental.Chess.ChessUtil")
+        .Doc("Small helpers of the chess board's pieces.")
+        .Constant("FloatError0001", ChessUtil::FloatError0001)
+        .Constant("FloatError001", ChessUtil::FloatError001)
+        .Constant("FloatError01", ChessUtil::FloatError01)
+        .Constant("FloatError02", ChessUtil::FloatError02)
+        .Constant("FloatError1", ChessUtil::FloatError1)
+        .Constant("Overtime002", ChessUtil::Overtime002)
+        .Constant("Overtime01", ChessUtil::Overtime01)
+        .Constant("Overtime02", ChessUtil::Overtime02)
+        .Constant("Overtime025", ChessUtil::Overtime025)
+        .Constant("Overtime03", ChessUtil::Overtime03)
+        .Constant("Overtime04", ChessUtil::Overtime04)
+        .Constant("Overtime05", ChessUtil::Overtime05)
+        .Constant("Overtime1", ChessUtil::Overtime1)
+        .Constant("Overtime2", ChessUtil::Overtime2)
+        .Constant("Overtime5", ChessUtil::Overtime5)
+        .Constant("Overtime10", ChessUtil::Overtime10)
+        .Constant("Overtime30", ChessUtil::Overtime30)
+        .Static("isPosInWorldRect", &ChessUtil::isPosInWorldRect)
+        .Names({"pos", "worldRect"})
+        .DocMember(
+            "Whether x and z of the position lie in the rectangle (x, y = world z, width, height), edges included.")
+        .Static("GetClipEdgeEffectParam", &ChessUtil::GetClipEdgeEffectParam)
+        .Names({"pos", "worldRect"})
+        .DocMember("The clipping planes of a pawn at pos near the edge of the window: (x, side, z, side).")
+        .Static("IntPosToVector3",
+                [](int x, int y) {
+                    return ChessUtil::IntPosToVector3({x, y});
+                })
+        .Names({"x", "y"})
+        .DocMember("The centre of tile (x, y).")
+        .Static("MoveDirToVector3", &ChessUtil::MoveDirToVector3)
+        .Names({"dir"});
+}
+
+void RegisterPawn(Base::TypeRegistry& types) {
+    types.Class<Pawn>("Torvik.Experimental.Chess.Pawn")
+        .Doc("A piece on the chess board: its body glides to its tile, turns to its facing, and is cut or hidden at "
+             "the edge of the table's view window.")
+        .Method("Move",
+                [](Pawn& self, int x, int y) {
+                    self.Move({x, y});
+                })
+        .Names({"x", "y"})
+        .DocMember("Travels to the centre of tile (x, y).")
+        .Method("Jump",
+                [](Pawn& self, int x, int y) {
+                    self.Jump({x, y});
+                })
+        .Names({"x", "y"})
+        .DocMember("Puts the body on tile (x, y) at once.")
+        .Method("SetDir", Base::Select<void(e_PawnMove_Dir, bool)>(&Pawn::SetDir))
+        .Names({"dir", "Immediate"})
+        .DocMember("Faces dir; with Immediate the body turns at once, otherwise it turns over the next ticks.")
+        .Method("SetEdgeEffect", &Pawn::SetEdgeEffect)
+        .Names({"type"})
+        .Method("SetClipEdgeParam", &Pawn::SetClipEdgeParam)
+        .Names({"clipPlaneParams", "color"})
+        .DocMember("In the Edge look only: the clipping planes and the cut's colour.")
+        .ReadOnly("PosInt", [](const Pawn& self) { return Engine::Vector2(self.PosInt()); })
+        .DocMember("The tile: x, and y along world z, whole numbers.")
+        .Property("Pos", &Pawn::Pos, &Pawn::SetPos)
+        .DocMember("The world position the body travels to.")
+        .Property("Dir", Base::Select<Engine::Vector3() const>(&Pawn::Dir),
+                  Base::Select<void(Engine::Vector3)>(&Pawn::SetDir))
+        .DocMember("The facing the body turns to.")
+        .ReadOnly("BodyPos", &Pawn::BodyPos)
+        .ReadOnly("BodyDir", &Pawn::BodyDir)
+        .ReadOnly("Body", &Pawn::Body)
+        .DocMember("The scene object \"PawnID_\" + id.")
+        .ReadOnly("BodyTrans", &Pawn::BodyTrans)
+        .ReadOnly("m_id", &Pawn::id)
+        .ReadOnly("m_loadState", &Pawn::loadState)
+        .ReadOnly("m_assetPath", &Pawn::assetPath)
+        .ReadOnly("m_currentEdgeType", &Pawn::currentEdgeType)
+        .ReadOnly("m_PawnMoveState", &Pawn::moveState)
+        .ReadOnly("isVisible", &Pawn::visible)
+        .DocMember("Whether the last tick found the pawn in view; the body follows one tick later.");
+    types.Class<PlayerPawn, Pawn>("Torvik.Experimental.Chess.PlayerPawn")
+        .Doc("The player's pawn: it carries a revealer of radius 1 through the fog of war.")
+        .ReadOnly("m_fogRevealer", &PlayerPawn::fogRevealer);
+    types.Class<PawnManager>("Torvik.Experimental.Chess.PawnManager")
+        .Doc("Makes, ticks and releases the pawns of the chess board.")
+        .Constructor<>()
+        .Method("Init", &PawnManager::Init)
+        .Names({"boardSizeX", "boardSizeY"})
+        .DocMember("Makes \"PawnManager\"; a manager in use is released first.")
+        .Method("CreatePawn", &PawnManager::CreatePawn)
+        .Names({"templateID", "type"})
+        .DocMember("A new pawn's id (from 1), or 0 for a manager not in use.")
+        .Method("GetPawn", &PawnManager::GetPawn)
+        .Names({"ID"})
+        .DocMember("Whether there is a pawn of that id, and the pawn.")
+        .Method("Tick", &PawnManager::Tick)
+        .Names({"deltaTime"})
+        .Method("Release", &PawnManager::Release)
+        .ReadOnly("Root", &PawnManager::Root)
+        .ReadOnly("playerPawn", &PawnManager::playerPawn)
+        .DocMember("The last player's pawn made.")
+        .ReadOnly("PawnID", &PawnManager::PawnID)
+        .DocMember("The last id handed out.");
+}
+
+}  // namespace
+
+void RegisterPawnTypes(Base::TypeRegistry& types) {
+    RegisterEnums(types);
+    RegisterUtil(types);
+    RegisterPawn(types);
+}
+
+}  // namespace Torvik::Experimental::Chess

@@ -13703,6 +13703,205 @@ function Torvik.Experimental.Animation.AnimationLayerPlayer:PlayAnim(arg1, arg2,
 ---@param arg1 number
 function Torvik.Experimental.Animation.AnimationLayerPlayer:Tick(arg1) end
 
+---@class Torvik.Experimental.Chess
+Torvik.Experimental.Chess = {}
+
+---The tiled board and its frame under the object "CheckerBoardRoot", drawn with copies of their built-in materials.
+---@class Torvik.Experimental.Chess.CheckerBoard
+---@field sharedCheckerMaterial Engine.Material? Read-only. The board's own material; nil once the board is cleared.
+---@field Root Engine.SceneObject? Read-only.
+---@field X integer
+---@field Y integer
+Torvik.Experimental.Chess.CheckerBoard = {}
+
+---Sets the board material's map of blocked tiles, "_BlockMask".
+---@param tex Engine.Texture?
+function Torvik.Experimental.Chess.CheckerBoard:SetStaticMapTexture(tex) end
+
+---The size of a chess board in tiles and the width of its frame.
+---@class Torvik.Experimental.Chess.CheckerBoardCreateInfo
+---@field X integer Board width in tiles; 10 by default.
+---@field Y integer Board depth in tiles; 6 by default.
+---@field BorderSize number Width of the frame around the board in world units; 0.2 by default.
+---@field MaterialPath string Kept as given: the board's look comes from its built-in material.
+Torvik.Experimental.Chess.CheckerBoardCreateInfo = {}
+
+---The movable table under the board: its 9 x 6 view window glides after a goal that follows BindTarget until a finger drags the view.
+---@class Torvik.Experimental.Chess.CheckerBoardFoundation
+---@field BoardFoundationRealModelSizeX number Read-only.
+---@field BoardFoundationRealModelSizeY number Read-only.
+---@field Root Engine.Transform? Read-only.
+---@field Target Engine.Transform? Read-only. The goal object "FoundationMoveTarget".
+---@field CanMove boolean Read-only. Whether the board is larger than the window, so that the view can move.
+---@field sightRect Torvik.Experimental.Chess.SightRect Read-only.
+---@field BindTarget Engine.Transform?
+---@field hasVaildMoveInput boolean
+---@field VaildTouchFingerID integer
+---@field m_mouseSensitivity number
+---@field m_smoothTime number
+Torvik.Experimental.Chess.CheckerBoardFoundation = {}
+
+---The goal kept within the board.
+---@param goalPos Engine.Vector3|table
+---@return Engine.Vector3
+function Torvik.Experimental.Chess.CheckerBoardFoundation:AdjustPosInRect(goalPos) end
+
+---A debug wire sphere of radius 1 at the goal.
+function Torvik.Experimental.Chess.CheckerBoardFoundation:DrawDebugGizmo() end
+
+---@return Torvik.Experimental.Chess.SightRect
+function Torvik.Experimental.Chess.CheckerBoardFoundation:GetWorldSightRect() end
+
+---Ends the effect of a drag: the goal follows BindTarget again.
+function Torvik.Experimental.Chess.CheckerBoardFoundation:ResetToTarget() end
+
+---The board's camera "ChessCamera": it looks down at a fixed angle and follows the table.
+---@class Torvik.Experimental.Chess.CheckerCamera
+---@field Cam Engine.Camera? Read-only.
+---@field Target Engine.Transform? Read-only.
+Torvik.Experimental.Chess.CheckerCamera = {}
+
+---Where the ray meets the board plane; the origin when it runs along it or away from it.
+---@param ray Engine.Ray|table
+---@return Engine.Vector3
+function Torvik.Experimental.Chess.CheckerCamera:GetWorldPosFromRay(ray) end
+
+---Whether the point is in view, and its viewport place clamped to [0, 1].
+---@param worldPos Engine.Vector3|table
+---@return boolean
+---@return Engine.Vector3
+function Torvik.Experimental.Chess.CheckerCamera:GetWorldPosToView(worldPos) end
+
+---@param eularAngle Engine.Vector3|table
+function Torvik.Experimental.Chess.CheckerCamera:SetEularAngle(eularAngle) end
+
+---@param fov number
+function Torvik.Experimental.Chess.CheckerCamera:SetFov(fov) end
+
+---Moves the camera to that height until the next tick places it by the table again.
+---@param height number
+function Torvik.Experimental.Chess.CheckerCamera:SetHeight(height) end
+
+---Does nothing.
+function Torvik.Experimental.Chess.CheckerCamera:Shake() end
+
+---Does nothing.
+function Torvik.Experimental.Chess.CheckerCamera:Zoom() end
+
+---@param pos Engine.Vector3|table
+---@return boolean
+function Torvik.Experimental.Chess.CheckerCamera:isPosInCameraView(pos) end
+
+---Which tiles of a board are blocked, row by row, and the texture of them that the board shows.
+---@class Torvik.Experimental.Chess.ChessMapData
+---@field Width integer Read-only.
+---@field Height integer Read-only.
+Torvik.Experimental.Chess.ChessMapData = {}
+
+---@return Torvik.Experimental.Chess.ChessMapData
+function Torvik.Experimental.Chess.ChessMapData.New() end
+
+---A copy of the tiles, row by row; SetTile changes them.
+---@return boolean[]
+function Torvik.Experimental.Chess.ChessMapData:GetAllTiles() end
+
+---Red where a tile is free and black where it is set; made once and kept.
+---@return Engine.Texture?
+function Torvik.Experimental.Chess.ChessMapData:GetChessMapTexture() end
+
+---Takes the tiles when there are exactly width x height of them; otherwise nothing changes.
+---@param width integer
+---@param height integer
+---@param Tiles boolean[]
+function Torvik.Experimental.Chess.ChessMapData:Init(width, height, Tiles) end
+
+---Drops the tiles and the texture: the map is empty until the next Init.
+function Torvik.Experimental.Chess.ChessMapData:Release() end
+
+---Outside the map logs a warning and changes nothing.
+---@param u integer
+---@param v integer
+---@param value boolean
+function Torvik.Experimental.Chess.ChessMapData:SetTile(u, v, value) end
+
+---Whether the tile is on the map, and its value (false outside).
+---@param u integer
+---@param v integer
+---@return boolean
+---@return boolean
+function Torvik.Experimental.Chess.ChessMapData:TryGetTile(u, v) end
+
+---The root of the chess board scene: builds, ticks and releases the board, the table and the camera.
+---@class Torvik.Experimental.Chess.ChessSystem
+---@field instance Torvik.Experimental.Chess.ChessSystem Read-only.
+---@field IsInited boolean Read-only.
+---@field Board Torvik.Experimental.Chess.CheckerBoard Read-only.
+---@field Foundation Torvik.Experimental.Chess.CheckerBoardFoundation Read-only.
+---@field Camera Torvik.Experimental.Chess.CheckerCamera Read-only.
+Torvik.Experimental.Chess.ChessSystem = {}
+
+---Releases the board built before, then builds one for info.
+---@param info Torvik.Experimental.Chess.CheckerBoardCreateInfo|table
+function Torvik.Experimental.Chess.ChessSystem:Init(info) end
+
+---Destroys the board, the table and the camera; the board's root object stays.
+function Torvik.Experimental.Chess.ChessSystem:Release() end
+
+---Moves the table and the camera; nothing before Init or after Release.
+---@param deltaTime number
+function Torvik.Experimental.Chess.ChessSystem:Tick(deltaTime) end
+
+---The chess scene's own listeners by key; keys match when of one kind and equal, and listeners run in the order they were added.
+---@class Torvik.Experimental.Chess.NotiCenter
+Torvik.Experimental.Chess.NotiCenter = {}
+
+---Appends the listener to the key's list unless it is there already.
+---@param notiName any
+---@param action? function
+function Torvik.Experimental.Chess.NotiCenter.AddListener(notiName, action) end
+
+---Calls the key's listeners with a new notification.
+---@param noti Torvik.Experimental.Chess.Notification
+---@overload fun(notiName: any, notiData: any)
+function Torvik.Experimental.Chess.NotiCenter.Dispatch(noti) end
+
+---@param notiName any
+---@return integer
+function Torvik.Experimental.Chess.NotiCenter.ListenerCount(notiName) end
+
+---@param notiName any
+---@param action? function
+function Torvik.Experimental.Chess.NotiCenter.RemoveListener(notiName, action) end
+
+---A message of the chess scene: a key and a payload, any values.
+---@class Torvik.Experimental.Chess.Notification
+---@field notiType any
+---@field notiData any
+Torvik.Experimental.Chess.Notification = {}
+
+---@param notiType any
+---@param notiData any
+---@return Torvik.Experimental.Chess.Notification
+function Torvik.Experimental.Chess.Notification.Create(notiType, notiData) end
+
+---The table's view rectangles on the board plane, (x, z, width, depth) each: inner, window and outer.
+---@class Torvik.Experimental.Chess.SightRect
+---@field SightIn Engine.Rect
+---@field Sight Engine.Rect
+---@field SightOut Engine.Rect
+Torvik.Experimental.Chess.SightRect = {}
+
+---The chess scene's messages about its map and its player.
+---@enum Torvik.Experimental.Chess.e_NotifyMessage_Type
+Torvik.Experimental.Chess.e_NotifyMessage_Type = {
+    ChessMapBeforeLoad = 0,
+    ChessMapAfterLoad = 1,
+    ChessMapBeforeClose = 2,
+    ChessMapAfterClose = 3,
+    ChessPlayerMove = 4,
+    ChessPlayerJump = 5,
+}
+
 ---The expansion files of store builds.
 ---@class Torvik.GooglePlay
 Torvik.GooglePlay = {}

@@ -35,7 +35,9 @@ void main() {
     vec2 tile = floor(vPosition.xz);
     bool light = mod(tile.x + tile.y, 2.0) > 0.5;
     vec3 color = light ? _LightColor.rgb : _DarkColor.rgb;
-    float free = texture(_BlockMask, vUv).r;
+    // The mask is read at the tile's own texel, so that a blocked tile has sharp edges.
+    vec2 maskSize = vec2(textureSize(_BlockMask, 0));
+    float free = texture(_BlockMask, (floor(vUv * maskSize) + 0.5) / maskSize).r;
     color = mix(_BlockColor.rgb, color, free);
     // A thin seam between tiles.
     vec2 inTile = fract(vPosition.xz);

@@ -13,6 +13,7 @@
 #include "scenes/scenes_types.h"
 #include "support/log_capture.h"
 #include "support/lua_fixture.h"
+#include "support/test_screen.h"
 
 namespace Torvik::Experimental::Chess {
 namespace {
@@ -300,6 +301,36 @@ TEST_F(ChessTable, ASecondInitReplacesTheBoardAndReleaseKeepsOnlyTheBoardsRoot) 
     EXPECT_EQ(Roots("ChessCamera"), 0);
     EXPECT_EQ(Roots("ChessBoard") + Roots("ChessBoardBorder"), 0);
     EXPECT_FALSE(system.IsInited());
+}
+
+TEST_F(ChessTable, TheBoardShowsItsTilesBlockedTilesAndTheWindowsEdge) {
+    Testing::TestScreen screen(320, 200);
+    ChessSystem& system = ChessSystem::instance();
+    system.Init(Board(10, 6));
+    ChessMapData map;
+    ChessMapData::Tiles tiles(60, 0);
+    tiles[2 + 3 * 10] = 1;
+    map.Init(10, 6, tiles);
+    system.Board().SetStaticMapTexture(map.GetChessMapTexture());
+    for (int i = 0; i < 120; ++i) {
+        system.Tick(kFrame);
+    }
+    const Engine::Image frame = screen.Frame();
+    Testing::KeepPicture(frame, "chess_board");
+
+    const auto pixelOf = [&](Vector3 world) {
+        const Vector3 view = system.Camera().Cam()->WorldToViewport(world);
+        return frame.At(static_cast<int>(view.x * 320), static_cast<int>(view.y * 200));
+    };
+    // Tile (4, 3) is light, (3, 3) dark and (2, 3) blocked to its very edge; half a tile past the window's edge at
+    // x = 9 the dark tile (9, 3) is half faded into the fog colour.
+    EXPECT_THAT(pixelOf({4.5f, 0, 3.5f}), Testing::IsColor({0.86f, 0.80f, 0.66f, 1}, 0.03f));
+    EXPECT_THAT(pixelOf({3.5f, 0, 3.5f}), Testing::IsColor({0.55f, 0.43f, 0.30f, 1}, 0.03f));
+    EXPECT_THAT(pixelOf({2.5f, 0, 3.5f}), Testing::IsColor({0.20f, 0.17f, 0.16f, 1}, 0.03f));
+    EXPECT_THAT(pixelOf({2.9f, 0, 3.9f}), Testing::IsColor({0.20f, 0.17f, 0.16f, 1}, 0.03f));
+    EXPECT_THAT(pixelOf({9.5f, 0, 3.5f}), Testing::IsColor({0.32f, 0.265f, 0.215f, 1}, 0.03f));
+    EXPECT_THAT(frame.At(2, 198), Testing::IsColor({51 / 255.0f, 60 / 255.0f, 75 / 255.0f, 1}));
+    system.Release();
 }
 
 // Notifications

@@ -41,5 +41,6 @@ return {
         "cards",
         "tower",
         "stage",
+        "chess",
     },
 }

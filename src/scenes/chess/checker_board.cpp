@@ -202,7 +202,8 @@ bool CheckerBoardFoundation::TickTouchInput(float deltaTime) {
         VaildTouchFingerID = touch.finger;
         m_lastMousePos = Vector3(touch.position, 0.0f);
     }
-    if (Engine::Ui::IsPointerOverUi(touch.finger) || touch.phase == Engine::TouchPhase::Ended) {
+    if (Engine::Ui::IsPointerOverUi(touch.finger) || touch.phase == Engine::TouchPhase::Ended ||
+        touch.phase == Engine::TouchPhase::Cancelled) {
         VaildTouchFingerID = kNoFinger;
     }
     if (touch.finger == VaildTouchFingerID && m_Target &&

@@ -207,6 +207,26 @@ TEST_F(ChessTable, TheRootGlidesToTheBindTargetAndADragTakesOverUntilReset) {
     EXPECT_FALSE(table.Root());
 }
 
+TEST_F(ChessTable, TheMouseDragsLikeAFingerWhileItsButtonIsHeld) {
+    CheckerBoardFoundation table;
+    table.Init(Board(20, 10));
+    table.Target()->SetPosition({5, 0, 3});
+    Engine::Input::SetMouseActsAsTouch(false);
+    Engine::Input::InjectMouseMove({200, 200});
+    Engine::Input::InjectMouseButton(Engine::MouseButton::Left, true);
+    Engine::StepFrame(kFrame);
+    EXPECT_TRUE(table.TickMouseInput(kFrame));
+    Engine::Input::InjectMouseMove({140, 230});
+    Engine::StepFrame(kFrame);
+    EXPECT_TRUE(table.TickMouseInput(kFrame));
+    EXPECT_LT(glm::distance(table.Target()->Position(), Vector3(6, 0, 2.5f)), 1e-4f);
+    EXPECT_TRUE(table.hasVaildMoveInput);
+    Engine::Input::InjectMouseButton(Engine::MouseButton::Left, false);
+    Engine::StepFrame(kFrame);
+    EXPECT_FALSE(table.TickMouseInput(kFrame));
+    table.ClearFoundation();
+}
+
 TEST_F(ChessTable, ASmallBoardsWindowNeverMovesByTouch) {
     CheckerBoardFoundation table;
     table.Init(Board(9, 6));

@@ -13706,6 +13706,37 @@ function Torvik.Experimental.Animation.AnimationLayerPlayer:Tick(arg1) end
 ---@class Torvik.Experimental.Chess
 Torvik.Experimental.Chess = {}
 
+---A tile of the chess board's fog of war that makes the tiles around it visible, up to its radius.
+---@class Torvik.Experimental.Chess.BaseFogRevealer : Torvik.Experimental.Chess.PooledClassObject
+Torvik.Experimental.Chess.BaseFogRevealer = {}
+
+---A revealer from the pool: radius 0, invalid, at (0, 0).
+---@return Torvik.Experimental.Chess.BaseFogRevealer
+function Torvik.Experimental.Chess.BaseFogRevealer.Get() end
+
+---The tile, as x and y.
+---@return integer
+---@return integer
+function Torvik.Experimental.Chess.BaseFogRevealer:GetPosition() end
+
+---@return integer
+function Torvik.Experimental.Chess.BaseFogRevealer:GetRadius() end
+
+---@return boolean
+function Torvik.Experimental.Chess.BaseFogRevealer:IsValid() end
+
+---@param x integer
+---@param y integer
+function Torvik.Experimental.Chess.BaseFogRevealer:SetPosition(x, y) end
+
+---It reveals the square of side 2 × radius + 1 around its tile; a negative radius reveals nothing.
+---@param radius integer
+function Torvik.Experimental.Chess.BaseFogRevealer:SetRadius(radius) end
+
+---False ends it: the fog's next tick gives it back to the pool.
+---@param valid boolean
+function Torvik.Experimental.Chess.BaseFogRevealer:SetValid(valid) end
+
 ---The tiled board and its frame under the object "CheckerBoardRoot", drawn with copies of their built-in materials.
 ---@class Torvik.Experimental.Chess.CheckerBoard
 ---@field sharedCheckerMaterial Engine.Material? Read-only. The board's own material; nil once the board is cleared.
@@ -13792,6 +13823,53 @@ function Torvik.Experimental.Chess.CheckerCamera:Zoom() end
 ---@return boolean
 function Torvik.Experimental.Chess.CheckerCamera:isPosInCameraView(pos) end
 
+---The chess board's fog of war: revealers make tiles visible, and tiles once seen stay explored. It is worked out on a thread of its own and shown through a texture on the board.
+---@class Torvik.Experimental.Chess.ChessFog
+---@field Root Engine.SceneObject? Read-only. The scene object "ChessFog", which holds the texture holder.
+Torvik.Experimental.Chess.ChessFog = {}
+
+---@param x integer
+---@param y integer
+function Torvik.Experimental.Chess.ChessFog:AddDynamicReveal(x, y) end
+
+---A revealer on the tile of each short index (tile index − 32768) of a map `width` tiles wide.
+---@param width integer
+---@param idxPosArray integer[]
+function Torvik.Experimental.Chess.ChessFog:AddDynamicRevealByIndexPosArray(width, idxPosArray) end
+
+---A valid revealer on tile (x, y); end it with SetValid(false).
+---@param x integer
+---@param y integer
+---@param radius integer
+---@return Torvik.Experimental.Chess.BaseFogRevealer
+function Torvik.Experimental.Chess.ChessFog:AddRevealer(x, y, radius) end
+
+---Works the fog out now and shows it unblended.
+function Torvik.Experimental.Chess.ChessFog:ApplyCoreRenderImmediately() end
+
+---Nil until the fog is first shown.
+---@return Engine.Texture?
+function Torvik.Experimental.Chess.ChessFog:GetFogTexture() end
+
+---A fog of x × y tiles, all unseen; a fog made already is released first.
+---@param x integer
+---@param y integer
+function Torvik.Experimental.Chess.ChessFog:Init(x, y) end
+
+function Torvik.Experimental.Chess.ChessFog:Release() end
+
+---A revealer on every true tile of the map, shown at once.
+---@param staticFogData Torvik.Experimental.Chess.FogMapData?
+function Torvik.Experimental.Chess.ChessFog:RevealRawSet(staticFogData) end
+
+---@param deltaTime number
+function Torvik.Experimental.Chess.ChessFog:Tick(deltaTime) end
+
+---Puts the fog's texture on the chess board's material every frame, as "_ChessFogTexture".
+---@class Torvik.Experimental.Chess.ChessFogTextureHolder : Engine.Component
+---@field fogtexture Engine.Texture?
+Torvik.Experimental.Chess.ChessFogTextureHolder = {}
+
 ---Which tiles of a board are blocked, row by row, and the texture of them that the board shows.
 ---@class Torvik.Experimental.Chess.ChessMapData
 ---@field Width integer Read-only.
@@ -13831,13 +13909,14 @@ function Torvik.Experimental.Chess.ChessMapData:SetTile(u, v, value) end
 ---@return boolean
 function Torvik.Experimental.Chess.ChessMapData:TryGetTile(u, v) end
 
----The root of the chess board scene: builds, ticks and releases the board, the table and the camera.
+---The root of the chess board scene: builds, ticks and releases the board, the table, the camera and the fog of war.
 ---@class Torvik.Experimental.Chess.ChessSystem
 ---@field instance Torvik.Experimental.Chess.ChessSystem Read-only.
 ---@field IsInited boolean Read-only.
 ---@field Board Torvik.Experimental.Chess.CheckerBoard Read-only.
 ---@field Foundation Torvik.Experimental.Chess.CheckerBoardFoundation Read-only.
 ---@field Camera Torvik.Experimental.Chess.CheckerCamera Read-only.
+---@field FogManager Torvik.Experimental.Chess.ChessFog Read-only.
 Torvik.Experimental.Chess.ChessSystem = {}
 
 ---Releases the board built before, then builds one for info.
@@ -13850,6 +13929,51 @@ function Torvik.Experimental.Chess.ChessSystem:Release() end
 ---Moves the table and the camera; nothing before Init or after Release.
 ---@param deltaTime number
 function Torvik.Experimental.Chess.ChessSystem:Tick(deltaTime) end
+
+---Tiles of the chess board to reveal for good, row by row.
+---@class Torvik.Experimental.Chess.FogMapData
+---@field Width integer Read-only.
+---@field Height integer Read-only.
+Torvik.Experimental.Chess.FogMapData = {}
+
+---Nil: maps come from no template.
+---@param mapTpId integer
+---@return Torvik.Experimental.Chess.FogMapData
+function Torvik.Experimental.Chess.FogMapData.CreateFromTemplateID(mapTpId) end
+
+---@return Torvik.Experimental.Chess.FogMapData
+function Torvik.Experimental.Chess.FogMapData.New() end
+
+---A copy of the tiles; change them with SetTile.
+---@return boolean[]
+function Torvik.Experimental.Chess.FogMapData:GetAllTiles() end
+
+---Takes the tiles (booleans, index x + y × width) only when there are width × height of them.
+---@param width integer
+---@param height integer
+---@param Tiles boolean[]
+function Torvik.Experimental.Chess.FogMapData:Init(width, height, Tiles) end
+
+---@param u integer
+---@param v integer
+---@param value boolean
+function Torvik.Experimental.Chess.FogMapData:SetTile(u, v, value) end
+
+---@param lastPosIdx integer
+---@param active boolean
+function Torvik.Experimental.Chess.FogMapData:SetTileActive(lastPosIdx, active) end
+
+---Sets the tiles of the short indices left to right, both included.
+---@param left integer
+---@param right integer
+function Torvik.Experimental.Chess.FogMapData:SetTileRangeActive(left, right) end
+
+---Whether (u, v) lies in the map, and its tile.
+---@param u integer
+---@param v integer
+---@return boolean
+---@return boolean
+function Torvik.Experimental.Chess.FogMapData:TryGetTile(u, v) end
 
 ---The chess scene's own listeners by key; keys match when of one kind and equal, and listeners run in the order they were added.
 ---@class Torvik.Experimental.Chess.NotiCenter
@@ -13883,6 +14007,14 @@ Torvik.Experimental.Chess.Notification = {}
 ---@param notiData any
 ---@return Torvik.Experimental.Chess.Notification
 function Torvik.Experimental.Chess.Notification.Create(notiType, notiData) end
+
+---A plain object that a pool hands out and takes back.
+---@class Torvik.Experimental.Chess.PooledClassObject
+---@field usingSeq integer Read-only. The request number while in use, 0 while pooled.
+Torvik.Experimental.Chess.PooledClassObject = {}
+
+---Back to the pool that handed it out; once for each time it was handed out.
+function Torvik.Experimental.Chess.PooledClassObject:Release() end
 
 ---The table's view rectangles on the board plane, (x, z, width, depth) each: inner, window and outer.
 ---@class Torvik.Experimental.Chess.SightRect

@@ -17,7 +17,7 @@ TEST(SampleChess, TheWindowFollowsTheMarkerAndBringsTheWallIntoView) {
         tap Menu/Games
         tap Menu/chess
         await-text Controls/Window "Window from 0.0, 0.0"
-        frames 2
+        frames 60
         screenshot start.png
         tap Controls/East
         tap Controls/East
@@ -25,7 +25,7 @@ TEST(SampleChess, TheWindowFollowsTheMarkerAndBringsTheWallIntoView) {
         tap Controls/North
         await-text Controls/Status "Marker at 3, 1"
         await-text Controls/Window "Window from 3.0, 1.0"
-        frames 2
+        frames 60
         screenshot moved.png
         tap 300 400
         await-text Controls/Tile "Tile "
@@ -37,10 +37,14 @@ TEST(SampleChess, TheWindowFollowsTheMarkerAndBringsTheWallIntoView) {
 
     const Engine::Image start = Engine::Image::Decode(game.folder.Read("start.png"));
     const Engine::Image moved = Engine::Image::Decode(game.folder.Read("moved.png"));
-    EXPECT_GT(Testing::CountPixels(start, kLight, 0.03f), 50000) << "the board fills the view";
-    // The wall across the board's middle, at x = 10, lies past the window at first and inside it once it has moved.
-    const int wallBefore = Testing::CountPixels(start, kBlocked, 0.03f);
-    const int wallAfter = Testing::CountPixels(moved, kBlocked, 0.03f);
+    Testing::KeepPicture(start, "sample_chess_start");
+    Testing::KeepPicture(moved, "sample_chess_moved");
+    // The fog blends its picture in over half a second, so the colours are near the tiles' own, not equal to them.
+    EXPECT_GT(Testing::CountPixels(start, kLight, 0.08f), 50000) << "the board fills the view";
+    // The wall across the board's middle, at x = 10, lies past the window and in the fog at first, and inside the
+    // window and the revealer's reach once the marker has moved.
+    const int wallBefore = Testing::CountPixels(start, kBlocked, 0.05f);
+    const int wallAfter = Testing::CountPixels(moved, kBlocked, 0.05f);
     EXPECT_GT(wallAfter, wallBefore + 20000) << wallBefore << " blocked pixels before, " << wallAfter << " after";
 }
 

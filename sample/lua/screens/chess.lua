@@ -1,6 +1,7 @@
 -- The chess board: a 20 x 10 board on a table whose 9 x 6 window glides after a marker. The buttons step the marker a
--- tile at a time; a finger dragging the board takes the view over until "Follow" hands it back. A tap names the tile
--- under it, found where the camera's ray meets the board.
+-- tile at a time, and a revealer in the middle of the window clears the fog of war around it; the tiles it has seen
+-- stay half lit behind it. A finger dragging the board takes the view over until "Follow" hands it back. A tap names
+-- the tile under it, found where the camera's ray meets the board.
 local kit, theme = require "ui.kit", require "ui.theme"
 local Chess = Torvik.Experimental.Chess
 
@@ -23,6 +24,7 @@ local function open(page)
     local marker = Engine.SceneObject("ChessMarker")
     local spot = {x = 0, z = 0}
     system.Foundation.BindTarget = marker.transform
+    local revealer = system.FogManager:AddRevealer(4, 3, 3)
 
     local card = kit.card(page, "Controls", {900, 0, 300, 400})
     kit.text(card, "Title", {24, 20, 252, 36}, "Chess board", "heading")
@@ -33,6 +35,7 @@ local function open(page)
         spot.x = math.max(0, math.min(WIDTH - 9, spot.x + dx))
         spot.z = math.max(0, math.min(DEPTH - 6, spot.z + dz))
         marker.transform.position = Engine.Vector3(spot.x, 0, spot.z)
+        revealer:SetPosition(spot.x + 4, spot.z + 3)
         status.text = ("Marker at %d, %d"):format(spot.x, spot.z)
     end
     step(0, 0)
@@ -70,7 +73,7 @@ end
 
 return {
     title = "Chess",
-    summary = "A chess board on a table whose window follows a marker, or a finger.",
+    summary = "A chess board under a fog of war, on a table whose window follows a marker, or a finger.",
     seeThrough = true,
     open = open,
 }

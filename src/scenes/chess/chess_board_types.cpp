@@ -126,7 +126,8 @@ void RegisterBoard(Base::TypeRegistry& types) {
         .ReadOnly("Height", &ChessMapData::Height);
 
     types.Class<ChessSystem>("Torvik.Experimental.Chess.ChessSystem")
-        .Doc("The root of the chess board scene: builds, ticks and releases the board, the table and the camera.")
+        .Doc("The root of the chess board scene: builds, ticks and releases the board, the table, the camera and the "
+             "fog of war.")
         .StaticProperty("instance", [] { return Base::Share(&ChessSystem::instance()); })
         .Method("Init", &ChessSystem::Init)
         .Names({"info"})
@@ -139,7 +140,8 @@ void RegisterBoard(Base::TypeRegistry& types) {
         .ReadOnly("IsInited", &ChessSystem::IsInited)
         .ReadOnly("Board", &ChessSystem::SharedBoard)
         .ReadOnly("Foundation", &ChessSystem::SharedFoundation)
-        .ReadOnly("Camera", &ChessSystem::SharedCamera);
+        .ReadOnly("Camera", &ChessSystem::SharedCamera)
+        .ReadOnly("FogManager", &ChessSystem::SharedFogManager);
 }
 
 void RegisterNotifications(Base::TypeRegistry& types) {

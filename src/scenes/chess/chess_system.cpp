@@ -37,7 +37,13 @@ ChessSystem& ChessSystem::instance() {
 ChessSystem::ChessSystem()
     : m_board(std::make_shared<CheckerBoard>()),
       m_fundation(std::make_shared<CheckerBoardFoundation>()),
-      m_Camera(std::make_shared<CheckerCamera>(kCameraHeight, kCameraAngles)) {}
+      m_Camera(std::make_shared<CheckerCamera>(kCameraHeight, kCameraAngles)),
+      m_fogMgr(std::make_shared<ChessFog>()) {
+    // The fog's picture goes on whichever board is current.
+    ChessFogTextureHolder::BoardMaterial() = [] {
+        return TheSystem() ? TheSystem()->Board().sharedCheckerMaterial() : nullptr;
+    };
+}
 
 void ChessSystem::Init(const CheckerBoardCreateInfo& info) {
     if (m_inited) {
@@ -50,6 +56,8 @@ void ChessSystem::Init(const CheckerBoardCreateInfo& info) {
     m_fundation->Init(info);
     m_Camera = std::make_shared<CheckerCamera>(kCameraHeight, kCameraAngles);
     m_Camera->Init(m_fundation->Root());
+    m_fogMgr = std::make_shared<ChessFog>();
+    m_fogMgr->Init(info.X, info.Y);
     m_inited = true;
 }
 
@@ -59,6 +67,7 @@ void ChessSystem::Tick(float deltaTime) {
     }
     m_fundation->Tick(deltaTime);
     m_Camera->Tick(deltaTime);
+    m_fogMgr->Tick(deltaTime);
 }
 
 void ChessSystem::Release() {
@@ -69,6 +78,7 @@ void ChessSystem::Release() {
     m_board->ClearBoard();
     m_fundation->ClearFoundation();
     m_Camera->Release();
+    m_fogMgr->Release();
 }
 
 }  // namespace Torvik::Experimental::Chess

@@ -2,11 +2,13 @@
 
 #include "base/type_registry.h"
 #include "scenes/chess/chess_board_types.h"
+#include "scenes/chess/chess_fog.h"
 
 namespace Torvik::Experimental::Chess {
 
 void RegisterChessTypes(Base::TypeRegistry& types) {
     RegisterBoardTypes(types);
+    RegisterFogTypes(types);
 }
 
 }  // namespace Torvik::Experimental::Chess

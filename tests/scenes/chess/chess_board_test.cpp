@@ -323,7 +323,7 @@ TEST_F(ChessTable, ASecondInitReplacesTheBoardAndReleaseKeepsOnlyTheBoardsRoot) 
     EXPECT_FALSE(system.IsInited());
 }
 
-TEST_F(ChessTable, TheBoardShowsItsTilesBlockedTilesAndTheWindowsEdge) {
+TEST_F(ChessTable, TheBoardShowsItsTilesBlockedTilesTheFogAndTheWindowsEdge) {
     Testing::TestScreen screen(320, 200);
     ChessSystem& system = ChessSystem::instance();
     system.Init(Board(10, 6));
@@ -332,9 +332,19 @@ TEST_F(ChessTable, TheBoardShowsItsTilesBlockedTilesAndTheWindowsEdge) {
     tiles[2 + 3 * 10] = 1;
     map.Init(10, 6, tiles);
     system.Board().SetStaticMapTexture(map.GetChessMapTexture());
+    // Every tile is seen but for column 8: the fog's picture of a second immediate render has no blend left in it.
+    FogMapData seen;
+    std::vector<bool> reveal(60, true);
+    for (int v = 0; v < 6; ++v) {
+        reveal[static_cast<std::size_t>(8 + v * 10)] = false;
+    }
+    seen.Init(10, 6, reveal);
+    system.FogManager().RevealRawSet(&seen);
+    system.FogManager().ApplyCoreRenderImmediately();
     for (int i = 0; i < 120; ++i) {
         system.Tick(kFrame);
     }
+    system.FogManager().ApplyCoreRenderImmediately();
     const Engine::Image frame = screen.Frame();
     Testing::KeepPicture(frame, "chess_board");
 
@@ -342,12 +352,13 @@ TEST_F(ChessTable, TheBoardShowsItsTilesBlockedTilesAndTheWindowsEdge) {
         const Vector3 view = system.Camera().Cam()->WorldToViewport(world);
         return frame.At(static_cast<int>(view.x * 320), static_cast<int>(view.y * 200));
     };
-    // Tile (4, 3) is light, (3, 3) dark and (2, 3) blocked to its very edge; half a tile past the window's edge at
-    // x = 9 the dark tile (9, 3) is half faded into the fog colour.
+    // Tile (4, 3) is light, (3, 3) dark and (2, 3) blocked to its very edge; the unseen tile (8, 3) is fog, and half a
+    // tile past the window's edge at x = 9 the dark tile (9, 3) is half faded into the fog colour.
     EXPECT_THAT(pixelOf({4.5f, 0, 3.5f}), Testing::IsColor({0.86f, 0.80f, 0.66f, 1}, 0.03f));
     EXPECT_THAT(pixelOf({3.5f, 0, 3.5f}), Testing::IsColor({0.55f, 0.43f, 0.30f, 1}, 0.03f));
     EXPECT_THAT(pixelOf({2.5f, 0, 3.5f}), Testing::IsColor({0.20f, 0.17f, 0.16f, 1}, 0.03f));
     EXPECT_THAT(pixelOf({2.9f, 0, 3.9f}), Testing::IsColor({0.20f, 0.17f, 0.16f, 1}, 0.03f));
+    EXPECT_THAT(pixelOf({8.5f, 0, 3.5f}), Testing::IsColor({0.09f, 0.10f, 0.13f, 1}, 0.03f));
     EXPECT_THAT(pixelOf({9.5f, 0, 3.5f}), Testing::IsColor({0.32f, 0.265f, 0.215f, 1}, 0.03f));
     EXPECT_THAT(frame.At(2, 198), Testing::IsColor({51 / 255.0f, 60 / 255.0f, 75 / 255.0f, 1}));
     system.Release();

@@ -306,8 +306,14 @@ TEST_F(ChessTable, ASecondInitReplacesTheBoardAndReleaseKeepsOnlyTheBoardsRoot) 
     const Vector3 camera = system.Camera().Cam()->Owner()->GetTransform()->Position();
     EXPECT_LT(glm::distance(camera, Vector3(4, 0, 2) + CheckerCamera::CameraPosOffset), 1e-3f);
 
+    system.FogManager().AddDynamicReveal(3, 3);
+    ChessFogCore* const firstFog = system.FogManager().core();
+    ASSERT_NE(firstFog, nullptr);
     system.Init(Board(10, 6));
     Engine::StepFrame(kFrame);
+    EXPECT_TRUE(system.FogManager().revealers().empty()) << "the first fog's revealers are gone";
+    EXPECT_NE(system.FogManager().core(), nullptr);
+    EXPECT_EQ(Roots("ChessFog"), 1);
     EXPECT_EQ(Roots("CheckerBoardFoundation"), 1) << "the first table is gone";
     EXPECT_EQ(Roots("ChessCamera"), 1);
     EXPECT_FALSE(material) << "the first board's material copy is gone";
@@ -320,6 +326,8 @@ TEST_F(ChessTable, ASecondInitReplacesTheBoardAndReleaseKeepsOnlyTheBoardsRoot) 
     EXPECT_EQ(Roots("FoundationMoveTarget"), 0);
     EXPECT_EQ(Roots("ChessCamera"), 0);
     EXPECT_EQ(Roots("ChessBoard") + Roots("ChessBoardBorder"), 0);
+    EXPECT_EQ(Roots("ChessFog"), 0);
+    EXPECT_EQ(system.FogManager().core(), nullptr) << "the fog's worker is stopped and joined";
     EXPECT_FALSE(system.IsInited());
 }
 

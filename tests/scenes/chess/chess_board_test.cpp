@@ -225,6 +225,7 @@ TEST_F(ChessTable, TheMouseDragsLikeAFingerWhileItsButtonIsHeld) {
     Engine::StepFrame(kFrame);
     EXPECT_FALSE(table.TickMouseInput(kFrame));
     table.ClearFoundation();
+    Engine::Input::SetMouseActsAsTouch(true);
 }
 
 TEST_F(ChessTable, ASmallBoardsWindowNeverMovesByTouch) {

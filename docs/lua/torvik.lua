@@ -13745,6 +13745,9 @@ function Torvik.Experimental.Chess.BaseFogRevealer:SetValid(valid) end
 ---@field Y integer
 Torvik.Experimental.Chess.CheckerBoard = {}
 
+---Destroys the board and the frame; the root stays.
+function Torvik.Experimental.Chess.CheckerBoard:ClearBoard() end
+
 ---Sets the board material's map of blocked tiles, "_BlockMask".
 ---@param tex Engine.Texture?
 function Torvik.Experimental.Chess.CheckerBoard:SetStaticMapTexture(tex) end
@@ -13786,6 +13789,21 @@ function Torvik.Experimental.Chess.CheckerBoardFoundation:GetWorldSightRect() en
 ---Ends the effect of a drag: the goal follows BindTarget again.
 function Torvik.Experimental.Chess.CheckerBoardFoundation:ResetToTarget() end
 
+---One frame of the table: follow, drag, keep on the board, glide; the chess system calls it.
+---@param deltaTime number
+---@return boolean
+function Torvik.Experimental.Chess.CheckerBoardFoundation:Tick(deltaTime) end
+
+---A drag with the left mouse button moves the goal; true while it drags.
+---@param deltaTime number
+---@return boolean
+function Torvik.Experimental.Chess.CheckerBoardFoundation:TickMouseInput(deltaTime) end
+
+---A one-finger drag moves the goal; true when it did.
+---@param deltaTime number
+---@return boolean
+function Torvik.Experimental.Chess.CheckerBoardFoundation:TickTouchInput(deltaTime) end
+
 ---The board's camera "ChessCamera": it looks down at a fixed angle and follows the table.
 ---@class Torvik.Experimental.Chess.CheckerCamera
 ---@field Cam Engine.Camera? Read-only.
@@ -13815,6 +13833,11 @@ function Torvik.Experimental.Chess.CheckerCamera:SetHeight(height) end
 
 ---Does nothing.
 function Torvik.Experimental.Chess.CheckerCamera:Shake() end
+
+---Places the camera by its target.
+---@param deltaTime number
+---@return boolean
+function Torvik.Experimental.Chess.CheckerCamera:Tick(deltaTime) end
 
 ---Does nothing.
 function Torvik.Experimental.Chess.CheckerCamera:Zoom() end

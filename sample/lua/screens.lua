@@ -42,5 +42,6 @@ return {
         "tower",
         "stage",
         "explore",
+        "chess",
     },
 }

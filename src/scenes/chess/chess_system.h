@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+
+#include "scenes/chess/checker_board.h"
+#include "scenes/chess/checker_camera.h"
+#include "scenes/chess/chess_fog.h"
+
+namespace Torvik::Experimental::Chess {
+
+/// The root of the chess board scene: it builds, ticks and releases the board, the movable table with its view
+/// window, the camera that follows the table, and the fog of war over the board. Scripts create it with `Init`, tick it
+/// once a frame and end it with `Release`; the one instance lives for the whole run, and a second `Init` releases the
+/// first board before it builds the new one. Main thread only.
+class ChessSystem final : public Base::Object {
+public:
+    /// The one system, made on first use.
+    static ChessSystem& instance();
+
+    /// Releases what a previous `Init` built, then builds the board, the table, the camera and the fog for `info`.
+    void Init(const CheckerBoardCreateInfo& info);
+    /// The table, the camera, then the fog, each with the same delta in seconds. Nothing before `Init` or after
+    /// `Release`.
+    void Tick(float deltaTime);
+    /// Destroys the scene objects of the board, the table and the camera, and stops the fog (joining its worker); the
+    /// board's root stays for the next board.
+    void Release();
+
+    [[nodiscard]] bool IsInited() const noexcept { return m_inited; }
+    [[nodiscard]] CheckerBoard& Board() const noexcept { return *m_board; }
+    [[nodiscard]] CheckerBoardFoundation& Foundation() const noexcept { return *m_fundation; }
+    [[nodiscard]] CheckerCamera& Camera() const noexcept { return *m_Camera; }
+    [[nodiscard]] ChessFog& FogManager() const noexcept { return *m_fogMgr; }
+    [[nodiscard]] const std::shared_ptr<ChessFog>& SharedFogManager() const noexcept { return m_fogMgr; }
+    [[nodiscard]] const std::shared_ptr<CheckerBoard>& SharedBoard() const noexcept { return m_board; }
+    [[nodiscard]] const std::shared_ptr<CheckerBoardFoundation>& SharedFoundation() const noexcept {
+        return m_fundation;
+    }
+    [[nodiscard]] const std::shared_ptr<CheckerCamera>& SharedCamera() const noexcept { return m_Camera; }
+
+    /// Use `instance`.
+    ChessSystem();
+
+private:
+    std::shared_ptr<CheckerBoard> m_board;
+    std::shared_ptr<CheckerBoardFoundation> m_fundation;
+    std::shared_ptr<CheckerCamera> m_Camera;
+    std::shared_ptr<ChessFog> m_fogMgr;
+    bool m_inited = false;
+};
+
+}  // namespace Torvik::Experimental::Chess

@@ -5916,6 +5916,320 @@ function ExpansionPackMainThreadTask.IsMainThread() end
 ---@overload fun(arg1: Engine.Task)
 function ExpansionPackMainThreadTask.RunAsync(arg1) end
 
+---@class Explore
+Explore = {}
+
+---How many blockers cover each tile of the map being explored; one grid for the whole game.
+---@class Explore.DynamicBlockDataMap
+---@field m_Width integer Read-only.
+---@field m_Height integer Read-only.
+---@field m_isShowDebug boolean Read-only.
+Explore.DynamicBlockDataMap = {}
+
+---One more blocker on the tile (at most 255), false outside the map; a list adds each of its tiles and is true even when some lie outside, false for nil.
+---@param u integer
+---@param v integer
+---@return boolean
+---@overload fun(tile: Explore.TilePos|table): boolean
+---@overload fun(tiles?: (Explore.TilePos|table)[]): boolean
+function Explore.DynamicBlockDataMap.Add(u, v) end
+
+---A marker on every blocked tile, under the object "Debug DynamicBlockDataMap".
+---@param show boolean
+function Explore.DynamicBlockDataMap.DebugShow(show) end
+
+---A grid of width × height tiles, none blocked.
+---@param width integer
+---@param height integer
+function Explore.DynamicBlockDataMap.Init(width, height) end
+
+---No grid; the debug markers stay.
+function Explore.DynamicBlockDataMap.Release() end
+
+---One blocker fewer on the tile (not below 0), false outside the map; a list as for Add.
+---@param u integer
+---@param v integer
+---@return boolean
+---@overload fun(tile: Explore.TilePos|table): boolean
+---@overload fun(tiles?: (Explore.TilePos|table)[]): boolean
+function Explore.DynamicBlockDataMap.Remove(u, v) end
+
+---Whether (u, v) lies in the map, and how many blockers cover it.
+---@param u integer
+---@param v integer
+---@return boolean
+---@return integer
+function Explore.DynamicBlockDataMap.TryGetTile(u, v) end
+
+---@param u integer
+---@param v integer
+---@return boolean
+function Explore.DynamicBlockDataMap.isBlocked(u, v) end
+
+---Which tiles of an exploration map have been revealed, row by row.
+---@class Explore.FogDataMap : Torvik.Experimental.Chess.FogMapData
+Explore.FogDataMap = {}
+
+---A map of the size in that row of the table "e_map_editor_export" ("x", "y"), or nil.
+---@param mapTpId integer
+---@return Explore.FogDataMap
+function Explore.FogDataMap.CreateFromTemplateID(mapTpId) end
+
+---@return Explore.FogDataMap
+function Explore.FogDataMap.New() end
+
+---The map being explored. Maps are not loaded through here: load the asset through the resource manager.
+---@class Explore.RegionalMap
+---@field RawExploreMapData Explore.RegionalMapClientScriptableObject? The current map asset.
+Explore.RegionalMap = {}
+
+---@return boolean
+function Explore.RegionalMap.CloseMap() end
+
+---Forgets the current map and loads nothing; true.
+---@param mapID integer
+---@return boolean
+function Explore.RegionalMap.LoadMap(mapID) end
+
+---An exploration map asset (".asset"): its size, width × height tiles row by row, and its triggers.
+---@class Explore.RegionalMapClientScriptableObject : Engine.Object
+---@field mapId integer
+---@field width integer
+---@field height integer
+---@field tiles Explore.RegionalTileClientScriptableObject[]
+---@field triggers Explore.RegionalTriggerClientScriptableObject[]
+Explore.RegionalMapClientScriptableObject = {}
+
+---@return Explore.RegionalMapClientScriptableObject
+function Explore.RegionalMapClientScriptableObject.New() end
+
+---A tile of a map asset.
+---@class Explore.RegionalTileClientScriptableObject
+---@field walkable boolean
+---@field style integer
+---@field darkzone boolean
+Explore.RegionalTileClientScriptableObject = {}
+
+---A trigger of a map asset: an entity of a template on tile (x, y).
+---@class Explore.RegionalTriggerClientScriptableObject
+---@field entityId integer
+---@field tempId integer
+---@field x integer
+---@field y integer
+Explore.RegionalTriggerClientScriptableObject = {}
+
+---The terrain of an exploration map: a TileData for each tile.
+---@class Explore.TerrainData
+---@field Width integer Read-only.
+---@field Height integer Read-only.
+Explore.TerrainData = {}
+
+---The terrain of a map asset; each unwalkable tile gets a blocker in DynamicBlockDataMap, which must be made first. Nil for an asset with fewer tiles than its size.
+---@param obj Explore.RegionalMapClientScriptableObject?
+---@return Explore.TerrainData
+function Explore.TerrainData.CreateFromExploreMapScriptableObject(obj) end
+
+---@return Explore.TerrainData
+function Explore.TerrainData.New() end
+
+---m00, m01, m10, m11 of a turn by 0 to 3 quarters; any other byte turns by three.
+---@param Rotate integer
+---@return number
+---@return number
+---@return number
+---@return number
+function Explore.TerrainData.RotateByteToMatrix2X2(Rotate) end
+
+---Nil: no tile names a base asset.
+---@param u integer
+---@param v integer
+---@return string?
+function Explore.TerrainData:GetBaseAssetName(u, v) end
+
+---@param u integer
+---@param v integer
+---@return Explore.e_TileDataBlendType
+function Explore.TerrainData:GetBlendTileType(u, v) end
+
+---Takes the tiles (index u + v × width) only when there are width × height of them.
+---@param width integer
+---@param height integer
+---@param Tiles (Explore.TileData|table)[]
+function Explore.TerrainData:Init(width, height, Tiles) end
+
+---@param u integer
+---@param v integer
+---@param value Explore.TileData|table
+function Explore.TerrainData:SetTile(u, v, value) end
+
+---The dark zone as [u][v], counted from 1 in Lua.
+---@return boolean[][]
+function Explore.TerrainData:ToHoleTileArray2D() end
+
+---Whether (u, v) lies in the map, and its tile (all false and 0 outside).
+---@param u integer
+---@param v integer
+---@return boolean
+---@return Explore.TileData
+function Explore.TerrainData:TryGetTile(u, v) end
+
+---Whether the tile lies in the map and in its dark zone.
+---@param u integer
+---@param v integer
+---@return boolean
+function Explore.TerrainData:isExplorableTile(u, v) end
+
+---One tile of a map's terrain: walkable, in the dark zone (yet to be explored), and its style.
+---@class Explore.TileData
+---@field isWalkable boolean
+---@field isDarkzone boolean
+---@field style integer
+Explore.TileData = {}
+
+---@return Explore.TileData
+function Explore.TileData.New() end
+
+---A tile of an exploration map: x along world x, y along world z.
+---@class Explore.TilePos
+---@field x integer
+---@field y integer
+---@field zero Explore.TilePos Read-only.
+---@operator add(Explore.TilePos|table): Explore.TilePos
+---@operator sub(Explore.TilePos|table): Explore.TilePos
+Explore.TilePos = {}
+
+---@param x? integer Default 0.
+---@param y? integer Default 0.
+---@return Explore.TilePos
+function Explore.TilePos.New(x, y) end
+
+---Whether the other value is a TilePos on the same tile.
+---@param arg1 any
+---@return boolean
+function Explore.TilePos:Equals(arg1) end
+
+---x × 49157 + y × 98317, wrapping in 32 bits.
+---@return integer
+function Explore.TilePos:GetHashCode() end
+
+---@param x integer
+---@param y integer
+---@return boolean
+function Explore.TilePos:isEqual(x, y) end
+
+---The trigger on each tile of the map being explored, 0 for none; one grid for the whole game.
+---@class Explore.TriggerIDMap
+---@field m_Width integer Read-only.
+---@field m_Height integer Read-only.
+---@field m_isShowDebug boolean Read-only.
+Explore.TriggerIDMap = {}
+
+---Puts the trigger on the tile, over one that is there (logged as an overlap), false outside the map; a list puts it on each of its tiles and is true even when some lie outside, false for nil.
+---@param u integer
+---@param v integer
+---@param TriggerID integer
+---@return boolean
+---@overload fun(tile: Explore.TilePos|table, TriggerID: integer): boolean
+---@overload fun(tiles: (Explore.TilePos|table)[]?, TriggerID: integer): boolean
+function Explore.TriggerIDMap.Add(u, v, TriggerID) end
+
+---A marker on every tile with a trigger, under the object "Debug TriggerIDMap".
+---@param show boolean
+function Explore.TriggerIDMap.DebugShow(show) end
+
+---@param u integer
+---@param v integer
+---@return boolean
+function Explore.TriggerIDMap.HasTrigger(u, v) end
+
+---A grid of width × height tiles without triggers.
+---@param width integer
+---@param height integer
+function Explore.TriggerIDMap.Init(width, height) end
+
+---No grid; the debug markers stay.
+function Explore.TriggerIDMap.Release() end
+
+---Clears the tile, false outside the map; a list clears each of its tiles.
+---@param u integer
+---@param v integer
+---@return boolean
+---@overload fun(tile: Explore.TilePos|table): boolean
+---@overload fun(tiles?: (Explore.TilePos|table)[]): boolean
+function Explore.TriggerIDMap.Remove(u, v) end
+
+---Whether (u, v) lies in the map and holds a trigger, and its id (else 0).
+---@param u integer
+---@param v integer
+---@return boolean
+---@return integer
+function Explore.TriggerIDMap.TryGetTile(u, v) end
+
+---The triggers of an exploration map in asset order, and the templates they use.
+---@class Explore.TriggerMapData
+Explore.TriggerMapData = {}
+
+---@param obj Explore.RegionalMapClientScriptableObject?
+---@return Explore.TriggerMapData
+function Explore.TriggerMapData.CreateFromExploreMapScriptableObject(obj) end
+
+---A copy of the list.
+---@return Explore.TriggerTileData[]
+function Explore.TriggerMapData:GetAllTriggerTileData() end
+
+---@param ID integer
+---@return boolean
+---@return Explore.TriggerTileTemplateData
+function Explore.TriggerMapData:GetTriggerTileTemplateDataByID(ID) end
+
+---A trigger placed on the map.
+---@class Explore.TriggerTileData
+---@field entityId integer
+---@field tempId integer
+---@field worldPos Explore.TilePos
+---@field triggerType integer
+Explore.TriggerTileData = {}
+
+---The tiles that the trigger blocks, on the map; nil when its template blocks none.
+---@param data Explore.TriggerTileData|table
+---@param tempdata Explore.TriggerTileTemplateData|table
+---@return Explore.TilePos[]?
+function Explore.TriggerTileData.GetBlockArea(data, tempdata) end
+
+---The tiles on which it reacts, on the map; nil when its template names none.
+---@param data Explore.TriggerTileData|table
+---@param tempdata Explore.TriggerTileTemplateData|table
+---@return Explore.TilePos[]?
+function Explore.TriggerTileData.GetTriggerArea(data, tempdata) end
+
+---@param tempdata Explore.TriggerTileTemplateData|table
+---@return integer
+function Explore.TriggerTileData.GetTriggerType(tempdata) end
+
+---A kind of trigger: name, picture, interaction, and the tiles it blocks and reacts on as offsets.
+---@class Explore.TriggerTileTemplateData
+---@field mapTriggerID integer
+---@field mapTriggerName string
+---@field mapTriggerImage string
+---@field InteractType integer
+---@field BlockArea Explore.TilePos[]
+---@field InteractArea Explore.TilePos[]
+Explore.TriggerTileTemplateData = {}
+
+---An all-default template: there is no source of templates.
+---@param tempId integer
+---@return Explore.TriggerTileTemplateData
+function Explore.TriggerTileTemplateData.CreateFromTemplateID(tempId) end
+
+---How a terrain tile blends with its neighbours.
+---@enum Explore.e_TileDataBlendType
+Explore.e_TileDataBlendType = {
+    NONE_BASE = 0,
+    NONE_UPPER = 1,
+    BLEND = 2,
+    UNKNOWN = 3,
+}
+
 ---Fixed-point numbers, vectors, maths and random numbers that every device computes alike.
 ---@class FixedPoint
 FixedPoint = {}
@@ -13953,6 +14267,49 @@ function Torvik.Experimental.Chess.ChessSystem:Release() end
 ---@param deltaTime number
 function Torvik.Experimental.Chess.ChessSystem:Tick(deltaTime) end
 
+---Small helpers of the chess board's pieces.
+---@class Torvik.Experimental.Chess.ChessUtil
+---@field FloatError0001 number Read-only.
+---@field FloatError001 number Read-only.
+---@field FloatError01 number Read-only.
+---@field FloatError02 number Read-only.
+---@field FloatError1 number Read-only.
+---@field Overtime002 number Read-only.
+---@field Overtime01 number Read-only.
+---@field Overtime02 number Read-only.
+---@field Overtime025 number Read-only.
+---@field Overtime03 number Read-only.
+---@field Overtime04 number Read-only.
+---@field Overtime05 number Read-only.
+---@field Overtime1 number Read-only.
+---@field Overtime2 number Read-only.
+---@field Overtime5 number Read-only.
+---@field Overtime10 number Read-only.
+---@field Overtime30 number Read-only.
+Torvik.Experimental.Chess.ChessUtil = {}
+
+---The clipping planes of a pawn at pos near the edge of the window: (x, side, z, side).
+---@param pos Engine.Vector3|table
+---@param worldRect Engine.Rect|table
+---@return Engine.Vector4
+function Torvik.Experimental.Chess.ChessUtil.GetClipEdgeEffectParam(pos, worldRect) end
+
+---The centre of tile (x, y).
+---@param x integer
+---@param y integer
+---@return Engine.Vector3
+function Torvik.Experimental.Chess.ChessUtil.IntPosToVector3(x, y) end
+
+---@param dir Torvik.Experimental.Chess.e_PawnMove_Dir|string
+---@return Engine.Vector3
+function Torvik.Experimental.Chess.ChessUtil.MoveDirToVector3(dir) end
+
+---Whether x and z of the position lie in the rectangle (x, y = world z, width, height), edges included.
+---@param pos Engine.Vector3|table
+---@param worldRect Engine.Rect|table
+---@return boolean
+function Torvik.Experimental.Chess.ChessUtil.isPosInWorldRect(pos, worldRect) end
+
 ---Tiles of the chess board to reveal for good, row by row.
 ---@class Torvik.Experimental.Chess.FogMapData
 ---@field Width integer Read-only.
@@ -14031,6 +14388,106 @@ Torvik.Experimental.Chess.Notification = {}
 ---@return Torvik.Experimental.Chess.Notification
 function Torvik.Experimental.Chess.Notification.Create(notiType, notiData) end
 
+---A piece on the chess board: its body glides to its tile, turns to its facing, and is cut or hidden at the edge of the table's view window.
+---@class Torvik.Experimental.Chess.Pawn
+---@field PosInt Engine.Vector2 Read-only. The tile: x, and y along world z, whole numbers.
+---@field Pos Engine.Vector3 The world position the body travels to.
+---@field Dir Engine.Vector3 The facing the body turns to.
+---@field BodyPos Engine.Vector3 Read-only.
+---@field BodyDir Engine.Vector3 Read-only.
+---@field Body Engine.SceneObject? Read-only. The scene object "PawnID_" + id.
+---@field BodyTrans Engine.Transform? Read-only.
+---@field m_id integer Read-only.
+---@field m_loadState Torvik.Experimental.Chess.PawnLoadState Read-only.
+---@field m_assetPath string Read-only.
+---@field m_currentEdgeType Torvik.Experimental.Chess.Pawn.e_EdgeEffectType Read-only.
+---@field m_PawnMoveState Torvik.Experimental.Chess.PawnMoveState Read-only.
+---@field isVisible boolean Read-only. Whether the last tick found the pawn in view; the body follows one tick later.
+Torvik.Experimental.Chess.Pawn = {}
+
+---Puts the body on tile (x, y) at once.
+---@param x integer
+---@param y integer
+function Torvik.Experimental.Chess.Pawn:Jump(x, y) end
+
+---Travels to the centre of tile (x, y).
+---@param x integer
+---@param y integer
+function Torvik.Experimental.Chess.Pawn:Move(x, y) end
+
+---In the Edge look only: the clipping planes and the cut's colour.
+---@param clipPlaneParams Engine.Vector4|table
+---@param color Engine.Color|table
+function Torvik.Experimental.Chess.Pawn:SetClipEdgeParam(clipPlaneParams, color) end
+
+---Faces dir; with Immediate the body turns at once, otherwise it turns over the next ticks.
+---@param dir Torvik.Experimental.Chess.e_PawnMove_Dir|string
+---@param Immediate boolean
+function Torvik.Experimental.Chess.Pawn:SetDir(dir, Immediate) end
+
+---@param type Torvik.Experimental.Chess.Pawn.e_EdgeEffectType|string
+function Torvik.Experimental.Chess.Pawn:SetEdgeEffect(type) end
+
+---How a pawn is drawn: whole, or cut at the edge of the view window.
+---@enum Torvik.Experimental.Chess.Pawn.e_EdgeEffectType
+Torvik.Experimental.Chess.Pawn.e_EdgeEffectType = {
+    Normal = 0,
+    Edge = 1,
+}
+
+---Whether a pawn's model is loading or has arrived.
+---@enum Torvik.Experimental.Chess.PawnLoadState
+Torvik.Experimental.Chess.PawnLoadState = {
+    NONE = 0,
+    LOADING = 1,
+    LOADED = 2,
+}
+
+---Makes, ticks and releases the pawns of the chess board.
+---@class Torvik.Experimental.Chess.PawnManager
+---@field Root Engine.Transform? Read-only.
+---@field playerPawn Torvik.Experimental.Chess.PlayerPawn Read-only. The last player's pawn made.
+---@field PawnID integer Read-only. The last id handed out.
+Torvik.Experimental.Chess.PawnManager = {}
+
+---@return Torvik.Experimental.Chess.PawnManager
+function Torvik.Experimental.Chess.PawnManager.New() end
+
+---A new pawn's id (from 1), or 0 for a manager not in use.
+---@param templateID integer
+---@param type Torvik.Experimental.Chess.e_PawnType|string
+---@return integer
+function Torvik.Experimental.Chess.PawnManager:CreatePawn(templateID, type) end
+
+---Whether there is a pawn of that id, and the pawn.
+---@param ID integer
+---@return boolean
+---@return Torvik.Experimental.Chess.Pawn
+function Torvik.Experimental.Chess.PawnManager:GetPawn(ID) end
+
+---Makes "PawnManager"; a manager in use is released first.
+---@param boardSizeX integer
+---@param boardSizeY integer
+function Torvik.Experimental.Chess.PawnManager:Init(boardSizeX, boardSizeY) end
+
+function Torvik.Experimental.Chess.PawnManager:Release() end
+
+---@param deltaTime number
+---@return boolean
+function Torvik.Experimental.Chess.PawnManager:Tick(deltaTime) end
+
+---Whether a pawn's body is travelling.
+---@enum Torvik.Experimental.Chess.PawnMoveState
+Torvik.Experimental.Chess.PawnMoveState = {
+    NONE = 0,
+    MOVE = 1,
+}
+
+---The player's pawn: it carries a revealer of radius 1 through the fog of war.
+---@class Torvik.Experimental.Chess.PlayerPawn : Torvik.Experimental.Chess.Pawn
+---@field m_fogRevealer Torvik.Experimental.Chess.BaseFogRevealer Read-only.
+Torvik.Experimental.Chess.PlayerPawn = {}
+
 ---A plain object that a pool hands out and takes back.
 ---@class Torvik.Experimental.Chess.PooledClassObject
 ---@field usingSeq integer Read-only. The request number while in use, 0 while pooled.
@@ -14055,6 +14512,22 @@ Torvik.Experimental.Chess.e_NotifyMessage_Type = {
     ChessMapAfterClose = 3,
     ChessPlayerMove = 4,
     ChessPlayerJump = 5,
+}
+
+---A facing on the board: Up is +z, Right is +x.
+---@enum Torvik.Experimental.Chess.e_PawnMove_Dir
+Torvik.Experimental.Chess.e_PawnMove_Dir = {
+    Up = 0,
+    Down = 1,
+    Left = 2,
+    Right = 3,
+}
+
+---The kind of a pawn: the player's own, which reveals the fog of war, or any other.
+---@enum Torvik.Experimental.Chess.e_PawnType
+Torvik.Experimental.Chess.e_PawnType = {
+    PLAYER = 0,
+    NPC = 1,
 }
 
 ---The expansion files of store builds.

@@ -22,6 +22,7 @@
 #include "shell/launcher/launcher.h"
 #include "shell/loading_screen/game_updater.h"
 #include "shell/shell_types.h"
+#include "ui/ui_types.h"
 
 namespace App {
 namespace {
@@ -46,6 +47,7 @@ constexpr std::pair<const char*, void (*)(Base::TypeRegistry&)> kModuleTypes[] =
     {"battle", &Gameplay::Battle::RegisterBattleTypes},
     {"media", &Framework::RegisterMediaTypes},
     {"rendering", &Torvik::Graphics::RegisterRenderingTypes},
+    {"ui", &UI::RegisterUiTypes},
     {"scenes", &Gameplay::RegisterScenesTypes},
     {"shell", &RegisterShellTypes},
 };

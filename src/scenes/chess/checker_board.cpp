@@ -206,8 +206,8 @@ bool CheckerBoardFoundation::TickTouchInput(float deltaTime) {
         touch.phase == Engine::TouchPhase::Cancelled) {
         VaildTouchFingerID = kNoFinger;
     }
-    if (touch.finger == VaildTouchFingerID && m_Target &&
-        (touch.phase == Engine::TouchPhase::Moved || touch.phase == Engine::TouchPhase::Stationary)) {
+    // A finger held still is no drag: resting it on the board leaves the goal with the bind target.
+    if (touch.finger == VaildTouchFingerID && m_Target && touch.phase == Engine::TouchPhase::Moved) {
         Drag(touch.position, deltaTime);
         return true;
     }

@@ -4,6 +4,7 @@
 #include "base/type_registry.h"
 #include "scenes/chess/chess_notify.h"
 #include "scenes/chess/chess_system.h"
+#include "scenes/chess/keyboard_driver.h"
 
 namespace Torvik::Experimental::Chess {
 namespace {
@@ -140,22 +141,30 @@ void RegisterBoard(Base::TypeRegistry& types) {
         .ReadOnly("Height", &ChessMapData::Height);
 
     types.Class<ChessSystem>("Torvik.Experimental.Chess.ChessSystem")
-        .Doc("The root of the chess board scene: builds, ticks and releases the board, the table, the camera and the "
-             "fog of war.")
+        .Doc("The root of the chess board scene: builds, ticks and releases the board, the table, the camera, the fog "
+             "of war and the pawns.")
         .StaticProperty("instance", [] { return Base::Share(&ChessSystem::instance()); })
         .Method("Init", &ChessSystem::Init)
         .Names({"info"})
         .DocMember("Releases the board built before, then builds one for info.")
         .Method("Tick", &ChessSystem::Tick)
         .Names({"deltaTime"})
-        .DocMember("Moves the table and the camera; nothing before Init or after Release.")
+        .DocMember("Moves the table, the camera, the fog and the pawns; nothing before Init or after Release.")
         .Method("Release", &ChessSystem::Release)
-        .DocMember("Destroys the board, the table and the camera; the board's root object stays.")
+        .DocMember("Destroys the board, the table, the camera, the fog and the pawns; the board's root object stays.")
         .ReadOnly("IsInited", &ChessSystem::IsInited)
         .ReadOnly("Board", &ChessSystem::SharedBoard)
         .ReadOnly("Foundation", &ChessSystem::SharedFoundation)
         .ReadOnly("Camera", &ChessSystem::SharedCamera)
-        .ReadOnly("FogManager", &ChessSystem::SharedFogManager);
+        .ReadOnly("FogManager", &ChessSystem::SharedFogManager)
+        .ReadOnly("PawnManger", &ChessSystem::SharedPawnManger)
+        .DocMember("The pawns of the board.");
+
+    types.Class<CheckerTest, Engine::Component>("Torvik.Experimental.Chess.CheckerTest")
+        .Doc("Plays the chess board from the keyboard: a 20 x 10 board, Q for the player's pawn, W, S, A and D to move "
+             "it a tile; it ticks the chess system, and releases it when destroyed.")
+        .ReadOnly("chessPlayer", &CheckerTest::chessPlayer)
+        .DocMember("The player's pawn once Q has made it, else nil.");
 }
 
 void RegisterNotifications(Base::TypeRegistry& types) {

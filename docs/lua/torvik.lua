@@ -14160,6 +14160,11 @@ function Torvik.Experimental.Chess.CheckerCamera:Zoom() end
 ---@return boolean
 function Torvik.Experimental.Chess.CheckerCamera:isPosInCameraView(pos) end
 
+---Plays the chess board from the keyboard: a 20 x 10 board, Q for the player's pawn, W, S, A and D to move it a tile; it ticks the chess system, and releases it when destroyed.
+---@class Torvik.Experimental.Chess.CheckerTest : Engine.Component
+---@field chessPlayer Torvik.Experimental.Chess.Pawn Read-only. The player's pawn once Q has made it, else nil.
+Torvik.Experimental.Chess.CheckerTest = {}
+
 ---The chess board's fog of war: revealers make tiles visible, and tiles once seen stay explored. It is worked out on a thread of its own and shown through a texture on the board.
 ---@class Torvik.Experimental.Chess.ChessFog
 ---@field Root Engine.SceneObject? Read-only. The scene object "ChessFog", which holds the texture holder.
@@ -14246,7 +14251,7 @@ function Torvik.Experimental.Chess.ChessMapData:SetTile(u, v, value) end
 ---@return boolean
 function Torvik.Experimental.Chess.ChessMapData:TryGetTile(u, v) end
 
----The root of the chess board scene: builds, ticks and releases the board, the table, the camera and the fog of war.
+---The root of the chess board scene: builds, ticks and releases the board, the table, the camera, the fog of war and the pawns.
 ---@class Torvik.Experimental.Chess.ChessSystem
 ---@field instance Torvik.Experimental.Chess.ChessSystem Read-only.
 ---@field IsInited boolean Read-only.
@@ -14254,16 +14259,17 @@ function Torvik.Experimental.Chess.ChessMapData:TryGetTile(u, v) end
 ---@field Foundation Torvik.Experimental.Chess.CheckerBoardFoundation Read-only.
 ---@field Camera Torvik.Experimental.Chess.CheckerCamera Read-only.
 ---@field FogManager Torvik.Experimental.Chess.ChessFog Read-only.
+---@field PawnManger Torvik.Experimental.Chess.PawnManager Read-only. The pawns of the board.
 Torvik.Experimental.Chess.ChessSystem = {}
 
 ---Releases the board built before, then builds one for info.
 ---@param info Torvik.Experimental.Chess.CheckerBoardCreateInfo|table
 function Torvik.Experimental.Chess.ChessSystem:Init(info) end
 
----Destroys the board, the table and the camera; the board's root object stays.
+---Destroys the board, the table, the camera, the fog and the pawns; the board's root object stays.
 function Torvik.Experimental.Chess.ChessSystem:Release() end
 
----Moves the table and the camera; nothing before Init or after Release.
+---Moves the table, the camera, the fog and the pawns; nothing before Init or after Release.
 ---@param deltaTime number
 function Torvik.Experimental.Chess.ChessSystem:Tick(deltaTime) end
 

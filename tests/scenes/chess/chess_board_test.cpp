@@ -574,6 +574,9 @@ TEST_F(ChessTable, ScriptsBuildTheBoardAndListenForTheirMessages) {
         assert(inside and tile)
         system.Board:SetStaticMapTexture(map:GetChessMapTexture())
 
+        local found, pawn = system.PawnManger:GetPawn(system.PawnManger:CreatePawn(0, Chess.e_PawnType.PLAYER))
+        assert(found and pawn.m_fogRevealer and pawn.m_fogRevealer:GetRadius() == 1)
+
         local heard = {}
         local function listener(noti) heard[#heard + 1] = noti.notiData end
         Chess.NotiCenter.AddListener(Chess.e_NotifyMessage_Type.ChessPlayerJump, listener)

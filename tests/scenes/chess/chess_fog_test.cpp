@@ -15,6 +15,7 @@
 #include "engine/scene/scene_object.h"
 #include "scenes/chess/chess_fog.h"
 #include "scenes/chess/chess_system.h"
+#include "rendering/rendering_types.h"
 #include "scenes/scenes_types.h"
 #include "support/log_capture.h"
 #include "support/lua_fixture.h"
@@ -169,6 +170,8 @@ TEST_F(Fog, RevealersComeFromShortIndicesAndMaps) {
 }
 
 TEST_F(Fog, TheWorkerBlendsTheFogInAndTheHolderPutsItOnTheBoard) {
+    Testing::DeclareOnce(&Engine::RegisterEngineTypes);
+    Testing::DeclareOnce(&Torvik::Graphics::RegisterRenderingTypes);
     // The board alone: the system's own fog would take this fog's revealers from the lists that all fogs share.
     CheckerBoard& board = ChessSystem::instance().Board();
     board.Init();

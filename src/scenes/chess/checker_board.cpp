@@ -1,5 +1,7 @@
 #include "scenes/chess/checker_board.h"
 
+#include <cmath>
+
 #include "base/log.h"
 #include "engine/assets/built_in.h"
 #include "engine/graphics/debug_draw.h"
@@ -157,6 +159,11 @@ void CheckerBoardFoundation::Init(const CheckerBoardCreateInfo& info) {
 
 bool CheckerBoardFoundation::Tick(float deltaTime) {
     if (!m_Root || !m_Target) {
+        return true;
+    }
+    if (!std::isfinite(deltaTime)) {
+        Base::LogError("CheckerBoardFoundation.Tick: the frame time {} is not a finite number; the table stays put",
+                       deltaTime);
         return true;
     }
     if (!hasVaildMoveInput && BindTarget) {

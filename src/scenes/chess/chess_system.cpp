@@ -1,5 +1,8 @@
 #include "scenes/chess/chess_system.h"
 
+#include <cmath>
+
+#include "base/log.h"
 #include "engine/loop/application.h"
 
 namespace Torvik::Experimental::Chess {
@@ -66,6 +69,12 @@ void ChessSystem::Init(const CheckerBoardCreateInfo& info) {
 
 void ChessSystem::Tick(float deltaTime) {
     if (!m_inited) {
+        return;
+    }
+    if (!std::isfinite(deltaTime)) {
+        // Smoothing would carry it into the table's and the camera's places for good.
+        Base::LogError("ChessSystem.Tick: the frame time {} is not a finite number; the board skips this tick",
+                       deltaTime);
         return;
     }
     m_fundation->Tick(deltaTime);

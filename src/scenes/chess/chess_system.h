@@ -24,7 +24,7 @@ public:
     /// manager for `info`.
     void Init(const CheckerBoardCreateInfo& info);
     /// The table, the camera, the fog, then the pawns, each with the same delta in seconds. Nothing before `Init` or
-    /// after `Release`.
+    /// after `Release`; a frame time that is not finite is skipped with an error.
     void Tick(float deltaTime);
     /// Destroys the scene objects of the board, the table and the camera, stops the fog (joining its worker and
     /// forgetting its revealers) and releases the pawns; the board's root stays for the next board.

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -314,6 +315,15 @@ TEST_F(ChessTable, ASecondInitReplacesTheBoardAndReleaseKeepsOnlyTheBoardsRoot) 
     EXPECT_NEAR(material->GetFloat("_CheckerPosY"), 8.0f, 1e-3f);
     const Vector3 camera = system.Camera().Cam()->Owner()->GetTransform()->Position();
     EXPECT_LT(glm::distance(camera, Vector3(4, 0, 2) + CheckerCamera::CameraPosOffset), 1e-3f);
+    {
+        Testing::LogCapture log;
+        system.Tick(std::numeric_limits<float>::quiet_NaN());
+        system.Tick(std::numeric_limits<float>::infinity());
+        EXPECT_EQ(log.Count("is not a finite number"), 2);
+        system.Tick(kFrame);
+        EXPECT_LT(glm::distance(system.Foundation().Root()->Position(), Vector3(4, 0, 2)), 1e-3f)
+            << "a frame time that is no number never reaches the table";
+    }
 
     system.FogManager().AddDynamicReveal(3, 3);
     ChessFogCore* const firstFog = system.FogManager().core();
@@ -574,6 +584,8 @@ TEST_F(ChessTable, ScriptsBuildTheBoardAndListenForTheirMessages) {
         assert(inside and tile)
         system.Board:SetStaticMapTexture(map:GetChessMapTexture())
 
+        local mesh = Chess.CheckerBoardUtil.CreateBorderMesh(2, 3, 0.5)
+        assert(mesh.vertexCount == 8, mesh.vertexCount)
         local found, pawn = system.PawnManger:GetPawn(system.PawnManger:CreatePawn(0, Chess.e_PawnType.PLAYER))
         assert(found and pawn.m_fogRevealer and pawn.m_fogRevealer:GetRadius() == 1)
 

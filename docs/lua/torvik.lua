@@ -14062,9 +14062,23 @@ Torvik.Experimental.Chess.CheckerBoard = {}
 ---Destroys the board and the frame; the root stays.
 function Torvik.Experimental.Chess.CheckerBoard:ClearBoard() end
 
+---Builds the board and its frame under the root.
+---@param info Torvik.Experimental.Chess.CheckerBoardCreateInfo|table
+function Torvik.Experimental.Chess.CheckerBoard:CreateCheckerBoard(info) end
+
+---Creates a root object "CheckerBoardRoot", kept across scene loads.
+function Torvik.Experimental.Chess.CheckerBoard:Init() end
+
+---The same as ClearBoard.
+function Torvik.Experimental.Chess.CheckerBoard:Release() end
+
 ---Sets the board material's map of blocked tiles, "_BlockMask".
 ---@param tex Engine.Texture?
 function Torvik.Experimental.Chess.CheckerBoard:SetStaticMapTexture(tex) end
+
+---Does nothing: the board has no work of its own in a frame.
+---@param deltaTime number
+function Torvik.Experimental.Chess.CheckerBoard:Tick(deltaTime) end
 
 ---The size of a chess board in tiles and the width of its frame.
 ---@class Torvik.Experimental.Chess.CheckerBoardCreateInfo
@@ -14094,11 +14108,21 @@ Torvik.Experimental.Chess.CheckerBoardFoundation = {}
 ---@return Engine.Vector3
 function Torvik.Experimental.Chess.CheckerBoardFoundation:AdjustPosInRect(goalPos) end
 
+---Destroys the table, its root and the goal.
+function Torvik.Experimental.Chess.CheckerBoardFoundation:ClearFoundation() end
+
 ---A debug wire sphere of radius 1 at the goal.
 function Torvik.Experimental.Chess.CheckerBoardFoundation:DrawDebugGizmo() end
 
 ---@return Torvik.Experimental.Chess.SightRect
 function Torvik.Experimental.Chess.CheckerBoardFoundation:GetWorldSightRect() end
+
+---Creates the root, the table and the goal for a board of that size.
+---@param info Torvik.Experimental.Chess.CheckerBoardCreateInfo|table
+function Torvik.Experimental.Chess.CheckerBoardFoundation:Init(info) end
+
+---The same as ClearFoundation.
+function Torvik.Experimental.Chess.CheckerBoardFoundation:Release() end
 
 ---Ends the effect of a drag: the goal follows BindTarget again.
 function Torvik.Experimental.Chess.CheckerBoardFoundation:ResetToTarget() end
@@ -14107,6 +14131,10 @@ function Torvik.Experimental.Chess.CheckerBoardFoundation:ResetToTarget() end
 ---@param deltaTime number
 ---@return boolean
 function Torvik.Experimental.Chess.CheckerBoardFoundation:Tick(deltaTime) end
+
+---The touch drag, when the board is larger than the window.
+---@param deltaTime number
+function Torvik.Experimental.Chess.CheckerBoardFoundation:TickInput(deltaTime) end
 
 ---A drag with the left mouse button moves the goal; true while it drags.
 ---@param deltaTime number
@@ -14117,6 +14145,38 @@ function Torvik.Experimental.Chess.CheckerBoardFoundation:TickMouseInput(deltaTi
 ---@param deltaTime number
 ---@return boolean
 function Torvik.Experimental.Chess.CheckerBoardFoundation:TickTouchInput(deltaTime) end
+
+---The meshes and objects of a chess board and its frame.
+---@class Torvik.Experimental.Chess.CheckerBoardUtil
+Torvik.Experimental.Chess.CheckerBoardUtil = {}
+
+---The ring between the board's edge and a rectangle s further out.
+---@param x integer
+---@param y integer
+---@param s number
+---@return Engine.Mesh?
+function Torvik.Experimental.Chess.CheckerBoardUtil.CreateBorderMesh(x, y, s) end
+
+---A dormant object "ChessBoard" drawing the board's quad with the material.
+---@param x integer
+---@param y integer
+---@param material Engine.Material?
+---@return Engine.SceneObject?
+function Torvik.Experimental.Chess.CheckerBoardUtil.CreateCheckerBoard(x, y, material) end
+
+---A dormant object "ChessBoardBorder" drawing a frame size wide around the board.
+---@param x integer
+---@param y integer
+---@param size number
+---@param material Engine.Material?
+---@return Engine.SceneObject?
+function Torvik.Experimental.Chess.CheckerBoardUtil.CreateCheckerBorder(x, y, size, material) end
+
+---One upward quad over [0, x] x [0, y], its texture coordinates over the whole board.
+---@param x integer
+---@param y integer
+---@return Engine.Mesh?
+function Torvik.Experimental.Chess.CheckerBoardUtil.CreateboardMesh(x, y) end
 
 ---The board's camera "ChessCamera": it looks down at a fixed angle and follows the table.
 ---@class Torvik.Experimental.Chess.CheckerCamera
@@ -14134,6 +14194,15 @@ function Torvik.Experimental.Chess.CheckerCamera:GetWorldPosFromRay(ray) end
 ---@return boolean
 ---@return Engine.Vector3
 function Torvik.Experimental.Chess.CheckerCamera:GetWorldPosToView(worldPos) end
+
+---Creates the camera object at its height and angles, following bindTarget.
+---@param bindTarget Engine.Transform?
+---@return boolean
+function Torvik.Experimental.Chess.CheckerCamera:Init(bindTarget) end
+
+---Destroys the camera object and its target's object.
+---@return boolean
+function Torvik.Experimental.Chess.CheckerCamera:Release() end
 
 ---@param eularAngle Engine.Vector3|table
 function Torvik.Experimental.Chess.CheckerCamera:SetEularAngle(eularAngle) end
@@ -14159,6 +14228,11 @@ function Torvik.Experimental.Chess.CheckerCamera:Zoom() end
 ---@param pos Engine.Vector3|table
 ---@return boolean
 function Torvik.Experimental.Chess.CheckerCamera:isPosInCameraView(pos) end
+
+---Plays the chess board from the keyboard: a 20 x 10 board, Q for the player's pawn, W, S, A and D to move it a tile; it ticks the chess system, and releases it when destroyed.
+---@class Torvik.Experimental.Chess.CheckerTest : Engine.Component
+---@field chessPlayer Torvik.Experimental.Chess.Pawn Read-only. The player's pawn once Q has made it, else nil.
+Torvik.Experimental.Chess.CheckerTest = {}
 
 ---The chess board's fog of war: revealers make tiles visible, and tiles once seen stay explored. It is worked out on a thread of its own and shown through a texture on the board.
 ---@class Torvik.Experimental.Chess.ChessFog
@@ -14246,7 +14320,7 @@ function Torvik.Experimental.Chess.ChessMapData:SetTile(u, v, value) end
 ---@return boolean
 function Torvik.Experimental.Chess.ChessMapData:TryGetTile(u, v) end
 
----The root of the chess board scene: builds, ticks and releases the board, the table, the camera and the fog of war.
+---The root of the chess board scene: builds, ticks and releases the board, the table, the camera, the fog of war and the pawns.
 ---@class Torvik.Experimental.Chess.ChessSystem
 ---@field instance Torvik.Experimental.Chess.ChessSystem Read-only.
 ---@field IsInited boolean Read-only.
@@ -14254,16 +14328,17 @@ function Torvik.Experimental.Chess.ChessMapData:TryGetTile(u, v) end
 ---@field Foundation Torvik.Experimental.Chess.CheckerBoardFoundation Read-only.
 ---@field Camera Torvik.Experimental.Chess.CheckerCamera Read-only.
 ---@field FogManager Torvik.Experimental.Chess.ChessFog Read-only.
+---@field PawnManger Torvik.Experimental.Chess.PawnManager Read-only. The pawns of the board.
 Torvik.Experimental.Chess.ChessSystem = {}
 
 ---Releases the board built before, then builds one for info.
 ---@param info Torvik.Experimental.Chess.CheckerBoardCreateInfo|table
 function Torvik.Experimental.Chess.ChessSystem:Init(info) end
 
----Destroys the board, the table and the camera; the board's root object stays.
+---Destroys the board, the table, the camera, the fog and the pawns; the board's root object stays.
 function Torvik.Experimental.Chess.ChessSystem:Release() end
 
----Moves the table and the camera; nothing before Init or after Release.
+---Moves the table, the camera, the fog and the pawns; nothing before Init or after Release.
 ---@param deltaTime number
 function Torvik.Experimental.Chess.ChessSystem:Tick(deltaTime) end
 

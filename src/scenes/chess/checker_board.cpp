@@ -1,5 +1,7 @@
 #include "scenes/chess/checker_board.h"
 
+#include <cmath>
+
 #include "base/log.h"
 #include "engine/assets/built_in.h"
 #include "engine/graphics/debug_draw.h"
@@ -159,6 +161,11 @@ bool CheckerBoardFoundation::Tick(float deltaTime) {
     if (!m_Root || !m_Target) {
         return true;
     }
+    if (!std::isfinite(deltaTime)) {
+        Base::LogError("CheckerBoardFoundation.Tick: the frame time {} is not a finite number; the table stays put",
+                       deltaTime);
+        return true;
+    }
     if (!hasVaildMoveInput && BindTarget) {
         m_Target->SetPosition(BindTarget->Position());
     }
@@ -206,8 +213,8 @@ bool CheckerBoardFoundation::TickTouchInput(float deltaTime) {
         touch.phase == Engine::TouchPhase::Cancelled) {
         VaildTouchFingerID = kNoFinger;
     }
-    if (touch.finger == VaildTouchFingerID && m_Target &&
-        (touch.phase == Engine::TouchPhase::Moved || touch.phase == Engine::TouchPhase::Stationary)) {
+    // A finger held still is no drag: resting it on the board leaves the goal with the bind target.
+    if (touch.finger == VaildTouchFingerID && m_Target && touch.phase == Engine::TouchPhase::Moved) {
         Drag(touch.position, deltaTime);
         return true;
     }

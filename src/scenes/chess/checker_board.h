@@ -95,7 +95,8 @@ public:
     /// Creates the root, the table and the goal. A table template that does not load is logged and left out.
     void Init(const CheckerBoardCreateInfo& info);
     /// Follows the bind target or the drag, keeps the goal on the board, glides the root there and updates the view
-    /// rectangles and the board material's window. Always true.
+    /// rectangles and the board material's window. A frame time that is not finite is skipped with an error. Always
+    /// true.
     bool Tick(float deltaTime);
     void TickInput(float deltaTime);
     /// A one-finger drag moves the goal; true when it did.

@@ -76,7 +76,7 @@ void CheckerCamera::SetFov(float fov) {
 
 Vector3 CheckerCamera::GetWorldPosFromRay(const Engine::Ray& ray) const {
     const float along = glm::dot(ray.direction, kBoardPlane.normal);
-    const float tolerance = std::max(1e-6f * std::abs(along), std::numeric_limits<float>::min() * 8.0f);
+    const float tolerance = std::max(1e-6f * std::abs(along), std::numeric_limits<float>::denorm_min() * 8.0f);
     if (std::abs(along) < tolerance) {
         return {};
     }

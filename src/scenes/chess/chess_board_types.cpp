@@ -4,6 +4,7 @@
 #include "base/type_registry.h"
 #include "scenes/chess/chess_notify.h"
 #include "scenes/chess/chess_system.h"
+#include "scenes/chess/keyboard_driver.h"
 
 namespace Torvik::Experimental::Chess {
 namespace {
@@ -25,11 +26,36 @@ void RegisterBoard(Base::TypeRegistry& types) {
         .Field("Sight", &SightRect::Sight)
         .Field("SightOut", &SightRect::SightOut);
 
+    types.Namespace("Torvik.Experimental.Chess.CheckerBoardUtil")
+        .Doc("The meshes and objects of a chess board and its frame.")
+        .Static("CreateCheckerBoard", &CheckerBoardUtil::CreateCheckerBoard)
+        .Names({"x", "y", "material"})
+        .DocMember("A dormant object \"ChessBoard\" drawing the board's quad with the material.")
+        .Static("CreateCheckerBorder", &CheckerBoardUtil::CreateCheckerBorder)
+        .Names({"x", "y", "size", "material"})
+        .DocMember("A dormant object \"ChessBoardBorder\" drawing a frame size wide around the board.")
+        .Static("CreateboardMesh", &CheckerBoardUtil::CreateboardMesh)
+        .Names({"x", "y"})
+        .DocMember("One upward quad over [0, x] x [0, y], its texture coordinates over the whole board.")
+        .Static("CreateBorderMesh", &CheckerBoardUtil::CreateBorderMesh)
+        .Names({"x", "y", "s"})
+        .DocMember("The ring between the board's edge and a rectangle s further out.");
+
     types.Class<CheckerBoard>("Torvik.Experimental.Chess.CheckerBoard")
         .Doc("The tiled board and its frame under the object \"CheckerBoardRoot\", drawn with copies of their "
              "built-in materials.")
+        .Method("Init", &CheckerBoard::Init)
+        .DocMember("Creates a root object \"CheckerBoardRoot\", kept across scene loads.")
+        .Method("CreateCheckerBoard", &CheckerBoard::CreateCheckerBoard)
+        .Names({"info"})
+        .DocMember("Builds the board and its frame under the root.")
+        .Method("Tick", &CheckerBoard::Tick)
+        .Names({"deltaTime"})
+        .DocMember("Does nothing: the board has no work of its own in a frame.")
         .Method("ClearBoard", &CheckerBoard::ClearBoard)
         .DocMember("Destroys the board and the frame; the root stays.")
+        .Method("Release", &CheckerBoard::Release)
+        .DocMember("The same as ClearBoard.")
         .Method("SetStaticMapTexture", &CheckerBoard::SetStaticMapTexture)
         .Names({"tex"})
         .DocMember("Sets the board material's map of blocked tiles, \"_BlockMask\".")
@@ -45,9 +71,15 @@ void RegisterBoard(Base::TypeRegistry& types) {
              "until a finger drags the view.")
         .Constant("BoardFoundationRealModelSizeX", Foundation::BoardFoundationRealModelSizeX)
         .Constant("BoardFoundationRealModelSizeY", Foundation::BoardFoundationRealModelSizeY)
+        .Method("Init", &Foundation::Init)
+        .Names({"info"})
+        .DocMember("Creates the root, the table and the goal for a board of that size.")
         .Method("Tick", &Foundation::Tick)
         .Names({"deltaTime"})
         .DocMember("One frame of the table: follow, drag, keep on the board, glide; the chess system calls it.")
+        .Method("TickInput", &Foundation::TickInput)
+        .Names({"deltaTime"})
+        .DocMember("The touch drag, when the board is larger than the window.")
         .Method("TickTouchInput", &Foundation::TickTouchInput)
         .Names({"deltaTime"})
         .DocMember("A one-finger drag moves the goal; true when it did.")
@@ -62,6 +94,10 @@ void RegisterBoard(Base::TypeRegistry& types) {
         .Method("GetWorldSightRect", &Foundation::GetWorldSightRect)
         .Method("DrawDebugGizmo", &Foundation::DrawDebugGizmo)
         .DocMember("A debug wire sphere of radius 1 at the goal.")
+        .Method("ClearFoundation", &Foundation::ClearFoundation)
+        .DocMember("Destroys the table, its root and the goal.")
+        .Method("Release", &Foundation::Release)
+        .DocMember("The same as ClearFoundation.")
         .ReadOnly("Root", &Foundation::Root)
         .ReadOnly("Target", &Foundation::Target)
         .DocMember("The goal object \"FoundationMoveTarget\".")
@@ -76,9 +112,14 @@ void RegisterBoard(Base::TypeRegistry& types) {
 
     types.Class<CheckerCamera>("Torvik.Experimental.Chess.CheckerCamera")
         .Doc("The board's camera \"ChessCamera\": it looks down at a fixed angle and follows the table.")
+        .Method("Init", &CheckerCamera::Init)
+        .Names({"bindTarget"})
+        .DocMember("Creates the camera object at its height and angles, following bindTarget.")
         .Method("Tick", &CheckerCamera::Tick)
         .Names({"deltaTime"})
         .DocMember("Places the camera by its target.")
+        .Method("Release", &CheckerCamera::Release)
+        .DocMember("Destroys the camera object and its target's object.")
         .Method("SetEularAngle", &CheckerCamera::SetEularAngle)
         .Names({"eularAngle"})
         .Method("SetHeight", &CheckerCamera::SetHeight)
@@ -140,22 +181,30 @@ void RegisterBoard(Base::TypeRegistry& types) {
         .ReadOnly("Height", &ChessMapData::Height);
 
     types.Class<ChessSystem>("Torvik.Experimental.Chess.ChessSystem")
-        .Doc("The root of the chess board scene: builds, ticks and releases the board, the table, the camera and the "
-             "fog of war.")
+        .Doc("The root of the chess board scene: builds, ticks and releases the board, the table, the camera, the fog "
+             "of war and the pawns.")
         .StaticProperty("instance", [] { return Base::Share(&ChessSystem::instance()); })
         .Method("Init", &ChessSystem::Init)
         .Names({"info"})
         .DocMember("Releases the board built before, then builds one for info.")
         .Method("Tick", &ChessSystem::Tick)
         .Names({"deltaTime"})
-        .DocMember("Moves the table and the camera; nothing before Init or after Release.")
+        .DocMember("Moves the table, the camera, the fog and the pawns; nothing before Init or after Release.")
         .Method("Release", &ChessSystem::Release)
-        .DocMember("Destroys the board, the table and the camera; the board's root object stays.")
+        .DocMember("Destroys the board, the table, the camera, the fog and the pawns; the board's root object stays.")
         .ReadOnly("IsInited", &ChessSystem::IsInited)
         .ReadOnly("Board", &ChessSystem::SharedBoard)
         .ReadOnly("Foundation", &ChessSystem::SharedFoundation)
         .ReadOnly("Camera", &ChessSystem::SharedCamera)
-        .ReadOnly("FogManager", &ChessSystem::SharedFogManager);
+        .ReadOnly("FogManager", &ChessSystem::SharedFogManager)
+        .ReadOnly("PawnManger", &ChessSystem::SharedPawnManger)
+        .DocMember("The pawns of the board.");
+
+    types.Class<CheckerTest, Engine::Component>("Torvik.Experimental.Chess.CheckerTest")
+        .Doc("Plays the chess board from the keyboard: a 20 x 10 board, Q for the player's pawn, W, S, A and D to move "
+             "it a tile; it ticks the chess system, and releases it when destroyed.")
+        .ReadOnly("chessPlayer", &CheckerTest::chessPlayer)
+        .DocMember("The player's pawn once Q has made it, else nil.");
 }
 
 void RegisterNotifications(Base::TypeRegistry& types) {

@@ -15,6 +15,7 @@
 #include "engine/loop/application.h"
 #include "engine/loop/time.h"
 #include "engine/scene/scene_object.h"
+#include "scenes/chess/chess_system.h"
 
 namespace Torvik::Experimental::Chess {
 namespace {
@@ -531,20 +532,15 @@ void ChessFog::Release() {
 
 // ---- the texture holder ----
 
-std::function<Engine::Handle<Engine::Material>()>& ChessFogTextureHolder::BoardMaterial() {
-    static std::function<Engine::Handle<Engine::Material>()> source;
-    return source;
-}
-
 void ChessFogTextureHolder::OnCreate() {
     static_cast<void>(FogTextureProperty());
 }
 
 void ChessFogTextureHolder::Update() {
-    if (!fogtexture || !BoardMaterial()) {
+    if (!fogtexture) {
         return;
     }
-    if (const Engine::Handle<Engine::Material> material = BoardMaterial()()) {
+    if (const Engine::Handle<Engine::Material> material = ChessSystem::instance().Board().sharedCheckerMaterial()) {
         material->SetTexture(FogTextureProperty(), fogtexture);
     }
 }

@@ -3,7 +3,6 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -21,7 +20,6 @@ class TypeRegistry;
 }
 
 namespace Engine {
-class Material;
 class SceneObject;
 class Texture;
 }  // namespace Engine
@@ -237,13 +235,10 @@ private:
     std::vector<std::shared_ptr<BaseFogRevealer>> m_revealers;
 };
 
-/// Puts the fog's texture on the board's material every frame, under "_ChessFogTexture".
+/// Puts the fog's texture on the chess system's board material every frame, under "_ChessFogTexture". Without a board
+/// material it does nothing.
 class ChessFogTextureHolder final : public Engine::Component {
 public:
-    /// Where the board's material comes from: the chess system sets it when it makes the board. While it is empty, or
-    /// gives none, the holder does nothing.
-    [[nodiscard]] static std::function<Engine::Handle<Engine::Material>()>& BoardMaterial();
-
     void OnCreate() override;
     void Update() override;
 

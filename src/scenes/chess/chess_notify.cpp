@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "engine/loop/application.h"
+
 namespace Torvik::Experimental::Chess {
 
 namespace {
@@ -19,6 +21,10 @@ ListenerLists& m_NotiDict() {
     static ListenerLists lists;
     return lists;
 }
+
+// The next run starts without the listeners of this one, whose scripts are gone.
+const bool kForgottenAtShutdown = (
+    Engine::Application::OnShutDown() += [] { m_NotiDict().clear(); }, true);
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include "rendering/material/material_controller.h"
 #include "resources/manager/resource_manager.h"
 #include "scenes/chess/chess_fog.h"
+#include "scenes/chess/chess_system.h"
 
 namespace Torvik::Experimental::Chess {
 namespace {
@@ -75,11 +76,6 @@ Engine::Vector3 ChessUtil::MoveDirToVector3(e_PawnMove_Dir dir) {
 
 Pawn::~Pawn() {
     ReleaseRes();
-}
-
-std::function<std::optional<PawnSightRect>()>& Pawn::SightSource() {
-    static std::function<std::optional<PawnSightRect>()> source;
-    return source;
 }
 
 bool Pawn::Init(std::uint32_t id, const PawnCreateInfo& /*createInfo*/) {
@@ -275,9 +271,10 @@ void Pawn::TickSyncBodyDir(float deltaTime) {
 }
 
 bool Pawn::TickVisible() {
-    const std::optional<PawnSightRect> sight = SightSource() ? SightSource()() : std::nullopt;
+    const ChessSystem& system = ChessSystem::instance();
+    const SightRect* const sight = system.IsInited() ? &system.Foundation().sightRect() : nullptr;
     bool visible = true;
-    if (sight) {
+    if (sight != nullptr) {
         const Engine::Vector3 at = BodyPos();
         if (ChessUtil::isPosInWorldRect(at, sight->SightIn)) {
             SetEdgeEffect(e_EdgeEffectType::Normal);
@@ -321,16 +318,10 @@ void Pawn::SetClipEdgeParam(Engine::Vector4 clipPlaneParams, Engine::Color color
     _matCtrl->SetAllMaterialColor(CLIP_COLOR(), color);
 }
 
-std::function<ChessFog*()>& PlayerPawn::FogSource() {
-    static std::function<ChessFog*()> source;
-    return source;
-}
-
 bool PlayerPawn::Init(std::uint32_t id, const PawnCreateInfo& createInfo) {
     Pawn::Init(id, createInfo);
-    ChessFog* fog = FogSource() ? FogSource()() : nullptr;
-    if (fog != nullptr) {
-        m_fogRevealer = fog->AddRevealer(PosInt(), 1);
+    if (ChessSystem& system = ChessSystem::instance(); system.IsInited()) {
+        m_fogRevealer = system.FogManager().AddRevealer(PosInt(), 1);
         m_revealerSeq = m_fogRevealer->usingSeq;
     } else {
         Base::LogDebug("Player pawn {} has no fog of war to reveal", id);

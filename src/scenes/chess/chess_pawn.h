@@ -1,10 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 #include <queue>
 #include <string>
 #include <vector>
@@ -32,11 +30,11 @@ class MaterialController;
 
 // The pieces on the chess board. A pawn has a tile and a facing; its body glides to the tile, turns towards the
 // facing, and is drawn whole inside the table's inner view window, cut at the window's edge near it, and not at all
-// beyond. Main thread only.
+// beyond. The window is the one of the chess system's table; while the system has no board, pawns are drawn whole.
+// Main thread only.
 namespace Torvik::Experimental::Chess {
 
 class BaseFogRevealer;
-class ChessFog;
 
 enum class e_PawnType : std::int32_t { PLAYER = 0, NPC = 1 };
 enum class PawnLoadState : std::int32_t { NONE = 0, LOADING = 1, LOADED = 2 };
@@ -48,14 +46,6 @@ using PawnTile = glm::ivec2;
 
 struct PawnCreateInfo {
     std::string PawnModelPath;
-};
-
-/// The table's view windows on the board plane, x along world x and y along world z: inside `SightIn` a pawn is drawn
-/// whole, inside `Sight` or `SightOut` it is cut at the edge of `Sight`, and beyond it is hidden.
-struct PawnSightRect {
-    Engine::Rect SightIn;
-    Engine::Rect Sight;
-    Engine::Rect SightOut;
 };
 
 /// Small helpers of the board's pieces.
@@ -127,10 +117,6 @@ public:
     virtual bool Tick(float deltaTime);
     /// Destroys the body and gives back the model's load; a load under way is then ignored. True.
     virtual bool Release();
-
-    /// Where the pieces learn the table's view windows; the chess system sets it. While it is empty, or gives none,
-    /// every pawn is drawn whole.
-    [[nodiscard]] static std::function<std::optional<PawnSightRect>()>& SightSource();
 
     /// Travels to the centre of `pos`. The callback is kept for a later use and not called.
     void Move(PawnTile pos, const Base::Action<>& callback = {});
@@ -216,13 +202,10 @@ private:
     bool isVisible = false;
 };
 
-/// The player's pawn: it carries a revealer of radius 1 through the fog of war.
+/// The player's pawn: it carries a revealer of radius 1 through the chess system's fog of war. Made while the system
+/// has no board, it reveals nothing.
 class PlayerPawn : public Pawn {
 public:
-    /// Where the player's pawn finds the fog of war; the chess system sets it. While it is empty, or gives none, the
-    /// pawn reveals nothing.
-    [[nodiscard]] static std::function<ChessFog*()>& FogSource();
-
     bool Init(std::uint32_t id, const PawnCreateInfo& createInfo) override;
     /// The pawn's tick, then the revealer moves to the pawn's tile.
     bool Tick(float deltaTime) override;

@@ -1,5 +1,8 @@
 #include "scenes/chess/chess_system.h"
 
+#include <cmath>
+
+#include "base/log.h"
 #include "engine/loop/application.h"
 
 namespace Torvik::Experimental::Chess {
@@ -38,36 +41,46 @@ ChessSystem::ChessSystem()
     : m_board(std::make_shared<CheckerBoard>()),
       m_fundation(std::make_shared<CheckerBoardFoundation>()),
       m_Camera(std::make_shared<CheckerCamera>(kCameraHeight, kCameraAngles)),
-      m_fogMgr(std::make_shared<ChessFog>()) {
-    // The fog's picture goes on whichever board is current.
-    ChessFogTextureHolder::BoardMaterial() = [] {
-        return TheSystem() ? TheSystem()->Board().sharedCheckerMaterial() : nullptr;
-    };
-}
+      m_fogMgr(std::make_shared<ChessFog>()),
+      m_pawnMgr(std::make_shared<PawnManager>()) {}
 
 void ChessSystem::Init(const CheckerBoardCreateInfo& info) {
-    if (m_inited) {
-        Release();
-    }
-    m_board = std::make_shared<CheckerBoard>();
-    m_board->Init();
-    m_board->CreateCheckerBoard(info);
-    m_fundation = std::make_shared<CheckerBoardFoundation>();
-    m_fundation->Init(info);
-    m_Camera = std::make_shared<CheckerCamera>(kCameraHeight, kCameraAngles);
-    m_Camera->Init(m_fundation->Root());
-    m_fogMgr = std::make_shared<ChessFog>();
-    m_fogMgr->Init(info.X, info.Y);
+    Release();
+    // Counted as built from the start, so that a part that throws (a board too large for its fog) takes the parts
+    // built before it down with it.
     m_inited = true;
+    try {
+        m_board = std::make_shared<CheckerBoard>();
+        m_board->Init();
+        m_board->CreateCheckerBoard(info);
+        m_fundation = std::make_shared<CheckerBoardFoundation>();
+        m_fundation->Init(info);
+        m_Camera = std::make_shared<CheckerCamera>(kCameraHeight, kCameraAngles);
+        m_Camera->Init(m_fundation->Root());
+        m_fogMgr = std::make_shared<ChessFog>();
+        m_fogMgr->Init(info.X, info.Y);
+        m_pawnMgr = std::make_shared<PawnManager>();
+        m_pawnMgr->Init(info.X, info.Y);
+    } catch (...) {
+        Release();
+        throw;
+    }
 }
 
 void ChessSystem::Tick(float deltaTime) {
     if (!m_inited) {
         return;
     }
+    if (!std::isfinite(deltaTime)) {
+        // Smoothing would carry it into the table's and the camera's places for good.
+        Base::LogError("ChessSystem.Tick: the frame time {} is not a finite number; the board skips this tick",
+                       deltaTime);
+        return;
+    }
     m_fundation->Tick(deltaTime);
     m_Camera->Tick(deltaTime);
     m_fogMgr->Tick(deltaTime);
+    m_pawnMgr->Tick(deltaTime);
 }
 
 void ChessSystem::Release() {
@@ -79,6 +92,7 @@ void ChessSystem::Release() {
     m_fundation->ClearFoundation();
     m_Camera->Release();
     m_fogMgr->Release();
+    m_pawnMgr->Release();
 }
 
 }  // namespace Torvik::Experimental::Chess

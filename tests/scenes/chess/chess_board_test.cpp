@@ -1,15 +1,20 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/input/input.h"
+#include "engine/loop/application.h"
 #include "engine/loop/frame_loop.h"
 #include "engine/scene/scene_object.h"
 #include "rendering/rendering_types.h"
 #include "scenes/chess/chess_notify.h"
 #include "scenes/chess/chess_system.h"
+#include "scenes/chess/keyboard_driver.h"
 #include "scenes/scenes_types.h"
 #include "support/log_capture.h"
 #include "support/lua_fixture.h"
@@ -184,6 +189,9 @@ TEST_F(ChessTable, TheRootGlidesToTheBindTargetAndADragTakesOverUntilReset) {
     Touch(0, Engine::TouchPhase::Began, {100, 100});
     EXPECT_FALSE(table.TickTouchInput(kFrame));
     EXPECT_EQ(table.VaildTouchFingerID, 0);
+    Engine::StepFrame(kFrame);
+    EXPECT_FALSE(table.TickTouchInput(kFrame)) << "a finger held still drags nothing";
+    EXPECT_FALSE(table.hasVaildMoveInput);
     Touch(0, Engine::TouchPhase::Moved, {160, 160});
     EXPECT_TRUE(table.TickTouchInput(kFrame));
     EXPECT_TRUE(table.hasVaildMoveInput);
@@ -290,6 +298,7 @@ TEST_F(ChessTable, ASecondInitReplacesTheBoardAndReleaseKeepsOnlyTheBoardsRoot) 
     EXPECT_EQ(Roots("CheckerBoardFoundation"), 1);
     EXPECT_EQ(Roots("FoundationMoveTarget"), 1);
     EXPECT_EQ(Roots("ChessCamera"), 1);
+    EXPECT_EQ(Roots("PawnManager"), 1);
     const auto material = system.Board().sharedCheckerMaterial();
     ASSERT_TRUE(material);
     const auto board = system.Board().BoardObject();
@@ -306,6 +315,15 @@ TEST_F(ChessTable, ASecondInitReplacesTheBoardAndReleaseKeepsOnlyTheBoardsRoot) 
     EXPECT_NEAR(material->GetFloat("_CheckerPosY"), 8.0f, 1e-3f);
     const Vector3 camera = system.Camera().Cam()->Owner()->GetTransform()->Position();
     EXPECT_LT(glm::distance(camera, Vector3(4, 0, 2) + CheckerCamera::CameraPosOffset), 1e-3f);
+    {
+        Testing::LogCapture log;
+        system.Tick(std::numeric_limits<float>::quiet_NaN());
+        system.Tick(std::numeric_limits<float>::infinity());
+        EXPECT_EQ(log.Count("is not a finite number"), 2);
+        system.Tick(kFrame);
+        EXPECT_LT(glm::distance(system.Foundation().Root()->Position(), Vector3(4, 0, 2)), 1e-3f)
+            << "a frame time that is no number never reaches the table";
+    }
 
     system.FogManager().AddDynamicReveal(3, 3);
     ChessFogCore* const firstFog = system.FogManager().core();
@@ -315,6 +333,7 @@ TEST_F(ChessTable, ASecondInitReplacesTheBoardAndReleaseKeepsOnlyTheBoardsRoot) 
     EXPECT_TRUE(system.FogManager().revealers().empty()) << "the first fog's revealers are gone";
     EXPECT_NE(system.FogManager().core(), nullptr);
     EXPECT_EQ(Roots("ChessFog"), 1);
+    EXPECT_EQ(Roots("PawnManager"), 1);
     EXPECT_EQ(Roots("CheckerBoardFoundation"), 1) << "the first table is gone";
     EXPECT_EQ(Roots("ChessCamera"), 1);
     EXPECT_FALSE(material) << "the first board's material copy is gone";
@@ -328,8 +347,137 @@ TEST_F(ChessTable, ASecondInitReplacesTheBoardAndReleaseKeepsOnlyTheBoardsRoot) 
     EXPECT_EQ(Roots("ChessCamera"), 0);
     EXPECT_EQ(Roots("ChessBoard") + Roots("ChessBoardBorder"), 0);
     EXPECT_EQ(Roots("ChessFog"), 0);
+    EXPECT_EQ(Roots("PawnManager"), 0);
     EXPECT_EQ(system.FogManager().core(), nullptr) << "the fog's worker is stopped and joined";
+    EXPECT_EQ(system.PawnManger().CreatePawn(0, e_PawnType::NPC), 0U) << "the pawns are released";
     EXPECT_FALSE(system.IsInited());
+}
+
+/// The threads of this process.
+int Threads() {
+    const std::filesystem::directory_iterator tasks("/proc/self/task");
+    return static_cast<int>(std::distance(begin(tasks), end(tasks)));
+}
+
+/// A player's pawn of the system's board on that tile, moved there and seen by the fog at once.
+std::shared_ptr<Pawn> PlayerOn(ChessSystem& system, PawnTile tile) {
+    std::shared_ptr<Pawn> pawn;
+    system.PawnManger().GetPawn(system.PawnManger().CreatePawn(0, e_PawnType::PLAYER), pawn);
+    pawn->Jump(tile);
+    system.Tick(kFrame);
+    system.FogManager().ApplyCoreRenderImmediately();
+    return pawn;
+}
+
+/// Whether the fog has seen any tile: the visibility and explored state of its last update (B and A).
+bool AnyTileSeen(const ChessSystem& system) {
+    const auto cells = system.FogManager().core()->textureBuffer();
+    for (std::size_t cell = 0; cell < cells.size(); cell += 4) {
+        if (cells[cell + 2] != 0 || cells[cell + 3] != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(ChessTable, ThePlayersPawnRevealsTheBoardsFogAndReleaseLeavesNoWorkerNorRevealerBehind) {
+    ChessSystem& system = ChessSystem::instance();
+    system.Init(Board(10, 6));
+    const auto first = PlayerOn(system, {2, 2});
+    EXPECT_EQ(first->id(), 1U);
+    EXPECT_TRUE(system.FogManager().core()->IsVisible({3, 3})) << "the pawn reveals the tiles around it";
+    EXPECT_EQ(system.FogManager().revealers().size(), 1U);
+    system.Release();
+    const int idle = Threads();
+
+    // A board built again is as new: one worker, a fog that has seen nothing, pawns counted from 1 again.
+    system.Init(Board(10, 6));
+    EXPECT_EQ(Threads(), idle + 1);
+    EXPECT_TRUE(system.FogManager().revealers().empty());
+    system.FogManager().ApplyCoreRenderImmediately();
+    EXPECT_FALSE(AnyTileSeen(system)) << "no revealer of the first board is left in the fog";
+    const auto second = PlayerOn(system, {7, 4});
+    EXPECT_EQ(second->id(), 1U);
+
+    // A second Init without a Release in between ends the first board's worker and revealers just the same.
+    system.Init(Board(12, 8));
+    EXPECT_EQ(Threads(), idle + 1);
+    system.FogManager().ApplyCoreRenderImmediately();
+    EXPECT_FALSE(AnyTileSeen(system));
+    system.Release();
+    EXPECT_EQ(Threads(), idle);
+}
+
+TEST_F(ChessTable, ABoardThatCannotBeBuiltLeavesNothingBehind) {
+    ChessSystem& system = ChessSystem::instance();
+    system.Init(Board(10, 6));
+    EXPECT_THROW(system.Init(Board(5000, 6)), std::invalid_argument) << "more tiles than a fog can have";
+    EXPECT_FALSE(system.IsInited());
+    Engine::StepFrame(kFrame);
+    for (const std::string_view name :
+         {"CheckerBoardFoundation", "FoundationMoveTarget", "ChessCamera", "ChessFog", "PawnManager"}) {
+        EXPECT_EQ(Roots(name), 0) << name;
+    }
+    system.Tick(kFrame);
+    system.Init(Board(10, 6));
+    EXPECT_TRUE(system.IsInited());
+    system.Release();
+}
+
+// Keyboard driver
+
+TEST_F(ChessTable, CheckerTestBuildsABoardMakesThePlayerOnQAndMovesItATileAKey) {
+    const auto press = [](std::initializer_list<Engine::Key> keys) {
+        for (const Engine::Key key : keys) {
+            Engine::Input::InjectKey(key, true);
+        }
+        Engine::StepFrame(kFrame);
+        for (const Engine::Key key : keys) {
+            Engine::Input::InjectKey(key, false);
+        }
+        Engine::StepFrame(kFrame);
+    };
+    const auto driver = Engine::Create<SceneObject>("CheckerTest");
+    const auto test = driver->AddComponent<CheckerTest>();
+    Engine::StepFrame(kFrame);
+    ChessSystem& system = ChessSystem::instance();
+    ASSERT_TRUE(system.IsInited());
+    EXPECT_EQ(system.Foundation().AdjustPosInRect({30, 0, 30}), Vector3(11, 0, 4)) << "a 20 x 10 board";
+
+    press({Engine::Key::W});
+    EXPECT_FALSE(test->chessPlayer) << "no player before Q";
+    press({Engine::Key::Q});
+    ASSERT_TRUE(test->chessPlayer);
+    EXPECT_EQ(test->chessPlayer->PosInt(), PawnTile(5, 5));
+    EXPECT_EQ(test->chessPlayer->BodyPos(), Vector3(5.5f, 0, 5.5f));
+    EXPECT_EQ(system.PawnManger().playerPawn(), test->chessPlayer);
+    press({Engine::Key::Q});
+    EXPECT_EQ(system.PawnManger().PawnDict().size(), 1U) << "one player only";
+
+    struct Case {
+        std::initializer_list<Engine::Key> keys;
+        PawnTile tile;
+    };
+    for (const Case& c : {Case{{Engine::Key::W, Engine::Key::A}, {5, 6}}, Case{{Engine::Key::A}, {4, 6}},
+                          Case{{Engine::Key::S, Engine::Key::D}, {4, 5}}, Case{{Engine::Key::D}, {5, 5}}}) {
+        press(c.keys);
+        EXPECT_EQ(test->chessPlayer->PosInt(), c.tile);
+        EXPECT_EQ(test->chessPlayer->moveState(), PawnMoveState::MOVE);
+    }
+    for (int i = 0; i < 6; ++i) {
+        press({Engine::Key::S});
+    }
+    EXPECT_EQ(test->chessPlayer->PosInt(), PawnTile(5, -1)) << "the board's edge does not stop it";
+    for (int i = 0; i < 300 && test->chessPlayer->moveState() == PawnMoveState::MOVE; ++i) {
+        Engine::StepFrame(kFrame);
+    }
+    EXPECT_LT(glm::distance(test->chessPlayer->BodyPos(), Vector3(5.5f, 0, -0.5f)), 0.01f)
+        << "the system ticks the pawns";
+
+    Engine::Destroy(driver);
+    Engine::StepFrame(kFrame);
+    EXPECT_FALSE(system.IsInited()) << "destroying the driver releases the board";
+    EXPECT_EQ(Roots("PawnManager"), 0);
 }
 
 TEST_F(ChessTable, TheBoardShowsItsTilesBlockedTilesTheFogAndTheWindowsEdge) {
@@ -409,6 +557,10 @@ TEST(ChessNotifications, ListenersRunOnceEachInOrderUnderKeysOfOneKind) {
     EXPECT_THAT(heard, ElementsAre("a2 values"));
     NotiCenter::RemoveListener(move, {&first, &Listener::Heard});
     EXPECT_EQ(NotiCenter::ListenerCount(move), 0U);
+
+    NotiCenter::AddListener(move, {&first, &Listener::Heard});
+    Engine::Application::Shutdown();
+    EXPECT_EQ(NotiCenter::ListenerCount(move), 0U) << "the next run starts without this one's listeners";
 }
 
 // Scripts
@@ -431,6 +583,11 @@ TEST_F(ChessTable, ScriptsBuildTheBoardAndListenForTheirMessages) {
         local inside, tile = map:TryGetTile(1, 0)
         assert(inside and tile)
         system.Board:SetStaticMapTexture(map:GetChessMapTexture())
+
+        local mesh = Chess.CheckerBoardUtil.CreateBorderMesh(2, 3, 0.5)
+        assert(mesh.vertexCount == 8, mesh.vertexCount)
+        local found, pawn = system.PawnManger:GetPawn(system.PawnManger:CreatePawn(0, Chess.e_PawnType.PLAYER))
+        assert(found and pawn.m_fogRevealer and pawn.m_fogRevealer:GetRadius() == 1)
 
         local heard = {}
         local function listener(noti) heard[#heard + 1] = noti.notiData end

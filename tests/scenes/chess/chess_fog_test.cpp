@@ -13,7 +13,9 @@
 #include "engine/loop/application.h"
 #include "engine/loop/frame_loop.h"
 #include "engine/scene/scene_object.h"
+#include "rendering/rendering_types.h"
 #include "scenes/chess/chess_fog.h"
+#include "scenes/chess/chess_system.h"
 #include "scenes/scenes_types.h"
 #include "support/log_capture.h"
 #include "support/lua_fixture.h"
@@ -168,8 +170,12 @@ TEST_F(Fog, RevealersComeFromShortIndicesAndMaps) {
 }
 
 TEST_F(Fog, TheWorkerBlendsTheFogInAndTheHolderPutsItOnTheBoard) {
-    const auto board = Engine::Create<Engine::Material>();
-    ChessFogTextureHolder::BoardMaterial() = [board] { return board; };
+    Testing::DeclareOnce(&Engine::RegisterEngineTypes);
+    Testing::DeclareOnce(&Torvik::Graphics::RegisterRenderingTypes);
+    // The board alone: the system's own fog would take this fog's revealers from the lists that all fogs share.
+    CheckerBoard& board = ChessSystem::instance().Board();
+    board.Init();
+    board.CreateCheckerBoard({});
     fog.AddRevealer({2, 1}, 0);
     std::vector<int> reds;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
@@ -188,9 +194,9 @@ TEST_F(Fog, TheWorkerBlendsTheFogInAndTheHolderPutsItOnTheBoard) {
     EXPECT_GE(reds.back(), 250);
     EXPECT_TRUE(std::is_sorted(reds.begin(), reds.end())) << "it rises in steps";
     EXPECT_GT(std::count_if(reds.begin(), reds.end(), [](int red) { return red > 0 && red < 250; }), 1);
-    EXPECT_EQ(board->GetTexture("_ChessFogTexture"), fog.GetFogTexture());
+    EXPECT_EQ(board.sharedCheckerMaterial()->GetTexture("_ChessFogTexture"), fog.GetFogTexture());
     EXPECT_EQ(fog.Root()->GetComponent<ChessFogTextureHolder>()->fogtexture, fog.GetFogTexture());
-    ChessFogTextureHolder::BoardMaterial() = {};
+    board.ClearBoard();
 }
 
 TEST_F(Fog, AnImmediateRenderWaitsForTheWorkersUpdate) {

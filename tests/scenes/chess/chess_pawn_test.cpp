@@ -17,6 +17,7 @@
 #include "resources/resources_types.h"
 #include "scenes/chess/chess_fog.h"
 #include "scenes/chess/chess_pawn.h"
+#include "scenes/chess/chess_system.h"
 #include "scenes/scenes_types.h"
 #include "script/script_host.h"
 #include "support/log_capture.h"
@@ -56,8 +57,16 @@ protected:
     }
     ~Pawns() override {
         manager.Release();
-        Pawn::SightSource() = nullptr;
-        PlayerPawn::FogSource() = nullptr;
+        ChessSystem::instance().Release();
+    }
+
+    /// A 10 x 6 board from the chess system, its window at the origin: inside (1, 1) to (8.8, 5.8), the window (0, 0)
+    /// to (9, 6), outside (-1, -1) to (10, 7).
+    static ChessSystem& BoardWithItsWindowAtTheOrigin() {
+        ChessSystem& system = ChessSystem::instance();
+        system.Init(CheckerBoardCreateInfo{});
+        system.Tick(kFrame);
+        return system;
     }
 
     std::shared_ptr<Pawn> Make(e_PawnType type = e_PawnType::NPC) {
@@ -154,7 +163,7 @@ TEST_F(Pawns, ABodyTurnsTowardsItsFacingEvenFromTheOppositeOne) {
 }
 
 TEST_F(Pawns, NearTheWindowsEdgeAPawnIsCutAndBeyondItHiddenATickLate) {
-    Pawn::SightSource() = [] { return PawnSightRect{{1, 1, 7.8f, 4.8f}, {0, 0, 9, 6}, {-1, -1, 11, 8}}; };
+    BoardWithItsWindowAtTheOrigin();
     const auto pawn = Loaded();
     ASSERT_TRUE(pawn->PawnBody());
     const std::string normal = ShaderOf(*pawn);
@@ -220,7 +229,7 @@ TEST_F(Pawns, TheCutLookDrawsOnlyWhatLiesInsideBothPlanesWithABandAlongTheCut) {
 }
 
 TEST_F(Pawns, AModelArrivingUnderTheCutLookGetsAFreshControllerInTheNormalLook) {
-    Pawn::SightSource() = [] { return PawnSightRect{{1, 1, 7.8f, 4.8f}, {0, 0, 9, 6}, {-1, -1, 11, 8}}; };
+    BoardWithItsWindowAtTheOrigin();
     const auto pawn = Loaded();
     pawn->Jump({0, 0});
     pawn->Tick(kFrame);
@@ -285,9 +294,7 @@ TEST_F(Pawns, AReleasedManagerMakesAndFindsNothingAndTicksNothing) {
 }
 
 TEST_F(Pawns, ThePlayersPawnCarriesARevealerOfRadiusOneAcrossTheFog) {
-    ChessFog fog;
-    fog.Init(10, 6);
-    PlayerPawn::FogSource() = [&fog] { return &fog; };
+    ChessFog& fog = BoardWithItsWindowAtTheOrigin().FogManager();
     manager.Init(10, 6);
     const auto player = std::dynamic_pointer_cast<PlayerPawn>(Make(e_PawnType::PLAYER));
     ASSERT_TRUE(player && player->fogRevealer());

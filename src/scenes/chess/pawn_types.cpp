@@ -84,7 +84,6 @@ void RegisterPawn(Base::TypeRegistry& types) {
                     self.Move({x, y}, callback.value_or(Base::Action<>()));
                 })
         .Names({"x", "y", "callback"})
-        .DocMember("Travels to the centre of tile (x, y). The callback is kept for a later use and not called.")
         .Method("Move",
                 [](Pawn& self, const std::vector<Engine::Vector2>& posArray,
                    const std::optional<Base::Action<>>& callback) {
@@ -92,7 +91,8 @@ void RegisterPawn(Base::TypeRegistry& types) {
                     self.Move(tiles, callback.value_or(Base::Action<>()));
                 })
         .Names({"posArray", "callback"})
-        .DocMember("Walking a path of tiles is not done: nothing.")
+        .DocMember("Travels to the centre of tile (x, y). Walking a path of tiles (posArray) is not done: nothing. The "
+                   "callback is kept for a later use and not called.")
         .Method("Jump",
                 [](Pawn& self, int x, int y) {
                     self.Jump({x, y});

@@ -14294,6 +14294,12 @@ Torvik.Experimental.Chess.ChessUtil = {}
 ---@return Engine.Vector4
 function Torvik.Experimental.Chess.ChessUtil.GetClipEdgeEffectParam(pos, worldRect) end
 
+---A sorted copy of the list, equal elements in their order: an element moves left past each earlier one for which fn(earlier, element) > 0.
+---@param arr any[]
+---@param fn? function
+---@return any[]
+function Torvik.Experimental.Chess.ChessUtil.InsertionSort(arr, fn) end
+
 ---The centre of tile (x, y).
 ---@param x integer
 ---@param y integer

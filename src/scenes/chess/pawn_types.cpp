@@ -72,7 +72,15 @@ void RegisterUtil(Base::TypeRegistry& types) {
         .Names({"x", "y"})
         .DocMember("The centre of tile (x, y).")
         .Static("MoveDirToVector3", &ChessUtil::MoveDirToVector3)
-        .Names({"dir"});
+        .Names({"dir"})
+        .Static("InsertionSort",
+                [](std::vector<Base::Value> arr, const Base::Delegate<int(Base::Value, Base::Value)>& fn) {
+                    ChessUtil::InsertionSort(arr, fn);
+                    return arr;
+                })
+        .Names({"arr", "fn"})
+        .DocMember("A sorted copy of the list, equal elements in their order: an element moves left past each earlier "
+                   "one for which fn(earlier, element) > 0.");
 }
 
 void RegisterPawn(Base::TypeRegistry& types) {

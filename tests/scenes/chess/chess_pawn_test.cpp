@@ -388,6 +388,8 @@ TEST_F(Pawns, ScriptsMoveThePawnsOfAManager) {
         assert(pawn.PosInt.x == 4)
         pawn:SetDir(Chess.e_PawnMove_Dir.Right, true)
         assert(math.abs(pawn.BodyDir.x - 1) < 1e-4)
+        local sorted = Chess.ChessUtil.InsertionSort({"bb", "a", "cc", "d"}, function(l, r) return #l - #r end)
+        assert(table.concat(sorted, " ") == "a d bb cc", table.concat(sorted, " "))
         local params = Chess.ChessUtil.GetClipEdgeEffectParam(Engine.Vector3(8, 0, 5), Engine.Rect(0, 0, 9, 6))
         assert(params.x == 9.25 and params.y == -1 and params.z == 6.25 and params.w == -1)
         manager:Release()

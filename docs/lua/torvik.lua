@@ -14369,6 +14369,12 @@ Torvik.Experimental.Chess.ChessUtil = {}
 ---@return Engine.Vector4
 function Torvik.Experimental.Chess.ChessUtil.GetClipEdgeEffectParam(pos, worldRect) end
 
+---A sorted copy of the list, equal elements in their order: an element moves left past each earlier one for which fn(earlier, element) > 0.
+---@param arr any[]
+---@param fn? function
+---@return any[]
+function Torvik.Experimental.Chess.ChessUtil.InsertionSort(arr, fn) end
+
 ---The centre of tile (x, y).
 ---@param x integer
 ---@param y integer
@@ -14485,10 +14491,12 @@ Torvik.Experimental.Chess.Pawn = {}
 ---@param y integer
 function Torvik.Experimental.Chess.Pawn:Jump(x, y) end
 
----Travels to the centre of tile (x, y).
+---Travels to the centre of tile (x, y). Walking a path of tiles (posArray) is not done: nothing. The callback is kept for a later use and not called.
 ---@param x integer
 ---@param y integer
-function Torvik.Experimental.Chess.Pawn:Move(x, y) end
+---@param callback? function
+---@overload fun(self: Torvik.Experimental.Chess.Pawn, posArray: (Engine.Vector2|table)[], callback?: function)
+function Torvik.Experimental.Chess.Pawn:Move(x, y, callback) end
 
 ---In the Edge look only: the clipping planes and the cut's colour.
 ---@param clipPlaneParams Engine.Vector4|table
@@ -14523,6 +14531,9 @@ Torvik.Experimental.Chess.PawnLoadState = {
 ---@field Root Engine.Transform? Read-only.
 ---@field playerPawn Torvik.Experimental.Chess.PlayerPawn Read-only. The last player's pawn made.
 ---@field PawnID integer Read-only. The last id handed out.
+---@field PawnDict table<any, Torvik.Experimental.Chess.Pawn> Read-only. The pawns by id.
+---@field m_BoardSizeX integer Read-only.
+---@field m_BoardSizeY integer Read-only.
 Torvik.Experimental.Chess.PawnManager = {}
 
 ---@return Torvik.Experimental.Chess.PawnManager

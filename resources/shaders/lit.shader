@@ -41,22 +41,8 @@ void main() {
         discard;
     }
     vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
-    vec3 toEye = normalize(uEye - vPosition);
-    vec3 color = albedo.rgb * AmbientAt(vPosition) * _EnvironmentMultiplier.rgb;
-    color += texture(_EmissionMap, vUv).rgb * _EmissionColor.rgb;
-    for (int i = 0; i < uLightCount + 6; ++i) {
-        vec3 toLight;
-        vec3 light;
-        if (i < uLightCount) {
-            light = LightAt(i, vPosition, toLight);
-            light *= uLightPlaces[i].w == 0.0 ? _MainLightMultiplier.rgb : vec3(1.0);
-        } else {
-            light = PublishedLightAt(i - uLightCount, vPosition, toLight);
-        }
-        float facing = max(dot(normal, toLight), 0.0);
-        float shine = pow(max(dot(normal, normalize(toLight + toEye + 1e-6)), 1e-6), exp2(1.0 + 9.0 * _Glossiness));
-        color += light * facing * (albedo.rgb + shine * _Glossiness);
-    }
+    vec3 emitted = texture(_EmissionMap, vUv).rgb * _EmissionColor.rgb;
+    vec3 color = Lit(albedo.rgb, emitted, normal, vPosition, _Glossiness);
     oColor = vec4(Fogged(color, vPosition), albedo.a);
 }
 #endif

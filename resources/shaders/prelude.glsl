@@ -127,6 +127,27 @@ vec3 AmbientAt(vec3 position) {
     return sum.w > 0.0 ? sum.rgb / sum.w : uAmbient.rgb;
 }
 
+// A surface of colour `albedo` at `position`, facing along `normal`, that gives off `emitted` and is lit by the ambient
+// light and every light that reaches it, with a highlight as glossy as `glossiness` (0 to 1).
+vec3 Lit(vec3 albedo, vec3 emitted, vec3 normal, vec3 position, float glossiness) {
+    vec3 toEye = normalize(uEye - position);
+    vec3 color = albedo * AmbientAt(position) * _EnvironmentMultiplier.rgb + emitted;
+    for (int i = 0; i < uLightCount + 6; ++i) {
+        vec3 toLight;
+        vec3 light;
+        if (i < uLightCount) {
+            light = LightAt(i, position, toLight);
+            light *= uLightPlaces[i].w == 0.0 ? _MainLightMultiplier.rgb : vec3(1.0);
+        } else {
+            light = PublishedLightAt(i - uLightCount, position, toLight);
+        }
+        float facing = max(dot(normal, toLight), 0.0);
+        float shine = pow(max(dot(normal, normalize(toLight + toEye + 1e-6)), 1e-6), exp2(1.0 + 9.0 * glossiness));
+        color += light * facing * (albedo + shine * glossiness);
+    }
+    return color;
+}
+
 vec3 Fogged(vec3 color, vec3 position) {
     float ahead = max(-(uView * vec4(position, 1.0)).z, 0.0);
     float thickness = uFog.w * ahead;

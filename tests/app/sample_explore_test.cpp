@@ -45,4 +45,24 @@ TEST(SampleExplore, TheIslesMarkersStandOnItsWallsAndTriggersAndRevealedRowsLigh
         << "revealing leaves the blockers' markers as they were";
 }
 
+TEST(SampleExplore, OnANarrowScreenTheWholeIsleStaysInView) {
+    const Testing::SampleGame game;
+    const Testing::ProcessResult run = game.Play(R"(
+        tap Menu/Games
+        tap Menu/explore
+        tap Reveal
+        tap Reveal
+        await-text Status "24 revealed"
+        screenshot narrow.png)",
+                                                 {"--size", "360x640"});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const Engine::Image narrow = Engine::Image::Decode(game.folder.Read("narrow.png"));
+    Testing::KeepPicture(narrow, "sample_explore_narrow");
+    const Engine::Rect seen = Testing::AreaOf(narrow, kSeen, 0.03f);
+    ASSERT_GT(seen.width, 0.0f);
+    EXPECT_GT(seen.x, 0.0f) << "the isle's western shore is in view";
+    EXPECT_LT(seen.x + seen.width, 360.0f * 0.6f) << "the isle stays left of the controls";
+    EXPECT_NEAR(seen.width / seen.height, 6.0f, 0.5f) << "two whole rows of twelve";
+}
+
 }  // namespace

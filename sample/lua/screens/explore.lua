@@ -37,9 +37,18 @@ local function open(page)
     Explore.DynamicBlockDataMap.DebugShow(true)
     Explore.TriggerIDMap.DebugShow(true)
 
+    -- From 13 above, looking down, a 16:9 screen shows 15 tiles from top to bottom, and the isle lies left of the
+    -- controls. On a narrower screen the UI shrinks to fit its width, and the eye rises alike to keep the isle beside them.
     local eye = Engine.SceneObject("Eye")
-    eye.transform.position, eye.transform.eulerAngles = {map.width / 2 + 5, 13, map.height / 2 + 1.6}, {90, 0, 0}
+    eye.transform.eulerAngles = {90, 0, 0}
     eye:AddComponent(Engine.Camera).backgroundColor = theme.color.night
+    local function fit()
+        local aspect = Engine.Screen.width / math.max(Engine.Screen.height, 1)
+        local rise = math.max(1, theme.screen.width / theme.screen.height / aspect)
+        eye.transform.position = {map.width / 2 + 5, 13 * rise, map.height / 2 + 1.6}
+    end
+    fit()
+    Engine.Screen.onResized:Add(fit)
 
     local materials = {}
     for name, hex in pairs(LOOKS) do materials[name] = paint(hex) end
@@ -82,6 +91,7 @@ local function open(page)
     refresh()
 
     return function()
+        Engine.Screen.onResized:Remove(fit)
         Explore.DynamicBlockDataMap.DebugShow(false)
         Explore.TriggerIDMap.DebugShow(false)
         Explore.DynamicBlockDataMap.Release()

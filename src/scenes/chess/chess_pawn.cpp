@@ -123,8 +123,9 @@ void Pawn::OnAssetLoaded(const Ilvo::ResourcePtr& request) {
     m_loadState = PawnLoadState::LOADED;
     const auto model = request ? request->As<Engine::SceneObject>() : nullptr;
     if (!request || request->hasError() || !model) {
+        const bool failed = request && request->hasError();
         Base::LogError("Load Pawn Failed:{} -> {}", request ? request->path() : m_assetPath,
-                       request ? request->error : std::string());
+                       failed ? request->error : std::string("it holds no scene object"));
     } else if (m_body) {
         m_Pawnbody = PlaceUnder(*model, m_body);
     }
@@ -265,7 +266,8 @@ void Pawn::TickSyncBodyDir(float deltaTime) {
     if (glm::dot(flat, flat) < 1e-10f) {
         return;
     }
-    if (glm::length(forward - flat) >= ChessUtil::FloatError001) {
+    // Every turn is written, however small, so that a body comes round at any frame rate.
+    if (flat != forward) {
         objTrans->SetRotation(Engine::LookRotation(flat));
     }
 }
@@ -299,11 +301,11 @@ void Pawn::SetEdgeEffect(e_EdgeEffectType type) {
         return;
     }
     if (type == e_EdgeEffectType::Edge) {
-        const auto shader = Engine::Shader::Find(kClipShader);
-        if (!shader) {
+        if (const auto shader = Engine::Shader::Find(kClipShader)) {
+            _matCtrl->ReplaceShader(shader);
+        } else {
             Base::LogError("The shader \"{}\" is missing, so pawn {} is drawn uncut", kClipShader, m_id);
         }
-        _matCtrl->ReplaceShader(shader);
     } else {
         _matCtrl->RestoreCachedShader();
     }

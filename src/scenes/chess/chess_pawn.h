@@ -220,8 +220,8 @@ private:
     std::uint32_t m_revealerSeq = 0;
 };
 
-/// Makes, ticks and releases the pawns of one board, under the object "PawnManager". Ids start at 1 and are never
-/// handed out twice by one `Init`.
+/// Makes, ticks and releases the pawns of one board, with the object "PawnManager"; each pawn's body stands at the top
+/// of the scene beside it. Ids start at 1 and are never handed out twice by one `Init`.
 class PawnManager : public Base::Object {
 public:
     PawnManager() = default;

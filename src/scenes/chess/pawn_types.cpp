@@ -1,3 +1,6 @@
+#include <optional>
+#include <vector>
+
 #include "base/convert.h"
 #include "base/type_registry.h"
 #include "engine/scene/scene_object.h"
@@ -69,7 +72,15 @@ void RegisterUtil(Base::TypeRegistry& types) {
         .Names({"x", "y"})
         .DocMember("The centre of tile (x, y).")
         .Static("MoveDirToVector3", &ChessUtil::MoveDirToVector3)
-        .Names({"dir"});
+        .Names({"dir"})
+        .Static("InsertionSort",
+                [](std::vector<Base::Value> arr, const Base::Delegate<int(Base::Value, Base::Value)>& fn) {
+                    ChessUtil::InsertionSort(arr, fn);
+                    return arr;
+                })
+        .Names({"arr", "fn"})
+        .DocMember("A sorted copy of the list, equal elements in their order: an element moves left past each earlier "
+                   "one for which fn(earlier, element) > 0.");
 }
 
 void RegisterPawn(Base::TypeRegistry& types) {
@@ -77,11 +88,19 @@ void RegisterPawn(Base::TypeRegistry& types) {
         .Doc("A piece on the chess board: its body glides to its tile, turns to its facing, and is cut or hidden at "
              "the edge of the table's view window.")
         .Method("Move",
-                [](Pawn& self, int x, int y) {
-                    self.Move({x, y});
+                [](Pawn& self, int x, int y, const std::optional<Base::Action<>>& callback) {
+                    self.Move({x, y}, callback.value_or(Base::Action<>()));
                 })
-        .Names({"x", "y"})
-        .DocMember("Travels to the centre of tile (x, y).")
+        .Names({"x", "y", "callback"})
+        .Method("Move",
+                [](Pawn& self, const std::vector<Engine::Vector2>& posArray,
+                   const std::optional<Base::Action<>>& callback) {
+                    std::vector<PawnTile> tiles(posArray.begin(), posArray.end());
+                    self.Move(tiles, callback.value_or(Base::Action<>()));
+                })
+        .Names({"posArray", "callback"})
+        .DocMember("Travels to the centre of tile (x, y). Walking a path of tiles (posArray) is not done: nothing. The "
+                   "callback is kept for a later use and not called.")
         .Method("Jump",
                 [](Pawn& self, int x, int y) {
                     self.Jump({x, y});
@@ -137,7 +156,11 @@ void RegisterPawn(Base::TypeRegistry& types) {
         .ReadOnly("playerPawn", &PawnManager::playerPawn)
         .DocMember("The last player's pawn made.")
         .ReadOnly("PawnID", &PawnManager::PawnID)
-        .DocMember("The last id handed out.");
+        .DocMember("The last id handed out.")
+        .ReadOnly("PawnDict", &PawnManager::PawnDict)
+        .DocMember("The pawns by id.")
+        .ReadOnly("m_BoardSizeX", &PawnManager::BoardSizeX)
+        .ReadOnly("m_BoardSizeY", &PawnManager::BoardSizeY);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "base/log.h"
 #include "engine/assets/built_in.h"
+#include "engine/loop/application.h"
 #include "engine/scene/cloning.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
@@ -89,14 +90,21 @@ struct Grid {
     }
 };
 
-Grid<std::uint8_t>& Blocks() {
-    static Grid<std::uint8_t> grid;
+/// The grid of the run: a restart begins without a map and without markers.
+template <class Cell>
+Grid<Cell>& TheGrid() {
+    static Grid<Cell> grid;
+    [[maybe_unused]] static const bool forgottenAtShutdown = (
+        Engine::Application::OnShutDown() += [] { grid = Grid<Cell>(); }, true);
     return grid;
 }
 
+Grid<std::uint8_t>& Blocks() {
+    return TheGrid<std::uint8_t>();
+}
+
 Grid<std::uint16_t>& Triggers() {
-    static Grid<std::uint16_t> grid;
-    return grid;
+    return TheGrid<std::uint16_t>();
 }
 
 /// Each tile of the array through `apply`; false only for no array.

@@ -1,6 +1,7 @@
 #include "scenes/explore/explore_map.h"
 
 #include "base/log.h"
+#include "engine/loop/application.h"
 
 namespace Explore {
 namespace {
@@ -39,6 +40,9 @@ bool RegionalMap::CloseMap() {
 
 Engine::Handle<RegionalMapClientScriptableObject>& RegionalMap::RawExploreMapData() {
     static Engine::Handle<RegionalMapClientScriptableObject> map;
+    // A restart begins without a map.
+    [[maybe_unused]] static const bool forgottenAtShutdown = (
+        Engine::Application::OnShutDown() += [] { map = nullptr; }, true);
     return map;
 }
 

@@ -4,6 +4,7 @@
 
 #include "base/type_registry.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/lighting.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/shader.h"
@@ -36,9 +37,9 @@ public:
 
 constexpr std::string_view kModel = R"({"components": [
     {"class": "Engine.MeshRenderer", "mesh": "meshes/cube", "sharedMaterial": "materials/unlit"}]})";
-/// A white floor 4 tiles across, centred on the pawn.
+/// A lit white floor 4 tiles across, centred on the pawn.
 constexpr std::string_view kFloor = R"({"children": [{"name": "Floor", "rotation": [90, 0, 0], "scale": [4, 4, 4],
-    "components": [{"class": "Engine.MeshRenderer", "mesh": "meshes/quad", "sharedMaterial": "materials/unlit"}]}]})";
+    "components": [{"class": "Engine.MeshRenderer", "mesh": "meshes/quad", "sharedMaterial": "materials/lit"}]}]})";
 
 struct DeclaredTypes {
     DeclaredTypes() {
@@ -52,8 +53,9 @@ struct DeclaredTypes {
 class Pawns : public testing::Test, DeclaredTypes {
 protected:
     Pawns() {
-        scripts.Install(
-            {{"Assets/Pawns/knight.prefab", std::string(kModel)}, {"Assets/Pawns/floor.prefab", std::string(kFloor)}});
+        scripts.Install({{"Assets/Pawns/knight.prefab", std::string(kModel)},
+                         {"Assets/Pawns/floor.prefab", std::string(kFloor)},
+                         {"Assets/Pawns/paint.mat", R"({"shader": "Torvik/Unlit"})"}});
     }
     ~Pawns() override {
         manager.Release();
@@ -157,6 +159,11 @@ TEST_F(Pawns, ABodyTurnsTowardsItsFacingEvenFromTheOppositeOne) {
         pawn->Tick(kFrame);
     }
     EXPECT_NEAR(pawn->BodyDir().z, -1.0f, 1e-3f);
+    const auto fast = Make();
+    for (int i = 0; i < 1000; ++i) {
+        fast->Tick(1.0f / 4000);
+    }
+    EXPECT_NEAR(fast->BodyDir().z, -1.0f, 1e-3f) << "turns below a hundredth of a radian still count";
     pawn->SetDir(e_PawnMove_Dir::Left, true);
     EXPECT_NEAR(pawn->BodyDir().x, -1.0f, 1e-4f);
     EXPECT_EQ(ChessUtil::MoveDirToVector3(static_cast<e_PawnMove_Dir>(9)), (Engine::Vector3{0, 0, 1}));
@@ -197,7 +204,7 @@ TEST_F(Pawns, NearTheWindowsEdgeAPawnIsCutAndBeyondItHiddenATickLate) {
     pawn->Release();
 }
 
-TEST_F(Pawns, TheCutLookDrawsOnlyWhatLiesInsideBothPlanesWithABandAlongTheCut) {
+TEST_F(Pawns, TheCutLookDrawsOnlyWhatLiesInsideBothPlanesLitAsBeforeWithABandAlongTheCut) {
     Testing::TestScreen screen(64, 64);
     const auto eye = Engine::Create<Engine::SceneObject>("Eye");
     eye->GetTransform()->SetPosition({0.5f, 5.0f, 0.5f});
@@ -205,11 +212,16 @@ TEST_F(Pawns, TheCutLookDrawsOnlyWhatLiesInsideBothPlanesWithABandAlongTheCut) {
     const auto camera = eye->AddComponent<Engine::Camera>();
     camera->orthographic = true;
     camera->orthographicSize = 2.0f;
+    const auto lamp = Engine::Create<Engine::SceneObject>("Lamp");
+    lamp->GetTransform()->SetEulerAngles({60, 0, 0});
+    lamp->AddComponent<Engine::Light>()->intensity = 0.5f;
     const auto pawn = Loaded("Assets/Pawns/floor.prefab");
     pawn->Jump({0, 0});
     const Engine::Image whole = screen.Frame();
-    EXPECT_THAT(whole.At(8, 32), Testing::IsColor({1, 1, 1, 1}));
-    EXPECT_THAT(whole.At(56, 32), Testing::IsColor({1, 1, 1, 1}));
+    const Engine::Color lit = whole.At(56, 32);
+    ASSERT_GT(lit.r, 0.2f);
+    ASSERT_LT(lit.r, 0.9f) << "the floor is lit, neither dark nor flat white";
+    EXPECT_THAT(whole.At(8, 32), Testing::IsColor(lit));
 
     // Keep what lies east of x = 0.5 (the middle column) and north of z = -100; the band is cyan.
     pawn->SetEdgeEffect(Pawn::e_EdgeEffectType::Edge);
@@ -217,15 +229,16 @@ TEST_F(Pawns, TheCutLookDrawsOnlyWhatLiesInsideBothPlanesWithABandAlongTheCut) {
     const Engine::Image cut = screen.Frame();
     Testing::KeepPicture(cut, "pawn_cut");
     EXPECT_THAT(cut.At(8, 32), Testing::IsColor({0, 0, 0, 1})) << "west of the plane is cut away";
-    EXPECT_THAT(cut.At(56, 32), Testing::IsColor({1, 1, 1, 1}));
+    EXPECT_THAT(cut.At(56, 32), Testing::IsColor(lit)) << "what is kept is lit as in the whole look";
     EXPECT_THAT(cut.At(32, 32), Testing::IsColor({0, 1, 1, 1})) << "the band along the cut";
 
     pawn->SetClipEdgeParam({0.5f, -1, -100, 1}, {0, 1, 1, 1});
     const Engine::Image flipped = screen.Frame();
-    EXPECT_THAT(flipped.At(8, 32), Testing::IsColor({1, 1, 1, 1})) << "a side of -1 keeps the west instead";
+    EXPECT_THAT(flipped.At(8, 32), Testing::IsColor(lit)) << "a side of -1 keeps the west instead";
     EXPECT_THAT(flipped.At(56, 32), Testing::IsColor({0, 0, 0, 1}));
     pawn->Release();
     Engine::Destroy(eye);
+    Engine::Destroy(lamp);
 }
 
 TEST_F(Pawns, AModelArrivingUnderTheCutLookGetsAFreshControllerInTheNormalLook) {
@@ -267,6 +280,18 @@ TEST_F(Pawns, APawnReleasedWhileItLoadsIgnoresTheLoadAndAMissingModelLeavesTheSt
     EXPECT_FALSE(lost->PawnBody());
     EXPECT_TRUE(lost->Body());
     lost->Release();
+
+    // A path that holds no model.
+    auto broken = std::make_shared<ModelPawn>();
+    broken->Init(7, {});
+    broken->Load("Assets/Pawns/paint.mat");
+    Step(5);
+    EXPECT_EQ(broken->loadState(), PawnLoadState::LOADED);
+    EXPECT_EQ(log.Count("Load Pawn Failed:Assets/Pawns/paint.mat -> it holds no scene object"), 1)
+        << testing::PrintToString(log.Errors());
+    EXPECT_FALSE(broken->PawnBody()) << "the pawn keeps only its stand";
+    EXPECT_EQ(broken->Body()->GetComponents<Graphics::MaterialController>().size(), 1u);
+    broken->Release();
 }
 
 TEST_F(Pawns, AReleasedManagerMakesAndFindsNothingAndTicksNothing) {
@@ -363,8 +388,15 @@ TEST_F(Pawns, ScriptsMoveThePawnsOfAManager) {
         pawn:Jump(2, 3)
         local tile = pawn.PosInt
         assert(tile.x == 2 and tile.y == 3 and pawn.BodyPos.x == 2.5)
+        assert(manager.PawnDict[id].Body == pawn.Body and manager.m_BoardSizeX == 10 and manager.m_BoardSizeY == 6)
+        pawn:Move({Engine.Vector2(4, 4), Engine.Vector2(4, 5)}, function() error("a path is not walked") end)
+        assert(pawn.PosInt.x == 2 and pawn.PosInt.y == 3)
+        pawn:Move(4, 3, function() error("the callback is not called") end)
+        assert(pawn.PosInt.x == 4)
         pawn:SetDir(Chess.e_PawnMove_Dir.Right, true)
         assert(math.abs(pawn.BodyDir.x - 1) < 1e-4)
+        local sorted = Chess.ChessUtil.InsertionSort({"bb", "a", "cc", "d"}, function(l, r) return #l - #r end)
+        assert(table.concat(sorted, " ") == "a d bb cc", table.concat(sorted, " "))
         local params = Chess.ChessUtil.GetClipEdgeEffectParam(Engine.Vector3(8, 0, 5), Engine.Rect(0, 0, 9, 6))
         assert(params.x == 9.25 and params.y == -1 and params.z == 6.25 and params.w == -1)
         manager:Release()

@@ -5,6 +5,7 @@
 
 #include "base/files.h"
 #include "base/type_registry.h"
+#include "engine/loop/application.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "media/media_types.h"
@@ -274,6 +275,29 @@ TEST_F(ExploreMap, DebugMarkersStandOnEveryOccupiedTileUntilHidden) {
     DynamicBlockDataMap::DebugShow(false);
     EXPECT_FALSE(DynamicBlockDataMap::isShowDebug());
     EXPECT_EQ(log.Count("is missing"), 0);
+}
+
+TEST_F(ExploreMap, ARestartBeginsWithoutTheLastRunsGridsMarkersOrMap) {
+    DynamicBlockDataMap::Init(4, 3);
+    DynamicBlockDataMap::Add(1, 1);
+    DynamicBlockDataMap::DebugShow(true);
+    TriggerIDMap::Init(4, 3);
+    TriggerIDMap::Add(2, 2, 8);
+    TriggerIDMap::DebugShow(true);
+    RegionalMap::RawExploreMapData() = Engine::Create<RegionalMapClientScriptableObject>();
+    Engine::Application::Shutdown();
+
+    EXPECT_EQ(DynamicBlockDataMap::Width(), 0);
+    EXPECT_EQ(TriggerIDMap::Height(), 0);
+    EXPECT_FALSE(DynamicBlockDataMap::isShowDebug());
+    EXPECT_FALSE(TriggerIDMap::isShowDebug());
+    EXPECT_FALSE(RegionalMap::RawExploreMapData());
+    DynamicBlockDataMap::Init(4, 3);
+    DynamicBlockDataMap::Add(3, 0);
+    DynamicBlockDataMap::DebugShow(true);
+    const auto blocks = Engine::SceneObject::Find("Debug DynamicBlockDataMap/Blocks");
+    ASSERT_TRUE(blocks) << "the markers of the new run are shown";
+    EXPECT_EQ(blocks->GetTransform()->ChildCount(), 1);
 }
 
 TEST_F(ExploreMap, ATriggersAreasAreItsTemplatesOffsetsMovedOntoItsTile) {

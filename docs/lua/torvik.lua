@@ -2907,6 +2907,33 @@ function Engine.Application.Quit(arg1) end
 ---@field fogDensity number
 Engine.Atmosphere = {}
 
+---A tween written into a template, made when its object is created and kept to be found by id and restarted.
+---@class Engine.AuthoredTween : Engine.Component
+---@field kind Engine.AuthoredTween.Kind
+---@field id string
+---@field target Engine.Object? The object that moves; this one when nil.
+---@field to Engine.Vector3
+---@field from Engine.Vector3
+---@field useFrom boolean Starts from `from`, not from the value that it finds.
+---@field text string
+---@field richText boolean
+---@field scramble Engine.Ui.TextScramble
+---@field duration number
+---@field delay number
+---@field ease Engine.Ease
+---@field loops integer
+---@field autoPlay boolean Off: the tween waits, paused, for a Restart.
+---@field tween Engine.Tween Read-only.
+Engine.AuthoredTween = {}
+
+---What an authored tween moves: its target's scale, its rectangle's anchored position, or its text.
+---@enum Engine.AuthoredTween.Kind
+Engine.AuthoredTween.Kind = {
+    Scale = 0,
+    AnchoredPosition = 1,
+    Text = 2,
+}
+
 ---A pose node that gives the weighted mean of its inputs.
 ---@class Engine.BlendNode : Engine.MixerNode
 Engine.BlendNode = {}
@@ -5541,10 +5568,22 @@ Engine.Ui.StateSprites = {}
 ---@field lineSpacing number
 Engine.Ui.Text = {}
 
----@param arg1 string
----@param arg2 number
+---@param text string
+---@param seconds number
+---@param rich? boolean Default true.
+---@param scramble? Engine.Ui.TextScramble|string Default "None".
 ---@return Engine.Tween
-function Engine.Ui.Text:Type(arg1, arg2) end
+function Engine.Ui.Text:Type(text, seconds, rich, scramble) end
+
+---What a typed text shows in place of the letters still to come.
+---@enum Engine.Ui.TextScramble
+Engine.Ui.TextScramble = {
+    None = 0,
+    All = 1,
+    Uppercase = 2,
+    Lowercase = 3,
+    Numerals = 4,
+}
 
 ---How a control shows its state: a tint, a sprite swap or nothing.
 ---@enum Engine.Ui.Transition

@@ -1,0 +1,62 @@
+#include "ui/widgets/anim_helpers.h"
+
+#include "engine/loop/time.h"
+#include "engine/scene/scene_object.h"
+
+namespace UI {
+
+void UIAnimProxy::OnCreate() {
+    _animator = Owner()->GetComponent<Engine::AnimationController>();
+}
+
+void UIAnimProxy::Play(const std::string& stateName) {
+    if (!_animator) {
+        return;
+    }
+    HideList();
+    _animator->Play(stateName, 0, 0.0f);
+}
+
+void UIAnimProxy::PlayByHash(int hash) {
+    if (!_animator) {
+        return;
+    }
+    HideList();
+    _animator->PlayHash(hash, 0, 0.0f);
+}
+
+void UIAnimProxy::HideList() {
+    for (const auto& object : needCloseList) {
+        if (object) {
+            object->SetActive(false);
+        }
+    }
+}
+
+void AutoDisable::Update() {
+    if (_timer <= 0.0f) {
+        return;
+    }
+    _timer -= Engine::Time::Delta();
+    if (_timer > 0.0f) {
+        return;
+    }
+    if (destroy) {
+        Engine::Destroy(Owner());
+    } else {
+        Owner()->SetActive(false);
+    }
+}
+
+void AutoDisable::OnDisable() {
+    if (onCloseDisable && Owner()->IsActiveSelf()) {
+        Owner()->SetActive(false);
+    }
+}
+
+void SimpleRotate::Update() {
+    GetTransform()->SetLocalRotation(Engine::AngleAxis(_angle, axis));
+    _angle += speed * Engine::Time::Delta();
+}
+
+}  // namespace UI

@@ -5428,6 +5428,31 @@ Engine.Ui.Graphic = {}
 
 function Engine.Ui.Graphic:MarkStale() end
 
+---Which way a grid places its next child: along a row or down a column.
+---@enum Engine.Ui.GridAxis
+Engine.Ui.GridAxis = {
+    Horizontal = 0,
+    Vertical = 1,
+}
+
+---What decides a grid's number of columns.
+---@enum Engine.Ui.GridConstraint
+Engine.Ui.GridConstraint = {
+    Flexible = 0,
+    FixedColumnCount = 1,
+    FixedRowCount = 2,
+}
+
+---Places the active children of its object in equal cells, row after row or column after column.
+---@class Engine.Ui.GridLayout : Engine.Component
+---@field cellSize Engine.Vector2
+---@field spacing Engine.Vector2
+---@field padding Engine.Ui.Padding
+---@field startAxis Engine.Ui.GridAxis
+---@field constraint Engine.Ui.GridConstraint
+---@field constraintCount integer
+Engine.Ui.GridLayout = {}
+
 ---Fades, locks or lets pointers through everything at and below its object.
 ---@class Engine.Ui.Group : Engine.Component
 ---@field alpha number
@@ -5467,10 +5492,28 @@ Engine.Ui.ImageMode = {
 ---@field onSubmit Base.Event Event.
 Engine.Ui.InputField = {}
 
+---Rebuilds of the layouts that place UI objects, which otherwise run once a frame before drawing.
+---@class Engine.Ui.Layout
+Engine.Ui.Layout = {}
+
+---@param arg1 Engine.RectTransform?
+function Engine.Ui.Layout.MarkForRebuild(arg1) end
+
+---@param arg1 Engine.RectTransform?
+function Engine.Ui.Layout.RebuildNow(arg1) end
+
 ---Clips everything below its object, drawing and pointers, to the shape of the graphic beside it.
 ---@class Engine.Ui.Mask : Engine.Component
 ---@field showMaskGraphic boolean
 Engine.Ui.Mask = {}
+
+---Space kept free inside a rectangle, in units, on each side.
+---@class Engine.Ui.Padding
+---@field left integer
+---@field right integer
+---@field top integer
+---@field bottom integer
+Engine.Ui.Padding = {}
 
 ---A rounded rectangle with a gradient, a border and a shadow, without art.
 ---@class Engine.Ui.Panel : Engine.Ui.Graphic
@@ -5509,6 +5552,35 @@ Engine.Ui.RawImage = {}
 ---Lets pointers reach the graphics at and below its object while enabled; disabled, they pass through.
 ---@class Engine.Ui.RayCaster : Engine.Component
 Engine.Ui.RayCaster = {}
+
+---What a scroll rect's content does past the viewport's edges.
+---@enum Engine.Ui.ScrollMovement
+Engine.Ui.ScrollMovement = {
+    Unrestricted = 0,
+    Elastic = 1,
+    Clamped = 2,
+}
+
+---Lets pointers and the wheel move a content rectangle behind a viewport, with inertia.
+---@class Engine.Ui.ScrollRect : Engine.Component
+---@field content Engine.RectTransform?
+---@field viewport Engine.RectTransform?
+---@field horizontal boolean
+---@field vertical boolean
+---@field movement Engine.Ui.ScrollMovement
+---@field elasticity number
+---@field inertia boolean
+---@field decelerationRate number
+---@field scrollSensitivity number
+---@field normalizedPosition Engine.Vector2
+---@field horizontalNormalizedPosition number
+---@field verticalNormalizedPosition number
+---@field velocity Engine.Vector2
+---@field isDragging boolean Read-only.
+---@field onValueChanged Base.Event Event.
+Engine.Ui.ScrollRect = {}
+
+function Engine.Ui.ScrollRect:StopMovement() end
 
 ---A value in a range, which a pointer can set.
 ---@class Engine.Ui.Slider : Engine.Ui.Control

@@ -6,6 +6,7 @@
 #include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/panel.h"
+#include "engine/ui/widgets/scroll_rect.h"
 #include "engine/ui/widgets/slider.h"
 #include "engine/ui/widgets/toggle.h"
 
@@ -192,6 +193,34 @@ void RegisterEditors(Base::TypeRegistry& types) {
         .Event("onSubmit", &InputField::onSubmit);
 }
 
+void RegisterScrollRect(Base::TypeRegistry& types) {
+    types
+        .Enum<ScrollMovement>("Engine.Ui.ScrollMovement", {{"Unrestricted", ScrollMovement::Unrestricted},
+                                                           {"Elastic", ScrollMovement::Elastic},
+                                                           {"Clamped", ScrollMovement::Clamped}})
+        .Doc("What a scroll rect's content does past the viewport's edges.");
+    types.Class<ScrollRect, Component>("Engine.Ui.ScrollRect")
+        .Doc("Lets pointers and the wheel move a content rectangle behind a viewport, with inertia.")
+        .Field("content", &ScrollRect::content)
+        .Field("viewport", &ScrollRect::viewport)
+        .Field("horizontal", &ScrollRect::horizontal)
+        .Field("vertical", &ScrollRect::vertical)
+        .Field("movement", &ScrollRect::movement)
+        .Field("elasticity", &ScrollRect::elasticity)
+        .Field("inertia", &ScrollRect::inertia)
+        .Field("decelerationRate", &ScrollRect::decelerationRate)
+        .Field("scrollSensitivity", &ScrollRect::scrollSensitivity)
+        .Property("normalizedPosition", &ScrollRect::NormalizedPosition, &ScrollRect::SetNormalizedPosition)
+        .Property("horizontalNormalizedPosition", &ScrollRect::HorizontalNormalizedPosition,
+                  &ScrollRect::SetHorizontalNormalizedPosition)
+        .Property("verticalNormalizedPosition", &ScrollRect::VerticalNormalizedPosition,
+                  &ScrollRect::SetVerticalNormalizedPosition)
+        .Property("velocity", &ScrollRect::Velocity, &ScrollRect::SetVelocity)
+        .ReadOnly("isDragging", &ScrollRect::IsDragging)
+        .Method("StopMovement", &ScrollRect::StopMovement)
+        .Event("onValueChanged", &ScrollRect::onValueChanged);
+}
+
 }  // namespace
 
 void RegisterWidgetTypes(Base::TypeRegistry& types) {
@@ -200,6 +229,7 @@ void RegisterWidgetTypes(Base::TypeRegistry& types) {
     RegisterButton(types);
     RegisterToggles(types);
     RegisterEditors(types);
+    RegisterScrollRect(types);
 }
 
 }  // namespace Engine::Ui

@@ -1,9 +1,53 @@
 #include "ui/widgets/anim_helpers.h"
 
+#include "engine/input/input.h"
 #include "engine/loop/time.h"
 #include "engine/scene/scene_object.h"
 
 namespace UI {
+namespace {
+
+/// The first finger's, or the mouse's when no finger is down.
+Engine::Vector2 PointerPosition() {
+    const auto touches = Engine::Input::Touches();
+    return touches.empty() ? Engine::Input::MousePosition() : touches.front().position;
+}
+
+}  // namespace
+
+void AnimationToggle::Start() {
+    m_animator = Owner()->GetComponent<Engine::AnimationController>();
+    if (m_animator) {
+        onValueChanged += {this, &AnimationToggle::OnToggled};
+    }
+}
+
+void AnimationToggle::OnToggled(bool on) {
+    if (m_animator) {
+        m_animator->SetFlag("isOn", on);
+    }
+}
+
+void AutoRoll::Start() {
+    scroll = Owner()->GetComponent<Engine::Ui::ScrollRect>();
+}
+
+void AutoRoll::Update() {
+    if (!openAutoRoll) {
+        return;
+    }
+    const float y = PointerPosition().y;
+    if (y <= bottomEdgeDistance) {
+        speed = -moveSpeed;
+    } else if (y >= topEdgeDistance) {
+        speed = moveSpeed;
+    } else {
+        speed = 0.0f;
+    }
+    if (scroll) {
+        scroll->SetVerticalNormalizedPosition(scroll->VerticalNormalizedPosition() + speed);
+    }
+}
 
 void UIAnimProxy::OnCreate() {
     _animator = Owner()->GetComponent<Engine::AnimationController>();

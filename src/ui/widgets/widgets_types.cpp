@@ -68,6 +68,22 @@ void RegisterTweenHelpers(Base::TypeRegistry& types) {
 }
 
 void RegisterAnimHelpers(Base::TypeRegistry& types) {
+    types.Class<AnimationToggle, Engine::Ui::Toggle>("UI.AnimationToggle")
+        .Doc("A toggle that sets the bool \"isOn\" of the animation controller beside it whenever it switches.")
+        .Field("toggleAnim", &AnimationToggle::toggleAnim);
+    types.Class<AutoRoll, Component>("AutoRoll")
+        .Doc("Scrolls the list on its object while the pointer is held near the screen's top or bottom edge.")
+        .Field("scroll", &AutoRoll::scroll)
+        .Field("speed", &AutoRoll::speed)
+        .Field("openAutoRoll", &AutoRoll::openAutoRoll)
+        .Field("moveSpeed", &AutoRoll::moveSpeed)
+        .DocMember("The share of the scroll range moved in each frame.")
+        .Field("topEdgeDistance", &AutoRoll::topEdgeDistance)
+        .DocMember("Pixels from the screen's bottom; at or above it the list scrolls up.")
+        .Field("bottomEdgeDistance", &AutoRoll::bottomEdgeDistance)
+        .DocMember("At or below it the list scrolls down.")
+        .Method("StartRoll", &AutoRoll::StartRoll)
+        .Method("StopRoll", &AutoRoll::StopRoll);
     types.Class<UIAnimProxy, Component>("UIAnimProxy")
         .Doc("Plays a state of the animation controller beside it, after hiding the objects in needCloseList.")
         .Field("needCloseList", &UIAnimProxy::needCloseList)

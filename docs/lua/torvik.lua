@@ -22,6 +22,28 @@ AutoDestroyParticle = {}
 ---@field trail Engine.Trail?
 AutoDestroyTrail = {}
 
+---Deactivates or destroys its object a while after each enabling.
+---@class AutoDisable : Engine.Component
+---@field delayTime number Seconds of scaled time; 0 never ends it.
+---@field destroy boolean
+---@field onCloseDisable boolean Being disabled by a parent deactivates the object itself too.
+---@field _timer number Read-only.
+AutoDisable = {}
+
+---Scrolls the list on its object while the pointer is held near the screen's top or bottom edge.
+---@class AutoRoll : Engine.Component
+---@field scroll Engine.Ui.ScrollRect?
+---@field speed number
+---@field openAutoRoll boolean
+---@field moveSpeed number The share of the scroll range moved in each frame.
+---@field topEdgeDistance number Pixels from the screen's bottom; at or above it the list scrolls up.
+---@field bottomEdgeDistance number At or below it the list scrolls down.
+AutoRoll = {}
+
+function AutoRoll:StartRoll() end
+
+function AutoRoll:StopRoll() end
+
 ---What every other type stands on: objects, callbacks and events.
 ---@class Base
 Base = {}
@@ -13615,6 +13637,13 @@ ServerTimerDisplay = {}
 ---@param arg2? string
 function ServerTimerDisplay:Show(arg1, arg2) end
 
+---Spins its object about an axis at a steady speed.
+---@class SimpleRotate : Engine.Component
+---@field speed number Degrees a second of scaled time.
+---@field axis Engine.Vector3
+---@field _angle number Read-only.
+SimpleRotate = {}
+
 ---Posts work to the main thread, from any thread.
 ---@class SynchronizationContext
 ---@field Instance SynchronizationContext Read-only.
@@ -17181,6 +17210,35 @@ function TransformExtensiton.FindChildExt(arg1, arg2) end
 ---@return string
 function TransformExtensiton.GetChildPath(arg1, arg2) end
 
+---Tweens made from two plain functions, or typed into a text.
+---@class TweenEx
+TweenEx = {}
+
+---@param getter function?
+---@param setter function?
+---@param endValue number
+---@param duration number
+---@return Engine.Tween
+function TweenEx.To(getter, setter, endValue, duration) end
+
+---@param text Engine.Ui.Text?
+---@param endValue string
+---@param duration number
+---@param richEnable boolean
+---@param mode Engine.Ui.TextScramble|string
+---@return Engine.Tween
+function TweenEx.TypeText(text, endValue, duration, richEnable, mode) end
+
+---Opens and closes a panel by restarting its template's tweens with the ids "open" and "close".
+---@class TweenPanelHelper : Engine.Component
+---@field tweenerTarget Engine.SceneObject?
+---@field durationClose number Seconds that closing takes: at start, the longest loop of any "close" tween.
+TweenPanelHelper = {}
+
+---true opens at the end of this frame; false closes at once.
+---@param value boolean
+function TweenPanelHelper:PopPanel(value) end
+
 ---Finds registered types by their full names.
 ---@class TypeCollection
 TypeCollection = {}
@@ -17193,6 +17251,54 @@ function TypeCollection.GetType(arg1) end
 ---The kind of screen that the UI is laid out for.
 ---@class UI
 UI = {}
+
+---A toggle that sets the bool "isOn" of the animation controller beside it whenever it switches.
+---@class UI.AnimationToggle : Engine.Ui.Toggle
+---@field toggleAnim Engine.StateChart?
+UI.AnimationToggle = {}
+
+---A value from 0 to 1 on two filled images: the front at once, the middle trailing after a delay.
+---@class UI.ProgressBar : Engine.Component
+---@field front Engine.Ui.Image?
+---@field mid Engine.Ui.Image?
+---@field tweenSpeed number Fill units a second; with fixedTweenTime, the trail's seconds.
+---@field delayTime number
+---@field fixedTweenTime boolean
+---@field m_value number Read-only. -1 until it is first set.
+---@field m_delayTimer number Read-only.
+---@field m_fixedTweenTimer number Read-only.
+UI.ProgressBar = {}
+
+---Clamped to 0..1. withMid moves the middle bar at once; without it, the middle trails.
+---@param value number
+---@param withMid boolean
+function UI.ProgressBar:SetValue(value, withMid) end
+
+function UI.ProgressBar:SetZero() end
+
+---Moves the middle bar on by a frame; call it in every frame.
+---@param deltaTime number
+function UI.ProgressBar:TweenMid(deltaTime) end
+
+---A value from 0 to 1 on two sliders: the front at once, the middle trailing after a delay.
+---@class UI.ProgressBarGroup : Engine.Component
+---@field front Engine.Ui.Slider?
+---@field mid Engine.Ui.Slider?
+---@field tweenSpeed number Fill units a second; with fixedTweenTime, the trail's seconds.
+---@field delayTime number
+---@field fixedTweenTime boolean
+---@field m_prevValue number Read-only.
+---@field m_value number Read-only.
+---@field m_delayTimer number Read-only.
+---@field m_fixedTweenTimer number Read-only.
+UI.ProgressBarGroup = {}
+
+---@param value number
+---@param withMid boolean
+function UI.ProgressBarGroup:SetValue(value, withMid) end
+
+---@param deltaTime number
+function UI.ProgressBarGroup:TweenMid(deltaTime) end
 
 ---The kind of screen that the UI is laid out for.
 ---@class UI.ResolutionAdapter
@@ -17288,6 +17394,19 @@ UI.e_Type_Resolution = {
     Reguler = 0,
     Pad = 1,
 }
+
+---Plays a state of the animation controller beside it, after hiding the objects in needCloseList.
+---@class UIAnimProxy : Engine.Component
+---@field needCloseList (Engine.SceneObject?)[]
+UIAnimProxy = {}
+
+---On the first layer, from the state's start.
+---@param stateName string
+function UIAnimProxy:Play(stateName) end
+
+---The hash is Engine.StateChart.Hash of the state's name.
+---@param hash integer
+function UIAnimProxy:PlayByHash(hash) end
 
 ---A shader clock for the image on its object.
 ---@class UIImageTimer : CurveTimer

@@ -13,6 +13,13 @@ float ClampedValue(float value) {
     return Engine::Clamp01(value);
 }
 
+/// A step that is not a number would leave the middle bar, and every later step, at NaN.
+void CheckStep(float deltaTime) {
+    if (std::isnan(deltaTime)) {
+        throw std::invalid_argument("a progress bar's time step must be a number, not NaN");
+    }
+}
+
 }  // namespace
 
 float TrailAtSpeed(float current, float target, float speed, float deltaTime) {
@@ -53,6 +60,7 @@ void ProgressBar::SetZero() {
 }
 
 void ProgressBar::TweenMid(float deltaTime) {
+    CheckStep(deltaTime);
     m_delayTimer -= deltaTime;
     if (m_delayTimer > 0.0f) {
         return;
@@ -96,6 +104,7 @@ void ProgressBarGroup::SetValue(float value, bool withMid) {
 }
 
 void ProgressBarGroup::TweenMid(float deltaTime) {
+    CheckStep(deltaTime);
     m_delayTimer -= deltaTime;
     if (m_delayTimer > 0.0f) {
         return;

@@ -24,6 +24,7 @@ public:
     void SetValue(float value, bool withMid);
     /// Empties the value and both bars.
     void SetZero();
+    /// Moves the middle bar on by a frame of `deltaTime` seconds; a step that is not a number is refused.
     void TweenMid(float deltaTime);
 
     [[nodiscard]] float Value() const noexcept { return m_value; }

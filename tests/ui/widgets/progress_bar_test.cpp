@@ -57,6 +57,11 @@ TEST(ProgressBar, ValuesAreClampedAndTheMiddleWaitsThenFallsAtItsSpeedToExactlyT
     EXPECT_THAT(Trail(*bar, mid, 7, 0.25f), Near(std::vector<float>{1, 0.75f, 0.5f, 0.25f, 0.2f, 0.2f, 0.2f}));
     EXPECT_THROW(bar->SetValue(std::nanf(""), false), std::invalid_argument);
     EXPECT_EQ(bar->Value(), 0.2f);
+
+    bar->SetValue(0.6f, false);
+    EXPECT_THROW(bar->TweenMid(std::nanf("")), std::invalid_argument);
+    EXPECT_EQ(bar->DelayTimer(), 0.5f) << "a refused step changes nothing";
+    EXPECT_THAT(Trail(*bar, mid, 3, 0.25f), Near(std::vector<float>{0.2f, 0.45f, 0.6f}));
 }
 
 TEST(ProgressBar, TheSameValueWithMidRestartsTheDelayAndLeavesTheMiddleToTrail) {

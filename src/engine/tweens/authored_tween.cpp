@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/scene/scene_object.h"
@@ -37,6 +38,10 @@ void AuthoredTween::OnCreate() {
         object = named;
     } else if (target.Id() != Base::EntityId{}) {
         throw std::invalid_argument(fmt::format("the tween '{}' on '{}' has lost its target", id, Name()));
+    }
+    if (!std::isfinite(duration) || duration < 0.0f) {
+        throw std::invalid_argument(
+            fmt::format("the tween '{}' on '{}' cannot last {} seconds", id, object->Name(), duration));
     }
     m_tween = Make(*object);
     m_tween->id = id;

@@ -40,7 +40,8 @@ protected:
         Base::WriteBytes(host.folders.data + "/Resources/panel.prefab", kPanel);
         Base::WriteBytes(host.folders.data + "/Resources/broken.prefab",
                          R"({"components": [{"class": "Engine.AuthoredTween", "id": "slide",
-                             "kind": "AnchoredPosition"}]})");
+                             "kind": "AnchoredPosition"},
+                             {"class": "Engine.AuthoredTween", "id": "grow", "duration": -1}]})");
     }
     ~AuthoredTweens() override { Application::Shutdown(); }
 
@@ -97,8 +98,11 @@ TEST_F(AuthoredTweens, ATweenWhoseTargetCannotMoveThatWayIsAnErrorThatNamesIt) {
     const Testing::LogCapture log;
     Clone(*BuiltIn::Load<SceneObject>("broken"));
     StepFrame(0.1f);
-    EXPECT_THAT(log.Errors(), testing::ElementsAre(HasSubstr("the tween 'slide' needs Engine.RectTransform")));
+    EXPECT_THAT(log.Errors(), testing::ElementsAre(HasSubstr("the tween 'slide' needs Engine.RectTransform"),
+                                                   HasSubstr("the tween 'grow' on 'broken")));
+    EXPECT_THAT(log.Errors().at(1), HasSubstr("cannot last -1 seconds"));
     EXPECT_THAT(Tween::Find("slide"), testing::IsEmpty());
+    EXPECT_THAT(Tween::Find("grow"), testing::IsEmpty());
 }
 
 }  // namespace

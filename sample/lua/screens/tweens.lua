@@ -1,10 +1,15 @@
--- Progress bars whose middle bar trails the value, and a panel that its template's tweens open and close.
+-- Progress bars whose middle bar trails the value, a switch that a state chart animates, and a panel that its
+-- template's tweens open and close and whose animation proxy plays its "Claimed" state.
 local kit = require "ui.kit"
 local theme = require "ui.theme"
 local assets = Torvik.Lua.LuaAssetHelper.Instance
+local resources = Ilvo.ResourceManager.Instance
 local color = theme.color
 
 local PANEL = "Assets/InBundle/Panels/Reward.prefab"
+local SWITCH = "Assets/InBundle/UI/Switch/switch.chart"
+-- A state is played by the hash of its name, worked out once.
+local CLAIMED = Engine.StateChart.Hash("Claimed")
 
 --- Two filled images over a well: the front shows the value, the middle trails it.
 local function healthBar(parent, box)
@@ -33,7 +38,18 @@ local function shieldBar(parent, box)
     return group
 end
 
+--- A track with a knob: an animation toggle whose state chart slides the knob and tints the track by its "isOn".
+local function animatedSwitch(parent, name, box, chart)
+    local track = kit.panel(parent, name, box, {radius = box[4] / 2, color = color.well, borderWidth = 1,
+        borderColor = color.line})
+    local knob = box[4] - 8
+    kit.panel(track, "Knob", {4, 4, knob, knob}, {radius = knob / 2, color = color.muted})
+    track.owner:AddComponent(Engine.AnimationController).chart = chart
+    return track.owner:AddComponent(UI.AnimationToggle)
+end
+
 local function open(page)
+    local switchChart = resources:Load(SWITCH, Engine.StateChart)
     local card = kit.card(page, "Bars", {0, 0, 548, 496})
     kit.text(card, "Title", {32, 24, 484, 40}, "Progress bars", "heading")
     kit.text(card, "Note", {32, 64, 484, 28}, "The front jumps; the middle follows after a pause.", "caption")
@@ -41,12 +57,16 @@ local function open(page)
     local health = healthBar(card, {32, 144, 484, 28})
     kit.text(card, "ShieldCaption", {32, 192, 484, 28}, "Shield, over a fixed time", "caption")
     local shield = shieldBar(card, {32, 224, 484, 28})
-    local log = kit.log(card, "Log", {32, 368, 484, 104})
+    kit.text(card, "SnapCaption", {32, 376, 400, 28}, "A hit moves the middle bar at once", "caption")
+    local snap = animatedSwitch(card, "Snap", {444, 372, 72, 36}, switchChart.raw)
+    local log = kit.log(card, "Log", {32, 424, 484, 52})
+    snap.onValueChanged:Add(function(on) log(on and "Hits move both bars" or "Hits leave the middle to trail") end)
 
     local function change(by, withMid)
+        withMid = withMid or snap.isOn
         health:SetValue(health.m_value + by, withMid)
         shield:SetValue(math.max(0, math.min(1, shield.m_value + by)), withMid)
-        log(("Health %d%%%s"):format(math.floor(health.m_value * 100 + 0.5), withMid and ", healed at once" or ""))
+        log(("Health %d%%%s"):format(math.floor(health.m_value * 100 + 0.5), withMid and ", both bars at once" or ""))
     end
     kit.choiceRow(card, 272, "Change the value", {
         {"Hit", function() change(-0.2, false) end},
@@ -56,13 +76,17 @@ local function open(page)
 
     local stage = kit.card(page, "Stage", {572, 0, 548, 496})
     kit.text(stage, "Title", {32, 24, 484, 40}, "Tweens on a template", "heading")
-    kit.text(stage, "Note", {32, 64, 484, 28}, "Open and close play the panel's own tweens by id.", "caption")
-    local shown, helper, closer
+    kit.text(stage, "Note", {32, 64, 484, 28}, "Open and close replay its tweens; Claim plays its state.", "caption")
+    local shown, helper, closer, proxy
     local function popOpen()
+        -- Deactivating sends the panel's state chart back to "Shown"; the badge comes back with a new reward.
+        shown:SetActive(false)
+        shown.transform:Find("Badge").owner:SetActive(true)
         closer.delayTime = 0
         shown:SetActive(true)
         helper:PopPanel(true)
         local hint = Torvik.Lua.Util.Get(shown, Engine.Ui.Text, "Hint")
+        Engine.Tween.KillAll("", hint)
         TweenEx.TypeText(hint, "<b>+250</b> gold, found in the old mine", 1.2, true, "Lowercase").delay = 0.35
         log("Opened")
     end
@@ -74,7 +98,7 @@ local function open(page)
             panel.transform:SetParent(stage.transform, false)
             panel.transform.localScale = {0.4, 0.4, 1}
             helper, closer = panel:GetComponent(TweenPanelHelper), panel:GetComponent(AutoDisable)
-            panel:SetActive(false)
+            proxy = panel:GetComponent(UIAnimProxy)
             popOpen()
         end)
     end)
@@ -87,6 +111,15 @@ local function open(page)
         closer.enabled = true
         log(("Closing, for %.2f s"):format(helper.durationClose))
     end)
+    kit.quietButton(stage, "Claim", {360, 112, 148, 52}, "Claim", function()
+        if not shown or not shown.active then return end
+        -- The proxy hides the "NEW" badge, then plays the state from its start.
+        proxy:PlayByHash(CLAIMED)
+        local hint = Torvik.Lua.Util.Get(shown, Engine.Ui.Text, "Hint")
+        Engine.Tween.KillAll("", hint)
+        TweenEx.TypeText(hint, "Claimed: <b>+250</b> gold is in your purse", 0.6, true, "None")
+        log("Claimed")
+    end)
 
     local function tick()
         health:TweenMid(Engine.Time.delta)
@@ -96,7 +129,12 @@ local function open(page)
     return function()
         Ilvo.Launcher.Instance:UnlistenUpdate(tick)
         if shown then assets:UnLoadPanelPrefabPool(PANEL, shown) end
+        switchChart:Release()
     end
 end
 
-return {title = "Bars and tweens", summary = "Trailing progress bars, and a panel that tweens open and shut.", open = open}
+return {
+    title = "Bars and tweens",
+    summary = "Trailing progress bars, an animated switch, and a panel that tweens open and shut.",
+    open = open,
+}

@@ -17328,6 +17328,67 @@ UI = {}
 ---@field type UI.e_Type_Resolution
 UI.ResolutionAdapter = {}
 
+---Submits its object's button when the scripts send "C_UI_RETURN_BUTTON_CLICK_MSG".
+---@class UI.ReturnButtonReceiver : Engine.Component
+---@field CheckMouseButton boolean Whether each receiver also sends that event when the right mouse button goes down.
+---@field btn Engine.Ui.Button? Read-only.
+UI.ReturnButtonReceiver = {}
+
+---Hands every screen-touch notification to the scripts' event bus at once, under its own name.
+---@class UI.ScreenToucherTransponder : Engine.Component
+UI.ScreenToucherTransponder = {}
+
+---Queues a named event on the scripts' bus, with up to four integers or texts, for animation events.
+---@class UI.UIAnimationNotification : Engine.Component
+UI.UIAnimationNotification = {}
+
+---@param evtName? string
+function UI.UIAnimationNotification:SendEvent(evtName) end
+
+---@param evtName string?
+---@param p1 integer
+function UI.UIAnimationNotification:SendEventIntParam1(evtName, p1) end
+
+---@param evtName string?
+---@param p1 integer
+---@param p2 integer
+function UI.UIAnimationNotification:SendEventIntParam2(evtName, p1, p2) end
+
+---@param evtName string?
+---@param p1 integer
+---@param p2 integer
+---@param p3 integer
+function UI.UIAnimationNotification:SendEventIntParam3(evtName, p1, p2, p3) end
+
+---@param evtName string?
+---@param p1 integer
+---@param p2 integer
+---@param p3 integer
+---@param p4 integer
+function UI.UIAnimationNotification:SendEventIntParam4(evtName, p1, p2, p3, p4) end
+
+---@param evtName? string
+---@param p1? string
+function UI.UIAnimationNotification:SendEventStringParam1(evtName, p1) end
+
+---@param evtName? string
+---@param p1? string
+---@param p2? string
+function UI.UIAnimationNotification:SendEventStringParam2(evtName, p1, p2) end
+
+---@param evtName? string
+---@param p1? string
+---@param p2? string
+---@param p3? string
+function UI.UIAnimationNotification:SendEventStringParam3(evtName, p1, p2, p3) end
+
+---@param evtName? string
+---@param p1? string
+---@param p2? string
+---@param p3? string
+---@param p4? string
+function UI.UIAnimationNotification:SendEventStringParam4(evtName, p1, p2, p3, p4) end
+
 ---One hero shown in the UI, made and pooled by the character UI model manager from its "actor" row.
 ---@class UI.UIModel
 ---@field CLIP_EXTENSION string Read-only.

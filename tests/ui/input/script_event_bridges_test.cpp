@@ -1,13 +1,10 @@
 #include "ui/input/script_event_bridges.h"
 #include "base/text.h"
-#include "base/type_registry.h"
 #include "engine/input/input.h"
-#include "engine/ui/ui_fixture.h"
 #include "engine/ui/widgets/image.h"
 #include "media/input/screen_toucher.h"
-#include "script/script_host.h"
 #include "support/log_capture.h"
-#include "ui/ui_types.h"
+#include "ui/ui_script_test.h"
 
 namespace UI {
 namespace {
@@ -20,14 +17,9 @@ using testing::IsEmpty;
 
 /// Stands in for the scripts' side of the bus: it writes down each event it is handed as "name(arguments)", and
 /// hands each one to the handlers registered for its name, as the scripts do.
-class ScriptEventBridges : public Engine::Ui::UiTest, public Testing::ScriptHost {
+class ScriptEventBridges : public UI::UiScriptTest {
 protected:
-    using Testing::ScriptHost::Run;
-
     ScriptEventBridges() {
-        UI::RegisterUiTypes(Base::Types());
-        host.Init();
-        host.InitFunc();
         auto& bus = GameEventManager::Instance();
         bus.RegisterHandlerEvent([this](const std::string& name, const GameEventHandler& handler, const Value&) {
             handlers.emplace_back(name, handler);

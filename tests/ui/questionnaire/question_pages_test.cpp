@@ -1,11 +1,8 @@
 #include "ui/questionnaire/question_pages.h"
-#include "base/type_registry.h"
 #include "engine/assets/asset_store.h"
-#include "engine/ui/ui_fixture.h"
 #include "engine/ui/widgets/image.h"
-#include "script/script_host.h"
 #include "support/log_capture.h"
-#include "ui/ui_types.h"
+#include "ui/ui_script_test.h"
 
 namespace Questionnaire {
 namespace {
@@ -21,16 +18,8 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Pair;
 
-class QuestionnairePages : public Engine::Ui::UiTest, public Testing::ScriptHost {
+class QuestionnairePages : public UI::UiScriptTest {
 protected:
-    using Testing::ScriptHost::Run;
-
-    QuestionnairePages() {
-        UI::RegisterUiTypes(Base::Types());
-        host.Init();
-        host.InitFunc();
-    }
-
     /// A row 40 high at `y`: a toggle on the left and, for a custom option, an input field beside it.
     Handle<UIChoice> AddRow(Handle<Engine::Component> parent, float x, float y, bool custom) {
         const auto row = Add<Engine::RectTransform>({x, y, 300, 40}, parent, "Row")->Owner()->AddComponent<UIChoice>();

@@ -41,6 +41,9 @@ protected:
         });
     }
 
+    // The receivers leave the bus as the run ends, after this fixture is gone.
+    ~ScriptEventBridges() override { GameEventManager::Instance().ClearAllCallback(); }
+
     static std::string Describe(const Value& value) {
         if (value.IsNil()) {
             return "nil";

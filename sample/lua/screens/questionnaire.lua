@@ -63,7 +63,7 @@ local function newChoiceTemplate(root, height, round, typed)
     local badge = kit.panel(row, "Badge", {10, (height - 32) / 2, 32, 32}, {radius = 16, color = color.line})
     local choice = row.owner:AddComponent(Q.UIChoice)
     choice.IndexLabel = kit.text(badge, "Letter", nil, "", "body", {bold = true, align = "Center"})
-    choice.QuestionLabel = kit.text(row, "Label", {58, 0, 220, height}, "")
+    choice.QuestionLabel = kit.text(row, "Label", {58, 0, typed and 184 or WIDTH - 110, height}, "")
     choice.toggle = row.owner:AddComponent(Ui.Toggle)
     choice.toggle.checkmark = addBox(row, WIDTH - 42, (height - 24) / 2, round)
     if typed then

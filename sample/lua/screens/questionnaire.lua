@@ -103,21 +103,21 @@ local function addChoices(page, options, other, group)
     return records
 end
 
-local function addHeading(node, spec)
-    local question = kit.text(node, "Question", {0, 0, WIDTH, 36}, spec.question, "heading")
-    kit.text(node, "Hint", {0, 40, WIDTH, 26}, spec.hint, "caption")
+local function addHeading(node, entry)
+    local question = kit.text(node, "Question", {0, 0, WIDTH, 36}, entry.question, "heading")
+    kit.text(node, "Hint", {0, 40, WIDTH, 26}, entry.hint, "caption")
     return question
 end
 
-local function addChoicePage(node, spec, Page)
+local function addChoicePage(node, entry, Page)
     local page = node:AddComponent(Page)
-    page.QuestionLabel = addHeading(node, spec)
+    page.QuestionLabel = addHeading(node, entry)
     page.choiceRoot = kit.node(node, "Options", {0, ROWS_Y, WIDTH, PAGE_HEIGHT - ROWS_Y}).transform
     local single = Page == Q.UIQuestionSingle
-    page.choiceTemplate = newChoiceTemplate(page.choiceRoot, 50, single, spec.other ~= nil)
+    page.choiceTemplate = newChoiceTemplate(page.choiceRoot, 50, single, entry.other ~= nil)
     local group = single and page.choiceRoot.owner:AddComponent(Ui.ToggleGroup) or nil
-    page.data.data = addChoices(page, spec.options, spec.other, group)
-    if spec.limit then page.data.choiceLimit = spec.limit end
+    page.data.data = addChoices(page, entry.options, entry.other, group)
+    if entry.limit then page.data.choiceLimit = entry.limit end
     return page
 end
 
@@ -139,16 +139,16 @@ local function newRowTemplate(root)
     return template
 end
 
-local function addMatrixPage(node, spec)
+local function addMatrixPage(node, entry)
     local page = node:AddComponent(Q.UIQuestionSingleMatrix)
-    page.QuestionLabel = addHeading(node, spec)
+    page.QuestionLabel = addHeading(node, entry)
 
-    page.AnswerTitleRoot = kit.node(node, "Columns", {LABEL_WIDTH, ROWS_Y, CELL * #spec.columns, 28}).transform
+    page.AnswerTitleRoot = kit.node(node, "Columns", {LABEL_WIDTH, ROWS_Y, CELL * #entry.columns, 28}).transform
     page.AnswerTitleTemplate = kit.text(page.AnswerTitleRoot, "Template", {0, 0, CELL, 28}, "", "caption",
         {align = "Center"})
     page.AnswerTitleTemplate.owner:SetActive(false)
     local titles = {}
-    for index, column in ipairs(spec.columns) do
+    for index, column in ipairs(entry.columns) do
         local title = page.AnswerTitleTemplate.owner:Clone(page.AnswerTitleRoot)
         title.name = column
         title:SetActive(true)
@@ -162,7 +162,7 @@ local function addMatrixPage(node, spec)
     page.MatrixRoot = kit.node(node, "Rows", {0, ROWS_Y + 36, WIDTH, PAGE_HEIGHT - ROWS_Y - 36}).transform
     page.choiceRowTemplate = newRowTemplate(page.MatrixRoot)
     local rows, questions = {}, {}
-    for index, label in ipairs(spec.rows) do
+    for index, label in ipairs(entry.rows) do
         local object = page.choiceRowTemplate.owner:Clone(page.MatrixRoot)
         object.name = label
         object:SetActive(true)
@@ -170,9 +170,9 @@ local function addMatrixPage(node, spec)
         local row = object:GetComponent(Q.UIChoiceRow)
         row.QuestionID, row.QuestionLabel.text = index - 1, label
         local group, cells, toggles, records = object:AddComponent(Ui.ToggleGroup), {}, {}, {}
-        for column = 1, #spec.columns do
+        for column = 1, #entry.columns do
             local cell = row.UIChoiceTemplate.owner:Clone(object.transform)
-            cell.name = spec.columns[column]
+            cell.name = entry.columns[column]
             cell:SetActive(true)
             place(cell, LABEL_WIDTH + (column - 1) * CELL, 6)
             local choice = cell:GetComponent(Q.UIChoice)
@@ -191,9 +191,9 @@ local function addMatrixPage(node, spec)
     return page
 end
 
-local function addShortPage(node, spec, onEnter)
+local function addShortPage(node, entry, onEnter)
     local page = node:AddComponent(Q.UIQuestionShortAnswer)
-    page.QuestionLabel = addHeading(node, spec)
+    page.QuestionLabel = addHeading(node, entry)
     local input = kit.input(node, "Answer", {0, ROWS_Y, WIDTH, 56}, "Your idea")
     input.maxLength = 60
     local count = kit.text(node, "Count", {0, ROWS_Y + 64, WIDTH, 26}, "0 / 60", "caption", {align = "Right"})
@@ -216,9 +216,9 @@ local function addAnswers(parent)
     kit.text(card, "Title", {28, 24, 320, 40}, "Answers", "heading")
     kit.text(card, "Note", {28, 64, 320, 26}, "As the records write them", "caption")
     local rows = {}
-    for index, spec in ipairs(PAGES) do
+    for index, entry in ipairs(PAGES) do
         local row = kit.node(card, "Page" .. index, {28, 100 + (index - 1) * 54, 320, 50})
-        kit.text(row, "Kind", {0, 0, 320, 22}, ("%d · %s"):format(index, spec.kind), "caption")
+        kit.text(row, "Kind", {0, 0, 320, 22}, ("%d · %s"):format(index, entry.kind), "caption")
         rows[index] = kit.text(row, "Answer", {0, 22, 320, 28}, "", "body", {markup = false, truncate = true})
     end
     kit.panel(card, "Rule", {28, 326, 320, 1}, {color = color.line})
@@ -276,9 +276,9 @@ local function open(page)
     local function showPage()
         local current = questionnaire.QuestionIndex
         for index, each in ipairs(pages) do each.owner:SetActive(index - 1 == current) end
-        local spec, node = PAGES[current + 1], pages[current + 1].owner
+        local entry, node = PAGES[current + 1], pages[current + 1].owner
         step.text = ("Question %d of %d"):format(current + 1, #pages)
-        kind.text = spec.kind
+        kind.text = entry.kind
         Tween.Field(bar, "value", sent and 1 or current / #pages, 0.3)
         -- Its slide-in ends with the event that an animation clip would send.
         if slide then slide:Kill() end
@@ -352,15 +352,15 @@ local function open(page)
     end
 
     local builders = {Single = Q.UIQuestionSingle, Multiple = Q.UIQuestionMultiple}
-    for index, spec in ipairs(PAGES) do
-        local node = kit.node(card, spec.name, {32, PAGE_Y, WIDTH, PAGE_HEIGHT})
+    for index, entry in ipairs(PAGES) do
+        local node = kit.node(card, entry.name, {32, PAGE_Y, WIDTH, PAGE_HEIGHT})
         node:AddComponent(Ui.Group)
-        if builders[spec.name] then
-            pages[index] = addChoicePage(node, spec, builders[spec.name])
-        elseif spec.rows then
-            pages[index] = addMatrixPage(node, spec)
+        if builders[entry.name] then
+            pages[index] = addChoicePage(node, entry, builders[entry.name])
+        elseif entry.rows then
+            pages[index] = addMatrixPage(node, entry)
         else
-            pages[index] = addShortPage(node, spec, onSubmit)
+            pages[index] = addShortPage(node, entry, onSubmit)
         end
     end
     questionnaire.UIQuestionList = pages

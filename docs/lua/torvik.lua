@@ -17345,48 +17345,64 @@ UI.UIAnimationNotification = {}
 ---@param evtName? string
 function UI.UIAnimationNotification:SendEvent(evtName) end
 
+---Queues the event with the values in order; an animation event gives the name and the values as one list.
 ---@param evtName string?
 ---@param p1 integer
+---@overload fun(self: UI.UIAnimationNotification, values: any[])
 function UI.UIAnimationNotification:SendEventIntParam1(evtName, p1) end
 
+---Queues the event with the values in order; an animation event gives the name and the values as one list.
 ---@param evtName string?
 ---@param p1 integer
 ---@param p2 integer
+---@overload fun(self: UI.UIAnimationNotification, values: any[])
 function UI.UIAnimationNotification:SendEventIntParam2(evtName, p1, p2) end
 
+---Queues the event with the values in order; an animation event gives the name and the values as one list.
 ---@param evtName string?
 ---@param p1 integer
 ---@param p2 integer
 ---@param p3 integer
+---@overload fun(self: UI.UIAnimationNotification, values: any[])
 function UI.UIAnimationNotification:SendEventIntParam3(evtName, p1, p2, p3) end
 
+---Queues the event with the values in order; an animation event gives the name and the values as one list.
 ---@param evtName string?
 ---@param p1 integer
 ---@param p2 integer
 ---@param p3 integer
 ---@param p4 integer
+---@overload fun(self: UI.UIAnimationNotification, values: any[])
 function UI.UIAnimationNotification:SendEventIntParam4(evtName, p1, p2, p3, p4) end
 
+---Queues the event with the values in order; an animation event gives the name and the values as one list.
 ---@param evtName? string
 ---@param p1? string
+---@overload fun(self: UI.UIAnimationNotification, values: any[])
 function UI.UIAnimationNotification:SendEventStringParam1(evtName, p1) end
 
+---Queues the event with the values in order; an animation event gives the name and the values as one list.
 ---@param evtName? string
 ---@param p1? string
 ---@param p2? string
+---@overload fun(self: UI.UIAnimationNotification, values: any[])
 function UI.UIAnimationNotification:SendEventStringParam2(evtName, p1, p2) end
 
+---Queues the event with the values in order; an animation event gives the name and the values as one list.
 ---@param evtName? string
 ---@param p1? string
 ---@param p2? string
 ---@param p3? string
+---@overload fun(self: UI.UIAnimationNotification, values: any[])
 function UI.UIAnimationNotification:SendEventStringParam3(evtName, p1, p2, p3) end
 
+---Queues the event with the values in order; an animation event gives the name and the values as one list.
 ---@param evtName? string
 ---@param p1? string
 ---@param p2? string
 ---@param p3? string
 ---@param p4? string
+---@overload fun(self: UI.UIAnimationNotification, values: any[])
 function UI.UIAnimationNotification:SendEventStringParam4(evtName, p1, p2, p3, p4) end
 
 ---One hero shown in the UI, made and pooled by the character UI model manager from its "actor" row.

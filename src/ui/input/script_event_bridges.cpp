@@ -1,7 +1,12 @@
 #include "ui/input/script_event_bridges.h"
 
+#include <algorithm>
 #include <array>
+#include <stdexcept>
 
+#include <fmt/format.h>
+
+#include "base/errors.h"
 #include "base/type_registry.h"
 #include "core/notifications/noti_center.h"
 #include "engine/input/input.h"
@@ -26,6 +31,50 @@ void SendToScripts(const Framework::Noti::INotification& noti, int count) {
         arguments.push_back(noti.Item(i));
     }
     GameEventManager::Instance().SendEventImmediately(noti.name(), arguments);
+}
+
+using Self = UIAnimationNotification;
+using Text = std::optional<std::string>;
+
+/// A function's name, as a template argument.
+template <std::size_t N>
+struct Name {
+    constexpr Name(const char (&text)[N]) { std::copy_n(text, N, chars); }
+    [[nodiscard]] constexpr std::string_view View() const { return {chars, N - 1}; }
+
+    char chars[N];
+};
+
+/// What an animation event calls, since it carries one value: a list of the event's name and then the `Params`.
+template <Name function, class... Params>
+void SendListed(Self& self, const Base::Value::List& values) {
+    constexpr std::size_t count = sizeof...(Params);
+    const auto where = [&] { return fmt::format("{} on \"{}\"", function.View(), self.Owner()->Name()); };
+    if (values.size() != count + 1) {
+        throw std::invalid_argument(fmt::format("{} takes a list of the event's name and {} value{}, not of {}",
+                                                where(), count, count == 1 ? "" : "s", values.size()));
+    }
+    const auto item = [&]<class T>(std::type_identity<T>, std::size_t at) {
+        try {
+            return T(Base::FromValue<T>(values[at]));
+        } catch (const Base::CastError& error) {
+            throw std::invalid_argument(fmt::format("{}, item {} of the list: {}", where(), at + 1, error.what()));
+        }
+    };
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        self.Send(item(std::type_identity<Text>(), 0), item(std::type_identity<Params>(), I + 1)...);
+    }
+    (std::index_sequence_for<Params...>{});
+}
+
+template <Name function, class... Params>
+void AddSender(Base::TypeBuilder<Self>& type, std::initializer_list<std::string_view> names) {
+    type.Method(function.View(), &Self::Send<Params...>)
+        .Names(names)
+        .Method(function.View(), &SendListed<function, Params...>)
+        .Names({"values"})
+        .DocMember("Queues the event with the values in order; an animation event gives the name and the values as one "
+                   "list.");
 }
 
 }  // namespace
@@ -96,28 +145,20 @@ void RegisterScriptEventBridges(Base::TypeRegistry& types) {
             [](bool check) { ReturnButtonReceiver::CheckMouseButton() = check; })
         .DocMember("Whether each receiver also sends that event when the right mouse button goes down.")
         .ReadOnly("btn", &ReturnButtonReceiver::btn);
-    using Self = UIAnimationNotification;
-    using Text = std::optional<std::string>;
-    types.Class<Self, Engine::Component>("UI.UIAnimationNotification")
-        .Doc("Queues a named event on the scripts' bus, with up to four integers or texts, for animation events.")
-        .Method("SendEvent", &Self::Send<>)
-        .Names({"evtName"})
-        .Method("SendEventIntParam1", &Self::Send<std::int32_t>)
-        .Names({"evtName", "p1"})
-        .Method("SendEventIntParam2", &Self::Send<std::int32_t, std::int32_t>)
-        .Names({"evtName", "p1", "p2"})
-        .Method("SendEventIntParam3", &Self::Send<std::int32_t, std::int32_t, std::int32_t>)
-        .Names({"evtName", "p1", "p2", "p3"})
-        .Method("SendEventIntParam4", &Self::Send<std::int32_t, std::int32_t, std::int32_t, std::int32_t>)
-        .Names({"evtName", "p1", "p2", "p3", "p4"})
-        .Method("SendEventStringParam1", &Self::Send<Text>)
-        .Names({"evtName", "p1"})
-        .Method("SendEventStringParam2", &Self::Send<Text, Text>)
-        .Names({"evtName", "p1", "p2"})
-        .Method("SendEventStringParam3", &Self::Send<Text, Text, Text>)
-        .Names({"evtName", "p1", "p2", "p3"})
-        .Method("SendEventStringParam4", &Self::Send<Text, Text, Text, Text>)
-        .Names({"evtName", "p1", "p2", "p3", "p4"});
+    auto notification = types.Class<Self, Engine::Component>("UI.UIAnimationNotification")
+                            .Doc("Queues a named event on the scripts' bus, with up to four integers or texts, for "
+                                 "animation events.")
+                            .Method("SendEvent", &Self::Send<>)
+                            .Names({"evtName"});
+    using Int = std::int32_t;
+    AddSender<"SendEventIntParam1", Int>(notification, {"evtName", "p1"});
+    AddSender<"SendEventIntParam2", Int, Int>(notification, {"evtName", "p1", "p2"});
+    AddSender<"SendEventIntParam3", Int, Int, Int>(notification, {"evtName", "p1", "p2", "p3"});
+    AddSender<"SendEventIntParam4", Int, Int, Int, Int>(notification, {"evtName", "p1", "p2", "p3", "p4"});
+    AddSender<"SendEventStringParam1", Text>(notification, {"evtName", "p1"});
+    AddSender<"SendEventStringParam2", Text, Text>(notification, {"evtName", "p1", "p2"});
+    AddSender<"SendEventStringParam3", Text, Text, Text>(notification, {"evtName", "p1", "p2", "p3"});
+    AddSender<"SendEventStringParam4", Text, Text, Text, Text>(notification, {"evtName", "p1", "p2", "p3", "p4"});
 }
 
 }  // namespace UI

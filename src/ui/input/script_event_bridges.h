@@ -54,7 +54,8 @@ private:
 };
 
 /// What animation events and scripts call to queue a named event on the bus, with up to four integers or texts. A
-/// text that is nil stays nil.
+/// text that is nil stays nil. An animation event carries a single value, so it gives the functions with values a list
+/// of the event's name and then those values.
 class UIAnimationNotification final : public Engine::Component {
 public:
     /// Queues the event with these values in order.

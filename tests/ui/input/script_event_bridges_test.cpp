@@ -1,5 +1,7 @@
 #include "ui/input/script_event_bridges.h"
+#include "base/json_value.h"
 #include "base/text.h"
+#include "engine/animation/animation_controller.h"
 #include "engine/input/input.h"
 #include "engine/ui/widgets/image.h"
 #include "media/input/screen_toucher.h"
@@ -116,7 +118,8 @@ TEST_F(ScriptEventBridges, TheReturnEventSubmitsEachReceiversButtonAndARightClic
 }
 
 TEST_F(ScriptEventBridges, AnimationEventsQueueTheirIntegersAndTextsInOrder) {
-    Set("notifier", Engine::Create<SceneObject>("Clip")->AddComponent<UIAnimationNotification>());
+    const auto clip = Engine::Create<SceneObject>("Clip");
+    Set("notifier", clip->AddComponent<UIAnimationNotification>());
     Run(R"(
         notifier:SendEventIntParam2("E", 3, 4)
         notifier:SendEvent("plain")
@@ -128,6 +131,24 @@ TEST_F(ScriptEventBridges, AnimationEventsQueueTheirIntegersAndTextsInOrder) {
     GameEventManager::Instance().Tick();
     EXPECT_THAT(Sent(), ElementsAre("E(3, 4)", "plain()", "four(1, 2, 3, 4)", R"(texts("a", nil, "c"))"));
     EXPECT_EQ(log.Count("find no eventKey"), 1);
+
+    // A clip's event carries one value: the event's name and its values come as one list.
+    const auto controller = clip->AddComponent<Engine::AnimationController>();
+    const Value events = Base::ParseDocument(R"([
+        {"method": "SendEventIntParam2", "argument": ["E", 5, 6]},
+        {"method": "SendEventStringParam2", "argument": ["texts", null, "b"]},
+        {"method": "SendEvent", "argument": "plain"},
+        {"method": "SendEventIntParam1", "argument": ["short"]},
+        {"method": "SendEventIntParam1", "argument": ["wrong", "x"]}])",
+                                             "clip.motion");
+    for (const Value& event : *events.AsList()) {
+        controller->Send(Base::FromValue<Engine::MotionEvent>(event));
+    }
+    GameEventManager::Instance().Tick();
+    EXPECT_THAT(Sent(), ElementsAre("E(5, 6)", R"(texts(nil, "b"))", "plain()"));
+    EXPECT_THAT(log.Errors(),
+                ElementsAre(R"(SendEventIntParam1 on "Clip" takes a list of the event's name and 1 value, not of 1)",
+                            R"(SendEventIntParam1 on "Clip", item 2 of the list: expected an integer, got text)"));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include <fmt/format.h>
+
 namespace Questionnaire {
 namespace {
 
@@ -84,9 +86,13 @@ ResultValidError UIQuestionSingleMatrix::GetResult(std::string& Result) {
 
 ResultValidError UIQuestionnaire::OnBtnNext() {
     ResultValidError error = ResultValidError::NONE;
-    if (std::cmp_less(QuestionIndex + 1, UIQuestionList.size())) {
+    if (std::cmp_less(std::int64_t{QuestionIndex} + 1, UIQuestionList.size())) {
+        if (QuestionIndex < 0) {
+            throw std::out_of_range(fmt::format("the questionnaire on \"{}\" has no page {}: its pages count from 0",
+                                                Owner()->Name(), QuestionIndex));
+        }
         std::string answer;
-        const Engine::Handle<UIQuestionBase> page = QuestionIndex >= 0 ? UIQuestionList[QuestionIndex] : nullptr;
+        const Engine::Handle<UIQuestionBase> page = UIQuestionList[static_cast<std::size_t>(QuestionIndex)];
         // A page destroyed meanwhile answers nothing, and the questionnaire still moves on.
         error = page ? page->GetResult(answer) : ResultValidError::UNKNOWN;
         QuestionnaireResult[QuestionIndex] = answer;

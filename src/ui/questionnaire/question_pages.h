@@ -116,6 +116,7 @@ public:
 class UIQuestionnaire final : public Engine::Component {
 public:
     /// Stores the current page's answer and moves on, unless this is the last page. Returns the answer's validity.
+    /// Throws `std::out_of_range` when `QuestionIndex` is below 0 and there are pages.
     ResultValidError OnBtnNext();
     /// Forgets the current page's answer and moves back, unless this is the first page.
     void OnBtnPrev();

@@ -133,6 +133,15 @@ TEST_F(QuestionnairePages, NextAndPrevStepThroughThePagesAndShowTheButtons) {
     Engine::DestroyNow(single->Owner());
     EXPECT_EQ(questionnaire->OnBtnNext(), ResultValidError::UNKNOWN);
     EXPECT_EQ(questionnaire->QuestionnaireResult[0], "");
+
+    // An index that a script set out of range: before the first page it is refused, past the last it is the end.
+    questionnaire->QuestionIndex = -1;
+    EXPECT_THAT([&] { questionnaire->OnBtnNext(); },
+                testing::ThrowsMessage<std::out_of_range>(testing::HasSubstr("has no page -1")));
+    questionnaire->QuestionIndex = std::numeric_limits<std::int32_t>::max();
+    EXPECT_EQ(questionnaire->OnBtnNext(), ResultValidError::NONE);
+    EXPECT_EQ(questionnaire->QuestionIndex, std::numeric_limits<std::int32_t>::max());
+    EXPECT_THAT(questionnaire->QuestionnaireResult, ElementsAre(Pair(0, ""), Pair(1, ""), Pair(2, "")));
     EXPECT_THAT(log.Errors(), IsEmpty());
 }
 

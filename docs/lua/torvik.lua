@@ -13272,6 +13272,7 @@ Questionnaire.MatrixAnswerTitle = {}
 ---@class Questionnaire.QuestionBase
 ---@field Type Questionnaire.QuestionType
 ---@field languageID integer
+---@field Alphabet string[] Read-only. The option letters "A" to "K", in order.
 Questionnaire.QuestionBase = {}
 
 ---@return Questionnaire.QuestionBase

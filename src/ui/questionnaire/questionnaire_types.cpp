@@ -55,6 +55,10 @@ void RegisterRecords(Base::TypeRegistry& types) {
         .Constructor()
         .Field("Type", &QuestionBase::Type)
         .Field("languageID", &QuestionBase::languageID)
+        .StaticProperty(
+            "Alphabet",
+            [] { return std::vector<std::string>(QuestionBase::Alphabet.begin(), QuestionBase::Alphabet.end()); })
+        .DocMember("The option letters \"A\" to \"K\", in order.")
         .Static("NumberToAlphabet", &QuestionBase::NumberToAlphabet)
         .Names({"Number"})
         .DocMember("The letter of the option at Number, from \"A\" at 0 and below to \"K\" at 10 and above.")

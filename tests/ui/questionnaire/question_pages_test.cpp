@@ -165,6 +165,7 @@ TEST_F(QuestionnairePages, ScriptsBuildRecordsAndReadTheAnswers) {
         question.data[1].isSelect = true
         assert(question:IsResultValid() == Q.ResultValidError.OverSelect)
         assert(Q.QuestionBase.NumberToAlphabet(12) == "K")
+        assert(#Q.QuestionBase.Alphabet == 11 and Q.QuestionBase.Alphabet[2] == "B")
 
         local questionnaire = page.owner:AddComponent(Q.UIQuestionnaire)
         questionnaire.UIQuestionList = {page, page}

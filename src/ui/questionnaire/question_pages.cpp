@@ -56,7 +56,8 @@ ResultValidError UIQuestionBase::GetResult(std::string& Result) {
 template <class Record>
 void UIQuestionWith<Record>::SetData(std::shared_ptr<Record> record) {
     if (!record) {
-        throw std::invalid_argument("a questionnaire page needs a question record");
+        throw std::invalid_argument(
+            fmt::format("the questionnaire page on \"{}\" needs a question record, not nil", this->Owner()->Name()));
     }
     data = std::move(record);
 }

@@ -207,7 +207,7 @@ TEST_F(QuestionnairePages, AQuestionnaireAssetHoldsEveryKindAndAPageKeepsItsReco
         assert(not page.data.cannotSkip)
         page.data = nil
     )"),
-                testing::HasSubstr("data"));
+                testing::HasSubstr(R"(page on "Page" needs a question record)"));
 }
 
 }  // namespace

@@ -13392,6 +13392,247 @@ PublisherSdk_IOS = {}
 ---@return PublisherSdk_IOS
 function PublisherSdk_IOS.New() end
 
+---@class Questionnaire
+Questionnaire = {}
+
+---The title over one column of a matrix question's options.
+---@class Questionnaire.MatrixAnswerTitle
+---@field ID integer
+---@field text Engine.Ui.Text?
+Questionnaire.MatrixAnswerTitle = {}
+
+---What every question has: its kind, its text's id, and its answer as text.
+---@class Questionnaire.QuestionBase
+---@field Type Questionnaire.QuestionType
+---@field languageID integer
+---@field Alphabet string[] Read-only. The option letters "A" to "K", in order.
+Questionnaire.QuestionBase = {}
+
+---@return Questionnaire.QuestionBase
+function Questionnaire.QuestionBase.New() end
+
+---The letter of the option at Number, from "A" at 0 and below to "K" at 10 and above.
+---@param Number integer
+---@return string
+function Questionnaire.QuestionBase.NumberToAlphabet(Number) end
+
+---The validity and, when it is NONE, the answer as text; else "".
+---@return Questionnaire.ResultValidError
+---@return string
+function Questionnaire.QuestionBase:GetResult() end
+
+---@return Questionnaire.ResultValidError
+function Questionnaire.QuestionBase:IsResultValid() end
+
+---A question with one or more options to choose; it answers their letters, joined by ",".
+---@class Questionnaire.QuestionMultiple : Questionnaire.QuestionBase
+---@field data Questionnaire.choiceData[]
+---@field choiceLimit integer The most options that may be chosen; none when it is not positive.
+Questionnaire.QuestionMultiple = {}
+
+---@return Questionnaire.QuestionMultiple
+function Questionnaire.QuestionMultiple.New() end
+
+function Questionnaire.QuestionMultiple:UpdatedataFromUIChoice() end
+
+---A question answered in free text, which may be left empty unless cannotSkip.
+---@class Questionnaire.QuestionShortAnswer : Questionnaire.QuestionBase
+---@field answerContent string
+---@field cannotSkip boolean
+Questionnaire.QuestionShortAnswer = {}
+
+---@return Questionnaire.QuestionShortAnswer
+function Questionnaire.QuestionShortAnswer.New() end
+
+---A question with exactly one option to choose; it answers that option's letter.
+---@class Questionnaire.QuestionSingle : Questionnaire.QuestionBase
+---@field data Questionnaire.choiceData[]
+Questionnaire.QuestionSingle = {}
+
+---@return Questionnaire.QuestionSingle
+function Questionnaire.QuestionSingle.New() end
+
+---Selects the option at that position and no other.
+---@param index integer
+function Questionnaire.QuestionSingle:SetSelected(index) end
+
+function Questionnaire.QuestionSingle:UpdatedataFromUIChoice() end
+
+---Rows of one-choice questions; it answers each row as its letter, ":" and the row's answer.
+---@class Questionnaire.QuestionSingleMatrix : Questionnaire.QuestionBase
+---@field data Questionnaire.QuestionSingle[]
+Questionnaire.QuestionSingleMatrix = {}
+
+---@return Questionnaire.QuestionSingleMatrix
+function Questionnaire.QuestionSingleMatrix.New() end
+
+function Questionnaire.QuestionSingleMatrix:UpdatedataFromUIChoice() end
+
+---The kinds of question: one choice, several choices, free text, or rows of one choice each.
+---@enum Questionnaire.QuestionType
+Questionnaire.QuestionType = {
+    Single = 0,
+    Multiple = 1,
+    ShortAnswer = 2,
+    SingleMatrix = 3,
+    NONE = 4,
+}
+
+---A questionnaire's questions in order: a JSON file ".asset" with the field AllQuestion.
+---@class Questionnaire.QuestionnaireData : Engine.Object
+---@field AllQuestion Questionnaire.QuestionBase[]
+Questionnaire.QuestionnaireData = {}
+
+---@return Questionnaire.QuestionnaireData
+function Questionnaire.QuestionnaireData.New() end
+
+---Why an answer is not complete: nothing or too much chosen, no text, or no options; NONE when it is.
+---@enum Questionnaire.ResultValidError
+Questionnaire.ResultValidError = {
+    NONE = 0,
+    EmptySelect = 1,
+    OverSelect = 2,
+    TextEmpty = 3,
+    UNKNOWN = 10,
+}
+
+---One option's row on the screen: its letter, its text, its toggle and, for free text, an input field.
+---@class Questionnaire.UIChoice : Engine.Component
+---@field IndexLabel Engine.Ui.Text?
+---@field QuestionLabel Engine.Ui.Text?
+---@field toggle Engine.Ui.Toggle?
+---@field input Engine.Ui.InputField?
+---@field isOn boolean Read-only.
+Questionnaire.UIChoice = {}
+
+---The input field's text, or "" without one.
+---@return string
+function Questionnaire.UIChoice:GetInputText() end
+
+---Shows the letter of the option at i.
+---@param i integer
+function Questionnaire.UIChoice:SetIndex(i) end
+
+---@param active boolean
+function Questionnaire.UIChoice:SetInputActive(active) end
+
+---@param text string
+function Questionnaire.UIChoice:SetInputText(text) end
+
+---@param text string
+function Questionnaire.UIChoice:SetText(text) end
+
+---One row of a matrix question on the screen, as its template lays it out.
+---@class Questionnaire.UIChoiceRow : Engine.Component
+---@field QuestionID integer
+---@field QuestionLabel Engine.Ui.Text?
+---@field UIChoiceTemplate Questionnaire.UIChoice?
+---@field UIChoiceList (Questionnaire.UIChoice?)[]
+---@field UIToggleList (Engine.Ui.Toggle?)[]
+Questionnaire.UIChoiceRow = {}
+
+---A page of the questionnaire: it reads its rows into its question record and answers.
+---@class Questionnaire.UIQuestionBase : Engine.Component
+Questionnaire.UIQuestionBase = {}
+
+---@return Questionnaire.QuestionType
+function Questionnaire.UIQuestionBase:GetQuestiontType() end
+
+---The validity and, when it is NONE, the page's answer as text; else "".
+---@return Questionnaire.ResultValidError
+---@return string
+function Questionnaire.UIQuestionBase:GetResult() end
+
+---A page with one or more options to choose.
+---@class Questionnaire.UIQuestionMultiple : Questionnaire.UIQuestionBase
+---@field data Questionnaire.QuestionMultiple The page's question record, made with the page.
+---@field QuestionLabel Engine.Ui.Text?
+---@field choiceRoot Engine.Transform?
+---@field choiceTemplate Questionnaire.UIChoice?
+Questionnaire.UIQuestionMultiple = {}
+
+---A page answered by the text typed into its input field.
+---@class Questionnaire.UIQuestionShortAnswer : Questionnaire.UIQuestionBase
+---@field data Questionnaire.QuestionShortAnswer The page's question record, made with the page.
+---@field QuestionLabel Engine.Ui.Text?
+---@field answerInput Engine.Ui.InputField?
+Questionnaire.UIQuestionShortAnswer = {}
+
+---A page with one option to choose.
+---@class Questionnaire.UIQuestionSingle : Questionnaire.UIQuestionBase
+---@field data Questionnaire.QuestionSingle The page's question record, made with the page.
+---@field QuestionLabel Engine.Ui.Text?
+---@field choiceRoot Engine.Transform?
+---@field choiceTemplate Questionnaire.UIChoice?
+Questionnaire.UIQuestionSingle = {}
+
+---A page of rows that each take one of the same options.
+---@class Questionnaire.UIQuestionSingleMatrix : Questionnaire.UIQuestionBase
+---@field data Questionnaire.QuestionSingleMatrix The page's question record, made with the page.
+---@field QuestionLabel Engine.Ui.Text?
+---@field MatrixRoot Engine.Transform?
+---@field choiceRowTemplate Questionnaire.UIChoiceRow?
+---@field AnswerTitleRoot Engine.Transform?
+---@field AnswerTitleTemplate Engine.Ui.Text?
+---@field AnswerTitleList Questionnaire.MatrixAnswerTitle[]
+---@field UIChoiceRowList (Questionnaire.UIChoiceRow?)[]
+Questionnaire.UIQuestionSingleMatrix = {}
+
+---Steps through its pages with Previous and Next, keeping the answer of each page left with Next.
+---@class Questionnaire.UIQuestionnaire : Engine.Component
+---@field progressBar Engine.Ui.Slider?
+---@field Btn_Prev Engine.SceneObject?
+---@field Btn_Next Engine.SceneObject?
+---@field Btn_Submit Engine.SceneObject?
+---@field QuestionIndex integer
+---@field UIQuestionList (Questionnaire.UIQuestionBase?)[]
+---@field QuestionnaireResult table<any, string> The answer of each page that was left with Next, by page index from 0.
+Questionnaire.UIQuestionnaire = {}
+
+---Keeps the page's answer and moves on, unless on the last page; returns the answer's validity.
+---@return Questionnaire.ResultValidError
+function Questionnaire.UIQuestionnaire:OnBtnNext() end
+
+---Forgets the page's answer and moves back, unless on the first page.
+function Questionnaire.UIQuestionnaire:OnBtnPrev() end
+
+---Does nothing: sending the answers is the caller's.
+function Questionnaire.UIQuestionnaire:OnBtnSubmit() end
+
+function Questionnaire.UIQuestionnaire:UpdateButtons() end
+
+---One answer option of a question, and the row on the screen that shows it.
+---@class Questionnaire.choiceData
+---@field index integer
+---@field languageID integer
+---@field isSelect boolean
+---@field type Questionnaire.choiceDataType
+---@field CustomText string The free text of a Custom option, which follows its letter in the answer.
+---@field JumpForwardStep integer
+---@field UIObject Engine.SceneObject?
+---@field UIChoice Questionnaire.UIChoice?
+Questionnaire.choiceData = {}
+
+---@return Questionnaire.choiceData
+function Questionnaire.choiceData.New() end
+
+---Destroys the row's object: now, or at the end of the frame.
+---@param Immediate boolean
+function Questionnaire.choiceData:ClearObject(Immediate) end
+
+---Shows the row's input field exactly when the option is Custom.
+function Questionnaire.choiceData:UpdateUIChoiceInputFromType() end
+
+---Reads the row back: isSelect from its toggle, a Custom option's text from its input field.
+function Questionnaire.choiceData:UpdatedataFromUIChoice() end
+
+---Whether an option takes free text besides its letter.
+---@enum Questionnaire.choiceDataType
+Questionnaire.choiceDataType = {
+    Simple = 0,
+    Custom = 1,
+}
+
 ---Everything the game can ask of a publisher's SDK; the base of the back-ends.
 ---@class SDKBase
 SDKBase = {}
@@ -17390,6 +17631,83 @@ function UI.ProgressBarGroup:TweenMid(deltaTime) end
 ---@class UI.ResolutionAdapter
 ---@field type UI.e_Type_Resolution
 UI.ResolutionAdapter = {}
+
+---Submits its object's button when the scripts send "C_UI_RETURN_BUTTON_CLICK_MSG".
+---@class UI.ReturnButtonReceiver : Engine.Component
+---@field CheckMouseButton boolean Whether each receiver also sends that event when the right mouse button goes down.
+---@field btn Engine.Ui.Button? Read-only.
+UI.ReturnButtonReceiver = {}
+
+---Hands every screen-touch notification to the scripts' event bus at once, under its own name.
+---@class UI.ScreenToucherTransponder : Engine.Component
+UI.ScreenToucherTransponder = {}
+
+---Queues a named event on the scripts' bus, with up to four integers or texts, for animation events.
+---@class UI.UIAnimationNotification : Engine.Component
+UI.UIAnimationNotification = {}
+
+---@param evtName? string
+function UI.UIAnimationNotification:SendEvent(evtName) end
+
+---Queues the event with the values in order; an animation event gives the name and the values as one list.
+---@param evtName string?
+---@param p1 integer
+---@overload fun(self: UI.UIAnimationNotification, values: any[])
+function UI.UIAnimationNotification:SendEventIntParam1(evtName, p1) end
+
+---Queues the event with the values in order; an animation event gives the name and the values as one list.
+---@param evtName string?
+---@param p1 integer
+---@param p2 integer
+---@overload fun(self: UI.UIAnimationNotification, values: any[])
+function UI.UIAnimationNotification:SendEventIntParam2(evtName, p1, p2) end
+
+---Queues the event with the values in order; an animation event gives the name and the values as one list.
+---@param evtName string?
+---@param p1 integer
+---@param p2 integer
+---@param p3 integer
+---@overload fun(self: UI.UIAnimationNotification, values: any[])
+function UI.UIAnimationNotification:SendEventIntParam3(evtName, p1, p2, p3) end
+
+---Queues the event with the values in order; an animation event gives the name and the values as one list.
+---@param evtName string?
+---@param p1 integer
+---@param p2 integer
+---@param p3 integer
+---@param p4 integer
+---@overload fun(self: UI.UIAnimationNotification, values: any[])
+function UI.UIAnimationNotification:SendEventIntParam4(evtName, p1, p2, p3, p4) end
+
+---Queues the event with the values in order; an animation event gives the name and the values as one list.
+---@param evtName? string
+---@param p1? string
+---@overload fun(self: UI.UIAnimationNotification, values: any[])
+function UI.UIAnimationNotification:SendEventStringParam1(evtName, p1) end
+
+---Queues the event with the values in order; an animation event gives the name and the values as one list.
+---@param evtName? string
+---@param p1? string
+---@param p2? string
+---@overload fun(self: UI.UIAnimationNotification, values: any[])
+function UI.UIAnimationNotification:SendEventStringParam2(evtName, p1, p2) end
+
+---Queues the event with the values in order; an animation event gives the name and the values as one list.
+---@param evtName? string
+---@param p1? string
+---@param p2? string
+---@param p3? string
+---@overload fun(self: UI.UIAnimationNotification, values: any[])
+function UI.UIAnimationNotification:SendEventStringParam3(evtName, p1, p2, p3) end
+
+---Queues the event with the values in order; an animation event gives the name and the values as one list.
+---@param evtName? string
+---@param p1? string
+---@param p2? string
+---@param p3? string
+---@param p4? string
+---@overload fun(self: UI.UIAnimationNotification, values: any[])
+function UI.UIAnimationNotification:SendEventStringParam4(evtName, p1, p2, p3, p4) end
 
 ---One hero shown in the UI, made and pooled by the character UI model manager from its "actor" row.
 ---@class UI.UIModel

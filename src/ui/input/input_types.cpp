@@ -1,11 +1,12 @@
 #include "ui/input/input_types.h"
 
 #include "base/type_registry.h"
+#include "ui/input/script_event_bridges.h"
 
 namespace UI {
 
 void RegisterInputTypes(Base::TypeRegistry& types) {
-    static_cast<void>(types);
+    RegisterScriptEventBridges(types);
 }
 
 }  // namespace UI

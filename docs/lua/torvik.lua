@@ -5618,6 +5618,33 @@ Engine.Ui.Text = {}
 ---@return Engine.Tween
 function Engine.Ui.Text:Type(arg1, arg2) end
 
+---A control that a click switches on and off, showing its checkmark while it is on.
+---@class Engine.Ui.Toggle : Engine.Ui.Control
+---@field checkmark Engine.Ui.Graphic?
+---@field group Engine.Ui.ToggleGroup?
+---@field isOn boolean
+---@field onValueChanged Base.Event Event.
+Engine.Ui.Toggle = {}
+
+---What a click does: switches the state if the toggle is usable.
+function Engine.Ui.Toggle:Press() end
+
+---Sets the state, raising no `onValueChanged` here or in the group.
+---@param on boolean
+function Engine.Ui.Toggle:SetIsOnWithoutNotify(on) end
+
+---Toggles that are on one at a time: one that turns on turns the others off.
+---@class Engine.Ui.ToggleGroup : Engine.Component
+---@field allowSwitchOff boolean Whether a click may turn off the toggle that is on, leaving none on.
+---@field anyOn boolean Read-only.
+Engine.Ui.ToggleGroup = {}
+
+---The members that are on, in the order they joined.
+---@return (Engine.Ui.Toggle?)[]
+function Engine.Ui.ToggleGroup:OnToggles() end
+
+function Engine.Ui.ToggleGroup:SetAllOff() end
+
 ---How a control shows its state: a tint, a sprite swap or nothing.
 ---@enum Engine.Ui.Transition
 Engine.Ui.Transition = {

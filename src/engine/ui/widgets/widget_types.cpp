@@ -8,6 +8,7 @@
 #include "engine/ui/widgets/panel.h"
 #include "engine/ui/widgets/scroll_rect.h"
 #include "engine/ui/widgets/slider.h"
+#include "engine/ui/widgets/toggle.h"
 
 namespace Engine::Ui {
 namespace {
@@ -130,6 +131,29 @@ void RegisterButton(Base::TypeRegistry& types) {
         .Method("Click", &Button::Click);
 }
 
+void RegisterToggles(Base::TypeRegistry& types) {
+    types.Class<ToggleGroup, Component>("Engine.Ui.ToggleGroup")
+        .Doc("Toggles that are on one at a time: one that turns on turns the others off.")
+        .Field("allowSwitchOff", &ToggleGroup::allowSwitchOff)
+        .DocMember("Whether a click may turn off the toggle that is on, leaving none on.")
+        .ReadOnly("anyOn", &ToggleGroup::AnyOn)
+        .Method("OnToggles", &ToggleGroup::OnToggles)
+        .DocMember("The members that are on, in the order they joined.")
+        .Method("SetAllOff", &ToggleGroup::SetAllOff);
+
+    types.Class<Toggle, Control>("Engine.Ui.Toggle")
+        .Doc("A control that a click switches on and off, showing its checkmark while it is on.")
+        .Field("checkmark", &Toggle::Checkmark, &Toggle::SetCheckmark)
+        .Field("group", &Toggle::Group, &Toggle::SetGroup)
+        .Field("isOn", &Toggle::IsOn, &Toggle::SetIsOn)
+        .Method("SetIsOnWithoutNotify", &Toggle::SetIsOnWithoutNotify)
+        .Names({"on"})
+        .DocMember("Sets the state, raising no `onValueChanged` here or in the group.")
+        .Method("Press", &Toggle::Press)
+        .DocMember("What a click does: switches the state if the toggle is usable.")
+        .Event("onValueChanged", &Toggle::onValueChanged);
+}
+
 void RegisterEditors(Base::TypeRegistry& types) {
     using enum SliderDirection;
     types
@@ -195,6 +219,7 @@ void RegisterWidgetTypes(Base::TypeRegistry& types) {
     RegisterImages(types);
     RegisterText(types);
     RegisterButton(types);
+    RegisterToggles(types);
     RegisterEditors(types);
     RegisterScrollRect(types);
 }

@@ -12758,6 +12758,32 @@ Other.CurveType = {
 ---@field BounceRadiusRatio number
 Other.CustomAniCurve = {}
 
+---A row of indicator dots, a toggle for each page, copied from a template.
+---@class PageControl : Engine.Component
+---@field indicatorBase Engine.Ui.Toggle?
+---@field indicators (Engine.Ui.Toggle?)[] Read-only.
+PageControl = {}
+
+---@param index integer
+function PageControl:SetCurrentPage(index) end
+
+---@param number integer
+function PageControl:SetNumberOfPages(number) end
+
+---A scroll view over a grid of pages that snaps to whole pages, enlarges the current one and reports it.
+---@class PagingScrollViewController : ViewController
+---@field animationDuration number
+---@field inScale number
+---@field pageControl PageControl?
+---@field prevPageIndex integer Read-only.
+---@field CachedScrollRect Engine.Ui.ScrollRect? Read-only.
+---@field onScroll Base.Event Event.
+PagingScrollViewController = {}
+
+---Jumps to the page, clamped to those there are, and reports it.
+---@param pageIndex integer
+function PagingScrollViewController:SetCurrentPage(pageIndex) end
+
 ---Holds an emitter back for some seconds each time it is enabled.
 ---@class ParticelDelay : Engine.Component
 ---@field particle Engine.ParticleEmitter?
@@ -13563,6 +13589,48 @@ function SDKBase:SwitchAccount() end
 
 ---@param arg1 integer
 function SDKBase:SwitchLanguage(arg1) end
+
+---The way a recycled grid is meant to scroll; a record for screens.
+---@enum ScrollDirection
+ScrollDirection = {
+    UpToDown = 0,
+    DownToUp = 1,
+    LeftToRight = 2,
+    RightToLeft = 3,
+}
+
+---Fills a scroll rect's content with a fixed grid of cells cloned from a model, and sizes the content to the active ones.
+---@class ScrollRectLooper : Engine.Component
+---@field model Engine.SceneObject?
+---@field scrollrect Engine.Ui.ScrollRect?
+---@field direction ScrollDirection
+---@field scrollType ScrollType
+---@field left integer
+---@field right integer
+---@field top integer
+---@field bottom integer
+---@field horizontalCount integer Read-only.
+---@field verticalCount integer Read-only.
+---@field scrollList (ScrollRectLooperView?)[] Read-only.
+---@field cellSize Engine.Vector2
+---@field spacing Engine.Vector2
+ScrollRectLooper = {}
+
+---Puts each cell of a vertical grid in its place.
+function ScrollRectLooper:UpdatePosition() end
+
+---Marks a cell of a recycled grid with its place in the grid.
+---@class ScrollRectLooperView : Engine.Component
+---@field onRefresh function?
+---@field index integer
+ScrollRectLooperView = {}
+
+---Whether a recycled grid runs in rows down the screen or in columns across it.
+---@enum ScrollType
+ScrollType = {
+    Horzontal = 0,
+    Vertical = 1,
+}
 
 ---Draws a text, usually the server's time, over the top-left corner.
 ---@class ServerTimerDisplay : Engine.Component
@@ -17155,6 +17223,26 @@ function TypeCollection.GetType(arg1) end
 ---@class UI
 UI = {}
 
+---Runs a script function for each item of a scrolling grid once, when the item first comes into view.
+---@class UI.LateSetActiveGroup : Engine.Component
+---@field scrollRect Engine.Ui.ScrollRect? Read-only.
+---@field pending integer Read-only.
+UI.LateSetActiveGroup = {}
+
+function UI.LateSetActiveGroup:Clear() end
+
+function UI.LateSetActiveGroup:ManualRefresh() end
+
+---@param pos Engine.Vector2|table
+function UI.LateSetActiveGroup:OnScrollMove(pos) end
+
+---The function runs with no arguments once the item at this index, counted from 1, is in view.
+---@param listIndex integer
+---@param callback? function
+function UI.LateSetActiveGroup:RegisterLateShow(listIndex, callback) end
+
+function UI.LateSetActiveGroup:SetActiveWhenInViewport() end
+
 ---The kind of screen that the UI is laid out for.
 ---@class UI.ResolutionAdapter
 ---@field type UI.e_Type_Resolution
@@ -17297,6 +17385,11 @@ UVTileAdjuster = {}
 
 ---@param arg1 integer
 function UVTileAdjuster:SetIndex(arg1) end
+
+---What the views of a screen share: their own rectangle.
+---@class ViewController : Engine.Component
+---@field CachedRectTransform Engine.RectTransform? Read-only.
+ViewController = {}
 
 ---Pans and pinch-zooms the camera mount over a map on a table.
 ---@class WorldMapTableCameraCtrl : Engine.Component

@@ -1,11 +1,12 @@
 #include "ui/scroll/scroll_types.h"
 
 #include "base/type_registry.h"
+#include "ui/scroll/grid_scroll_types.h"
 
 namespace UI {
 
 void RegisterScrollTypes(Base::TypeRegistry& types) {
-    static_cast<void>(types);
+    RegisterGridScrollTypes(types);
 }
 
 }  // namespace UI

@@ -12541,6 +12541,16 @@ function LuaBehaviour:RemoveClick(arg1) end
 ---@param arg1 Engine.SceneObject?
 function LuaBehaviour:RemoveEventListener(arg1) end
 
+---The carousel item that scripts fill; its animator's state "scroll", held at the item's position, places it.
+---@class LuaCarouselItem : TavrelTools.CarouselItem
+---@field mAnimator Engine.AnimationController?
+---@field curve Engine.Curve?
+---@field siblingIndex integer
+---@field Scroll integer Read-only.
+LuaCarouselItem = {}
+
+function LuaCarouselItem:OnPointerClick() end
+
 ---Rewrites a mesh in place: snaps it to a grid, welds its coincident vertices, removes the vertices that do not shape it.
 ---@class MeshExtendTools
 MeshExtendTools = {}
@@ -13494,6 +13504,61 @@ function SynchronizationContext:PostNext(arg1) end
 function SynchronizationContext:Send(arg1, arg2) end
 
 function SynchronizationContext:Update() end
+
+---@class TavrelTools
+TavrelTools = {}
+
+---One item object of a carousel view; the base of the kinds of item.
+---@class TavrelTools.CarouselItem : Engine.Component
+---@field mIsVisible boolean Read-only.
+---@field mDataIndex integer
+---@field mIsSelected boolean
+---@field mCurrentPosition number
+TavrelTools.CarouselItem = {}
+
+function TavrelTools.CarouselItem:Initialize() end
+
+---Picks the item's entry, as a click on it does.
+function TavrelTools.CarouselItem:OnSelected() end
+
+---@param index integer
+function TavrelTools.CarouselItem:RefreshData(index) end
+
+---@param isSelected boolean
+function TavrelTools.CarouselItem:RefreshDataSelectedState(isSelected) end
+
+---@param visible boolean
+function TavrelTools.CarouselItem:SetVisible(visible) end
+
+---@param position number
+function TavrelTools.CarouselItem:UpdatePosition(position) end
+
+---A list of a few pooled items that place themselves along the view as a UI.SnapScroller moves; scripts fill them through callbacks.
+---@class TavrelTools.CarouselView : Engine.Component
+---@field mItemInterval number The distance between neighbouring items, in view lengths; above 0.
+---@field mScrollOffset number Where along the view, from 0 to 1, the item at the scroll position stands.
+---@field mLoop boolean
+---@field mItemParent Engine.Transform?
+---@field mItemTemplate Engine.SceneObject? The template of one item; its root carries a TavrelTools.CarouselItem.
+---@field layer_curve Engine.Curve? Maps an item's position to its draw order, as a fraction of the pool's size.
+---@field DataCount integer
+---@field mItemList (TavrelTools.CarouselItem?)[] Read-only.
+---@field mCurrentPosition number Read-only.
+---@field mSelectedIndex integer Read-only.
+TavrelTools.CarouselView = {}
+
+---Starts afresh with count entries and goes to index, gliding with isTween.
+---@param count integer
+---@param index integer
+---@param isRefreshData boolean
+---@param isTween boolean
+function TavrelTools.CarouselView:RefreshList(count, index, isRefreshData, isTween) end
+
+---`func` (transform, index) fills an item shown at a new index; `clickFunc` (index) hears a click on an item; `selectChangedFunc` (index) the scroller's new selection.
+---@param func? function
+---@param clickFunc? function
+---@param selectChangedFunc? function
+function TavrelTools.CarouselView:SetItemCallback(func, clickFunc, selectChangedFunc) end
 
 ---Third-party services: translation and test automation.
 ---@class ThirdSDK
@@ -17043,6 +17108,10 @@ function TransformExtensiton.FindChildExt(arg1, arg2) end
 ---@return string
 function TransformExtensiton.GetChildPath(arg1, arg2) end
 
+---A button that, after its own click, clicks the usable button right beneath it too.
+---@class TransimButton : Engine.Ui.Button
+TransimButton = {}
+
 ---Finds registered types by their full names.
 ---@class TypeCollection
 TypeCollection = {}
@@ -17056,10 +17125,70 @@ function TypeCollection.GetType(arg1) end
 ---@class UI
 UI = {}
 
+---@class UI.Component
+UI.Component = {}
+
+---Keeps the button on its object from clicking once the press has turned into a drag.
+---@class UI.Component.ButtonDragNotClick : Engine.Component
+UI.Component.ButtonDragNotClick = {}
+
+---Lets pointer events through a UI element to what lies beneath, and reports them to its own listeners.
+---@class UI.EventPenetrate : Engine.Component
+---@field target Engine.SceneObject? Gets every event in place of what lies beneath.
+---@field ignores (Engine.SceneObject?)[] Hit objects where the search for what lies beneath never starts.
+UI.EventPenetrate = {}
+
+---Makes call the only listener of the element's click; nil leaves none. AddDown and AddUp do the same for theirs, and AddDrag for the drag, whose listener gets the pointer.
+---@param call? function
+function UI.EventPenetrate:AddClick(call) end
+
+---@param call? function
+function UI.EventPenetrate:AddDown(call) end
+
+---@param call? function
+function UI.EventPenetrate:AddDrag(call) end
+
+---@param call? function
+function UI.EventPenetrate:AddUp(call) end
+
 ---The kind of screen that the UI is laid out for.
 ---@class UI.ResolutionAdapter
 ---@field type UI.e_Type_Resolution
 UI.ResolutionAdapter = {}
+
+---Which way a scroller follows the finger.
+---@enum UI.ScrollAxis
+UI.ScrollAxis = {
+    Horizontal = 0,
+    Vertical = 1,
+}
+
+---Scrolls evenly spaced items by drag, coasts, and comes to rest on an item; reports its position in items.
+---@class UI.SnapScroller : Engine.Component
+---@field axis UI.ScrollAxis
+---@field loop boolean The position runs on past both ends, and the selection wraps round.
+---@field itemSize number How far a finger moves one item, in the units of the object's rectangle.
+---@field decelerationRate number The share of its speed that the coasting keeps after one second.
+---@field snapSpeed number Items a second below which the coasting ends and it glides to the nearest item.
+---@field snapSeconds number
+---@field totalCount integer
+---@field position number Read-only.
+---@field selection integer Read-only.
+---@field onPositionChanged function?
+---@field onSelectionChanged function?
+UI.SnapScroller = {}
+
+---@param index integer
+function UI.SnapScroller:JumpTo(index) end
+
+---Glides to the item; with loop the shorter way round. `done` runs on arrival.
+---@param index integer
+---@param seconds number
+---@param ease Engine.Ease|string
+---@param done? function
+function UI.SnapScroller:ScrollTo(index, seconds, ease, done) end
+
+function UI.SnapScroller:StopMotion() end
 
 ---One hero shown in the UI, made and pooled by the character UI model manager from its "actor" row.
 ---@class UI.UIModel
@@ -17143,6 +17272,64 @@ UI.UIModel.LOADSTATE = {
     LOADED = 2,
     FAILED = 3,
 }
+
+---An on-screen control button that also fires hold notifications while a finger stays on it.
+---@class UI.VirtualButton : Engine.Component
+---@field enterHoldTime number Real seconds from the press to the first timed hold.
+---@field holdInternalTime number Real seconds between the timed holds that follow.
+---@field leastTriggerOnceHold boolean A press released before the first timed hold still fires one hold.
+---@field cdImage Engine.Ui.Image?
+---@field onObj Engine.SceneObject?
+---@field offObj Engine.SceneObject?
+---@field targetGraphic Engine.Ui.Image? Shows the pressed, highlighted and disabled sprites; timed holds need it.
+---@field highlightedSprite Engine.Sprite?
+---@field pressedSprite Engine.Sprite?
+---@field disabledSprite Engine.Sprite?
+---@field isOn boolean Shows onObj, or else offObj.
+---@field isDown boolean Read-only.
+---@field isUp boolean Read-only.
+---@field isClick boolean Read-only.
+---@field isHold boolean Read-only.
+---@field isHover boolean Read-only.
+---@field isInteractable boolean Read-only.
+---@field cdProgress number
+---@field rectTransform Engine.RectTransform? Read-only.
+---@field OnButtonHold Base.Event Event. (entered, count): whether the timed holds have begun, and the holds of this press so far.
+---@field OnButtonDown Base.Event Event.
+---@field OnButtonUp Base.Event Event.
+---@field OnButtonClick Base.Event Event.
+---@field OnButtonEnter Base.Event Event.
+---@field OnButtonExit Base.Event Event.
+UI.VirtualButton = {}
+
+---@param call? function
+function UI.VirtualButton:OnClick(call) end
+
+---@param call? function
+function UI.VirtualButton:OnDown(call) end
+
+---@param call? function
+function UI.VirtualButton:OnEnter(call) end
+
+---@param call? function
+function UI.VirtualButton:OnExit(call) end
+
+---Makes call the hold event's only listener; nil leaves none. OnClick, OnEnter, OnExit, OnDown and OnUp do the same for theirs.
+---@param call? function
+function UI.VirtualButton:OnHold(call) end
+
+---Fires a hold notification now.
+function UI.VirtualButton:OnPointerHold() end
+
+---@param call? function
+function UI.VirtualButton:OnUp(call) end
+
+---Ends a press, with its up.
+function UI.VirtualButton:Reset() end
+
+---Switching off ends a press, with its up.
+---@param interactable boolean
+function UI.VirtualButton:SetInteractable(interactable) end
 
 ---The kinds of screen: regular or pad.
 ---@enum UI.e_Type_Resolution

@@ -14,13 +14,6 @@ using Engine::Ui::Pointer;
 
 namespace {
 
-template <class Event, class... Args>
-void Raise(const std::optional<Event>& event, Args&&... args) {
-    if (event) {
-        Base::RaiseGuarded(*event, std::forward<Args>(args)...);
-    }
-}
-
 [[nodiscard]] bool IsForwarding(const SceneObject& object) {
     const auto passes = [](Handle<EventPenetrate> element) { return element->IsForwardingNow(); };
     return std::ranges::any_of(object.GetComponents<EventPenetrate>(), passes);
@@ -36,24 +29,24 @@ bool EventPenetrate::Accepts(EventKind kind) const {
 void EventPenetrate::Receive(EventKind kind, Pointer& pointer) {
     switch (kind) {
         case EventKind::Down:
-            Raise(m_onButtonDown);
+            RaiseIfUsed(m_onButtonDown);
             m_pressing = PassTarget(pointer, EventKind::Down);
             Forward(m_pressing, pointer, EventKind::Down);
             break;
         case EventKind::Up:
-            Raise(m_onButtonUp);
+            RaiseIfUsed(m_onButtonUp);
             Release(pointer);
             break;
         case EventKind::Click:
             // What lies beneath had its click with the up.
-            Raise(m_onButtonClick);
+            RaiseIfUsed(m_onButtonClick);
             break;
         case EventKind::BeginDrag:
             m_draging = PassTarget(pointer, EventKind::BeginDrag);
             Forward(m_draging, pointer, EventKind::BeginDrag);
             break;
         case EventKind::Drag:
-            Raise(m_onDrag, pointer);
+            RaiseIfUsed(m_onDrag, pointer);
             Forward(m_draging, pointer, EventKind::Drag);
             break;
         default:

@@ -6,6 +6,7 @@
 #include "base/event.h"
 #include "engine/ui/events.h"
 #include "engine/ui/widgets/button.h"
+#include "ui/input/optional_event.h"
 
 namespace UI {
 
@@ -26,10 +27,10 @@ public:
     static constexpr std::string_view kClickTag = "event_penetrate";
 
     // Each makes `call` the only listener, or leaves none for an empty one.
-    void AddClick(Base::Action<> call) { Replace(m_onButtonClick, std::move(call)); }
-    void AddDown(Base::Action<> call) { Replace(m_onButtonDown, std::move(call)); }
-    void AddUp(Base::Action<> call) { Replace(m_onButtonUp, std::move(call)); }
-    void AddDrag(Base::Action<Engine::Ui::Pointer&> call) { Replace(m_onDrag, std::move(call)); }
+    void AddClick(Base::Action<> call) { ReplaceListeners(m_onButtonClick, std::move(call)); }
+    void AddDown(Base::Action<> call) { ReplaceListeners(m_onButtonDown, std::move(call)); }
+    void AddUp(Base::Action<> call) { ReplaceListeners(m_onButtonUp, std::move(call)); }
+    void AddDrag(Base::Action<Engine::Ui::Pointer&> call) { ReplaceListeners(m_onDrag, std::move(call)); }
 
     [[nodiscard]] bool Accepts(Engine::Ui::EventKind kind) const override;
     void Receive(Engine::Ui::EventKind kind, Engine::Ui::Pointer& pointer) override;
@@ -43,16 +44,6 @@ public:
     std::vector<Engine::Handle<Engine::SceneObject>> ignores;
 
 private:
-    template <class Event, class Call>
-    static void Replace(std::optional<Event>& event, Call call) {
-        if (event) {
-            event->Clear();
-        }
-        if (call) {
-            (event ? *event : event.emplace()) += std::move(call);
-        }
-    }
-
     void OnDisable() override;
 
     [[nodiscard]] Engine::Handle<Engine::SceneObject> PassTarget(const Engine::Ui::Pointer& pointer,

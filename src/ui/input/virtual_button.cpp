@@ -10,13 +10,6 @@ namespace UI {
 
 using Engine::Ui::EventKind;
 
-template <class Event, class... Args>
-void VirtualButton::Raise(const std::optional<Event>& event, Args... args) {
-    if (event) {
-        Base::RaiseGuarded(*event, args...);
-    }
-}
-
 float VirtualButton::CdProgress() const {
     return cdImage ? cdImage->Fill() : 0.0f;
 }
@@ -69,7 +62,7 @@ void VirtualButton::Receive(EventKind kind, Engine::Ui::Pointer& pointer) {
                 _touchId = pointer.finger;
                 nextHoldTime = Engine::Time::Real() + enterHoldTime;
             }
-            Raise(m_onButtonDown);
+            RaiseIfUsed(m_onButtonDown);
             break;
         case EventKind::Up:
             // Another finger's release leaves the press running, but still counts as a release.
@@ -78,20 +71,20 @@ void VirtualButton::Receive(EventKind kind, Engine::Ui::Pointer& pointer) {
             if (!isEnterHold && leastTriggerOnceHold) {
                 FireHold();
             }
-            Raise(m_onButtonUp);
+            RaiseIfUsed(m_onButtonUp);
             break;
         case EventKind::Click:
             if (!std::exchange(isClick, true)) {
-                Raise(m_onButtonClick);
+                RaiseIfUsed(m_onButtonClick);
             }
             break;
         case EventKind::Enter:
             isHover = true;
-            Raise(m_onButtonEnter);
+            RaiseIfUsed(m_onButtonEnter);
             break;
         case EventKind::Exit:
             isHover = false;
-            Raise(m_onButtonExit);
+            RaiseIfUsed(m_onButtonExit);
             break;
         default:
             break;
@@ -132,7 +125,7 @@ void VirtualButton::LateUpdate() {
 
 void VirtualButton::FireHold() {
     ++holdTriggerCount;
-    Raise(m_onButtonHold, isEnterHold, holdTriggerCount);
+    RaiseIfUsed(m_onButtonHold, isEnterHold, holdTriggerCount);
 }
 
 void VirtualButton::ReleaseHold() {

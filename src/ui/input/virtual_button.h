@@ -5,6 +5,7 @@
 #include "base/event.h"
 #include "engine/graphics/sprite.h"
 #include "engine/ui/events.h"
+#include "ui/input/optional_event.h"
 
 namespace Engine {
 class RectTransform;
@@ -29,20 +30,20 @@ public:
     using ButtonEvent = Base::Event<>;
 
     /// The hold notification gets whether the timed holds have begun, and how many holds this press has fired.
-    HoldEvent& OnButtonHold() { return Use(m_onButtonHold); }
-    ButtonEvent& OnButtonDown() { return Use(m_onButtonDown); }
-    ButtonEvent& OnButtonUp() { return Use(m_onButtonUp); }
-    ButtonEvent& OnButtonClick() { return Use(m_onButtonClick); }
-    ButtonEvent& OnButtonEnter() { return Use(m_onButtonEnter); }
-    ButtonEvent& OnButtonExit() { return Use(m_onButtonExit); }
+    HoldEvent& OnButtonHold() { return UseEvent(m_onButtonHold); }
+    ButtonEvent& OnButtonDown() { return UseEvent(m_onButtonDown); }
+    ButtonEvent& OnButtonUp() { return UseEvent(m_onButtonUp); }
+    ButtonEvent& OnButtonClick() { return UseEvent(m_onButtonClick); }
+    ButtonEvent& OnButtonEnter() { return UseEvent(m_onButtonEnter); }
+    ButtonEvent& OnButtonExit() { return UseEvent(m_onButtonExit); }
 
     // Each makes `call` the only listener, or leaves none for an empty one.
-    void OnHold(Base::Action<bool, int> call) { Replace(m_onButtonHold, std::move(call)); }
-    void OnClick(Base::Action<> call) { Replace(m_onButtonClick, std::move(call)); }
-    void OnEnter(Base::Action<> call) { Replace(m_onButtonEnter, std::move(call)); }
-    void OnExit(Base::Action<> call) { Replace(m_onButtonExit, std::move(call)); }
-    void OnDown(Base::Action<> call) { Replace(m_onButtonDown, std::move(call)); }
-    void OnUp(Base::Action<> call) { Replace(m_onButtonUp, std::move(call)); }
+    void OnHold(Base::Action<bool, int> call) { ReplaceListeners(m_onButtonHold, std::move(call)); }
+    void OnClick(Base::Action<> call) { ReplaceListeners(m_onButtonClick, std::move(call)); }
+    void OnEnter(Base::Action<> call) { ReplaceListeners(m_onButtonEnter, std::move(call)); }
+    void OnExit(Base::Action<> call) { ReplaceListeners(m_onButtonExit, std::move(call)); }
+    void OnDown(Base::Action<> call) { ReplaceListeners(m_onButtonDown, std::move(call)); }
+    void OnUp(Base::Action<> call) { ReplaceListeners(m_onButtonUp, std::move(call)); }
 
     [[nodiscard]] bool IsOn() const noexcept { return m_isOn; }
     void SetIsOn(bool on) { m_isOn = on; }
@@ -82,22 +83,6 @@ public:
     Engine::Handle<Engine::Sprite> disabledSprite;
 
 private:
-    template <class Event>
-    static Event& Use(std::optional<Event>& event) {
-        return event ? *event : event.emplace();
-    }
-    template <class Event, class Call>
-    static void Replace(std::optional<Event>& event, Call call) {
-        if (event) {
-            event->Clear();
-        }
-        if (call) {
-            Use(event) += std::move(call);
-        }
-    }
-    template <class Event, class... Args>
-    static void Raise(const std::optional<Event>& event, Args... args);
-
     void Update() override;
     void LateUpdate() override;
     void OnDisable() override { ReleaseHold(); }

@@ -78,8 +78,9 @@ TEST_F(Carousel, TheSelectedLookSkipsTheFirstTwoSlotsUnlessThereAreMoreEntriesTh
     view->RefreshList(10, 0, false, false);
     // Slot 0 shows entry 7: selected as the scroller's choice, though the list stands still.
     scroller->onSelectionChanged(7);
-    const auto seven = ShownItems().find(7);
-    ASSERT_NE(seven, ShownItems().end());
+    const auto shown = ShownItems();
+    const auto seven = shown.find(7);
+    ASSERT_NE(seven, shown.end());
     EXPECT_NEAR(seven->second.position, 0.05f, kNear);
     EXPECT_TRUE(seven->second.selected);
     EXPECT_THAT(selected, ElementsAre(7));

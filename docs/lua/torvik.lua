@@ -22,6 +22,28 @@ AutoDestroyParticle = {}
 ---@field trail Engine.Trail?
 AutoDestroyTrail = {}
 
+---Deactivates or destroys its object a while after each enabling.
+---@class AutoDisable : Engine.Component
+---@field delayTime number Seconds of scaled time; 0 never ends it.
+---@field destroy boolean
+---@field onCloseDisable boolean Being disabled by a parent deactivates the object itself too.
+---@field _timer number Read-only.
+AutoDisable = {}
+
+---Scrolls the list on its object while the pointer is held near the screen's top or bottom edge.
+---@class AutoRoll : Engine.Component
+---@field scroll Engine.Ui.ScrollRect?
+---@field speed number
+---@field openAutoRoll boolean
+---@field moveSpeed number The share of the scroll range moved in each frame.
+---@field topEdgeDistance number Pixels from the screen's bottom; at or above it the list scrolls up.
+---@field bottomEdgeDistance number At or below it the list scrolls down.
+AutoRoll = {}
+
+function AutoRoll:StartRoll() end
+
+function AutoRoll:StopRoll() end
+
 ---What every other type stands on: objects, callbacks and events.
 ---@class Base
 Base = {}
@@ -2907,6 +2929,33 @@ function Engine.Application.Quit(arg1) end
 ---@field fogDensity number
 Engine.Atmosphere = {}
 
+---A tween written into a template, made when its object is created and kept to be found by id and restarted.
+---@class Engine.AuthoredTween : Engine.Component
+---@field kind Engine.AuthoredTween.Kind
+---@field id string
+---@field target Engine.Object? The object that moves; this one when nil.
+---@field to Engine.Vector3
+---@field from Engine.Vector3
+---@field useFrom boolean Starts from `from`, not from the value that it finds.
+---@field text string
+---@field richText boolean
+---@field scramble Engine.Ui.TextScramble
+---@field duration number
+---@field delay number
+---@field ease Engine.Ease
+---@field loops integer
+---@field autoPlay boolean Off: the tween waits, paused, for a Restart.
+---@field tween Engine.Tween Read-only.
+Engine.AuthoredTween = {}
+
+---What an authored tween moves: its target's scale, its rectangle's anchored position, or its text.
+---@enum Engine.AuthoredTween.Kind
+Engine.AuthoredTween.Kind = {
+    Scale = 0,
+    AnchoredPosition = 1,
+    Text = 2,
+}
+
 ---A pose node that gives the weighted mean of its inputs.
 ---@class Engine.BlendNode : Engine.MixerNode
 Engine.BlendNode = {}
@@ -5613,10 +5662,22 @@ Engine.Ui.StateSprites = {}
 ---@field lineSpacing number
 Engine.Ui.Text = {}
 
----@param arg1 string
----@param arg2 number
+---@param text string
+---@param seconds number
+---@param rich? boolean Default true.
+---@param scramble? Engine.Ui.TextScramble|string Default "None".
 ---@return Engine.Tween
-function Engine.Ui.Text:Type(arg1, arg2) end
+function Engine.Ui.Text:Type(text, seconds, rich, scramble) end
+
+---What a typed text shows in place of the letters still to come.
+---@enum Engine.Ui.TextScramble
+Engine.Ui.TextScramble = {
+    None = 0,
+    All = 1,
+    Uppercase = 2,
+    Lowercase = 3,
+    Numerals = 4,
+}
 
 ---A control that a click switches on and off, showing its checkmark while it is on.
 ---@class Engine.Ui.Toggle : Engine.Ui.Control
@@ -12640,6 +12701,16 @@ function LuaBehaviour:RemoveClick(arg1) end
 ---@param arg1 Engine.SceneObject?
 function LuaBehaviour:RemoveEventListener(arg1) end
 
+---The carousel item that scripts fill; its animator's state "scroll", held at the item's position, places it.
+---@class LuaCarouselItem : TavrelTools.CarouselItem
+---@field mAnimator Engine.AnimationController?
+---@field curve Engine.Curve?
+---@field siblingIndex integer
+---@field Scroll integer Read-only.
+LuaCarouselItem = {}
+
+function LuaCarouselItem:OnPointerClick() end
+
 ---Rewrites a mesh in place: snaps it to a grid, welds its coincident vertices, removes the vertices that do not shape it.
 ---@class MeshExtendTools
 MeshExtendTools = {}
@@ -13644,6 +13715,13 @@ ServerTimerDisplay = {}
 ---@param arg2? string
 function ServerTimerDisplay:Show(arg1, arg2) end
 
+---Spins its object about an axis at a steady speed.
+---@class SimpleRotate : Engine.Component
+---@field speed number Degrees a second of scaled time.
+---@field axis Engine.Vector3
+---@field _angle number Read-only.
+SimpleRotate = {}
+
 ---Posts work to the main thread, from any thread.
 ---@class SynchronizationContext
 ---@field Instance SynchronizationContext Read-only.
@@ -13661,6 +13739,61 @@ function SynchronizationContext:PostNext(arg1) end
 function SynchronizationContext:Send(arg1, arg2) end
 
 function SynchronizationContext:Update() end
+
+---@class TavrelTools
+TavrelTools = {}
+
+---One item object of a carousel view; the base of the kinds of item.
+---@class TavrelTools.CarouselItem : Engine.Component
+---@field mIsVisible boolean Read-only.
+---@field mDataIndex integer
+---@field mIsSelected boolean
+---@field mCurrentPosition number
+TavrelTools.CarouselItem = {}
+
+function TavrelTools.CarouselItem:Initialize() end
+
+---Picks the item's entry, as a click on it does.
+function TavrelTools.CarouselItem:OnSelected() end
+
+---@param index integer
+function TavrelTools.CarouselItem:RefreshData(index) end
+
+---@param isSelected boolean
+function TavrelTools.CarouselItem:RefreshDataSelectedState(isSelected) end
+
+---@param visible boolean
+function TavrelTools.CarouselItem:SetVisible(visible) end
+
+---@param position number
+function TavrelTools.CarouselItem:UpdatePosition(position) end
+
+---A list of a few pooled items that place themselves along the view as a UI.SnapScroller moves; scripts fill them through callbacks.
+---@class TavrelTools.CarouselView : Engine.Component
+---@field mItemInterval number The distance between neighbouring items, in view lengths; above 0.
+---@field mScrollOffset number Where along the view, from 0 to 1, the item at the scroll position stands.
+---@field mLoop boolean
+---@field mItemParent Engine.Transform?
+---@field mItemTemplate Engine.SceneObject? The template of one item; its root carries a TavrelTools.CarouselItem.
+---@field layer_curve Engine.Curve? Maps an item's position to its draw order, as a fraction of the pool's size.
+---@field DataCount integer
+---@field mItemList (TavrelTools.CarouselItem?)[] Read-only.
+---@field mCurrentPosition number Read-only.
+---@field mSelectedIndex integer Read-only.
+TavrelTools.CarouselView = {}
+
+---Starts afresh with count entries and goes to index, gliding with isTween.
+---@param count integer
+---@param index integer
+---@param isRefreshData boolean
+---@param isTween boolean
+function TavrelTools.CarouselView:RefreshList(count, index, isRefreshData, isTween) end
+
+---`func` (transform, index) fills an item shown at a new index; `clickFunc` (index) hears a click on an item; `selectChangedFunc` (index) the scroller's new selection.
+---@param func? function
+---@param clickFunc? function
+---@param selectChangedFunc? function
+function TavrelTools.CarouselView:SetItemCallback(func, clickFunc, selectChangedFunc) end
 
 ---Third-party services: translation and test automation.
 ---@class ThirdSDK
@@ -17210,6 +17343,39 @@ function TransformExtensiton.FindChildExt(arg1, arg2) end
 ---@return string
 function TransformExtensiton.GetChildPath(arg1, arg2) end
 
+---A button that, after its own click, clicks the usable button right beneath it too.
+---@class TransimButton : Engine.Ui.Button
+TransimButton = {}
+
+---Tweens made from two plain functions, or typed into a text.
+---@class TweenEx
+TweenEx = {}
+
+---@param getter function?
+---@param setter function?
+---@param endValue number
+---@param duration number
+---@return Engine.Tween
+function TweenEx.To(getter, setter, endValue, duration) end
+
+---@param text Engine.Ui.Text?
+---@param endValue string
+---@param duration number
+---@param richEnable boolean
+---@param mode Engine.Ui.TextScramble|string
+---@return Engine.Tween
+function TweenEx.TypeText(text, endValue, duration, richEnable, mode) end
+
+---Opens and closes a panel by restarting its template's tweens with the ids "open" and "close".
+---@class TweenPanelHelper : Engine.Component
+---@field tweenerTarget Engine.SceneObject?
+---@field durationClose number Seconds that closing takes: at start, the longest loop of any "close" tween.
+TweenPanelHelper = {}
+
+---true opens at the end of this frame; false closes at once.
+---@param value boolean
+function TweenPanelHelper:PopPanel(value) end
+
 ---Finds registered types by their full names.
 ---@class TypeCollection
 TypeCollection = {}
@@ -17222,6 +17388,37 @@ function TypeCollection.GetType(arg1) end
 ---The kind of screen that the UI is laid out for.
 ---@class UI
 UI = {}
+
+---A toggle that sets the bool "isOn" of the animation controller beside it whenever it switches.
+---@class UI.AnimationToggle : Engine.Ui.Toggle
+---@field toggleAnim Engine.StateChart?
+UI.AnimationToggle = {}
+
+---@class UI.Component
+UI.Component = {}
+
+---Keeps the button on its object from clicking once the press has turned into a drag.
+---@class UI.Component.ButtonDragNotClick : Engine.Component
+UI.Component.ButtonDragNotClick = {}
+
+---Lets pointer events through a UI element to what lies beneath, and reports them to its own listeners.
+---@class UI.EventPenetrate : Engine.Component
+---@field target Engine.SceneObject? Gets every event in place of what lies beneath.
+---@field ignores (Engine.SceneObject?)[] Hit objects where the search for what lies beneath never starts.
+UI.EventPenetrate = {}
+
+---Makes call the only listener of the element's click; nil leaves none. AddDown and AddUp do the same for theirs, and AddDrag for the drag, whose listener gets the pointer.
+---@param call? function
+function UI.EventPenetrate:AddClick(call) end
+
+---@param call? function
+function UI.EventPenetrate:AddDown(call) end
+
+---@param call? function
+function UI.EventPenetrate:AddDrag(call) end
+
+---@param call? function
+function UI.EventPenetrate:AddUp(call) end
 
 ---Runs a script function for each item of a scrolling grid once, when the item first comes into view.
 ---@class UI.LateSetActiveGroup : Engine.Component
@@ -17243,10 +17440,87 @@ function UI.LateSetActiveGroup:RegisterLateShow(listIndex, callback) end
 
 function UI.LateSetActiveGroup:SetActiveWhenInViewport() end
 
+---A value from 0 to 1 on two filled images: the front at once, the middle trailing after a delay.
+---@class UI.ProgressBar : Engine.Component
+---@field front Engine.Ui.Image?
+---@field mid Engine.Ui.Image?
+---@field tweenSpeed number Fill units a second; with fixedTweenTime, the trail's seconds.
+---@field delayTime number
+---@field fixedTweenTime boolean
+---@field m_value number Read-only. -1 until it is first set.
+---@field m_delayTimer number Read-only.
+---@field m_fixedTweenTimer number Read-only.
+UI.ProgressBar = {}
+
+---Clamped to 0..1. withMid moves the middle bar at once; without it, the middle trails.
+---@param value number
+---@param withMid boolean
+function UI.ProgressBar:SetValue(value, withMid) end
+
+function UI.ProgressBar:SetZero() end
+
+---Moves the middle bar on by a frame; call it in every frame.
+---@param deltaTime number
+function UI.ProgressBar:TweenMid(deltaTime) end
+
+---A value from 0 to 1 on two sliders: the front at once, the middle trailing after a delay.
+---@class UI.ProgressBarGroup : Engine.Component
+---@field front Engine.Ui.Slider?
+---@field mid Engine.Ui.Slider?
+---@field tweenSpeed number Fill units a second; with fixedTweenTime, the trail's seconds.
+---@field delayTime number
+---@field fixedTweenTime boolean
+---@field m_prevValue number Read-only.
+---@field m_value number Read-only.
+---@field m_delayTimer number Read-only.
+---@field m_fixedTweenTimer number Read-only.
+UI.ProgressBarGroup = {}
+
+---@param value number
+---@param withMid boolean
+function UI.ProgressBarGroup:SetValue(value, withMid) end
+
+---@param deltaTime number
+function UI.ProgressBarGroup:TweenMid(deltaTime) end
+
 ---The kind of screen that the UI is laid out for.
 ---@class UI.ResolutionAdapter
 ---@field type UI.e_Type_Resolution
 UI.ResolutionAdapter = {}
+
+---Which way a scroller follows the finger.
+---@enum UI.ScrollAxis
+UI.ScrollAxis = {
+    Horizontal = 0,
+    Vertical = 1,
+}
+
+---Scrolls evenly spaced items by drag, coasts, and comes to rest on an item; reports its position in items.
+---@class UI.SnapScroller : Engine.Component
+---@field axis UI.ScrollAxis
+---@field loop boolean The position runs on past both ends, and the selection wraps round.
+---@field itemSize number How far a finger moves one item, in the units of the object's rectangle.
+---@field decelerationRate number The share of its speed that the coasting keeps after one second.
+---@field snapSpeed number Items a second below which the coasting ends and it glides to the nearest item.
+---@field snapSeconds number
+---@field totalCount integer
+---@field position number Read-only.
+---@field selection integer Read-only.
+---@field onPositionChanged function?
+---@field onSelectionChanged function?
+UI.SnapScroller = {}
+
+---@param index integer
+function UI.SnapScroller:JumpTo(index) end
+
+---Glides to the item; with loop the shorter way round. `done` runs on arrival.
+---@param index integer
+---@param seconds number
+---@param ease Engine.Ease|string
+---@param done? function
+function UI.SnapScroller:ScrollTo(index, seconds, ease, done) end
+
+function UI.SnapScroller:StopMotion() end
 
 ---One hero shown in the UI, made and pooled by the character UI model manager from its "actor" row.
 ---@class UI.UIModel
@@ -17331,12 +17605,83 @@ UI.UIModel.LOADSTATE = {
     FAILED = 3,
 }
 
+---An on-screen control button that also fires hold notifications while a finger stays on it.
+---@class UI.VirtualButton : Engine.Component
+---@field enterHoldTime number Real seconds from the press to the first timed hold.
+---@field holdInternalTime number Real seconds between the timed holds that follow.
+---@field leastTriggerOnceHold boolean A press released before the first timed hold still fires one hold.
+---@field cdImage Engine.Ui.Image?
+---@field onObj Engine.SceneObject?
+---@field offObj Engine.SceneObject?
+---@field targetGraphic Engine.Ui.Image? Shows the pressed, highlighted and disabled sprites; timed holds need it.
+---@field highlightedSprite Engine.Sprite?
+---@field pressedSprite Engine.Sprite?
+---@field disabledSprite Engine.Sprite?
+---@field isOn boolean Shows onObj, or else offObj.
+---@field isDown boolean Read-only.
+---@field isUp boolean Read-only.
+---@field isClick boolean Read-only.
+---@field isHold boolean Read-only.
+---@field isHover boolean Read-only.
+---@field isInteractable boolean Read-only.
+---@field cdProgress number
+---@field rectTransform Engine.RectTransform? Read-only.
+---@field OnButtonHold Base.Event Event. (entered, count): whether the timed holds have begun, and the holds of this press so far.
+---@field OnButtonDown Base.Event Event.
+---@field OnButtonUp Base.Event Event.
+---@field OnButtonClick Base.Event Event.
+---@field OnButtonEnter Base.Event Event.
+---@field OnButtonExit Base.Event Event.
+UI.VirtualButton = {}
+
+---@param call? function
+function UI.VirtualButton:OnClick(call) end
+
+---@param call? function
+function UI.VirtualButton:OnDown(call) end
+
+---@param call? function
+function UI.VirtualButton:OnEnter(call) end
+
+---@param call? function
+function UI.VirtualButton:OnExit(call) end
+
+---Makes call the hold event's only listener; nil leaves none. OnClick, OnEnter, OnExit, OnDown and OnUp do the same for theirs.
+---@param call? function
+function UI.VirtualButton:OnHold(call) end
+
+---Fires a hold notification now.
+function UI.VirtualButton:OnPointerHold() end
+
+---@param call? function
+function UI.VirtualButton:OnUp(call) end
+
+---Ends a press, with its up.
+function UI.VirtualButton:Reset() end
+
+---Switching off ends a press, with its up.
+---@param interactable boolean
+function UI.VirtualButton:SetInteractable(interactable) end
+
 ---The kinds of screen: regular or pad.
 ---@enum UI.e_Type_Resolution
 UI.e_Type_Resolution = {
     Reguler = 0,
     Pad = 1,
 }
+
+---Plays a state of the animation controller beside it, after hiding the objects in needCloseList.
+---@class UIAnimProxy : Engine.Component
+---@field needCloseList (Engine.SceneObject?)[]
+UIAnimProxy = {}
+
+---On the first layer, from the state's start.
+---@param stateName string
+function UIAnimProxy:Play(stateName) end
+
+---The hash is Engine.StateChart.Hash of the state's name.
+---@param hash integer
+function UIAnimProxy:PlayByHash(hash) end
 
 ---A shader clock for the image on its object.
 ---@class UIImageTimer : CurveTimer

@@ -77,6 +77,13 @@ void RegisterText(Base::TypeRegistry& types) {
         {"BottomLeft", BottomLeft}, {"Bottom", Bottom}, {"BottomRight", BottomRight}}).Doc("Where text sits in its rectangle.");
     // clang-format on
 
+    types
+        .Enum<TextScramble>("Engine.Ui.TextScramble", {{"None", TextScramble::None},
+                                                       {"All", TextScramble::All},
+                                                       {"Uppercase", TextScramble::Uppercase},
+                                                       {"Lowercase", TextScramble::Lowercase},
+                                                       {"Numerals", TextScramble::Numerals}})
+        .Doc("What a typed text shows in place of the letters still to come.");
     auto text = types.Class<Text, Graphic>("Engine.Ui.Text")
                     .Doc("UTF-8 text in a rectangle, with colour markup, wrapping and best fit.");
     text.Field("text", &Text::GetText, &Text::SetText)
@@ -86,7 +93,8 @@ void RegisterText(Base::TypeRegistry& types) {
         .Field("shadowOffset", &Text::ShadowOffset, &Text::SetShadowOffset)
         .ReadOnly("preferredWidth", &Text::PreferredWidth)
         .ReadOnly("preferredHeight", &Text::PreferredHeight)
-        .Method("Type", &Text::Type);
+        .Method("Type", &Text::Type, {true, "None"})
+        .Names({"text", "seconds", "rich", "scramble"});
     AddStyleField(text, "font", &TextStyle::font);
     AddStyleField(text, "fontSize", &TextStyle::size);
     AddStyleField(text, "bold", &TextStyle::bold);

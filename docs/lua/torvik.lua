@@ -12591,6 +12591,21 @@ Ilvo.ZipUtils.Callbacks = {}
 ---@field size integer
 Ilvo.ZipUtils.Entry = {}
 
+---Sets up the UI.RecycledList on its object with cells cloned from a template and labelled with their index, and serves requests to refill, remove and scroll in the next frame.
+---@class InitScrollLoop : Engine.Component
+---@field cellTemplate Engine.SceneObject? Its root has an Engine.RectTransform, and its first child the Engine.Ui.Text of the label.
+---@field content Engine.RectTransform?
+---@field start_index integer
+---@field fill_count integer
+---@field refill boolean Set it to refill fill_count elements, gliding to start_index.
+---@field remove_index integer
+---@field remove boolean Set it to remove the element remove_index.
+---@field scroll_to integer
+---@field scroll_time number
+---@field scroll boolean Set it to glide to scroll_to in scroll_time seconds.
+---@field m_loop UI.RecycledList? Read-only.
+InitScrollLoop = {}
+
 ---Java objects and proxies, for the SDKs.
 ---@class Java
 Java = {}
@@ -17482,6 +17497,49 @@ function UI.ProgressBarGroup:SetValue(value, withMid) end
 
 ---@param deltaTime number
 function UI.ProgressBarGroup:TweenMid(deltaTime) end
+
+---A list of any length over the scroll rect on its object that keeps cells only for the elements in sight, and fills them through callbacks.
+---@class UI.RecycledList : Engine.Component
+---@field axis UI.ScrollAxis Which way the elements follow each other; set it before Init.
+---@field spacing number
+---@field totalCount integer Read-only.
+---@field cellsMade integer Read-only. The cells made so far, in sight or kept for later.
+---@field firstShown integer Read-only. The element at the first cell in sight; -1 for none.
+---@field shownCount integer Read-only.
+UI.RecycledList = {}
+
+---The cell that shows the element, or nil.
+---@param index integer
+---@return Engine.RectTransform?
+function UI.RecycledList:CellOf(index) end
+
+---`create()` gives a new cell's Engine.RectTransform; `refresh(cell, index)` fills a cell with an element, counted from 0; `giveBack(cell)` hears of a cell that is hidden and kept for later.
+---@param content Engine.RectTransform?
+---@param create? function
+---@param refresh? function
+---@param giveBack? function
+function UI.RecycledList:Init(content, create, refresh, giveBack) end
+
+---Shows count elements and fills the cells in sight again; with resetPosition from startItem.
+---@param count integer
+---@param resetPosition boolean
+---@param startItem integer
+function UI.RecycledList:RefillCells(count, resetPosition, startItem) end
+
+---As RefillCells, gliding to startItem in 0.3 s.
+---@param count integer
+---@param resetPosition boolean
+---@param startItem integer
+function UI.RecycledList:RefillCellsAnimated(count, resetPosition, startItem) end
+
+---@param index integer
+function UI.RecycledList:RemoveElement(index) end
+
+---Glides until the element is at the start of the view; `done` runs on arrival.
+---@param index integer
+---@param seconds number
+---@param done? function
+function UI.RecycledList:ScrollToElement(index, seconds, done) end
 
 ---The kind of screen that the UI is laid out for.
 ---@class UI.ResolutionAdapter

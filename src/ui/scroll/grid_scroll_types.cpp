@@ -2,9 +2,11 @@
 
 #include "base/type_registry.h"
 #include "engine/scene/scene_object.h"
+#include "ui/scroll/init_scroll_loop.h"
 #include "ui/scroll/late_set_active_group.h"
 #include "ui/scroll/page_control.h"
 #include "ui/scroll/paging_scroll_view.h"
+#include "ui/scroll/recycled_list.h"
 #include "ui/scroll/scroll_rect_looper.h"
 
 namespace UI {
@@ -49,6 +51,57 @@ void RegisterLooper(Base::TypeRegistry& types) {
         .DocMember("Puts each cell of a vertical grid in its place.");
     AddWholeVector<&ScrollRectLooper::cellSize>(looper, "cellSize");
     AddWholeVector<&ScrollRectLooper::spacing>(looper, "spacing");
+}
+
+void RegisterRecycledList(Base::TypeRegistry& types) {
+    types.Class<RecycledList, Engine::Component>("UI.RecycledList")
+        .Doc("A list of any length over the scroll rect on its object that keeps cells only for the elements in sight, "
+             "and fills them through callbacks.")
+        .Field("axis", &RecycledList::axis)
+        .DocMember("Which way the elements follow each other; set it before Init.")
+        .Field("spacing", &RecycledList::spacing)
+        .ReadOnly("totalCount", &RecycledList::TotalCount)
+        .ReadOnly("cellsMade", &RecycledList::CellsMade)
+        .DocMember("The cells made so far, in sight or kept for later.")
+        .ReadOnly("firstShown", &RecycledList::FirstShown)
+        .DocMember("The element at the first cell in sight; -1 for none.")
+        .ReadOnly("shownCount", &RecycledList::ShownCount)
+        .Method("CellOf", &RecycledList::CellOf)
+        .Names({"index"})
+        .DocMember("The cell that shows the element, or nil.")
+        .Method("Init", &RecycledList::Init)
+        .Names({"content", "create", "refresh", "giveBack"})
+        .DocMember("`create()` gives a new cell's Engine.RectTransform; `refresh(cell, index)` fills a cell with an "
+                   "element, counted from 0; `giveBack(cell)` hears of a cell that is hidden and kept for later.")
+        .Method("RefillCells", &RecycledList::RefillCells)
+        .Names({"count", "resetPosition", "startItem"})
+        .DocMember("Shows count elements and fills the cells in sight again; with resetPosition from startItem.")
+        .Method("RefillCellsAnimated", &RecycledList::RefillCellsAnimated)
+        .Names({"count", "resetPosition", "startItem"})
+        .DocMember("As RefillCells, gliding to startItem in 0.3 s.")
+        .Method("RemoveElement", &RecycledList::RemoveElement)
+        .Names({"index"})
+        .Method("ScrollToElement", &RecycledList::ScrollToElement)
+        .Names({"index", "seconds", "done"})
+        .DocMember("Glides until the element is at the start of the view; `done` runs on arrival.");
+    types.Class<InitScrollLoop, Engine::Component>("InitScrollLoop")
+        .Doc("Sets up the UI.RecycledList on its object with cells cloned from a template and labelled with their "
+             "index, and serves requests to refill, remove and scroll in the next frame.")
+        .Field("cellTemplate", &InitScrollLoop::cellTemplate)
+        .DocMember("Its root has an Engine.RectTransform, and its first child the Engine.Ui.Text of the label.")
+        .Field("content", &InitScrollLoop::content)
+        .Field("start_index", &InitScrollLoop::start_index)
+        .Field("fill_count", &InitScrollLoop::fill_count)
+        .Field("refill", &InitScrollLoop::refill)
+        .DocMember("Set it to refill fill_count elements, gliding to start_index.")
+        .Field("remove_index", &InitScrollLoop::remove_index)
+        .Field("remove", &InitScrollLoop::remove)
+        .DocMember("Set it to remove the element remove_index.")
+        .Field("scroll_to", &InitScrollLoop::scroll_to)
+        .Field("scroll_time", &InitScrollLoop::scroll_time)
+        .Field("scroll", &InitScrollLoop::scroll)
+        .DocMember("Set it to glide to scroll_to in scroll_time seconds.")
+        .ReadOnly("m_loop", [](const InitScrollLoop& self) { return self.m_loop; });
 }
 
 void RegisterLateShow(Base::TypeRegistry& types) {
@@ -96,6 +149,7 @@ void RegisterPaging(Base::TypeRegistry& types) {
 
 void RegisterGridScrollTypes(Base::TypeRegistry& types) {
     RegisterLooper(types);
+    RegisterRecycledList(types);
     RegisterLateShow(types);
     RegisterPaging(types);
 }

@@ -1,25 +1,14 @@
-#include "base/type_registry.h"
 #include "engine/input/input.h"
 #include "engine/loop/frame_loop.h"
-#include "script/script_host.h"
 #include "support/log_capture.h"
-#include "ui/ui_types.h"
+#include "ui_script_host.h"
 
 namespace {
 
 using enum Engine::TouchPhase;
 using testing::IsEmpty;
 
-/// The script host with the UI's types bound too.
-struct UiScriptHost : Testing::ScriptHost {
-    UiScriptHost() {
-        UI::RegisterUiTypes(Base::Types());
-        host.Init();
-        host.InitFunc();
-    }
-};
-
-class CarouselFromLua : public Testing::ScriptTest<UiScriptHost> {
+class CarouselFromLua : public Testing::ScriptTest<UI::Testing::UiScriptHost> {
 protected:
     static void Finger(Engine::TouchPhase phase, float x) {
         Engine::Input::InjectTouch(0, phase, {x, 100});

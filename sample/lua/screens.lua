@@ -48,5 +48,6 @@ return {
         name = "Widgets",
         "tweens",
         "buttons",
+        "lists",
     },
 }

@@ -8,8 +8,8 @@ local ART = "Assets/InBundle/Controls/"
 local LOOKS = {"Fire", "FireHighlighted", "FirePressed", "FireDisabled", "Disc", "Frame"}
 -- The frame's pixels on each side that keep their size when it is stretched.
 local FRAME_BORDER = 20
--- Of the charge, for each hold notification.
-local DRAIN = 0.05
+-- The charge's steps: each hold notification takes one.
+local STEPS = 20
 -- Seconds before a recharged button can be held again.
 local COOLDOWN = 1.2
 -- The lower colour of an opened chest or door.
@@ -83,13 +83,14 @@ local function holdCard(page, art)
     local holds = kit.text(card, "Holds", {340, 188, 176, 52}, "0", "title", {align = "Right"})
     local say = trace(card, {32, 304, 484, 168}, "Press the button and keep your finger on it.")
 
-    local cooldown = 0
+    local charge, cooldown = STEPS, 0
     local function show()
-        percent.text = ("%d%%"):format(math.floor(bar.m_value * 100 + 0.5))
-        button.isOn = bar.m_value > 0
+        percent.text = ("%d%%"):format(math.floor(charge / STEPS * 100 + 0.5))
+        button.isOn = charge > 0
     end
     kit.quietButton(card, "Recharge", {176, 236, 148, 52}, "Recharge", function()
         if cooldown > 0 then return end
+        charge = STEPS
         bar:SetValue(1, true)
         cooldown = COOLDOWN
         button:SetInteractable(false)
@@ -107,12 +108,13 @@ local function holdCard(page, art)
     button:OnEnter(function() say("enter") end)
     button:OnExit(function() say("exit") end)
     button:OnHold(function(entered, count)
-        bar:SetValue(bar.m_value - DRAIN, false)
+        charge = math.max(0, charge - 1)
+        bar:SetValue(charge / STEPS, false)
         holds.text = tostring(count)
         -- The timed holds that follow the first share a line.
         say(("hold(%s, %d)"):format(tostring(entered), count), entered and "timed" or nil)
         show()
-        if bar.m_value <= 0 then
+        if charge == 0 then
             say("drained: switched off")
             button:SetInteractable(false)
         end

@@ -8,10 +8,12 @@ local ART = "Assets/InBundle/Controls/"
 local LOOKS = {"Fire", "FireHighlighted", "FirePressed", "FireDisabled", "Disc", "Frame"}
 -- The frame's pixels on each side that keep their size when it is stretched.
 local FRAME_BORDER = 20
--- Of the charge, for each hold notification.
-local DRAIN = 0.05
+-- The charge's steps: each hold notification takes one.
+local STEPS = 20
 -- Seconds before a recharged button can be held again.
 local COOLDOWN = 1.2
+-- The lower colour of an opened chest or door.
+local OPENED = "#2a9d92"
 
 --- A well that lists the latest callbacks, newest last, and `waiting` until the first. Gives `say(line, key)`: a line
 --- with the same key as the one before it takes that one's place, so that a run of repeating holds keeps to one line.
@@ -19,8 +21,8 @@ local function trace(parent, box, waiting)
     local well = kit.panel(parent, "Trace", box, {radius = 12, color = color.well})
     kit.text(well, "Heading", {16, 10, box[3] - 32, 24}, "CALLBACKS", "caption", {fontSize = 14, bold = true})
     local label = kit.text(well, "Lines", {16, 36, box[3] - 32, box[4] - 44}, waiting, "body",
-        {fontSize = 17, align = "TopLeft", lineSpacing = 1.25, markup = false, color = color.muted})
-    local room = math.floor((box[4] - 44) / (17 * 1.25))
+        {fontSize = 16, align = "TopLeft", lineSpacing = 1.2, markup = false, color = color.muted})
+    local room = math.floor((box[4] - 44) / (16 * 1.2))
     local lines, lastKey = {}, nil
     return function(line, key)
         if key and key == lastKey then
@@ -81,13 +83,14 @@ local function holdCard(page, art)
     local holds = kit.text(card, "Holds", {340, 188, 176, 52}, "0", "title", {align = "Right"})
     local say = trace(card, {32, 304, 484, 168}, "Press the button and keep your finger on it.")
 
-    local cooldown = 0
+    local charge, cooldown = STEPS, 0
     local function show()
-        percent.text = ("%d%%"):format(math.floor(bar.m_value * 100 + 0.5))
-        button.isOn = bar.m_value > 0
+        percent.text = ("%d%%"):format(math.floor(charge / STEPS * 100 + 0.5))
+        button.isOn = charge > 0
     end
     kit.quietButton(card, "Recharge", {176, 236, 148, 52}, "Recharge", function()
         if cooldown > 0 then return end
+        charge = STEPS
         bar:SetValue(1, true)
         cooldown = COOLDOWN
         button:SetInteractable(false)
@@ -105,12 +108,13 @@ local function holdCard(page, art)
     button:OnEnter(function() say("enter") end)
     button:OnExit(function() say("exit") end)
     button:OnHold(function(entered, count)
-        bar:SetValue(bar.m_value - DRAIN, false)
+        charge = math.max(0, charge - 1)
+        bar:SetValue(charge / STEPS, false)
         holds.text = tostring(count)
         -- The timed holds that follow the first share a line.
         say(("hold(%s, %d)"):format(tostring(entered), count), entered and "timed" or nil)
         show()
-        if bar.m_value <= 0 then
+        if charge == 0 then
             say("drained: switched off")
             button:SetInteractable(false)
         end
@@ -129,14 +133,26 @@ local function holdCard(page, art)
     end
 end
 
---- A button of the pass-through card, with a second line under its name. Gives the button and that line.
-local function target(parent, name, box, title, note, look)
+--- A button beneath the hint, named `name` and noted with `tag`, that traces its down, up and click; once opened it
+--- turns green.
+local function target(parent, name, box, tag, look, say)
     local make = look == "accent" and kit.button or kit.quietButton
-    local control, label, face = make(parent, name, box, title, function() end)
+    local lower, opened = name:lower(), 0
+    local control, label, face = make(parent, name, box, name, function() end)
     label.rectTransform.offsetMin, label.rectTransform.offsetMax = {0, 16}, {0, 0}
-    local line = kit.text(face, "Note", {0, box[4] - 40, box[3], 24}, note, "caption",
+    local note = kit.text(face, "Note", {0, box[4] - 40, box[3], 24}, tag .. ", opened 0", "caption",
         {align = "Center", color = look == "accent" and color.onAccent or color.muted})
-    return control, line, face
+    local relay = control.owner:AddComponent(Engine.Ui.EventRelay)
+    relay:Add("Down", function() say(lower .. " down") end)
+    relay:Add("Up", function() say(lower .. " up") end)
+    control.onClick:Add(function()
+        opened = opened + 1
+        note.text = ("%s, opened %d"):format(tag, opened)
+        face.color, face.bottomColor = color.good, OPENED
+        label.color, note.color = color.onAccent, color.onAccent
+        say(lower .. " click")
+    end)
+    return control
 end
 
 local function throughCard(page, frame)
@@ -144,23 +160,8 @@ local function throughCard(page, frame)
     kit.text(card, "Title", {32, 24, 484, 40}, "Through an overlay", "heading")
     kit.text(card, "Note", {32, 64, 484, 28}, "The hint lets taps through; only a tagged button is clicked.", "caption")
     local say = trace(card, {32, 304, 484, 168}, "Tap the chest, the door or the claim badge.")
-
-    local chest, chestNote, chestFace = target(card, "Chest", {32, 120, 230, 92}, "Chest", "tagged, opened 0", "accent")
-    chestFace.owner.tag = "event_penetrate"
-    local door, doorNote = target(card, "Door", {286, 120, 230, 92}, "Door", "no tag, opened 0")
-    local opened = {Chest = 0, Door = 0}
-    for name, pair in pairs{Chest = {chest, chestNote, "tagged"}, Door = {door, doorNote, "no tag"}} do
-        local control, note, tag = pair[1], pair[2], pair[3]
-        local lower = name:lower()
-        local relay = control.owner:AddComponent(Engine.Ui.EventRelay)
-        relay:Add("Down", function() say(lower .. " down") end)
-        relay:Add("Up", function() say(lower .. " up") end)
-        control.onClick:Add(function()
-            opened[name] = opened[name] + 1
-            note.text = ("%s, opened %d"):format(tag, opened[name])
-            say(lower .. " click")
-        end)
-    end
+    target(card, "Chest", {32, 120, 230, 92}, "tagged", "accent", say).owner.tag = "event_penetrate"
+    target(card, "Door", {286, 120, 230, 92}, "no tag", "quiet", say)
 
     -- The hint over both buttons: it hears every tap, and passes each one on to what lies beneath.
     local hint = kit.panel(card, "Hint", {20, 108, 508, 116},

@@ -97,6 +97,23 @@ TEST_F(RecycledLists, KeepsCellsForWhatIsInSightAndReusesThemOverTenThousandElem
     EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
+TEST_F(RecycledLists, AHorizontalListRunsFromTheLeftEdge) {
+    cellTemplate->GetComponent<RectTransform>()->SetSizeDelta({50, 200});
+    list->axis = ScrollAxis::Horizontal;
+    Init();
+    list->RefillCells(100, true, 0);
+    EXPECT_EQ(std::pair(list->FirstShown(), list->ShownCount()), std::pair(0, 6));
+    EXPECT_EQ(content->Size(), Vector2(5000, 200));
+    EXPECT_FALSE(scroll->vertical);
+    list->ScrollToElement(10, 0);
+    EXPECT_EQ(std::pair(list->FirstShown(), list->ShownCount()), std::pair(10, 6));
+    EXPECT_EQ(content->AnchoredPosition().x, -500.0f);
+    const Handle<RectTransform> cell = list->CellOf(12);
+    EXPECT_EQ(cell->AnchoredPosition().x - 50.0f * cell->Pivot().x, 600.0f);
+    list->ScrollToElement(99, 0);
+    EXPECT_EQ(list->FirstShown(), 94);
+}
+
 TEST_F(RecycledLists, RemovingAnElementRefillsTheCellsAfterItAndBadRequestsThrow) {
     Init();
     list->RefillCells(6, true, 0);

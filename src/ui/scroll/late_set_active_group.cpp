@@ -1,6 +1,8 @@
 #include "ui/scroll/late_set_active_group.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "base/log.h"
 #include "engine/scene/scene_object.h"
@@ -10,9 +12,16 @@ using namespace Engine;
 namespace UI {
 namespace {
 
-/// A row number from a float that may be out of range, as for a grid whose cells and spacing add up to 0.
+/// A row number from a float that may be out of range, as for a viewport of no known height.
 int Row(float value) {
     return std::isfinite(value) ? static_cast<int>(std::clamp(value, -1e8f, 1e8f)) : 0;
+}
+
+/// `perRow` items for each row up to `row`, held within the integers' range.
+int Items(int perRow, int row) {
+    const std::int64_t items = static_cast<std::int64_t>(perRow) * row;
+    return static_cast<int>(
+        std::clamp<std::int64_t>(items, std::numeric_limits<int>::min() + 1, std::numeric_limits<int>::max() - 1));
 }
 
 }  // namespace
@@ -23,12 +32,13 @@ VisibleItems VisibleGridItems(float contentY, float viewportHeight, const Ui::Gr
     const auto top = static_cast<float>(grid.GetPadding().top);
     const int perRow = grid.ConstraintCount();
     const float step = spacing + cell;
+    // Rows of no height have no place in the view: nothing is in range.
     if (!(step > 0.0f)) {
-        return {};
+        return {1, 0};
     }
     const int first = Row(std::floor((contentY - top - spacing) / step));
     const int last = Row(std::floor((contentY + viewportHeight - top + spacing) / step));
-    return {perRow * first + 1, perRow * (last + 2)};
+    return {Items(perRow, first) + 1, Items(perRow, last + 2)};
 }
 
 void LateSetActiveGroup::RegisterLateShow(int listIndex, Base::Action<> callback) {

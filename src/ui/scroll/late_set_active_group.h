@@ -12,7 +12,7 @@ struct LateSetActiveConfig {
 };
 
 /// The rows of a vertical grid that a viewport shows, scrolled `contentY` down, and one row more: as list indices
-/// that count from 1, both ends included.
+/// that count from 1, both ends included. Empty (`start` above `end`) for rows of no height.
 struct VisibleItems {
     int start = 0;
     int end = 0;

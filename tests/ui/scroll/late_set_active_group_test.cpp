@@ -45,7 +45,13 @@ TEST_F(LateSetActiveGroups, TheVisibleRangeCoversTheRowsInViewAndOneMore) {
         EXPECT_EQ(std::pair(items.start, items.end), std::pair(c.items.start, c.items.end)) << c.y;
     }
     grid->SetCellSize({100, 0});
-    EXPECT_EQ(VisibleGridItems(250, 500, *grid).end, 0);
+    const VisibleItems none = VisibleGridItems(250, 500, *grid);
+    EXPECT_GT(none.start, none.end);
+    grid->SetCellSize({100, 100});
+    grid->SetConstraintCount(1 << 30);
+    const VisibleItems wide = VisibleGridItems(250, 500, *grid);
+    EXPECT_GT(wide.start, 0);
+    EXPECT_GE(wide.end, wide.start);
 }
 
 TEST_F(LateSetActiveGroups, ItemsRunOnceNewestFirstAsTheyScrollIntoView) {

@@ -1,6 +1,7 @@
 #include "ui/scroll/scroll_rect_looper.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "base/log.h"
 #include "engine/scene/cloning.h"
@@ -9,6 +10,9 @@
 using namespace Engine;
 
 namespace {
+
+/// A grid is made of live objects, one for each cell: beyond this many, the sizes are surely wrong.
+constexpr std::int64_t kMostCells = 100'000;
 
 /// Whole counts from floats that may be out of range: a viewport of infinite or unknown size has none.
 std::optional<int> Count(float value) {
@@ -36,8 +40,12 @@ LooperGrid MeasureLooperGrid(ScrollType type, Vector2 viewport, int left, int ri
         return {.error = fmt::format("a viewport of {}×{} with margins {} and {} holds no whole cell of {}×{}",
                                      viewport.x, viewport.y, left, right, cellSize.x, cellSize.y)};
     }
-    const int cells = vertical ? *columns * (*rows + 2) : *rows * (*columns + 2);
-    return {*columns, *rows, cells, {}};
+    const std::int64_t cells = vertical ? std::int64_t{*columns} * (*rows + 2) : std::int64_t{*rows} * (*columns + 2);
+    if (cells > kMostCells) {
+        return {.error = fmt::format("a viewport of {}×{} would take {} cells of {}×{}, more than {}", viewport.x,
+                                     viewport.y, cells, cellSize.x, cellSize.y, kMostCells)};
+    }
+    return {*columns, *rows, static_cast<int>(cells), {}};
 }
 
 Vector2 LooperCellPosition(int index, int columns, int left, int top, glm::ivec2 cellSize, glm::ivec2 spacing) {
@@ -72,6 +80,8 @@ bool ScrollRectLooper::BuildCells() {
                    view.width, view.height);
     const LooperGrid grid = MeasureLooperGrid(scrollType, viewport, left, right, cellSize, spacing);
     if (!grid.error.empty()) {
+        // The model is a template whether or not it was copied.
+        model->SetActive(false);
         Fault(fmt::format("the grid on \"{}\" makes no cells: {}", Name(), grid.error));
         return true;
     }

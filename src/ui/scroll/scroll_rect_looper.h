@@ -59,7 +59,7 @@ private:
 };
 
 /// The columns and visible rows of a grid of cells in a viewport, and how many cells it takes; zero cells for a grid
-/// that cannot be laid out (`error` then says why).
+/// that cannot be laid out, or that would take more than 100,000 cells (`error` then says why).
 struct LooperGrid {
     int columns = 0;
     int rows = 0;

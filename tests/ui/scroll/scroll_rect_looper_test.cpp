@@ -29,6 +29,8 @@ TEST(LooperGrid, FitsTheViewportPlusTwoSpareRowsOrRefusesAGridWithoutCells) {
         {ScrollType::Vertical, {1000, 600}, 0, 0, {0, 100}, {0, 0}, {}},
         {ScrollType::Vertical, {NAN, 600}, 0, 0, {100, 100}, {0, 0}, {}},
         {ScrollType::Horzontal, {1000, INFINITY}, 0, 0, {100, 100}, {0, 0}, {}},
+        // A million columns of a million rows is no grid that anyone meant.
+        {ScrollType::Vertical, {1e6f, 1e6f}, 0, 0, {1, 1}, {0, 0}, {}},
     };
     for (const Case& c : cases) {
         const LooperGrid grid = MeasureLooperGrid(c.type, c.viewport, c.left, c.right, c.cell, c.spacing);
@@ -87,6 +89,7 @@ TEST_F(ScrollRectLoopers, MarginsWiderThanTheViewportMakeNoCellsLogOnceAndLeaveT
         content->SetSize({300, 250 + frame});
     }
     EXPECT_THAT(looper->scrollList, IsEmpty());
+    EXPECT_FALSE(model->Owner()->IsActiveSelf());
     EXPECT_EQ(content->Size(), Vector2(300, 252));
     ASSERT_THAT(log.Errors(), SizeIs(1));
     EXPECT_THAT(log.Errors()[0], HasSubstr("holds no whole cell"));

@@ -12591,6 +12591,21 @@ Ilvo.ZipUtils.Callbacks = {}
 ---@field size integer
 Ilvo.ZipUtils.Entry = {}
 
+---Sets up the UI.RecycledList on its object with cells cloned from a template and labelled with their index, and serves requests to refill, remove and scroll in the next frame.
+---@class InitScrollLoop : Engine.Component
+---@field cellTemplate Engine.SceneObject? Its root has an Engine.RectTransform, and its first child the Engine.Ui.Text of the label.
+---@field content Engine.RectTransform?
+---@field start_index integer
+---@field fill_count integer
+---@field refill boolean Set it to refill fill_count elements, gliding to start_index.
+---@field remove_index integer
+---@field remove boolean Set it to remove the element remove_index.
+---@field scroll_to integer
+---@field scroll_time number
+---@field scroll boolean Set it to glide to scroll_to in scroll_time seconds.
+---@field m_loop UI.RecycledList? Read-only.
+InitScrollLoop = {}
+
 ---Java objects and proxies, for the SDKs.
 ---@class Java
 Java = {}
@@ -12700,6 +12715,16 @@ function LuaBehaviour:RemoveClick(arg1) end
 
 ---@param arg1 Engine.SceneObject?
 function LuaBehaviour:RemoveEventListener(arg1) end
+
+---The carousel item that scripts fill; its animator's state "scroll", held at the item's position, places it.
+---@class LuaCarouselItem : TavrelTools.CarouselItem
+---@field mAnimator Engine.AnimationController?
+---@field curve Engine.Curve?
+---@field siblingIndex integer
+---@field Scroll integer Read-only.
+LuaCarouselItem = {}
+
+function LuaCarouselItem:OnPointerClick() end
 
 ---Rewrites a mesh in place: snaps it to a grid, welds its coincident vertices, removes the vertices that do not shape it.
 ---@class MeshExtendTools
@@ -12818,6 +12843,32 @@ Other.CurveType = {
 ---@field BounceHeightRatio number
 ---@field BounceRadiusRatio number
 Other.CustomAniCurve = {}
+
+---A row of indicator dots, a toggle for each page, copied from a template.
+---@class PageControl : Engine.Component
+---@field indicatorBase Engine.Ui.Toggle?
+---@field indicators (Engine.Ui.Toggle?)[] Read-only.
+PageControl = {}
+
+---@param index integer
+function PageControl:SetCurrentPage(index) end
+
+---@param number integer
+function PageControl:SetNumberOfPages(number) end
+
+---A scroll view over a grid of pages that snaps to whole pages, enlarges the current one and reports it.
+---@class PagingScrollViewController : ViewController
+---@field animationDuration number
+---@field inScale number
+---@field pageControl PageControl?
+---@field prevPageIndex integer Read-only.
+---@field CachedScrollRect Engine.Ui.ScrollRect? Read-only.
+---@field onScroll Base.Event Event.
+PagingScrollViewController = {}
+
+---Jumps to the page, clamped to those there are, and reports it.
+---@param pageIndex integer
+function PagingScrollViewController:SetCurrentPage(pageIndex) end
 
 ---Holds an emitter back for some seconds each time it is enabled.
 ---@class ParticelDelay : Engine.Component
@@ -13392,247 +13443,6 @@ PublisherSdk_IOS = {}
 ---@return PublisherSdk_IOS
 function PublisherSdk_IOS.New() end
 
----@class Questionnaire
-Questionnaire = {}
-
----The title over one column of a matrix question's options.
----@class Questionnaire.MatrixAnswerTitle
----@field ID integer
----@field text Engine.Ui.Text?
-Questionnaire.MatrixAnswerTitle = {}
-
----What every question has: its kind, its text's id, and its answer as text.
----@class Questionnaire.QuestionBase
----@field Type Questionnaire.QuestionType
----@field languageID integer
----@field Alphabet string[] Read-only. The option letters "A" to "K", in order.
-Questionnaire.QuestionBase = {}
-
----@return Questionnaire.QuestionBase
-function Questionnaire.QuestionBase.New() end
-
----The letter of the option at Number, from "A" at 0 and below to "K" at 10 and above.
----@param Number integer
----@return string
-function Questionnaire.QuestionBase.NumberToAlphabet(Number) end
-
----The validity and, when it is NONE, the answer as text; else "".
----@return Questionnaire.ResultValidError
----@return string
-function Questionnaire.QuestionBase:GetResult() end
-
----@return Questionnaire.ResultValidError
-function Questionnaire.QuestionBase:IsResultValid() end
-
----A question with one or more options to choose; it answers their letters, joined by ",".
----@class Questionnaire.QuestionMultiple : Questionnaire.QuestionBase
----@field data Questionnaire.choiceData[]
----@field choiceLimit integer The most options that may be chosen; none when it is not positive.
-Questionnaire.QuestionMultiple = {}
-
----@return Questionnaire.QuestionMultiple
-function Questionnaire.QuestionMultiple.New() end
-
-function Questionnaire.QuestionMultiple:UpdatedataFromUIChoice() end
-
----A question answered in free text, which may be left empty unless cannotSkip.
----@class Questionnaire.QuestionShortAnswer : Questionnaire.QuestionBase
----@field answerContent string
----@field cannotSkip boolean
-Questionnaire.QuestionShortAnswer = {}
-
----@return Questionnaire.QuestionShortAnswer
-function Questionnaire.QuestionShortAnswer.New() end
-
----A question with exactly one option to choose; it answers that option's letter.
----@class Questionnaire.QuestionSingle : Questionnaire.QuestionBase
----@field data Questionnaire.choiceData[]
-Questionnaire.QuestionSingle = {}
-
----@return Questionnaire.QuestionSingle
-function Questionnaire.QuestionSingle.New() end
-
----Selects the option at that position and no other.
----@param index integer
-function Questionnaire.QuestionSingle:SetSelected(index) end
-
-function Questionnaire.QuestionSingle:UpdatedataFromUIChoice() end
-
----Rows of one-choice questions; it answers each row as its letter, ":" and the row's answer.
----@class Questionnaire.QuestionSingleMatrix : Questionnaire.QuestionBase
----@field data Questionnaire.QuestionSingle[]
-Questionnaire.QuestionSingleMatrix = {}
-
----@return Questionnaire.QuestionSingleMatrix
-function Questionnaire.QuestionSingleMatrix.New() end
-
-function Questionnaire.QuestionSingleMatrix:UpdatedataFromUIChoice() end
-
----The kinds of question: one choice, several choices, free text, or rows of one choice each.
----@enum Questionnaire.QuestionType
-Questionnaire.QuestionType = {
-    Single = 0,
-    Multiple = 1,
-    ShortAnswer = 2,
-    SingleMatrix = 3,
-    NONE = 4,
-}
-
----A questionnaire's questions in order: a JSON file ".asset" with the field AllQuestion.
----@class Questionnaire.QuestionnaireData : Engine.Object
----@field AllQuestion Questionnaire.QuestionBase[]
-Questionnaire.QuestionnaireData = {}
-
----@return Questionnaire.QuestionnaireData
-function Questionnaire.QuestionnaireData.New() end
-
----Why an answer is not complete: nothing or too much chosen, no text, or no options; NONE when it is.
----@enum Questionnaire.ResultValidError
-Questionnaire.ResultValidError = {
-    NONE = 0,
-    EmptySelect = 1,
-    OverSelect = 2,
-    TextEmpty = 3,
-    UNKNOWN = 10,
-}
-
----One option's row on the screen: its letter, its text, its toggle and, for free text, an input field.
----@class Questionnaire.UIChoice : Engine.Component
----@field IndexLabel Engine.Ui.Text?
----@field QuestionLabel Engine.Ui.Text?
----@field toggle Engine.Ui.Toggle?
----@field input Engine.Ui.InputField?
----@field isOn boolean Read-only.
-Questionnaire.UIChoice = {}
-
----The input field's text, or "" without one.
----@return string
-function Questionnaire.UIChoice:GetInputText() end
-
----Shows the letter of the option at i.
----@param i integer
-function Questionnaire.UIChoice:SetIndex(i) end
-
----@param active boolean
-function Questionnaire.UIChoice:SetInputActive(active) end
-
----@param text string
-function Questionnaire.UIChoice:SetInputText(text) end
-
----@param text string
-function Questionnaire.UIChoice:SetText(text) end
-
----One row of a matrix question on the screen, as its template lays it out.
----@class Questionnaire.UIChoiceRow : Engine.Component
----@field QuestionID integer
----@field QuestionLabel Engine.Ui.Text?
----@field UIChoiceTemplate Questionnaire.UIChoice?
----@field UIChoiceList (Questionnaire.UIChoice?)[]
----@field UIToggleList (Engine.Ui.Toggle?)[]
-Questionnaire.UIChoiceRow = {}
-
----A page of the questionnaire: it reads its rows into its question record and answers.
----@class Questionnaire.UIQuestionBase : Engine.Component
-Questionnaire.UIQuestionBase = {}
-
----@return Questionnaire.QuestionType
-function Questionnaire.UIQuestionBase:GetQuestiontType() end
-
----The validity and, when it is NONE, the page's answer as text; else "".
----@return Questionnaire.ResultValidError
----@return string
-function Questionnaire.UIQuestionBase:GetResult() end
-
----A page with one or more options to choose.
----@class Questionnaire.UIQuestionMultiple : Questionnaire.UIQuestionBase
----@field data Questionnaire.QuestionMultiple The page's question record, made with the page.
----@field QuestionLabel Engine.Ui.Text?
----@field choiceRoot Engine.Transform?
----@field choiceTemplate Questionnaire.UIChoice?
-Questionnaire.UIQuestionMultiple = {}
-
----A page answered by the text typed into its input field.
----@class Questionnaire.UIQuestionShortAnswer : Questionnaire.UIQuestionBase
----@field data Questionnaire.QuestionShortAnswer The page's question record, made with the page.
----@field QuestionLabel Engine.Ui.Text?
----@field answerInput Engine.Ui.InputField?
-Questionnaire.UIQuestionShortAnswer = {}
-
----A page with one option to choose.
----@class Questionnaire.UIQuestionSingle : Questionnaire.UIQuestionBase
----@field data Questionnaire.QuestionSingle The page's question record, made with the page.
----@field QuestionLabel Engine.Ui.Text?
----@field choiceRoot Engine.Transform?
----@field choiceTemplate Questionnaire.UIChoice?
-Questionnaire.UIQuestionSingle = {}
-
----A page of rows that each take one of the same options.
----@class Questionnaire.UIQuestionSingleMatrix : Questionnaire.UIQuestionBase
----@field data Questionnaire.QuestionSingleMatrix The page's question record, made with the page.
----@field QuestionLabel Engine.Ui.Text?
----@field MatrixRoot Engine.Transform?
----@field choiceRowTemplate Questionnaire.UIChoiceRow?
----@field AnswerTitleRoot Engine.Transform?
----@field AnswerTitleTemplate Engine.Ui.Text?
----@field AnswerTitleList Questionnaire.MatrixAnswerTitle[]
----@field UIChoiceRowList (Questionnaire.UIChoiceRow?)[]
-Questionnaire.UIQuestionSingleMatrix = {}
-
----Steps through its pages with Previous and Next, keeping the answer of each page left with Next.
----@class Questionnaire.UIQuestionnaire : Engine.Component
----@field progressBar Engine.Ui.Slider?
----@field Btn_Prev Engine.SceneObject?
----@field Btn_Next Engine.SceneObject?
----@field Btn_Submit Engine.SceneObject?
----@field QuestionIndex integer
----@field UIQuestionList (Questionnaire.UIQuestionBase?)[]
----@field QuestionnaireResult table<any, string> The answer of each page that was left with Next, by page index from 0.
-Questionnaire.UIQuestionnaire = {}
-
----Keeps the page's answer and moves on, unless on the last page; returns the answer's validity.
----@return Questionnaire.ResultValidError
-function Questionnaire.UIQuestionnaire:OnBtnNext() end
-
----Forgets the page's answer and moves back, unless on the first page.
-function Questionnaire.UIQuestionnaire:OnBtnPrev() end
-
----Does nothing: sending the answers is the caller's.
-function Questionnaire.UIQuestionnaire:OnBtnSubmit() end
-
-function Questionnaire.UIQuestionnaire:UpdateButtons() end
-
----One answer option of a question, and the row on the screen that shows it.
----@class Questionnaire.choiceData
----@field index integer
----@field languageID integer
----@field isSelect boolean
----@field type Questionnaire.choiceDataType
----@field CustomText string The free text of a Custom option, which follows its letter in the answer.
----@field JumpForwardStep integer
----@field UIObject Engine.SceneObject?
----@field UIChoice Questionnaire.UIChoice?
-Questionnaire.choiceData = {}
-
----@return Questionnaire.choiceData
-function Questionnaire.choiceData.New() end
-
----Destroys the row's object: now, or at the end of the frame.
----@param Immediate boolean
-function Questionnaire.choiceData:ClearObject(Immediate) end
-
----Shows the row's input field exactly when the option is Custom.
-function Questionnaire.choiceData:UpdateUIChoiceInputFromType() end
-
----Reads the row back: isSelect from its toggle, a Custom option's text from its input field.
-function Questionnaire.choiceData:UpdatedataFromUIChoice() end
-
----Whether an option takes free text besides its letter.
----@enum Questionnaire.choiceDataType
-Questionnaire.choiceDataType = {
-    Simple = 0,
-    Custom = 1,
-}
-
 ---Everything the game can ask of a publisher's SDK; the base of the back-ends.
 ---@class SDKBase
 SDKBase = {}
@@ -13866,6 +13676,48 @@ function SDKBase:SwitchAccount() end
 ---@param arg1 integer
 function SDKBase:SwitchLanguage(arg1) end
 
+---The way a recycled grid is meant to scroll; a record for screens.
+---@enum ScrollDirection
+ScrollDirection = {
+    UpToDown = 0,
+    DownToUp = 1,
+    LeftToRight = 2,
+    RightToLeft = 3,
+}
+
+---Fills a scroll rect's content with a fixed grid of cells cloned from a model, and sizes the content to the active ones.
+---@class ScrollRectLooper : Engine.Component
+---@field model Engine.SceneObject?
+---@field scrollrect Engine.Ui.ScrollRect?
+---@field direction ScrollDirection
+---@field scrollType ScrollType
+---@field left integer
+---@field right integer
+---@field top integer
+---@field bottom integer
+---@field horizontalCount integer Read-only.
+---@field verticalCount integer Read-only.
+---@field scrollList (ScrollRectLooperView?)[] Read-only.
+---@field cellSize Engine.Vector2
+---@field spacing Engine.Vector2
+ScrollRectLooper = {}
+
+---Puts each cell of a vertical grid in its place.
+function ScrollRectLooper:UpdatePosition() end
+
+---Marks a cell of a recycled grid with its place in the grid.
+---@class ScrollRectLooperView : Engine.Component
+---@field onRefresh function?
+---@field index integer
+ScrollRectLooperView = {}
+
+---Whether a recycled grid runs in rows down the screen or in columns across it.
+---@enum ScrollType
+ScrollType = {
+    Horzontal = 0,
+    Vertical = 1,
+}
+
 ---Draws a text, usually the server's time, over the top-left corner.
 ---@class ServerTimerDisplay : Engine.Component
 ---@field content string
@@ -13902,6 +13754,61 @@ function SynchronizationContext:PostNext(arg1) end
 function SynchronizationContext:Send(arg1, arg2) end
 
 function SynchronizationContext:Update() end
+
+---@class TavrelTools
+TavrelTools = {}
+
+---One item object of a carousel view; the base of the kinds of item.
+---@class TavrelTools.CarouselItem : Engine.Component
+---@field mIsVisible boolean Read-only.
+---@field mDataIndex integer
+---@field mIsSelected boolean
+---@field mCurrentPosition number
+TavrelTools.CarouselItem = {}
+
+function TavrelTools.CarouselItem:Initialize() end
+
+---Picks the item's entry, as a click on it does.
+function TavrelTools.CarouselItem:OnSelected() end
+
+---@param index integer
+function TavrelTools.CarouselItem:RefreshData(index) end
+
+---@param isSelected boolean
+function TavrelTools.CarouselItem:RefreshDataSelectedState(isSelected) end
+
+---@param visible boolean
+function TavrelTools.CarouselItem:SetVisible(visible) end
+
+---@param position number
+function TavrelTools.CarouselItem:UpdatePosition(position) end
+
+---A list of a few pooled items that place themselves along the view as a UI.SnapScroller moves; scripts fill them through callbacks.
+---@class TavrelTools.CarouselView : Engine.Component
+---@field mItemInterval number The distance between neighbouring items, in view lengths; above 0.
+---@field mScrollOffset number Where along the view, from 0 to 1, the item at the scroll position stands.
+---@field mLoop boolean
+---@field mItemParent Engine.Transform?
+---@field mItemTemplate Engine.SceneObject? The template of one item; its root carries a TavrelTools.CarouselItem.
+---@field layer_curve Engine.Curve? Maps an item's position to its draw order, as a fraction of the pool's size.
+---@field DataCount integer
+---@field mItemList (TavrelTools.CarouselItem?)[] Read-only.
+---@field mCurrentPosition number Read-only.
+---@field mSelectedIndex integer Read-only.
+TavrelTools.CarouselView = {}
+
+---Starts afresh with count entries and goes to index, gliding with isTween.
+---@param count integer
+---@param index integer
+---@param isRefreshData boolean
+---@param isTween boolean
+function TavrelTools.CarouselView:RefreshList(count, index, isRefreshData, isTween) end
+
+---`func` (transform, index) fills an item shown at a new index; `clickFunc` (index) hears a click on an item; `selectChangedFunc` (index) the scroller's new selection.
+---@param func? function
+---@param clickFunc? function
+---@param selectChangedFunc? function
+function TavrelTools.CarouselView:SetItemCallback(func, clickFunc, selectChangedFunc) end
 
 ---Third-party services: translation and test automation.
 ---@class ThirdSDK
@@ -14470,23 +14377,9 @@ Torvik.Experimental.Chess.CheckerBoard = {}
 ---Destroys the board and the frame; the root stays.
 function Torvik.Experimental.Chess.CheckerBoard:ClearBoard() end
 
----Builds the board and its frame under the root.
----@param info Torvik.Experimental.Chess.CheckerBoardCreateInfo|table
-function Torvik.Experimental.Chess.CheckerBoard:CreateCheckerBoard(info) end
-
----Creates a root object "CheckerBoardRoot", kept across scene loads.
-function Torvik.Experimental.Chess.CheckerBoard:Init() end
-
----The same as ClearBoard.
-function Torvik.Experimental.Chess.CheckerBoard:Release() end
-
 ---Sets the board material's map of blocked tiles, "_BlockMask".
 ---@param tex Engine.Texture?
 function Torvik.Experimental.Chess.CheckerBoard:SetStaticMapTexture(tex) end
-
----Does nothing: the board has no work of its own in a frame.
----@param deltaTime number
-function Torvik.Experimental.Chess.CheckerBoard:Tick(deltaTime) end
 
 ---The size of a chess board in tiles and the width of its frame.
 ---@class Torvik.Experimental.Chess.CheckerBoardCreateInfo
@@ -14516,21 +14409,11 @@ Torvik.Experimental.Chess.CheckerBoardFoundation = {}
 ---@return Engine.Vector3
 function Torvik.Experimental.Chess.CheckerBoardFoundation:AdjustPosInRect(goalPos) end
 
----Destroys the table, its root and the goal.
-function Torvik.Experimental.Chess.CheckerBoardFoundation:ClearFoundation() end
-
 ---A debug wire sphere of radius 1 at the goal.
 function Torvik.Experimental.Chess.CheckerBoardFoundation:DrawDebugGizmo() end
 
 ---@return Torvik.Experimental.Chess.SightRect
 function Torvik.Experimental.Chess.CheckerBoardFoundation:GetWorldSightRect() end
-
----Creates the root, the table and the goal for a board of that size.
----@param info Torvik.Experimental.Chess.CheckerBoardCreateInfo|table
-function Torvik.Experimental.Chess.CheckerBoardFoundation:Init(info) end
-
----The same as ClearFoundation.
-function Torvik.Experimental.Chess.CheckerBoardFoundation:Release() end
 
 ---Ends the effect of a drag: the goal follows BindTarget again.
 function Torvik.Experimental.Chess.CheckerBoardFoundation:ResetToTarget() end
@@ -14539,10 +14422,6 @@ function Torvik.Experimental.Chess.CheckerBoardFoundation:ResetToTarget() end
 ---@param deltaTime number
 ---@return boolean
 function Torvik.Experimental.Chess.CheckerBoardFoundation:Tick(deltaTime) end
-
----The touch drag, when the board is larger than the window.
----@param deltaTime number
-function Torvik.Experimental.Chess.CheckerBoardFoundation:TickInput(deltaTime) end
 
 ---A drag with the left mouse button moves the goal; true while it drags.
 ---@param deltaTime number
@@ -14553,38 +14432,6 @@ function Torvik.Experimental.Chess.CheckerBoardFoundation:TickMouseInput(deltaTi
 ---@param deltaTime number
 ---@return boolean
 function Torvik.Experimental.Chess.CheckerBoardFoundation:TickTouchInput(deltaTime) end
-
----The meshes and objects of a chess board and its frame.
----@class Torvik.Experimental.Chess.CheckerBoardUtil
-Torvik.Experimental.Chess.CheckerBoardUtil = {}
-
----The ring between the board's edge and a rectangle s further out.
----@param x integer
----@param y integer
----@param s number
----@return Engine.Mesh?
-function Torvik.Experimental.Chess.CheckerBoardUtil.CreateBorderMesh(x, y, s) end
-
----A dormant object "ChessBoard" drawing the board's quad with the material.
----@param x integer
----@param y integer
----@param material Engine.Material?
----@return Engine.SceneObject?
-function Torvik.Experimental.Chess.CheckerBoardUtil.CreateCheckerBoard(x, y, material) end
-
----A dormant object "ChessBoardBorder" drawing a frame size wide around the board.
----@param x integer
----@param y integer
----@param size number
----@param material Engine.Material?
----@return Engine.SceneObject?
-function Torvik.Experimental.Chess.CheckerBoardUtil.CreateCheckerBorder(x, y, size, material) end
-
----One upward quad over [0, x] x [0, y], its texture coordinates over the whole board.
----@param x integer
----@param y integer
----@return Engine.Mesh?
-function Torvik.Experimental.Chess.CheckerBoardUtil.CreateboardMesh(x, y) end
 
 ---The board's camera "ChessCamera": it looks down at a fixed angle and follows the table.
 ---@class Torvik.Experimental.Chess.CheckerCamera
@@ -14602,15 +14449,6 @@ function Torvik.Experimental.Chess.CheckerCamera:GetWorldPosFromRay(ray) end
 ---@return boolean
 ---@return Engine.Vector3
 function Torvik.Experimental.Chess.CheckerCamera:GetWorldPosToView(worldPos) end
-
----Creates the camera object at its height and angles, following bindTarget.
----@param bindTarget Engine.Transform?
----@return boolean
-function Torvik.Experimental.Chess.CheckerCamera:Init(bindTarget) end
-
----Destroys the camera object and its target's object.
----@return boolean
-function Torvik.Experimental.Chess.CheckerCamera:Release() end
 
 ---@param eularAngle Engine.Vector3|table
 function Torvik.Experimental.Chess.CheckerCamera:SetEularAngle(eularAngle) end
@@ -14636,11 +14474,6 @@ function Torvik.Experimental.Chess.CheckerCamera:Zoom() end
 ---@param pos Engine.Vector3|table
 ---@return boolean
 function Torvik.Experimental.Chess.CheckerCamera:isPosInCameraView(pos) end
-
----Plays the chess board from the keyboard: a 20 x 10 board, Q for the player's pawn, W, S, A and D to move it a tile; it ticks the chess system, and releases it when destroyed.
----@class Torvik.Experimental.Chess.CheckerTest : Engine.Component
----@field chessPlayer Torvik.Experimental.Chess.Pawn Read-only. The player's pawn once Q has made it, else nil.
-Torvik.Experimental.Chess.CheckerTest = {}
 
 ---The chess board's fog of war: revealers make tiles visible, and tiles once seen stay explored. It is worked out on a thread of its own and shown through a texture on the board.
 ---@class Torvik.Experimental.Chess.ChessFog
@@ -14728,7 +14561,7 @@ function Torvik.Experimental.Chess.ChessMapData:SetTile(u, v, value) end
 ---@return boolean
 function Torvik.Experimental.Chess.ChessMapData:TryGetTile(u, v) end
 
----The root of the chess board scene: builds, ticks and releases the board, the table, the camera, the fog of war and the pawns.
+---The root of the chess board scene: builds, ticks and releases the board, the table, the camera and the fog of war.
 ---@class Torvik.Experimental.Chess.ChessSystem
 ---@field instance Torvik.Experimental.Chess.ChessSystem Read-only.
 ---@field IsInited boolean Read-only.
@@ -14736,17 +14569,16 @@ function Torvik.Experimental.Chess.ChessMapData:TryGetTile(u, v) end
 ---@field Foundation Torvik.Experimental.Chess.CheckerBoardFoundation Read-only.
 ---@field Camera Torvik.Experimental.Chess.CheckerCamera Read-only.
 ---@field FogManager Torvik.Experimental.Chess.ChessFog Read-only.
----@field PawnManger Torvik.Experimental.Chess.PawnManager Read-only. The pawns of the board.
 Torvik.Experimental.Chess.ChessSystem = {}
 
 ---Releases the board built before, then builds one for info.
 ---@param info Torvik.Experimental.Chess.CheckerBoardCreateInfo|table
 function Torvik.Experimental.Chess.ChessSystem:Init(info) end
 
----Destroys the board, the table, the camera, the fog and the pawns; the board's root object stays.
+---Destroys the board, the table and the camera; the board's root object stays.
 function Torvik.Experimental.Chess.ChessSystem:Release() end
 
----Moves the table, the camera, the fog and the pawns; nothing before Init or after Release.
+---Moves the table and the camera; nothing before Init or after Release.
 ---@param deltaTime number
 function Torvik.Experimental.Chess.ChessSystem:Tick(deltaTime) end
 
@@ -14776,12 +14608,6 @@ Torvik.Experimental.Chess.ChessUtil = {}
 ---@param worldRect Engine.Rect|table
 ---@return Engine.Vector4
 function Torvik.Experimental.Chess.ChessUtil.GetClipEdgeEffectParam(pos, worldRect) end
-
----A sorted copy of the list, equal elements in their order: an element moves left past each earlier one for which fn(earlier, element) > 0.
----@param arr any[]
----@param fn? function
----@return any[]
-function Torvik.Experimental.Chess.ChessUtil.InsertionSort(arr, fn) end
 
 ---The centre of tile (x, y).
 ---@param x integer
@@ -14899,12 +14725,10 @@ Torvik.Experimental.Chess.Pawn = {}
 ---@param y integer
 function Torvik.Experimental.Chess.Pawn:Jump(x, y) end
 
----Travels to the centre of tile (x, y). Walking a path of tiles (posArray) is not done: nothing. The callback is kept for a later use and not called.
+---Travels to the centre of tile (x, y).
 ---@param x integer
 ---@param y integer
----@param callback? function
----@overload fun(self: Torvik.Experimental.Chess.Pawn, posArray: (Engine.Vector2|table)[], callback?: function)
-function Torvik.Experimental.Chess.Pawn:Move(x, y, callback) end
+function Torvik.Experimental.Chess.Pawn:Move(x, y) end
 
 ---In the Edge look only: the clipping planes and the cut's colour.
 ---@param clipPlaneParams Engine.Vector4|table
@@ -14939,9 +14763,6 @@ Torvik.Experimental.Chess.PawnLoadState = {
 ---@field Root Engine.Transform? Read-only.
 ---@field playerPawn Torvik.Experimental.Chess.PlayerPawn Read-only. The last player's pawn made.
 ---@field PawnID integer Read-only. The last id handed out.
----@field PawnDict table<any, Torvik.Experimental.Chess.Pawn> Read-only. The pawns by id.
----@field m_BoardSizeX integer Read-only.
----@field m_BoardSizeY integer Read-only.
 Torvik.Experimental.Chess.PawnManager = {}
 
 ---@return Torvik.Experimental.Chess.PawnManager
@@ -17537,6 +17358,10 @@ function TransformExtensiton.FindChildExt(arg1, arg2) end
 ---@return string
 function TransformExtensiton.GetChildPath(arg1, arg2) end
 
+---A button that, after its own click, clicks the usable button right beneath it too.
+---@class TransimButton : Engine.Ui.Button
+TransimButton = {}
+
 ---Tweens made from two plain functions, or typed into a text.
 ---@class TweenEx
 TweenEx = {}
@@ -17584,6 +17409,52 @@ UI = {}
 ---@field toggleAnim Engine.StateChart?
 UI.AnimationToggle = {}
 
+---@class UI.Component
+UI.Component = {}
+
+---Keeps the button on its object from clicking once the press has turned into a drag.
+---@class UI.Component.ButtonDragNotClick : Engine.Component
+UI.Component.ButtonDragNotClick = {}
+
+---Lets pointer events through a UI element to what lies beneath, and reports them to its own listeners.
+---@class UI.EventPenetrate : Engine.Component
+---@field target Engine.SceneObject? Gets every event in place of what lies beneath.
+---@field ignores (Engine.SceneObject?)[] Hit objects where the search for what lies beneath never starts.
+UI.EventPenetrate = {}
+
+---Makes call the only listener of the element's click; nil leaves none. AddDown and AddUp do the same for theirs, and AddDrag for the drag, whose listener gets the pointer.
+---@param call? function
+function UI.EventPenetrate:AddClick(call) end
+
+---@param call? function
+function UI.EventPenetrate:AddDown(call) end
+
+---@param call? function
+function UI.EventPenetrate:AddDrag(call) end
+
+---@param call? function
+function UI.EventPenetrate:AddUp(call) end
+
+---Runs a script function for each item of a scrolling grid once, when the item first comes into view.
+---@class UI.LateSetActiveGroup : Engine.Component
+---@field scrollRect Engine.Ui.ScrollRect? Read-only.
+---@field pending integer Read-only.
+UI.LateSetActiveGroup = {}
+
+function UI.LateSetActiveGroup:Clear() end
+
+function UI.LateSetActiveGroup:ManualRefresh() end
+
+---@param pos Engine.Vector2|table
+function UI.LateSetActiveGroup:OnScrollMove(pos) end
+
+---The function runs with no arguments once the item at this index, counted from 1, is in view.
+---@param listIndex integer
+---@param callback? function
+function UI.LateSetActiveGroup:RegisterLateShow(listIndex, callback) end
+
+function UI.LateSetActiveGroup:SetActiveWhenInViewport() end
+
 ---A value from 0 to 1 on two filled images: the front at once, the middle trailing after a delay.
 ---@class UI.ProgressBar : Engine.Component
 ---@field front Engine.Ui.Image?
@@ -17627,87 +17498,87 @@ function UI.ProgressBarGroup:SetValue(value, withMid) end
 ---@param deltaTime number
 function UI.ProgressBarGroup:TweenMid(deltaTime) end
 
+---A list of any length over the scroll rect on its object that keeps cells only for the elements in sight, and fills them through callbacks.
+---@class UI.RecycledList : Engine.Component
+---@field axis UI.ScrollAxis Which way the elements follow each other; set it before Init.
+---@field spacing number
+---@field totalCount integer Read-only.
+---@field cellsMade integer Read-only. The cells made so far, in sight or kept for later.
+---@field firstShown integer Read-only. The element at the first cell in sight; -1 for none.
+---@field shownCount integer Read-only.
+UI.RecycledList = {}
+
+---The cell that shows the element, or nil.
+---@param index integer
+---@return Engine.RectTransform?
+function UI.RecycledList:CellOf(index) end
+
+---`create()` gives a new cell's Engine.RectTransform; `refresh(cell, index)` fills a cell with an element, counted from 0; `giveBack(cell)` hears of a cell that is hidden and kept for later.
+---@param content Engine.RectTransform?
+---@param create? function
+---@param refresh? function
+---@param giveBack? function
+function UI.RecycledList:Init(content, create, refresh, giveBack) end
+
+---Shows count elements and fills the cells in sight again; with resetPosition from startItem.
+---@param count integer
+---@param resetPosition boolean
+---@param startItem integer
+function UI.RecycledList:RefillCells(count, resetPosition, startItem) end
+
+---As RefillCells, gliding to startItem in 0.3 s.
+---@param count integer
+---@param resetPosition boolean
+---@param startItem integer
+function UI.RecycledList:RefillCellsAnimated(count, resetPosition, startItem) end
+
+---@param index integer
+function UI.RecycledList:RemoveElement(index) end
+
+---Glides until the element is at the start of the view; `done` runs on arrival.
+---@param index integer
+---@param seconds number
+---@param done? function
+function UI.RecycledList:ScrollToElement(index, seconds, done) end
+
 ---The kind of screen that the UI is laid out for.
 ---@class UI.ResolutionAdapter
 ---@field type UI.e_Type_Resolution
 UI.ResolutionAdapter = {}
 
----Submits its object's button when the scripts send "C_UI_RETURN_BUTTON_CLICK_MSG".
----@class UI.ReturnButtonReceiver : Engine.Component
----@field CheckMouseButton boolean Whether each receiver also sends that event when the right mouse button goes down.
----@field btn Engine.Ui.Button? Read-only.
-UI.ReturnButtonReceiver = {}
+---Which way a scroller follows the finger.
+---@enum UI.ScrollAxis
+UI.ScrollAxis = {
+    Horizontal = 0,
+    Vertical = 1,
+}
 
----Hands every screen-touch notification to the scripts' event bus at once, under its own name.
----@class UI.ScreenToucherTransponder : Engine.Component
-UI.ScreenToucherTransponder = {}
+---Scrolls evenly spaced items by drag, coasts, and comes to rest on an item; reports its position in items.
+---@class UI.SnapScroller : Engine.Component
+---@field axis UI.ScrollAxis
+---@field loop boolean The position runs on past both ends, and the selection wraps round.
+---@field itemSize number How far a finger moves one item, in the units of the object's rectangle.
+---@field decelerationRate number The share of its speed that the coasting keeps after one second.
+---@field snapSpeed number Items a second below which the coasting ends and it glides to the nearest item.
+---@field snapSeconds number
+---@field totalCount integer
+---@field position number Read-only.
+---@field selection integer Read-only.
+---@field onPositionChanged function?
+---@field onSelectionChanged function?
+UI.SnapScroller = {}
 
----Queues a named event on the scripts' bus, with up to four integers or texts, for animation events.
----@class UI.UIAnimationNotification : Engine.Component
-UI.UIAnimationNotification = {}
+---@param index integer
+function UI.SnapScroller:JumpTo(index) end
 
----@param evtName? string
-function UI.UIAnimationNotification:SendEvent(evtName) end
+---Glides to the item; with loop the shorter way round. `done` runs on arrival.
+---@param index integer
+---@param seconds number
+---@param ease Engine.Ease|string
+---@param done? function
+function UI.SnapScroller:ScrollTo(index, seconds, ease, done) end
 
----Queues the event with the values in order; an animation event gives the name and the values as one list.
----@param evtName string?
----@param p1 integer
----@overload fun(self: UI.UIAnimationNotification, values: any[])
-function UI.UIAnimationNotification:SendEventIntParam1(evtName, p1) end
-
----Queues the event with the values in order; an animation event gives the name and the values as one list.
----@param evtName string?
----@param p1 integer
----@param p2 integer
----@overload fun(self: UI.UIAnimationNotification, values: any[])
-function UI.UIAnimationNotification:SendEventIntParam2(evtName, p1, p2) end
-
----Queues the event with the values in order; an animation event gives the name and the values as one list.
----@param evtName string?
----@param p1 integer
----@param p2 integer
----@param p3 integer
----@overload fun(self: UI.UIAnimationNotification, values: any[])
-function UI.UIAnimationNotification:SendEventIntParam3(evtName, p1, p2, p3) end
-
----Queues the event with the values in order; an animation event gives the name and the values as one list.
----@param evtName string?
----@param p1 integer
----@param p2 integer
----@param p3 integer
----@param p4 integer
----@overload fun(self: UI.UIAnimationNotification, values: any[])
-function UI.UIAnimationNotification:SendEventIntParam4(evtName, p1, p2, p3, p4) end
-
----Queues the event with the values in order; an animation event gives the name and the values as one list.
----@param evtName? string
----@param p1? string
----@overload fun(self: UI.UIAnimationNotification, values: any[])
-function UI.UIAnimationNotification:SendEventStringParam1(evtName, p1) end
-
----Queues the event with the values in order; an animation event gives the name and the values as one list.
----@param evtName? string
----@param p1? string
----@param p2? string
----@overload fun(self: UI.UIAnimationNotification, values: any[])
-function UI.UIAnimationNotification:SendEventStringParam2(evtName, p1, p2) end
-
----Queues the event with the values in order; an animation event gives the name and the values as one list.
----@param evtName? string
----@param p1? string
----@param p2? string
----@param p3? string
----@overload fun(self: UI.UIAnimationNotification, values: any[])
-function UI.UIAnimationNotification:SendEventStringParam3(evtName, p1, p2, p3) end
-
----Queues the event with the values in order; an animation event gives the name and the values as one list.
----@param evtName? string
----@param p1? string
----@param p2? string
----@param p3? string
----@param p4? string
----@overload fun(self: UI.UIAnimationNotification, values: any[])
-function UI.UIAnimationNotification:SendEventStringParam4(evtName, p1, p2, p3, p4) end
+function UI.SnapScroller:StopMotion() end
 
 ---One hero shown in the UI, made and pooled by the character UI model manager from its "actor" row.
 ---@class UI.UIModel
@@ -17792,6 +17663,64 @@ UI.UIModel.LOADSTATE = {
     FAILED = 3,
 }
 
+---An on-screen control button that also fires hold notifications while a finger stays on it.
+---@class UI.VirtualButton : Engine.Component
+---@field enterHoldTime number Real seconds from the press to the first timed hold.
+---@field holdInternalTime number Real seconds between the timed holds that follow.
+---@field leastTriggerOnceHold boolean A press released before the first timed hold still fires one hold.
+---@field cdImage Engine.Ui.Image?
+---@field onObj Engine.SceneObject?
+---@field offObj Engine.SceneObject?
+---@field targetGraphic Engine.Ui.Image? Shows the pressed, highlighted and disabled sprites; timed holds need it.
+---@field highlightedSprite Engine.Sprite?
+---@field pressedSprite Engine.Sprite?
+---@field disabledSprite Engine.Sprite?
+---@field isOn boolean Shows onObj, or else offObj.
+---@field isDown boolean Read-only.
+---@field isUp boolean Read-only.
+---@field isClick boolean Read-only.
+---@field isHold boolean Read-only.
+---@field isHover boolean Read-only.
+---@field isInteractable boolean Read-only.
+---@field cdProgress number
+---@field rectTransform Engine.RectTransform? Read-only.
+---@field OnButtonHold Base.Event Event. (entered, count): whether the timed holds have begun, and the holds of this press so far.
+---@field OnButtonDown Base.Event Event.
+---@field OnButtonUp Base.Event Event.
+---@field OnButtonClick Base.Event Event.
+---@field OnButtonEnter Base.Event Event.
+---@field OnButtonExit Base.Event Event.
+UI.VirtualButton = {}
+
+---@param call? function
+function UI.VirtualButton:OnClick(call) end
+
+---@param call? function
+function UI.VirtualButton:OnDown(call) end
+
+---@param call? function
+function UI.VirtualButton:OnEnter(call) end
+
+---@param call? function
+function UI.VirtualButton:OnExit(call) end
+
+---Makes call the hold event's only listener; nil leaves none. OnClick, OnEnter, OnExit, OnDown and OnUp do the same for theirs.
+---@param call? function
+function UI.VirtualButton:OnHold(call) end
+
+---Fires a hold notification now.
+function UI.VirtualButton:OnPointerHold() end
+
+---@param call? function
+function UI.VirtualButton:OnUp(call) end
+
+---Ends a press, with its up.
+function UI.VirtualButton:Reset() end
+
+---Switching off ends a press, with its up.
+---@param interactable boolean
+function UI.VirtualButton:SetInteractable(interactable) end
+
 ---The kinds of screen: regular or pad.
 ---@enum UI.e_Type_Resolution
 UI.e_Type_Resolution = {
@@ -17859,6 +17788,11 @@ UVTileAdjuster = {}
 
 ---@param arg1 integer
 function UVTileAdjuster:SetIndex(arg1) end
+
+---What the views of a screen share: their own rectangle.
+---@class ViewController : Engine.Component
+---@field CachedRectTransform Engine.RectTransform? Read-only.
+ViewController = {}
 
 ---Pans and pinch-zooms the camera mount over a map on a table.
 ---@class WorldMapTableCameraCtrl : Engine.Component

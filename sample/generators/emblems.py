@@ -3,9 +3,9 @@
 
 import math
 import pathlib
-import struct
 import sys
-import zlib
+
+import pictures
 
 SIZE = 256
 
@@ -17,24 +17,19 @@ EMBLEMS = {
 }
 
 
-def chunk(kind, data):
-    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
-
-
-def png(depth_at):
+def emblem(depth_at):
     places = [(2 * index + 1) / SIZE - 1 for index in range(SIZE)]
-    pixels = bytearray()
+    rows = []
     for y in places:
-        pixels.append(0)
+        row = bytearray()
         for x in places:
             coverage = min(max(depth_at(x, y) * SIZE / 3 + 0.5, 0), 1)
-            pixels += bytes([255, round(255 * coverage)])
-    grey_and_alpha = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 4, 0, 0, 0)
-    chunks = chunk(b"IHDR", grey_and_alpha) + chunk(b"IDAT", zlib.compress(pixels)) + chunk(b"IEND", b"")
-    return b"\x89PNG\r\n\x1a\n" + chunks
+            row += bytes([255, round(255 * coverage)])
+        rows.append(row)
+    return pictures.png(SIZE, SIZE, 2, rows)
 
 
 folder = pathlib.Path(sys.argv[1])
 folder.mkdir(parents=True, exist_ok=True)
 for name, shape in EMBLEMS.items():
-    (folder / f"{name}.png").write_bytes(png(shape))
+    (folder / f"{name}.png").write_bytes(emblem(shape))

@@ -48,5 +48,7 @@ return {
         name = "Widgets",
         "tweens",
         "questionnaire",
+        "buttons",
+        "lists",
     },
 }

@@ -50,21 +50,22 @@ void GatherControllers(const Transform& transform, std::vector<LayoutController*
 }
 
 void Rebuild(const RectTransform& rect) {
-    Rebuilds& state = State();
-    state.controllers.clear();
-    GatherControllers(*rect.GetTransform(), state.controllers);
+    // Taken out of the shared state for the length of the rebuild: a handler that a pass reaches (a script on a
+    // resized cell) may rebuild another layout at once, and that rebuild gathers into a list of its own.
+    std::vector<LayoutController*> controllers = std::exchange(State().controllers, {});
+    controllers.clear();
+    GatherControllers(*rect.GetTransform(), controllers);
     // A controller that a pass destroys stays in memory until the end of the frame, so the other pass may still
     // reach it; its `IsRunning` tells.
-    const std::size_t count = state.controllers.size();
     for (const bool horizontal : {true, false}) {
-        for (std::size_t i = 0; i < count; ++i) {
-            LayoutController* controller = state.controllers[i];
+        for (LayoutController* controller : controllers) {
             if (dynamic_cast<Component*>(controller)->IsRunning()) {
                 Base::Guarded(
                     [&] { horizontal ? controller->SetLayoutHorizontal() : controller->SetLayoutVertical(); });
             }
         }
     }
+    State().controllers = std::move(controllers);
 }
 
 }  // namespace

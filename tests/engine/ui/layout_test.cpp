@@ -114,6 +114,32 @@ TEST_F(Layouts, ARebuildRunsEveryHorizontalPassBeforeAnyVerticalOneOutermostFirs
     EXPECT_EQ(heard.size(), 4u);
 }
 
+TEST_F(Layouts, AHandlerThatRebuildsAnotherLayoutAtOnceLeavesTheRunningRebuildWhole) {
+    std::vector<std::string> heard;
+    const auto outer = Add<Recorder>({0, 0, 100, 100}, nullptr, "Outer");
+    const auto inner = Add<Recorder>({0, 0, 50, 50}, outer, "Inner");
+    const auto other = Add<Recorder>({0, 0, 100, 100}, nullptr, "Other");
+    const auto otherInner = Add<Recorder>({0, 0, 50, 50}, other, "OtherInner");
+    outer->heard = inner->heard = other->heard = otherInner->heard = &heard;
+    Settle();
+    // Kept, so that the outer pass gives its rectangle a size it has not had.
+    const auto before = static_cast<std::ptrdiff_t>(heard.size());
+
+    // The outer pass resizes its rectangle, and a script that hears of it lays out another panel there and then.
+    bool once = false;
+    outer->Owner()->GetComponent<RectTransform>()->onResized += [&] {
+        if (!std::exchange(once, true)) {
+            RebuildLayoutNow(*other->Owner()->GetComponent<RectTransform>());
+        }
+    };
+    MarkLayoutForRebuild(*outer->Owner()->GetComponent<RectTransform>());
+    Settle();
+    ASSERT_TRUE(once);
+    EXPECT_THAT(std::vector(heard.begin() + before, heard.end()),
+                ElementsAre("Outer horizontal", "Inner horizontal", "Outer vertical", "Other horizontal",
+                            "OtherInner horizontal", "Other vertical", "OtherInner vertical", "Inner vertical"));
+}
+
 TEST_F(Layouts, AGridWithNoRoomOrNoStepStillDrawsOneColumn) {
     const auto grid = AddGrid(2, {50, 300});
     grid->SetCellSize({0, 40});

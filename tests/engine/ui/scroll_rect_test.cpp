@@ -87,7 +87,13 @@ TEST_F(ScrollRects, TheNormalisedPositionRunsFromTheBottomToTheTop) {
     ASSERT_EQ(reported.size(), 1u);
     EXPECT_FLOAT_EQ(reported[0].y, 0.25f);
 
-    EXPECT_THROW(scroll->SetVerticalNormalizedPosition(NAN), std::invalid_argument);
+    // What is not a finite number would take the content off to nowhere, and it stays where it is.
+    for (const float wrong : {NAN, INFINITY, -INFINITY}) {
+        EXPECT_THROW(scroll->SetVerticalNormalizedPosition(wrong), std::invalid_argument) << wrong;
+        EXPECT_THROW(scroll->SetVelocity({0, wrong}), std::invalid_argument) << wrong;
+    }
+    Settle();
+    EXPECT_FLOAT_EQ(ContentY(), 300.0f);
 }
 
 TEST_F(ScrollRects, TheWheelScrollsAndAPressCatchesAGlide) {

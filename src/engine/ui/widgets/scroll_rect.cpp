@@ -41,8 +41,8 @@ void ScrollRect::SetNormalizedPosition(Vector2 position) {
 }
 
 void ScrollRect::SetNormalizedAxis(int axis, float position) {
-    if (std::isnan(position)) {
-        throw std::invalid_argument("a scroll position must be a number");
+    if (!std::isfinite(position)) {
+        throw std::invalid_argument(fmt::format("a scroll position must be a finite number, not {}", position));
     }
     if (!content) {
         return;
@@ -57,6 +57,14 @@ void ScrollRect::SetNormalizedAxis(int axis, float position) {
         content->SetAnchoredPosition(anchored);
         m_velocity[axis] = 0.0f;
     }
+}
+
+void ScrollRect::SetVelocity(Vector2 velocity) {
+    if (!std::isfinite(velocity.x) || !std::isfinite(velocity.y)) {
+        throw std::invalid_argument(
+            fmt::format("a scroll velocity must be finite, not ({}, {})", velocity.x, velocity.y));
+    }
+    m_velocity = velocity;
 }
 
 bool ScrollRect::Accepts(EventKind kind) const {

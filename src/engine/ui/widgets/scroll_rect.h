@@ -34,7 +34,7 @@ public:
     /// Where the content is, from 0 to 1 on each axis: 0 shows its left or bottom edge, 1 its right or top edge. A
     /// content no larger than the viewport along an axis gives 0 or 1 there.
     [[nodiscard]] Vector2 NormalizedPosition() const;
-    /// Moves the content at once and stops it on the axes that move. Throws for a value that is not a number.
+    /// Moves the content at once and stops it on the axes that move. Throws for a value that is not a finite number.
     void SetNormalizedPosition(Vector2 position);
     [[nodiscard]] float HorizontalNormalizedPosition() const { return NormalizedPosition().x; }
     void SetHorizontalNormalizedPosition(float position) { SetNormalizedAxis(0, position); }
@@ -43,7 +43,8 @@ public:
 
     /// Units a second.
     [[nodiscard]] Vector2 Velocity() const noexcept { return m_velocity; }
-    void SetVelocity(Vector2 velocity) { m_velocity = velocity; }
+    /// Throws for a speed that is not a finite number.
+    void SetVelocity(Vector2 velocity);
     /// Stops the glide, and the spring back, where the content is now.
     void StopMovement() { m_velocity = Vector2(0.0f); }
     [[nodiscard]] bool IsDragging() const noexcept { return m_dragging; }

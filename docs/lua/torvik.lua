@@ -13443,6 +13443,247 @@ PublisherSdk_IOS = {}
 ---@return PublisherSdk_IOS
 function PublisherSdk_IOS.New() end
 
+---@class Questionnaire
+Questionnaire = {}
+
+---The title over one column of a matrix question's options.
+---@class Questionnaire.MatrixAnswerTitle
+---@field ID integer
+---@field text Engine.Ui.Text?
+Questionnaire.MatrixAnswerTitle = {}
+
+---What every question has: its kind, its text's id, and its answer as text.
+---@class Questionnaire.QuestionBase
+---@field Type Questionnaire.QuestionType
+---@field languageID integer
+---@field Alphabet string[] Read-only. The option letters "A" to "K", in order.
+Questionnaire.QuestionBase = {}
+
+---@return Questionnaire.QuestionBase
+function Questionnaire.QuestionBase.New() end
+
+---The letter of the option at Number, from "A" at 0 and below to "K" at 10 and above.
+---@param Number integer
+---@return string
+function Questionnaire.QuestionBase.NumberToAlphabet(Number) end
+
+---The validity and, when it is NONE, the answer as text; else "".
+---@return Questionnaire.ResultValidError
+---@return string
+function Questionnaire.QuestionBase:GetResult() end
+
+---@return Questionnaire.ResultValidError
+function Questionnaire.QuestionBase:IsResultValid() end
+
+---A question with one or more options to choose; it answers their letters, joined by ",".
+---@class Questionnaire.QuestionMultiple : Questionnaire.QuestionBase
+---@field data Questionnaire.choiceData[]
+---@field choiceLimit integer The most options that may be chosen; none when it is not positive.
+Questionnaire.QuestionMultiple = {}
+
+---@return Questionnaire.QuestionMultiple
+function Questionnaire.QuestionMultiple.New() end
+
+function Questionnaire.QuestionMultiple:UpdatedataFromUIChoice() end
+
+---A question answered in free text, which may be left empty unless cannotSkip.
+---@class Questionnaire.QuestionShortAnswer : Questionnaire.QuestionBase
+---@field answerContent string
+---@field cannotSkip boolean
+Questionnaire.QuestionShortAnswer = {}
+
+---@return Questionnaire.QuestionShortAnswer
+function Questionnaire.QuestionShortAnswer.New() end
+
+---A question with exactly one option to choose; it answers that option's letter.
+---@class Questionnaire.QuestionSingle : Questionnaire.QuestionBase
+---@field data Questionnaire.choiceData[]
+Questionnaire.QuestionSingle = {}
+
+---@return Questionnaire.QuestionSingle
+function Questionnaire.QuestionSingle.New() end
+
+---Selects the option at that position and no other.
+---@param index integer
+function Questionnaire.QuestionSingle:SetSelected(index) end
+
+function Questionnaire.QuestionSingle:UpdatedataFromUIChoice() end
+
+---Rows of one-choice questions; it answers each row as its letter, ":" and the row's answer.
+---@class Questionnaire.QuestionSingleMatrix : Questionnaire.QuestionBase
+---@field data Questionnaire.QuestionSingle[]
+Questionnaire.QuestionSingleMatrix = {}
+
+---@return Questionnaire.QuestionSingleMatrix
+function Questionnaire.QuestionSingleMatrix.New() end
+
+function Questionnaire.QuestionSingleMatrix:UpdatedataFromUIChoice() end
+
+---The kinds of question: one choice, several choices, free text, or rows of one choice each.
+---@enum Questionnaire.QuestionType
+Questionnaire.QuestionType = {
+    Single = 0,
+    Multiple = 1,
+    ShortAnswer = 2,
+    SingleMatrix = 3,
+    NONE = 4,
+}
+
+---A questionnaire's questions in order: a JSON file ".asset" with the field AllQuestion.
+---@class Questionnaire.QuestionnaireData : Engine.Object
+---@field AllQuestion Questionnaire.QuestionBase[]
+Questionnaire.QuestionnaireData = {}
+
+---@return Questionnaire.QuestionnaireData
+function Questionnaire.QuestionnaireData.New() end
+
+---Why an answer is not complete: nothing or too much chosen, no text, or no options; NONE when it is.
+---@enum Questionnaire.ResultValidError
+Questionnaire.ResultValidError = {
+    NONE = 0,
+    EmptySelect = 1,
+    OverSelect = 2,
+    TextEmpty = 3,
+    UNKNOWN = 10,
+}
+
+---One option's row on the screen: its letter, its text, its toggle and, for free text, an input field.
+---@class Questionnaire.UIChoice : Engine.Component
+---@field IndexLabel Engine.Ui.Text?
+---@field QuestionLabel Engine.Ui.Text?
+---@field toggle Engine.Ui.Toggle?
+---@field input Engine.Ui.InputField?
+---@field isOn boolean Read-only.
+Questionnaire.UIChoice = {}
+
+---The input field's text, or "" without one.
+---@return string
+function Questionnaire.UIChoice:GetInputText() end
+
+---Shows the letter of the option at i.
+---@param i integer
+function Questionnaire.UIChoice:SetIndex(i) end
+
+---@param active boolean
+function Questionnaire.UIChoice:SetInputActive(active) end
+
+---@param text string
+function Questionnaire.UIChoice:SetInputText(text) end
+
+---@param text string
+function Questionnaire.UIChoice:SetText(text) end
+
+---One row of a matrix question on the screen, as its template lays it out.
+---@class Questionnaire.UIChoiceRow : Engine.Component
+---@field QuestionID integer
+---@field QuestionLabel Engine.Ui.Text?
+---@field UIChoiceTemplate Questionnaire.UIChoice?
+---@field UIChoiceList (Questionnaire.UIChoice?)[]
+---@field UIToggleList (Engine.Ui.Toggle?)[]
+Questionnaire.UIChoiceRow = {}
+
+---A page of the questionnaire: it reads its rows into its question record and answers.
+---@class Questionnaire.UIQuestionBase : Engine.Component
+Questionnaire.UIQuestionBase = {}
+
+---@return Questionnaire.QuestionType
+function Questionnaire.UIQuestionBase:GetQuestiontType() end
+
+---The validity and, when it is NONE, the page's answer as text; else "".
+---@return Questionnaire.ResultValidError
+---@return string
+function Questionnaire.UIQuestionBase:GetResult() end
+
+---A page with one or more options to choose.
+---@class Questionnaire.UIQuestionMultiple : Questionnaire.UIQuestionBase
+---@field data Questionnaire.QuestionMultiple The page's question record, made with the page.
+---@field QuestionLabel Engine.Ui.Text?
+---@field choiceRoot Engine.Transform?
+---@field choiceTemplate Questionnaire.UIChoice?
+Questionnaire.UIQuestionMultiple = {}
+
+---A page answered by the text typed into its input field.
+---@class Questionnaire.UIQuestionShortAnswer : Questionnaire.UIQuestionBase
+---@field data Questionnaire.QuestionShortAnswer The page's question record, made with the page.
+---@field QuestionLabel Engine.Ui.Text?
+---@field answerInput Engine.Ui.InputField?
+Questionnaire.UIQuestionShortAnswer = {}
+
+---A page with one option to choose.
+---@class Questionnaire.UIQuestionSingle : Questionnaire.UIQuestionBase
+---@field data Questionnaire.QuestionSingle The page's question record, made with the page.
+---@field QuestionLabel Engine.Ui.Text?
+---@field choiceRoot Engine.Transform?
+---@field choiceTemplate Questionnaire.UIChoice?
+Questionnaire.UIQuestionSingle = {}
+
+---A page of rows that each take one of the same options.
+---@class Questionnaire.UIQuestionSingleMatrix : Questionnaire.UIQuestionBase
+---@field data Questionnaire.QuestionSingleMatrix The page's question record, made with the page.
+---@field QuestionLabel Engine.Ui.Text?
+---@field MatrixRoot Engine.Transform?
+---@field choiceRowTemplate Questionnaire.UIChoiceRow?
+---@field AnswerTitleRoot Engine.Transform?
+---@field AnswerTitleTemplate Engine.Ui.Text?
+---@field AnswerTitleList Questionnaire.MatrixAnswerTitle[]
+---@field UIChoiceRowList (Questionnaire.UIChoiceRow?)[]
+Questionnaire.UIQuestionSingleMatrix = {}
+
+---Steps through its pages with Previous and Next, keeping the answer of each page left with Next.
+---@class Questionnaire.UIQuestionnaire : Engine.Component
+---@field progressBar Engine.Ui.Slider?
+---@field Btn_Prev Engine.SceneObject?
+---@field Btn_Next Engine.SceneObject?
+---@field Btn_Submit Engine.SceneObject?
+---@field QuestionIndex integer
+---@field UIQuestionList (Questionnaire.UIQuestionBase?)[]
+---@field QuestionnaireResult table<any, string> The answer of each page that was left with Next, by page index from 0.
+Questionnaire.UIQuestionnaire = {}
+
+---Keeps the page's answer and moves on, unless on the last page; returns the answer's validity.
+---@return Questionnaire.ResultValidError
+function Questionnaire.UIQuestionnaire:OnBtnNext() end
+
+---Forgets the page's answer and moves back, unless on the first page.
+function Questionnaire.UIQuestionnaire:OnBtnPrev() end
+
+---Does nothing: sending the answers is the caller's.
+function Questionnaire.UIQuestionnaire:OnBtnSubmit() end
+
+function Questionnaire.UIQuestionnaire:UpdateButtons() end
+
+---One answer option of a question, and the row on the screen that shows it.
+---@class Questionnaire.choiceData
+---@field index integer
+---@field languageID integer
+---@field isSelect boolean
+---@field type Questionnaire.choiceDataType
+---@field CustomText string The free text of a Custom option, which follows its letter in the answer.
+---@field JumpForwardStep integer
+---@field UIObject Engine.SceneObject?
+---@field UIChoice Questionnaire.UIChoice?
+Questionnaire.choiceData = {}
+
+---@return Questionnaire.choiceData
+function Questionnaire.choiceData.New() end
+
+---Destroys the row's object: now, or at the end of the frame.
+---@param Immediate boolean
+function Questionnaire.choiceData:ClearObject(Immediate) end
+
+---Shows the row's input field exactly when the option is Custom.
+function Questionnaire.choiceData:UpdateUIChoiceInputFromType() end
+
+---Reads the row back: isSelect from its toggle, a Custom option's text from its input field.
+function Questionnaire.choiceData:UpdatedataFromUIChoice() end
+
+---Whether an option takes free text besides its letter.
+---@enum Questionnaire.choiceDataType
+Questionnaire.choiceDataType = {
+    Simple = 0,
+    Custom = 1,
+}
+
 ---Everything the game can ask of a publisher's SDK; the base of the back-ends.
 ---@class SDKBase
 SDKBase = {}
@@ -14377,9 +14618,23 @@ Torvik.Experimental.Chess.CheckerBoard = {}
 ---Destroys the board and the frame; the root stays.
 function Torvik.Experimental.Chess.CheckerBoard:ClearBoard() end
 
+---Builds the board and its frame under the root.
+---@param info Torvik.Experimental.Chess.CheckerBoardCreateInfo|table
+function Torvik.Experimental.Chess.CheckerBoard:CreateCheckerBoard(info) end
+
+---Creates a root object "CheckerBoardRoot", kept across scene loads.
+function Torvik.Experimental.Chess.CheckerBoard:Init() end
+
+---The same as ClearBoard.
+function Torvik.Experimental.Chess.CheckerBoard:Release() end
+
 ---Sets the board material's map of blocked tiles, "_BlockMask".
 ---@param tex Engine.Texture?
 function Torvik.Experimental.Chess.CheckerBoard:SetStaticMapTexture(tex) end
+
+---Does nothing: the board has no work of its own in a frame.
+---@param deltaTime number
+function Torvik.Experimental.Chess.CheckerBoard:Tick(deltaTime) end
 
 ---The size of a chess board in tiles and the width of its frame.
 ---@class Torvik.Experimental.Chess.CheckerBoardCreateInfo
@@ -14409,11 +14664,21 @@ Torvik.Experimental.Chess.CheckerBoardFoundation = {}
 ---@return Engine.Vector3
 function Torvik.Experimental.Chess.CheckerBoardFoundation:AdjustPosInRect(goalPos) end
 
+---Destroys the table, its root and the goal.
+function Torvik.Experimental.Chess.CheckerBoardFoundation:ClearFoundation() end
+
 ---A debug wire sphere of radius 1 at the goal.
 function Torvik.Experimental.Chess.CheckerBoardFoundation:DrawDebugGizmo() end
 
 ---@return Torvik.Experimental.Chess.SightRect
 function Torvik.Experimental.Chess.CheckerBoardFoundation:GetWorldSightRect() end
+
+---Creates the root, the table and the goal for a board of that size.
+---@param info Torvik.Experimental.Chess.CheckerBoardCreateInfo|table
+function Torvik.Experimental.Chess.CheckerBoardFoundation:Init(info) end
+
+---The same as ClearFoundation.
+function Torvik.Experimental.Chess.CheckerBoardFoundation:Release() end
 
 ---Ends the effect of a drag: the goal follows BindTarget again.
 function Torvik.Experimental.Chess.CheckerBoardFoundation:ResetToTarget() end
@@ -14422,6 +14687,10 @@ function Torvik.Experimental.Chess.CheckerBoardFoundation:ResetToTarget() end
 ---@param deltaTime number
 ---@return boolean
 function Torvik.Experimental.Chess.CheckerBoardFoundation:Tick(deltaTime) end
+
+---The touch drag, when the board is larger than the window.
+---@param deltaTime number
+function Torvik.Experimental.Chess.CheckerBoardFoundation:TickInput(deltaTime) end
 
 ---A drag with the left mouse button moves the goal; true while it drags.
 ---@param deltaTime number
@@ -14432,6 +14701,38 @@ function Torvik.Experimental.Chess.CheckerBoardFoundation:TickMouseInput(deltaTi
 ---@param deltaTime number
 ---@return boolean
 function Torvik.Experimental.Chess.CheckerBoardFoundation:TickTouchInput(deltaTime) end
+
+---The meshes and objects of a chess board and its frame.
+---@class Torvik.Experimental.Chess.CheckerBoardUtil
+Torvik.Experimental.Chess.CheckerBoardUtil = {}
+
+---The ring between the board's edge and a rectangle s further out.
+---@param x integer
+---@param y integer
+---@param s number
+---@return Engine.Mesh?
+function Torvik.Experimental.Chess.CheckerBoardUtil.CreateBorderMesh(x, y, s) end
+
+---A dormant object "ChessBoard" drawing the board's quad with the material.
+---@param x integer
+---@param y integer
+---@param material Engine.Material?
+---@return Engine.SceneObject?
+function Torvik.Experimental.Chess.CheckerBoardUtil.CreateCheckerBoard(x, y, material) end
+
+---A dormant object "ChessBoardBorder" drawing a frame size wide around the board.
+---@param x integer
+---@param y integer
+---@param size number
+---@param material Engine.Material?
+---@return Engine.SceneObject?
+function Torvik.Experimental.Chess.CheckerBoardUtil.CreateCheckerBorder(x, y, size, material) end
+
+---One upward quad over [0, x] x [0, y], its texture coordinates over the whole board.
+---@param x integer
+---@param y integer
+---@return Engine.Mesh?
+function Torvik.Experimental.Chess.CheckerBoardUtil.CreateboardMesh(x, y) end
 
 ---The board's camera "ChessCamera": it looks down at a fixed angle and follows the table.
 ---@class Torvik.Experimental.Chess.CheckerCamera
@@ -14449,6 +14750,15 @@ function Torvik.Experimental.Chess.CheckerCamera:GetWorldPosFromRay(ray) end
 ---@return boolean
 ---@return Engine.Vector3
 function Torvik.Experimental.Chess.CheckerCamera:GetWorldPosToView(worldPos) end
+
+---Creates the camera object at its height and angles, following bindTarget.
+---@param bindTarget Engine.Transform?
+---@return boolean
+function Torvik.Experimental.Chess.CheckerCamera:Init(bindTarget) end
+
+---Destroys the camera object and its target's object.
+---@return boolean
+function Torvik.Experimental.Chess.CheckerCamera:Release() end
 
 ---@param eularAngle Engine.Vector3|table
 function Torvik.Experimental.Chess.CheckerCamera:SetEularAngle(eularAngle) end
@@ -14474,6 +14784,11 @@ function Torvik.Experimental.Chess.CheckerCamera:Zoom() end
 ---@param pos Engine.Vector3|table
 ---@return boolean
 function Torvik.Experimental.Chess.CheckerCamera:isPosInCameraView(pos) end
+
+---Plays the chess board from the keyboard: a 20 x 10 board, Q for the player's pawn, W, S, A and D to move it a tile; it ticks the chess system, and releases it when destroyed.
+---@class Torvik.Experimental.Chess.CheckerTest : Engine.Component
+---@field chessPlayer Torvik.Experimental.Chess.Pawn Read-only. The player's pawn once Q has made it, else nil.
+Torvik.Experimental.Chess.CheckerTest = {}
 
 ---The chess board's fog of war: revealers make tiles visible, and tiles once seen stay explored. It is worked out on a thread of its own and shown through a texture on the board.
 ---@class Torvik.Experimental.Chess.ChessFog
@@ -14561,7 +14876,7 @@ function Torvik.Experimental.Chess.ChessMapData:SetTile(u, v, value) end
 ---@return boolean
 function Torvik.Experimental.Chess.ChessMapData:TryGetTile(u, v) end
 
----The root of the chess board scene: builds, ticks and releases the board, the table, the camera and the fog of war.
+---The root of the chess board scene: builds, ticks and releases the board, the table, the camera, the fog of war and the pawns.
 ---@class Torvik.Experimental.Chess.ChessSystem
 ---@field instance Torvik.Experimental.Chess.ChessSystem Read-only.
 ---@field IsInited boolean Read-only.
@@ -14569,16 +14884,17 @@ function Torvik.Experimental.Chess.ChessMapData:TryGetTile(u, v) end
 ---@field Foundation Torvik.Experimental.Chess.CheckerBoardFoundation Read-only.
 ---@field Camera Torvik.Experimental.Chess.CheckerCamera Read-only.
 ---@field FogManager Torvik.Experimental.Chess.ChessFog Read-only.
+---@field PawnManger Torvik.Experimental.Chess.PawnManager Read-only. The pawns of the board.
 Torvik.Experimental.Chess.ChessSystem = {}
 
 ---Releases the board built before, then builds one for info.
 ---@param info Torvik.Experimental.Chess.CheckerBoardCreateInfo|table
 function Torvik.Experimental.Chess.ChessSystem:Init(info) end
 
----Destroys the board, the table and the camera; the board's root object stays.
+---Destroys the board, the table, the camera, the fog and the pawns; the board's root object stays.
 function Torvik.Experimental.Chess.ChessSystem:Release() end
 
----Moves the table and the camera; nothing before Init or after Release.
+---Moves the table, the camera, the fog and the pawns; nothing before Init or after Release.
 ---@param deltaTime number
 function Torvik.Experimental.Chess.ChessSystem:Tick(deltaTime) end
 
@@ -14608,6 +14924,12 @@ Torvik.Experimental.Chess.ChessUtil = {}
 ---@param worldRect Engine.Rect|table
 ---@return Engine.Vector4
 function Torvik.Experimental.Chess.ChessUtil.GetClipEdgeEffectParam(pos, worldRect) end
+
+---A sorted copy of the list, equal elements in their order: an element moves left past each earlier one for which fn(earlier, element) > 0.
+---@param arr any[]
+---@param fn? function
+---@return any[]
+function Torvik.Experimental.Chess.ChessUtil.InsertionSort(arr, fn) end
 
 ---The centre of tile (x, y).
 ---@param x integer
@@ -14725,10 +15047,12 @@ Torvik.Experimental.Chess.Pawn = {}
 ---@param y integer
 function Torvik.Experimental.Chess.Pawn:Jump(x, y) end
 
----Travels to the centre of tile (x, y).
+---Travels to the centre of tile (x, y). Walking a path of tiles (posArray) is not done: nothing. The callback is kept for a later use and not called.
 ---@param x integer
 ---@param y integer
-function Torvik.Experimental.Chess.Pawn:Move(x, y) end
+---@param callback? function
+---@overload fun(self: Torvik.Experimental.Chess.Pawn, posArray: (Engine.Vector2|table)[], callback?: function)
+function Torvik.Experimental.Chess.Pawn:Move(x, y, callback) end
 
 ---In the Edge look only: the clipping planes and the cut's colour.
 ---@param clipPlaneParams Engine.Vector4|table
@@ -14763,6 +15087,9 @@ Torvik.Experimental.Chess.PawnLoadState = {
 ---@field Root Engine.Transform? Read-only.
 ---@field playerPawn Torvik.Experimental.Chess.PlayerPawn Read-only. The last player's pawn made.
 ---@field PawnID integer Read-only. The last id handed out.
+---@field PawnDict table<any, Torvik.Experimental.Chess.Pawn> Read-only. The pawns by id.
+---@field m_BoardSizeX integer Read-only.
+---@field m_BoardSizeY integer Read-only.
 Torvik.Experimental.Chess.PawnManager = {}
 
 ---@return Torvik.Experimental.Chess.PawnManager
@@ -17546,6 +17873,16 @@ function UI.RecycledList:ScrollToElement(index, seconds, done) end
 ---@field type UI.e_Type_Resolution
 UI.ResolutionAdapter = {}
 
+---Submits its object's button when the scripts send "C_UI_RETURN_BUTTON_CLICK_MSG".
+---@class UI.ReturnButtonReceiver : Engine.Component
+---@field CheckMouseButton boolean Whether each receiver also sends that event when the right mouse button goes down.
+---@field btn Engine.Ui.Button? Read-only.
+UI.ReturnButtonReceiver = {}
+
+---Hands every screen-touch notification to the scripts' event bus at once, under its own name.
+---@class UI.ScreenToucherTransponder : Engine.Component
+UI.ScreenToucherTransponder = {}
+
 ---Which way a scroller follows the finger.
 ---@enum UI.ScrollAxis
 UI.ScrollAxis = {
@@ -17579,6 +17916,73 @@ function UI.SnapScroller:JumpTo(index) end
 function UI.SnapScroller:ScrollTo(index, seconds, ease, done) end
 
 function UI.SnapScroller:StopMotion() end
+
+---Queues a named event on the scripts' bus, with up to four integers or texts, for animation events.
+---@class UI.UIAnimationNotification : Engine.Component
+UI.UIAnimationNotification = {}
+
+---@param evtName? string
+function UI.UIAnimationNotification:SendEvent(evtName) end
+
+---Queues the event with the values in order; an animation event gives the name and the values as one list.
+---@param evtName string?
+---@param p1 integer
+---@overload fun(self: UI.UIAnimationNotification, values: any[])
+function UI.UIAnimationNotification:SendEventIntParam1(evtName, p1) end
+
+---Queues the event with the values in order; an animation event gives the name and the values as one list.
+---@param evtName string?
+---@param p1 integer
+---@param p2 integer
+---@overload fun(self: UI.UIAnimationNotification, values: any[])
+function UI.UIAnimationNotification:SendEventIntParam2(evtName, p1, p2) end
+
+---Queues the event with the values in order; an animation event gives the name and the values as one list.
+---@param evtName string?
+---@param p1 integer
+---@param p2 integer
+---@param p3 integer
+---@overload fun(self: UI.UIAnimationNotification, values: any[])
+function UI.UIAnimationNotification:SendEventIntParam3(evtName, p1, p2, p3) end
+
+---Queues the event with the values in order; an animation event gives the name and the values as one list.
+---@param evtName string?
+---@param p1 integer
+---@param p2 integer
+---@param p3 integer
+---@param p4 integer
+---@overload fun(self: UI.UIAnimationNotification, values: any[])
+function UI.UIAnimationNotification:SendEventIntParam4(evtName, p1, p2, p3, p4) end
+
+---Queues the event with the values in order; an animation event gives the name and the values as one list.
+---@param evtName? string
+---@param p1? string
+---@overload fun(self: UI.UIAnimationNotification, values: any[])
+function UI.UIAnimationNotification:SendEventStringParam1(evtName, p1) end
+
+---Queues the event with the values in order; an animation event gives the name and the values as one list.
+---@param evtName? string
+---@param p1? string
+---@param p2? string
+---@overload fun(self: UI.UIAnimationNotification, values: any[])
+function UI.UIAnimationNotification:SendEventStringParam2(evtName, p1, p2) end
+
+---Queues the event with the values in order; an animation event gives the name and the values as one list.
+---@param evtName? string
+---@param p1? string
+---@param p2? string
+---@param p3? string
+---@overload fun(self: UI.UIAnimationNotification, values: any[])
+function UI.UIAnimationNotification:SendEventStringParam3(evtName, p1, p2, p3) end
+
+---Queues the event with the values in order; an animation event gives the name and the values as one list.
+---@param evtName? string
+---@param p1? string
+---@param p2? string
+---@param p3? string
+---@param p4? string
+---@overload fun(self: UI.UIAnimationNotification, values: any[])
+function UI.UIAnimationNotification:SendEventStringParam4(evtName, p1, p2, p3, p4) end
 
 ---One hero shown in the UI, made and pooled by the character UI model manager from its "actor" row.
 ---@class UI.UIModel

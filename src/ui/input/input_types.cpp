@@ -1,12 +1,12 @@
 #include "ui/input/input_types.h"
 
 #include "base/type_registry.h"
-#include "ui/input/script_event_bridges.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/image.h"
 #include "ui/input/button_drag_not_click.h"
 #include "ui/input/event_penetrate.h"
+#include "ui/input/script_event_bridges.h"
 #include "ui/input/virtual_button.h"
 
 namespace UI {

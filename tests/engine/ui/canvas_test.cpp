@@ -9,6 +9,7 @@
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/text.h"
+#include "support/allocation_counter.h"
 #include "support/log_capture.h"
 #include "support/test_host.h"
 #include "support/test_screen.h"
@@ -216,6 +217,34 @@ TEST_F(Canvases, EveryKindOfChangeShowsInTheNextFrame) {
         change();
         EXPECT_THAT(screen.Frame().At(25, 25), IsColor(expected)) << "change " << i++;
     }
+}
+
+TEST_F(Canvases, AGraphicHiddenAndShownCostsNoAllocationAndShowsWhatChangedMeanwhile) {
+    const auto block = AddBlock({0, 0, 50, 50}, kRed);
+    const auto toggle = [&] {
+        block->Owner()->SetActive(false);
+        block->Owner()->SetActive(true);
+    };
+    toggle();
+    {
+        const Testing::AllocationCounter allocations;
+        for (int round = 0; round < 10; ++round) {
+            toggle();
+        }
+        EXPECT_EQ(allocations.Count(), 0);
+    }
+    EXPECT_THAT(screen.Frame().At(25, 25), IsColor(kRed));
+    block->Owner()->SetActive(false);
+    block->GetRect()->SetSize({5, 5});
+    block->Owner()->SetActive(true);
+    EXPECT_THAT(screen.Frame().At(25, 25), IsColor(kBlack));
+
+    // A graphic that goes stops hearing its rectangle, which stays.
+    const Handle<RectTransform> rect = block->GetRect();
+    DestroyNow(block);
+    EXPECT_EQ(rect->onResized.Count(), 0);
+    rect->SetSize({50, 50});
+    EXPECT_THAT(screen.Frame().At(25, 25), IsColor(kBlack));
 }
 
 TEST_F(Canvases, OnlyAnotherTextureOrMaterialCostsADraw) {

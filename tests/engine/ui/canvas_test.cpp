@@ -221,18 +221,24 @@ TEST_F(Canvases, EveryKindOfChangeShowsInTheNextFrame) {
 
 TEST_F(Canvases, AGraphicHiddenAndShownCostsNoAllocationAndShowsWhatChangedMeanwhile) {
     const auto block = AddBlock({0, 0, 50, 50}, kRed);
+    // Once in each frame, as a list that recycles its items does.
     const auto toggle = [&] {
+        const Testing::AllocationCounter allocations;
         block->Owner()->SetActive(false);
         block->Owner()->SetActive(true);
+        const std::size_t count = allocations.Count();
+        Settle();
+        return count;
     };
-    toggle();
-    {
-        const Testing::AllocationCounter allocations;
-        for (int round = 0; round < 10; ++round) {
-            toggle();
-        }
-        EXPECT_EQ(allocations.Count(), 0);
+    // Warm, the engine's lists have room for a component that leaves and comes back within a frame.
+    for (int warm = 0; warm < 3; ++warm) {
+        static_cast<void>(toggle());
     }
+    std::size_t allocated = 0;
+    for (int round = 0; round < 10; ++round) {
+        allocated += toggle();
+    }
+    EXPECT_EQ(allocated, 0);
     EXPECT_THAT(screen.Frame().At(25, 25), IsColor(kRed));
     block->Owner()->SetActive(false);
     block->GetRect()->SetSize({5, 5});

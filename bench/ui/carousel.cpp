@@ -110,9 +110,9 @@ int main() {
         stood();
     }
 
-    // Without the script's callback, what a move allocates in C++. A move by the pool's size gives every item a new
-    // index and hides none; a move by 12 also hides one item and shows another, which the engine's graphics pay for.
-    view->SetItemCallback(nullptr, nullptr, nullptr);
+    // What a move allocates in C++ once warm: with the script's callback, which fills the 12 items, and without it.
+    // A move by the pool's size gives every item a new index and hides none; a move by 12 also hides one item and
+    // shows another.
     const auto count = [&](int step) {
         const Testing::AllocationCounter allocations;
         for (int round = 0; round < 100; ++round) {
@@ -122,8 +122,10 @@ int main() {
         return allocations.Count();
     };
     const int pool = static_cast<int>(view->Items().size());
-    Bench::Note("C++ allocations in 100 moves: {} by {} items, {} by {} items", count(pool), pool, count(kShown),
-                kShown);
+    Bench::Note("C++ allocations in 100 moves by {} items, the script filling them: {}", kShown, count(kShown));
+    view->SetItemCallback(nullptr, nullptr, nullptr);
+    Bench::Note("C++ allocations in 100 moves without the script: {} by {} items, {} by {} items", count(pool), pool,
+                count(kShown), kShown);
     scripts.Run("view:SetItemCallback(fill)");
     return Bench::Compare("carousel", 3.0, moved, stood);
 }

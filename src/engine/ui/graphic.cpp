@@ -31,19 +31,37 @@ void Graphic::MarkStale() {
     OnTransformChanged();
 }
 
+void Graphic::OnResized() {
+    if (IsRunning()) {
+        MarkStale();
+    }
+}
+
 void Graphic::OnEnable() {
     m_rect = GetRect();
-    m_rect->onResized += {this, &Graphic::MarkStale};
+    if (m_heard != m_rect) {
+        if (!m_onResized) {
+            m_onResized = {this, &Graphic::OnResized};
+        }
+        if (m_heard) {
+            m_heard->onResized -= m_onResized;
+        }
+        m_rect->onResized += m_onResized;
+        m_heard = m_rect;
+    }
     GetTransform()->Watch();
     MarkStale();
     MarkHierarchyStale();
 }
 
 void Graphic::OnDisable() {
-    if (m_rect) {
-        m_rect->onResized -= {this, &Graphic::MarkStale};
-    }
     MarkHierarchyStale();
+}
+
+void Graphic::OnDestroy() {
+    if (m_heard) {
+        m_heard->onResized -= m_onResized;
+    }
 }
 
 void Graphic::OnParentChanged() {

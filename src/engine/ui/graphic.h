@@ -14,7 +14,7 @@ enum class Paint { Plain, Texture, Glyphs };
 /// Something that the canvas above it draws, in the order of the hierarchy. Its mesh is built when it has gone stale,
 /// and kept. It gives its object a `RectTransform` if there is none.
 ///
-/// A subclass that overrides `OnEnable` or `OnDisable` calls this class's too.
+/// A subclass that overrides `OnEnable`, `OnDisable` or `OnDestroy` calls this class's too.
 class Graphic : public Component {
 public:
     [[nodiscard]] Color GetColor() const noexcept { return m_color; }
@@ -66,12 +66,15 @@ protected:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     friend Canvas;
 
     void OnParentChanged() override;
     void OnTransformChanged() override;
+    /// Heard from the start of its first run to its end: showing and hiding a graphic then costs no allocation.
+    void OnResized();
 
     /// The mesh, brought up to date. A failure is logged and leaves it empty.
     const MeshData& MeshAt(float density);
@@ -81,6 +84,9 @@ private:
     Handle<Material> m_material;
 
     Handle<RectTransform> m_rect;
+    /// The rectangle whose `onResized` it hears, and the handler, made once.
+    Handle<RectTransform> m_heard;
+    Base::Action<> m_onResized;
     Handle<Canvas> m_canvas;
     MeshData m_mesh;
     float m_density = 0.0f;

@@ -96,6 +96,7 @@ void ParticleCanvas::OnDisable() {
 void ParticleCanvas::OnDestroy() {
     Engine::Ui::Canvas::OnWillPrepare() -= {this, &ParticleCanvas::UpdateMesh};
     m_mesh = {};
+    Graphic::OnDestroy();
 }
 
 void ParticleCanvas::CheckTrail() {

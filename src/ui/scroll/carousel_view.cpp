@@ -77,7 +77,10 @@ void CarouselView::RefreshList(int count, int index, bool isRefreshData, bool is
 
 void CarouselView::OnCreate() {
     mSelectedIndex = 0;
-    static_cast<void>(Scroller());
+    // A scroller added after the view is found when the view is first used; only then is its absence an error.
+    if (Owner()->GetComponent<UI::SnapScroller>()) {
+        static_cast<void>(Scroller());
+    }
 }
 
 void CarouselView::OnDestroy() {
@@ -103,15 +106,22 @@ UI::SnapScroller* CarouselView::Scroller() {
 
 void CarouselView::UpdatePosition(float position, bool forceRefresh, bool isRefreshData) {
     mCurrentPosition = position;
-    if (!(mItemInterval > 0.0f) || !std::isfinite(mItemInterval)) {
-        if (!std::exchange(m_saidBadInterval, true)) {
-            Base::LogError("CarouselView on '{}': mItemInterval must be above 0, not {}", Name(), mItemInterval);
-        }
-        return;
-    }
     const float p = position - mScrollOffset / mItemInterval;
     const float first = std::ceil(p);
     const float firstPosition = (first - p) * mItemInterval;
+    if (!(mItemInterval > 0.0f) || !std::isfinite(firstPosition)) {
+        if (!std::exchange(m_saidBadPlacing, true)) {
+            Base::LogError("CarouselView on '{}' cannot place its items: mItemInterval must be above 0 and finite, "
+                           "not {}, and mScrollOffset a finite number, not {}",
+                           Name(), mItemInterval, mScrollOffset);
+        }
+        for (const Handle<CarouselItem>& item : mItemList) {
+            if (item) {
+                item->SetVisible(false);
+            }
+        }
+        return;
+    }
     if (firstPosition + mItemInterval * static_cast<float>(mItemList.size()) < 1.0f) {
         GrowPool(firstPosition);
     }

@@ -71,7 +71,7 @@ public:
 
     /// Between neighbouring items, in view lengths. Above 0.
     float mItemInterval = 0.2f;
-    /// Where along the view the item at the scroll position stands.
+    /// Where along the view the item at the scroll position stands. Where either is out of range, no item is shown.
     float mScrollOffset = 0.5f;
     /// Indices wrap round, for an endless carousel. Takes effect with the next data count.
     bool mLoop = false;
@@ -112,7 +112,7 @@ private:
     Engine::Handle<Engine::SceneObject> m_refusedTemplate;
     bool m_saidNoScroller = false;
     bool m_saidNoTemplate = false;
-    bool m_saidBadInterval = false;
+    bool m_saidBadPlacing = false;
 };
 
 }  // namespace TavrelTools

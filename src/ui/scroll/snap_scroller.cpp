@@ -42,7 +42,7 @@ void SnapScroller::ScrollTo(int index, float seconds, Engine::Ease ease, Base::A
     }
     if (seconds == 0.0f) {
         m_motion = Motion::Resting;
-        MoveTo(target);
+        MoveTo(target, true);
         if (done) {
             done();
         }
@@ -136,7 +136,8 @@ void SnapScroller::Glide(float seconds) {
     m_glideElapsed += seconds;
     const float fraction = m_glideElapsed >= m_glideSeconds ? 1.0f : m_glideElapsed / m_glideSeconds;
     const float eased = Engine::Eased(m_glideEase, fraction);
-    MoveTo(fraction == 1.0f ? m_glideTo : m_glideFrom + (m_glideTo - m_glideFrom) * eased);
+    // On arrival it reports even an unchanged place: whoever listens may have been told otherwise meanwhile.
+    MoveTo(fraction == 1.0f ? m_glideTo : m_glideFrom + (m_glideTo - m_glideFrom) * eased, fraction == 1.0f);
     if (fraction == 1.0f && m_motion == Motion::Gliding) {
         m_motion = Motion::Resting;
         if (const Base::Action<> done = std::exchange(m_glideDone, nullptr)) {

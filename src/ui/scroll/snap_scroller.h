@@ -24,7 +24,8 @@ public:
     [[nodiscard]] int Selection() const;
 
     /// Glides to the item, and calls `done` on arrival unless another motion or a drag has taken over. A duration of 0
-    /// jumps. With `loop` it takes the shorter way round. Throws for a duration that is negative or not a number.
+    /// jumps. With `loop` it takes the shorter way round. Arriving, it reports the position and the selection even if
+    /// they have not changed. Throws for a duration that is negative or not a number.
     void ScrollTo(int index, float seconds, Engine::Ease ease, Base::Action<> done = nullptr);
     /// Stands on the item at once, and reports the position and the selection even if they have not changed.
     void JumpTo(int index);

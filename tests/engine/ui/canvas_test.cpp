@@ -9,6 +9,7 @@
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/text.h"
+#include "support/allocation_counter.h"
 #include "support/log_capture.h"
 #include "support/test_host.h"
 #include "support/test_screen.h"
@@ -216,6 +217,40 @@ TEST_F(Canvases, EveryKindOfChangeShowsInTheNextFrame) {
         change();
         EXPECT_THAT(screen.Frame().At(25, 25), IsColor(expected)) << "change " << i++;
     }
+}
+
+TEST_F(Canvases, AGraphicHiddenAndShownCostsNoAllocationAndShowsWhatChangedMeanwhile) {
+    const auto block = AddBlock({0, 0, 50, 50}, kRed);
+    // Once in each frame, as a list that recycles its items does.
+    const auto toggle = [&] {
+        const Testing::AllocationCounter allocations;
+        block->Owner()->SetActive(false);
+        block->Owner()->SetActive(true);
+        const std::size_t count = allocations.Count();
+        Settle();
+        return count;
+    };
+    // Warm, the engine's lists have room for a component that leaves and comes back within a frame.
+    for (int warm = 0; warm < 3; ++warm) {
+        static_cast<void>(toggle());
+    }
+    std::size_t allocated = 0;
+    for (int round = 0; round < 10; ++round) {
+        allocated += toggle();
+    }
+    EXPECT_EQ(allocated, 0);
+    EXPECT_THAT(screen.Frame().At(25, 25), IsColor(kRed));
+    block->Owner()->SetActive(false);
+    block->GetRect()->SetSize({5, 5});
+    block->Owner()->SetActive(true);
+    EXPECT_THAT(screen.Frame().At(25, 25), IsColor(kBlack));
+
+    // A graphic that goes stops hearing its rectangle, which stays.
+    const Handle<RectTransform> rect = block->GetRect();
+    DestroyNow(block);
+    EXPECT_EQ(rect->onResized.Count(), 0);
+    rect->SetSize({50, 50});
+    EXPECT_THAT(screen.Frame().At(25, 25), IsColor(kBlack));
 }
 
 TEST_F(Canvases, OnlyAnotherTextureOrMaterialCostsADraw) {

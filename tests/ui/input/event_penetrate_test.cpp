@@ -90,6 +90,23 @@ TEST_F(PassThrough, StackedOverlaysHandTheEventDownOnce) {
     EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
+TEST_F(PassThrough, ADragIsPassedOnAndEndsWithTheUp) {
+    const auto button = AddButton("Button");
+    button->Owner()->SetTag(std::string(EventPenetrate::kClickTag));
+    const auto overlay = AddOverlay("Overlay");
+    int drags = 0;
+    overlay->AddDrag([&](Pointer&) { ++drags; });
+    using enum Engine::TouchPhase;
+    Finger(Began, {20, 100});
+    Finger(Moved, {120, 100});
+    Finger(Moved, {150, 100});
+    Finger(Ended, {150, 100});
+    // The overlay drags itself, so the release may still click, as it may for any element that handles its own drag.
+    EXPECT_THAT(heard, ElementsAre("Overlay down", "Button down", "Button begin", "Overlay up", "Button up",
+                                   "Button click", "Button end", "Overlay click"));
+    EXPECT_EQ(drags, 2);
+}
+
 TEST_F(PassThrough, AnOverlayAloneForwardsNothing) {
     AddOverlay("Overlay");
     EXPECT_THAT(TapAt(), ElementsAre("Overlay down", "Overlay up", "Overlay click"));

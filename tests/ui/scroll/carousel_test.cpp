@@ -139,6 +139,38 @@ TEST_F(Carousel, AClickedItemIsScrolledToAndReported) {
     EXPECT_THAT(clicked, ElementsAre(2, view->Items()[3]->mDataIndex));
 }
 
+TEST_F(Carousel, AGlidingRefreshToWhereTheScrollerStandsShowsThatEntrySelected) {
+    view->RefreshList(5, 0, false, false);
+    scroller->JumpTo(2);
+    ASSERT_EQ(view->SelectedIndex(), 2);
+    view->RefreshList(5, 2, false, true);
+    Frames(40);
+    EXPECT_EQ(view->SelectedIndex(), 2);
+    EXPECT_EQ(view->CurrentPosition(), 2.0f);
+    EXPECT_THAT(ShownItems().find(2)->second, IsShown(0.5f, true));
+}
+
+TEST_F(Carousel, AnOffsetThatIsNotANumberIsLoggedOnceAndShowsNothing) {
+    view->RefreshList(5, 0, true, false);
+    filled.clear();
+    view->mScrollOffset = std::numeric_limits<float>::quiet_NaN();
+    view->RefreshList(5, 0, true, false);
+    scroller->JumpTo(1);
+    EXPECT_THAT(ShownItems(), IsEmpty());
+    EXPECT_THAT(filled, IsEmpty());
+    EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("mScrollOffset")));
+}
+
+TEST_F(Carousel, AScrollerAddedAfterTheViewIsFoundAtItsFirstUse) {
+    const auto rect = Add<Engine::RectTransform>({0, 200, 1000, 200}, nullptr, "Later");
+    const auto later = rect->Owner()->AddComponent<TavrelTools::CarouselView>();
+    later->mItemTemplate = itemTemplate;
+    rect->Owner()->AddComponent<SnapScroller>();
+    later->RefreshList(5, 0, false, false);
+    EXPECT_EQ(later->Items().size(), 6);
+    EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
 TEST_F(Carousel, ATemplateWithoutAnItemLogsOnceAndLeavesNoCopy) {
     const auto bare = Engine::Create<Engine::SceneObject>("Bare", nullptr);
     bare->AddComponent<Engine::RectTransform>();

@@ -156,7 +156,12 @@ void SnapScroller::Snap() {
     m_motion = Motion::Gliding;
     m_glideFrom = m_position;
     m_glideTo = nearest;
-    m_glideSeconds = snapSeconds;
+    // A glide of no number of seconds would never arrive: it lands at once instead.
+    if (!std::isfinite(snapSeconds)) {
+        Base::LogError("UI.SnapScroller on '{}': snapSeconds is {}, not a number of seconds; it snaps at once",
+                       Owner()->Name(), snapSeconds);
+    }
+    m_glideSeconds = std::isfinite(snapSeconds) ? snapSeconds : 0.0f;
     m_glideElapsed = 0.0f;
     m_glideEase = Engine::Ease::OutCubic;
     m_glideDone = nullptr;

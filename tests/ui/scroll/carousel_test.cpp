@@ -1,3 +1,4 @@
+#include <limits>
 #include "carousel_fixture.h"
 
 namespace UI::Testing {
@@ -249,6 +250,26 @@ TEST(SnapScroller, GlidesTheShorterWayRoundAndReportsArrival) {
     scroller->ScrollTo(-5, 0.0f, Engine::Ease::Linear);
     EXPECT_EQ(scroller->Position(), 0.0f);
     EXPECT_THROW(scroller->ScrollTo(1, -1.0f, Engine::Ease::Linear), std::invalid_argument);
+}
+
+TEST(SnapScroller, ASnapTimeThatIsNoNumberLandsOnTheNearestItemAtOnce) {
+    ::Testing::TestHost::Install();
+    const auto scroller = Engine::Create<Engine::SceneObject>("Scroller")->AddComponent<SnapScroller>();
+    scroller->SetTotalCount(10);
+    scroller->snapSeconds = std::numeric_limits<float>::quiet_NaN();
+    scroller->ScrollTo(4, 1.0f, Engine::Ease::Linear);
+    Engine::StepFrame(0.3f);
+    ASSERT_GT(scroller->Position(), 0.5f);
+    ASSERT_LT(scroller->Position(), 1.5f);
+
+    // A finger that stops the glide between items and lifts again makes it snap.
+    ::Testing::LogCapture log;
+    Engine::Ui::Pointer finger;
+    scroller->Receive(Engine::Ui::EventKind::Down, finger);
+    scroller->Receive(Engine::Ui::EventKind::Up, finger);
+    Engine::StepFrame(0.01f);
+    EXPECT_EQ(scroller->Position(), 1.0f);
+    EXPECT_EQ(log.Count("snapSeconds is nan"), 1);
 }
 
 }  // namespace

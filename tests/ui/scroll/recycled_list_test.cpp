@@ -244,5 +244,26 @@ TEST_F(RecycledLists, InitScrollLoopLabelsItsCellsAndServesEachRequestOnce) {
     EXPECT_THAT(log.Errors()[0], HasSubstr("no element 70"));
 }
 
+TEST_F(RecycledLists, InitScrollLoopsCellsStandInTheListWhereverTheTemplateIs) {
+    // A template that stands in the middle of the screen, in a holder of its own.
+    const auto holder = Add<RectTransform>({400, 300, 300, 50}, nullptr, "Holder");
+    cellTemplate->GetTransform()->SetParent(holder->GetTransform(), false);
+    Add<Ui::Text>({0, 0, 300, 50}, cellTemplate->GetComponent<RectTransform>(), "Label");
+    const auto loop = scroll->Owner()->AddComponent<InitScrollLoop>();
+    loop->cellTemplate = cellTemplate;
+    loop->content = content;
+    loop->fill_count = 20;
+    Settle();
+    ASSERT_EQ(list->ShownCount(), 4);
+    const auto view = scroll->ViewRect().WorldCorners();
+    for (int index = 0; index < 4; ++index) {
+        const auto corners = list->CellOf(index)->WorldCorners();
+        EXPECT_EQ(corners[0].x, view[0].x) << index;
+        EXPECT_EQ(corners[2].x, view[2].x) << index;
+        EXPECT_EQ(corners[2].y, view[2].y - 50.0f * static_cast<float>(index)) << index;
+    }
+    EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace UI

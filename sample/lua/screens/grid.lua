@@ -1,6 +1,7 @@
 -- Ten thousand entries on a few cells: a grid of cells that a ScrollRectLooper cloned once, which this script moves and
 -- fills as it scrolls, and a list that InitScrollLoop sets up and fills by itself. The trace shows their cells being
--- made, filled and given back, and each card counts the cells that exist, which stays the same however far it goes.
+-- made, refreshed and returned, and each card counts the cells that exist, which stays the same however far it goes.
+-- Each row of the grid, and of the list, takes the next of the kit's colours, so a far place looks unlike the start.
 local kit = require "ui.kit"
 local theme = require "ui.theme"
 local color = theme.color
@@ -12,16 +13,6 @@ local FAR_ROW = 9000
 local CELL, GAP, MARGIN = 88, 8, 12
 local GRID_VIEW = {24, 88, 408, 384}
 local ROW_HEIGHT, ROW_GAP = 52, 6
--- A colour for each row of the grid, and for each row of the list: a far place looks unlike the start.
-local HUES = {
-    {"#4fd1c5", "#2c8f8a"}, {"#7f9cf5", "#4c5fbf"}, {"#f687b3", "#b84d7c"},
-    {"#ffb347", "#f0762b"}, {"#9ae6b4", "#4a9e6b"}, {"#b794f4", "#7451b8"},
-}
-
-local function hue(row)
-    return HUES[row % #HUES + 1]
-end
-
 local function entryName(index)
     return ("#%04d"):format(index)
 end
@@ -70,7 +61,7 @@ local function gridCard(page, tell, count)
     for _, cell in ipairs(grid) do
         cell.onRefresh = function()
             local row = math.floor(cell.index / columns)
-            local face, colors = cell.owner:GetComponent(Engine.Ui.Panel), hue(row)
+            local face, colors = cell.owner:GetComponent(Engine.Ui.Panel), kit.hue(row)
             face.color, face.bottomColor = colors[1], colors[2]
             Torvik.Lua.Util.Get(cell.owner, Engine.Ui.Text, "Number").text = entryName(cell.index)
             Torvik.Lua.Util.Get(cell.owner, Engine.Ui.Text, "Row").text = "row " .. row + 1
@@ -177,7 +168,7 @@ local function listCard(page, tell, count)
                     Engine.Log.Error("the looping list's " .. wrong)
                 end
                 count("listFill" .. run, "list refreshes", index, kit.grouped, true)
-                local colors = hue(index)
+                local colors = kit.hue(index)
                 Torvik.Lua.Util.Get(cell.owner, Engine.Ui.Panel, "Swatch").color = colors[1]
             end
         end

@@ -10,19 +10,10 @@ local ENTRIES = 10000
 -- Where the button sends the carousel, half-way round.
 local FAR = 5000
 local GRID_ITEMS = 60
--- Each entry's colour, by its index: the strip shows which entries moved in.
-local HUES = {
-    {"#4fd1c5", "#2c8f8a"}, {"#7f9cf5", "#4c5fbf"}, {"#f687b3", "#b84d7c"},
-    {"#ffb347", "#f0762b"}, {"#9ae6b4", "#4a9e6b"}, {"#b794f4", "#7451b8"},
-}
 local PAGES = {
     {"Morning", "#ffd59e", "#f0762b"}, {"Noon", "#90cdf4", "#3d7cc9"},
     {"Dusk", "#f6a5c0", "#8a4fb8"}, {"Night", "#4c5f9e", "#1a2848"},
 }
-
-local function hue(index)
-    return HUES[index % #HUES + 1]
-end
 
 local function entryName(index)
     return ("#%04d"):format(index)
@@ -59,7 +50,7 @@ local function carouselCard(page, chart, tell, count)
 
     local function look(item, index, selected)
         local face = item.owner:GetComponent(Engine.Ui.Panel)
-        local colors = hue(index)
+        local colors = kit.hue(index)
         face.color, face.bottomColor = colors[1], colors[2]
         face.borderWidth, face.borderColor = selected and 4 or 0, color.text
         Torvik.Lua.Util.Get(item.owner, Engine.Ui.Text, "Caption").text = selected and "selected" or "entry"
@@ -118,7 +109,7 @@ local function gridCard(page, count)
     for index = 1, GRID_ITEMS do
         late:RegisterLateShow(index, function()
             local tile, label = tiles[index][1], tiles[index][2]
-            local colors = hue(index)
+            local colors = kit.hue(index)
             tile.color, tile.bottomColor, tile.borderWidth = colors[1], colors[2], 0
             label.text = tostring(index)
             count("show", "grid shows", index, tostring, true)

@@ -191,6 +191,16 @@ function kit.callbackLog(parent, box)
     return tell, count
 end
 
+--- A gradient, top colour first, for the item or row `index` of a long list: neighbours differ, and every sixth is
+--- alike, so that a glance shows which ones moved in.
+local HUES = {
+    {"#4fd1c5", "#2c8f8a"}, {"#7f9cf5", "#4c5fbf"}, {"#f687b3", "#b84d7c"},
+    {"#ffb347", "#f0762b"}, {"#9ae6b4", "#4a9e6b"}, {"#b794f4", "#7451b8"},
+}
+function kit.hue(index)
+    return HUES[index % #HUES + 1]
+end
+
 --- 10000 as "10,000".
 function kit.grouped(number)
     local text = tostring(number)

@@ -50,5 +50,6 @@ return {
         "questionnaire",
         "buttons",
         "lists",
+        "grid",
     },
 }

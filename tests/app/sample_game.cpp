@@ -25,4 +25,19 @@ std::vector<std::string> LoggedErrors(const ProcessResult& run) {
     return lines;
 }
 
+Engine::Color ScreenPixel(const Engine::Image& image, int x, int y) {
+    return image.At(x, image.Height() - 1 - y);
+}
+
+float BrightShare(const Engine::Image& image, int left, int top, int right, int bottom) {
+    int bright = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            const Engine::Color pixel = ScreenPixel(image, x, y);
+            bright += 0.299f * pixel.r + 0.587f * pixel.g + 0.114f * pixel.b > 0.35f ? 1 : 0;
+        }
+    }
+    return static_cast<float>(bright) / static_cast<float>((right - left) * (bottom - top));
+}
+
 }  // namespace Testing

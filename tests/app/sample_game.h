@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/graphics/image.h"
 #include "support/child_process.h"
 #include "support/temp_folder.h"
 
@@ -22,5 +23,12 @@ public:
 
 /// The errors and exceptions in what a run wrote to its log.
 [[nodiscard]] std::vector<std::string> LoggedErrors(const ProcessResult& run);
+
+/// A pixel of a screenshot, counted from its top-left corner as a person reads it.
+[[nodiscard]] Engine::Color ScreenPixel(const Engine::Image& image, int x, int y);
+
+/// The share of the pixels in a box, counted from the top-left corner, that are brighter than the sample's dark wells
+/// and cards: the lit tiles and cells of its lists are.
+[[nodiscard]] float BrightShare(const Engine::Image& image, int left, int top, int right, int bottom);
 
 }  // namespace Testing

@@ -6,23 +6,8 @@
 
 namespace {
 
-/// A pixel of a 1280 × 720 screenshot, counted from its top-left corner as a person reads it.
-Engine::Color Pixel(const Engine::Image& image, int x, int y) {
-    return image.At(x, image.Height() - 1 - y);
-}
-
-/// The share of the pixels in a box, counted from the top-left corner, that are brighter than the dark wells and
-/// cards around them: a lit tile is, one still waiting for its function is not.
-float BrightShare(const Engine::Image& image, int left, int top, int right, int bottom) {
-    int bright = 0;
-    for (int y = top; y < bottom; ++y) {
-        for (int x = left; x < right; ++x) {
-            const Engine::Color pixel = Pixel(image, x, y);
-            bright += 0.299f * pixel.r + 0.587f * pixel.g + 0.114f * pixel.b > 0.35f ? 1 : 0;
-        }
-    }
-    return static_cast<float>(bright) / static_cast<float>((right - left) * (bottom - top));
-}
+using Testing::BrightShare;
+using Testing::ScreenPixel;
 
 TEST(SampleLists, DragsMoveTheCarouselGridAndPagerAndTheCarouselKeepsItsPoolOverTenThousand) {
     const Testing::SampleGame game;
@@ -63,8 +48,8 @@ TEST(SampleLists, DragsMoveTheCarouselGridAndPagerAndTheCarouselKeepsItsPoolOver
     const Engine::Image far = picture("far");
 
     // The selected card in the middle of the strip: entry 0 is teal, entry 5000 pink.
-    const Engine::Color first = Pixel(start, 590, 330);
-    const Engine::Color later = Pixel(far, 590, 330);
+    const Engine::Color first = ScreenPixel(start, 590, 330);
+    const Engine::Color later = ScreenPixel(far, 590, 330);
     EXPECT_GT(first.g, first.r + 0.2f) << first.r << " " << first.g;
     EXPECT_GT(later.r, later.g + 0.2f) << later.r << " " << later.g;
 
@@ -73,8 +58,8 @@ TEST(SampleLists, DragsMoveTheCarouselGridAndPagerAndTheCarouselKeepsItsPoolOver
     EXPECT_GT(BrightShare(dragged, 110, 480, 414, 626), 0.6f);
 
     // The pager's current page: the orange morning first, the blue noon once swiped.
-    const Engine::Color morning = Pixel(start, 700, 575);
-    const Engine::Color noon = Pixel(dragged, 700, 575);
+    const Engine::Color morning = ScreenPixel(start, 700, 575);
+    const Engine::Color noon = ScreenPixel(dragged, 700, 575);
     EXPECT_GT(morning.r, morning.b + 0.2f);
     EXPECT_GT(noon.b, noon.r + 0.2f);
 }

@@ -10,78 +10,10 @@ local ENTRIES = 10000
 -- Where the button sends the carousel, half-way round.
 local FAR = 5000
 local GRID_ITEMS = 60
--- Each entry's colour, by its index: the strip shows which entries moved in.
-local HUES = {
-    {"#4fd1c5", "#2c8f8a"}, {"#7f9cf5", "#4c5fbf"}, {"#f687b3", "#b84d7c"},
-    {"#ffb347", "#f0762b"}, {"#9ae6b4", "#4a9e6b"}, {"#b794f4", "#7451b8"},
-}
 local PAGES = {
     {"Morning", "#ffd59e", "#f0762b"}, {"Noon", "#90cdf4", "#3d7cc9"},
     {"Dusk", "#f6a5c0", "#8a4fb8"}, {"Night", "#4c5f9e", "#1a2848"},
 }
-
-local function hue(index)
-    return HUES[index % #HUES + 1]
-end
-
---- A well of the latest callbacks, newest last. Gives `tell(key, line)` and `count(key, name, index, format, range)`. A
---- line takes the place of a recent one with its key, so that callbacks that interleave keep a line each; `count`
---- keeps a run of indices given to one callback on that line, as "name first … latest (how many)", or with `range` as
---- "name lowest–highest (how many)".
-local function callbackLog(parent, box)
-    local well = kit.panel(parent, "Trace", box, {radius = 12, color = color.well})
-    kit.text(well, "Heading", {16, 12, box[3] - 32, 20}, "CALLBACKS", "caption", {fontSize = 14, bold = true})
-    local height = box[4] - 52
-    local label = kit.text(well, "Lines", {16, 40, box[3] - 32, height}, "Drag a list.", "caption",
-        {fontSize = 16, align = "TopLeft", lineSpacing = 1.3})
-    local entries = {}
-
-    local function entryFor(key)
-        for index = #entries, math.max(#entries - 2, 1), -1 do
-            if entries[index].key == key then return entries[index] end
-        end
-        entries[#entries + 1] = {key = key}
-        return entries[#entries]
-    end
-
-    local function show()
-        local lines = {}
-        for index, entry in ipairs(entries) do lines[index] = entry.line end
-        label.text, label.color = table.concat(lines, "\n"), color.text
-        if label.preferredHeight > height and #entries > 1 then
-            table.remove(entries, 1)
-            return show()
-        end
-    end
-
-    local function tell(key, line)
-        entryFor(key).line = line
-        show()
-    end
-
-    local function count(key, name, index, format, range)
-        local entry = entryFor(key)
-        entry.first, entry.count = entry.first or index, (entry.count or 0) + 1
-        entry.low, entry.high = math.min(entry.low or index, index), math.max(entry.high or index, index)
-        local span = range and format(entry.low) .. "–" .. format(entry.high)
-            or format(entry.first) .. " … " .. format(index)
-        if entry.count == 1 then span = format(index) end
-        entry.line = ("<color=%s>%s</color> %s (%d)"):format(color.accent, name, span, entry.count)
-        show()
-    end
-
-    return tell, count
-end
-
---- 10000 as "10,000".
-local function grouped(number)
-    local text = tostring(number)
-    repeat
-        local done
-        text, done = text:gsub("^(%d+)(%d%d%d)", "%1,%2")
-    until done == 0
-    return text
-end
 
 local function entryName(index)
     return ("#%04d"):format(index)
@@ -118,13 +50,13 @@ local function carouselCard(page, chart, tell, count)
 
     local function look(item, index, selected)
         local face = item.owner:GetComponent(Engine.Ui.Panel)
-        local colors = hue(index)
+        local colors = kit.hue(index)
         face.color, face.bottomColor = colors[1], colors[2]
         face.borderWidth, face.borderColor = selected and 4 or 0, color.text
         Torvik.Lua.Util.Get(item.owner, Engine.Ui.Text, "Caption").text = selected and "selected" or "entry"
     end
     local function showPool()
-        pool.text = ("%s entries, %d items made"):format(grouped(ENTRIES), #view.mItemList)
+        pool.text = ("%s entries, %d items made"):format(kit.grouped(ENTRIES), #view.mItemList)
     end
     view:SetItemCallback(function(transform, index)
         Torvik.Lua.Util.Get(transform.owner, Engine.Ui.Text, "Number").text = entryName(index)
@@ -177,7 +109,7 @@ local function gridCard(page, count)
     for index = 1, GRID_ITEMS do
         late:RegisterLateShow(index, function()
             local tile, label = tiles[index][1], tiles[index][2]
-            local colors = hue(index)
+            local colors = kit.hue(index)
             tile.color, tile.bottomColor, tile.borderWidth = colors[1], colors[2], 0
             label.text = tostring(index)
             count("show", "grid shows", index, tostring, true)
@@ -236,7 +168,7 @@ end
 local function open(page)
     local chartAsset = resources:Load(ITEM_CHART, Engine.StateChart)
     local traceCard = kit.card(page, "Callbacks", {760, 240, 360, 256})
-    local tell, count = callbackLog(traceCard, {16, 16, 328, 224})
+    local tell, count = kit.callbackLog(traceCard, {16, 16, 328, 224})
     carouselCard(page, chartAsset.raw, tell, count)
     gridCard(page, count)
     pagerCard(page, tell)

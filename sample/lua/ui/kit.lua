@@ -142,4 +142,73 @@ function kit.log(parent, name, box, fields)
     return add, clear
 end
 
+--- A well named "Trace" of the latest callbacks, newest last. Gives `tell(key, line)` and
+--- `count(key, name, index, format, range)`. A line takes the place of a recent one with its key, so that callbacks that
+--- interleave keep a line each; `count` keeps a run of indices given to one callback on that line, as
+--- "name first … latest (how many)", or with `range` as "name lowest–highest (how many)".
+function kit.callbackLog(parent, box)
+    local well = kit.panel(parent, "Trace", box, {radius = 12, color = color.well})
+    kit.text(well, "Heading", {16, 12, box[3] - 32, 20}, "CALLBACKS", "caption", {fontSize = 14, bold = true})
+    local height = box[4] - 52
+    local label = kit.text(well, "Lines", {16, 40, box[3] - 32, height}, "Drag a list.", "caption",
+        {fontSize = 16, align = "TopLeft", lineSpacing = 1.3})
+    local entries = {}
+
+    local function entryFor(key)
+        for index = #entries, math.max(#entries - 2, 1), -1 do
+            if entries[index].key == key then return entries[index] end
+        end
+        entries[#entries + 1] = {key = key}
+        return entries[#entries]
+    end
+
+    local function show()
+        local lines = {}
+        for index, entry in ipairs(entries) do lines[index] = entry.line end
+        label.text, label.color = table.concat(lines, "\n"), color.text
+        if label.preferredHeight > height and #entries > 1 then
+            table.remove(entries, 1)
+            return show()
+        end
+    end
+
+    local function tell(key, line)
+        entryFor(key).line = line
+        show()
+    end
+
+    local function count(key, name, index, format, range)
+        local entry = entryFor(key)
+        entry.first, entry.count = entry.first or index, (entry.count or 0) + 1
+        entry.low, entry.high = math.min(entry.low or index, index), math.max(entry.high or index, index)
+        local span = range and format(entry.low) .. "–" .. format(entry.high)
+            or format(entry.first) .. " … " .. format(index)
+        if entry.count == 1 then span = format(index) end
+        entry.line = ("<color=%s>%s</color> %s (%d)"):format(color.accent, name, span, entry.count)
+        show()
+    end
+
+    return tell, count
+end
+
+--- A gradient, top colour first, for the item or row `index` of a long list: neighbours differ, and every sixth is
+--- alike, so that a glance shows which ones moved in.
+local HUES = {
+    {"#4fd1c5", "#2c8f8a"}, {"#7f9cf5", "#4c5fbf"}, {"#f687b3", "#b84d7c"},
+    {"#ffb347", "#f0762b"}, {"#9ae6b4", "#4a9e6b"}, {"#b794f4", "#7451b8"},
+}
+function kit.hue(index)
+    return HUES[index % #HUES + 1]
+end
+
+--- 10000 as "10,000".
+function kit.grouped(number)
+    local text = tostring(number)
+    repeat
+        local done
+        text, done = text:gsub("^(%d+)(%d%d%d)", "%1,%2")
+    until done == 0
+    return text
+end
+
 return kit

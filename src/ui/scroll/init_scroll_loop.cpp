@@ -39,7 +39,13 @@ void InitScrollLoop::Update() {
 }
 
 Handle<RectTransform> InitScrollLoop::CreateCell() {
-    return cellTemplate ? Clone(*cellTemplate)->GetComponent<RectTransform>() : nullptr;
+    if (!cellTemplate) {
+        return nullptr;
+    }
+    // Made in the content, a cell keeps the template's place in its parent; one made at the scene's root would keep the
+    // template's place on the screen, and stand that far across from the list.
+    const Handle<SceneObject> cell = Clone(*cellTemplate, content ? content->GetTransform() : nullptr);
+    return cell->GetComponent<RectTransform>();
 }
 
 void InitScrollLoop::RefreshCell(Handle<RectTransform> cell, int index) {

@@ -42,6 +42,18 @@ protected:
             [this](Handle<RectTransform>) { ++returned; });
     }
 
+    /// An InitScrollLoop beside the list, over `count` elements, once it has started; its cells are labelled by a text
+    /// on the template's first child.
+    Handle<InitScrollLoop> StartLoop(int count) {
+        Add<Ui::Text>({0, 0, 300, 50}, cellTemplate->GetComponent<RectTransform>(), "Label");
+        const auto loop = scroll->Owner()->AddComponent<InitScrollLoop>();
+        loop->cellTemplate = cellTemplate;
+        loop->content = content;
+        loop->fill_count = count;
+        Settle();
+        return loop;
+    }
+
     /// The elements whose cells are in sight, and where each cell's top is in the content.
     [[nodiscard]] std::vector<std::pair<int, float>> Shown() const {
         std::vector<std::pair<int, float>> shown;
@@ -204,12 +216,7 @@ TEST_F(RecycledLists, ACallbackThatEmptiesTheListOrACreateThatGivesNothingLeaves
 }
 
 TEST_F(RecycledLists, InitScrollLoopLabelsItsCellsAndServesEachRequestOnce) {
-    Add<Ui::Text>({0, 0, 300, 50}, cellTemplate->GetComponent<RectTransform>(), "Label");
-    const auto loop = scroll->Owner()->AddComponent<InitScrollLoop>();
-    loop->cellTemplate = cellTemplate;
-    loop->content = content;
-    loop->fill_count = 20;
-    Settle();
+    const auto loop = StartLoop(20);
     const auto labels = [&] {
         std::vector<std::string> texts;
         for (int index = list->FirstShown(); index < list->FirstShown() + list->ShownCount(); ++index) {
@@ -242,6 +249,22 @@ TEST_F(RecycledLists, InitScrollLoopLabelsItsCellsAndServesEachRequestOnce) {
     EXPECT_THAT(labels(), ElementsAre("30", "31", "32", "33"));
     ASSERT_THAT(log.Errors(), SizeIs(1));
     EXPECT_THAT(log.Errors()[0], HasSubstr("no element 70"));
+}
+
+TEST_F(RecycledLists, InitScrollLoopsCellsStandInTheListWhereverTheTemplateIs) {
+    // A template that stands in the middle of the screen, in a holder of its own.
+    const auto holder = Add<RectTransform>({400, 300, 300, 50}, nullptr, "Holder");
+    cellTemplate->GetTransform()->SetParent(holder->GetTransform(), false);
+    StartLoop(20);
+    ASSERT_EQ(list->ShownCount(), 4);
+    const auto view = scroll->ViewRect().WorldCorners();
+    for (int index = 0; index < 4; ++index) {
+        const auto corners = list->CellOf(index)->WorldCorners();
+        EXPECT_EQ(corners[0].x, view[0].x) << index;
+        EXPECT_EQ(corners[2].x, view[2].x) << index;
+        EXPECT_EQ(corners[2].y, view[2].y - 50.0f * static_cast<float>(index)) << index;
+    }
+    EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
 }  // namespace

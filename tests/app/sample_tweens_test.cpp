@@ -48,7 +48,7 @@ TEST(SampleTweens, TheMiddleBarTrailsAHitTheSwitchAnimatesAndThePanelTweensOpenC
         await Stage/Open
         screenshot still.png
         tap Bars/Hit
-        frames 12
+        frames 1
         screenshot trail.png
         tap Stage/Open
         await-text Bars/Log Opened
@@ -87,7 +87,8 @@ TEST(SampleTweens, TheMiddleBarTrailsAHitTheSwitchAnimatesAndThePanelTweensOpenC
     const Engine::Image claimed = picture("claimed");
     const Engine::Image snapped = picture("snapped");
     const Engine::Image closed = picture("closed");
-    // The bar is 484 by 28 units: a fifth of it trails behind the front, less what it has caught up.
+    // The bar is 484 by 28 units: a fifth of it trails behind the front, less what it has caught up. Frames take real
+    // time, so the picture is taken at once: a slow frame must not have let the middle bar catch up.
     EXPECT_EQ(InBars(still, kTrail), 0);
     EXPECT_GT(InBars(trail, kTrail), 1500);
     // With the switch on, a hit moves both bars: nothing trails.

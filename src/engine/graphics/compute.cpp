@@ -19,22 +19,14 @@ void RequireDevice(std::string_view what) {
     }
 }
 
-void ThrowUnlessCompiled(GLuint stage) {
+/// Throws the driver's message unless the stage compiled or the program linked.
+template <class Query, class Reader>
+void ThrowUnless(GLenum status, GLuint object, Query query, Reader readLog) {
     GLint passed = GL_FALSE;
-    glGetShaderiv(stage, GL_COMPILE_STATUS, &passed);
+    query(object, status, &passed);
     if (!passed) {
         char log[4096] = "";
-        glGetShaderInfoLog(stage, sizeof log, nullptr, log);
-        throw FormatError(std::string(Base::Trim(log)));
-    }
-}
-
-void ThrowUnlessLinked(GLuint program) {
-    GLint passed = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &passed);
-    if (!passed) {
-        char log[4096] = "";
-        glGetProgramInfoLog(program, sizeof log, nullptr, log);
+        readLog(object, sizeof log, nullptr, log);
         throw FormatError(std::string(Base::Trim(log)));
     }
 }
@@ -194,9 +186,9 @@ unsigned ComputeShader::ProgramOf(Kernel& kernel) {
     glAttachShader(program, stage);
     glDeleteShader(stage);
     try {
-        ThrowUnlessCompiled(stage);
+        ThrowUnless(GL_COMPILE_STATUS, stage, glGetShaderiv, glGetShaderInfoLog);
         glLinkProgram(program);
-        ThrowUnlessLinked(program);
+        ThrowUnless(GL_LINK_STATUS, program, glGetProgramiv, glGetProgramInfoLog);
     } catch (const FormatError& failure) {
         kernel.program.reset();
         throw FormatError(fmt::format("the kernel \"{}\" of \"{}\": {}", kernel.name, Name(), failure.what()));

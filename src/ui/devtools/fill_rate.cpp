@@ -126,9 +126,10 @@ void FillRateDealer::OnGui() {
     if (!ShowGUI) {
         return;
     }
-    Engine::Gui::Style style{.fontSize = static_cast<float>(Engine::Screen::Width() / 20),
-                             .color = Engine::kWhite,
-                             .align = Engine::Ui::Align::TopLeft};
+    const Engine::Gui::Style style{.fontSize = static_cast<float>(Engine::Screen::Width() / 20),
+                                   .wrap = false,
+                                   .color = Engine::kWhite,
+                                   .align = Engine::Ui::Align::TopLeft};
     Engine::Gui::Label({50.0f, 0.0f, 300.0f, 100.0f}, fmt::format("FR:{:.3f}", OverdrawRatio), style);
 }
 

@@ -73,7 +73,9 @@ void FPSDrawer::TOnGUI(Rect rect, std::string_view info) const {
     if (!showFPS) {
         return;
     }
+    // One line that runs on past the rectangle, as a style made from nothing has it.
     const Engine::Gui::Style style{.fontSize = static_cast<float>(static_cast<int>(rect.height) / 2),
+                                   .wrap = false,
                                    .color = Engine::kWhite,
                                    .align = Engine::Ui::Align::TopLeft};
     Engine::Gui::Label(rect, Line(info), style);

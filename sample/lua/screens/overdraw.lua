@@ -55,12 +55,17 @@ local function puppetData(atlas, waving)
     return data
 end
 
---- A canvas that covers the camera's view at a distance, laid out as the sample's frame.
-local function cameraCanvas(name, camera, distance)
+--- A canvas that covers the camera's view at a distance, laid out as the sample's frame, with the sample's backdrop
+--- behind the frame where `backdrop` is true.
+local function cameraCanvas(name, camera, distance, backdrop)
     local object = Engine.SceneObject(name)
     local canvas = object:AddComponent(Engine.Ui.Canvas)
     canvas.space, canvas.camera, canvas.distance = "Camera", camera, distance
     canvas.referenceSize = {frame.width, frame.height}
+    if backdrop then
+        kit.panel(object, "Backdrop", nil, {radius = 0, color = color.sky, bottomColor = color.night,
+            catchesPointer = false})
+    end
     local inside, rect = kit.node(object, "Frame")
     rect.pin = {0.5, 0.5}
     rect.sizeDelta = {frame.width, frame.height}
@@ -80,9 +85,7 @@ local function open(page)
     camera.orthographic, camera.backgroundColor, camera.farPlane = true, color.night, 1000
 
     -- The stage: the sample's backdrop and a puppet on a canvas, both drawn by the measured camera.
-    local stage, stageFrame = cameraCanvas("Stage", camera, STAGE_DISTANCE)
-    kit.panel(stageFrame, "Backdrop", nil, {radius = 0, color = color.sky, bottomColor = color.night,
-        catchesPointer = false})
+    local stage, stageFrame = cameraCanvas("Stage", camera, STAGE_DISTANCE, true)
     local pageAsset = resources:Load(PUPPET, Engine.Texture)
     local atlas, material = atlasOf(pageAsset.raw)
     local canvasData, meshData = puppetData(atlas, false), puppetData(atlas, true)

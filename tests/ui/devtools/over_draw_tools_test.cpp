@@ -3,10 +3,13 @@
 #include <gmock/gmock.h>
 
 #include "engine/engine_types.h"
+#include "engine/graphics/properties.h"
+#include "engine/input/input.h"
 #include "engine/loop/frame_loop.h"
 #include "engine/ui/canvas.h"
 #include "support/log_capture.h"
 #include "support/lua_fixture.h"
+#include "support/test_screen.h"
 #include "ui/ui_types.h"
 
 namespace Ilvo::Tools {
@@ -110,6 +113,116 @@ TEST_F(OverDrawPanelOnCanvas, WithoutACanvasItWarnsAndDrawsNothing) {
     Engine::StepFrame(0.02f);
     EXPECT_EQ(log.Count("OverDrawShowTools需要挂在Canvas下，否则将无法绘制"), 1);
     EXPECT_FALSE(alone->rectTransform);
+}
+
+/// The panel on a screen of 1280 x 720, where its controls are 91 x 51 with gaps of 18, pressed by an injected finger.
+class OverDrawPanelPressed : public testing::Test {
+protected:
+    static constexpr float kWidth = 91.0f;
+    static constexpr float kHeight = 51.0f;
+    static constexpr float kGap = 18.0f;
+
+    OverDrawPanelPressed() {
+        Testing::DeclareOnce(&Engine::RegisterEngineTypes);
+        Testing::DeclareOnce(&UI::RegisterUiTypes);
+        canvasObject->AddComponent<Engine::Ui::Canvas>();
+        panel = canvasObject->AddComponent<OverDrawShowTools>();
+        static_cast<void>(screen.Frame());
+    }
+
+    /// The middle of a control on the screen, from its bottom-left corner: the row counts down from the frame-time
+    /// line at 0, and the column right from the panel's left edge.
+    static Vector2 At(int column, int row) {
+        return {50.0f + static_cast<float>(column) * (kWidth + kGap) + kWidth / 2.0f,
+                720.0f - (static_cast<float>(row) * (kHeight + kGap) + kHeight / 2.0f)};
+    }
+
+    /// Frames until the input injected so far has all been taken.
+    void Settle() {
+        do {
+            static_cast<void>(screen.Frame());
+        } while (Engine::Input::HasPending());
+    }
+
+    void Finger(Engine::TouchPhase phase, Vector2 position) {
+        Engine::Input::InjectTouch(0, phase, position);
+        Settle();
+    }
+
+    void Tap(int column, int row) {
+        Finger(Engine::TouchPhase::Began, At(column, row));
+        Finger(Engine::TouchPhase::Ended, At(column, row));
+    }
+
+    void Press(Engine::Key key) {
+        Engine::Input::InjectKey(key, true);
+        Engine::Input::InjectKey(key, false);
+        Settle();
+    }
+
+    Testing::TestScreen screen{1280, 720};
+    Engine::Handle<Engine::SceneObject> canvasObject = Engine::Create<Engine::SceneObject>("Canvas");
+    Engine::Handle<OverDrawShowTools> panel;
+};
+
+TEST_F(OverDrawPanelPressed, EachButtonDoesItsJobOnRelease) {
+    ASSERT_EQ(panel->buttonWidth, kWidth);
+    for (const int expected : {1, 2, 0}) {
+        Tap(0, 2);
+        EXPECT_EQ(panel->currentDrawType, expected) << "the draw type goes round";
+    }
+
+    Tap(0, 5);
+    EXPECT_EQ(panel->drawNum, 1) << "开始绘制";
+    EXPECT_THAT(panel->showObjects, testing::Not(testing::IsEmpty()));
+    Tap(1, 5);
+    EXPECT_EQ(panel->drawNum, 0) << "清除";
+    EXPECT_THAT(panel->showObjects, testing::IsEmpty());
+    Tap(2, 5);
+    EXPECT_TRUE(panel->uvChecker->isCheckUv) << "替换贴图";
+    Tap(2, 5);
+    EXPECT_FALSE(panel->uvChecker->isCheckUv);
+
+    Engine::ShaderGlobals::Instance().SetFloat("OverDrawNum", 0.0f);
+    Tap(0, 6);
+    EXPECT_FALSE(panel->showFillRate) << "FillRate";
+    EXPECT_EQ(Engine::ShaderGlobals::Instance().GetFloat("OverDrawNum"), 0.1f);
+    Tap(1, 6);
+    EXPECT_TRUE(panel->showOneOverNum) << "ShowNum";
+
+    // A press that leaves its button before the release presses nothing.
+    Finger(Engine::TouchPhase::Began, At(0, 5));
+    Finger(Engine::TouchPhase::Moved, At(1, 5));
+    Finger(Engine::TouchPhase::Ended, At(1, 5));
+    EXPECT_EQ(panel->drawNum, 0);
+    EXPECT_THAT(panel->showObjects, testing::IsEmpty());
+}
+
+TEST_F(OverDrawPanelPressed, TypedRangesShapeTheNextDrawAndClosingHidesTheSettings) {
+    Tap(1, 3);
+    for (int i = 0; i < 3; ++i) {
+        Press(Engine::Key::Backspace);
+    }
+    Engine::Input::InjectText("2:3");
+    Settle();
+    Press(Engine::Key::Enter);
+    Engine::Input::InjectText("9");
+    Settle();
+    EXPECT_EQ(panel->iWidthRange, "2:3") << "Enter gives the keyboard back";
+    Tap(0, 5);
+    EXPECT_EQ(panel->rMinWidthDrawNum, 2);
+    EXPECT_EQ(panel->rMaxWidthDrawNum, 3);
+    EXPECT_EQ(panel->rMinHeightDrawNum, 5) << "the untouched field keeps 5:8";
+    EXPECT_EQ(panel->rMaxHeightDrawNum, 8);
+
+    Tap(0, 1);
+    EXPECT_FALSE(panel->showSetting) << "Open:True";
+    Tap(0, 5);
+    Tap(1, 6);
+    EXPECT_EQ(panel->drawNum, 1) << "the settings' buttons are gone";
+    EXPECT_FALSE(panel->showOneOverNum);
+    Tap(0, 1);
+    EXPECT_TRUE(panel->showSetting);
 }
 
 }  // namespace

@@ -12736,7 +12736,7 @@ function Ilvo.Tools.OverDrawSettings.New() end
 ---@field showFillRates Ilvo.Tools.ShowFillRates Read-only.
 ---@field uvChecker Ilvo.Tools.UvChecker Read-only.
 ---@field showSetting boolean
----@field currentDrawType integer
+---@field currentDrawType integer The index of the draw type that labels the button, 0 to 2 (Ilvo.Tools.ENUM_DRAW_TYPE).
 ---@field iWidthRange string
 ---@field iHightRange string
 ---@field rMinWidthDrawNum integer Read-only.
@@ -12800,6 +12800,21 @@ Ilvo.Tools.UvChecker = {}
 
 ---@return Ilvo.Tools.UvChecker
 function Ilvo.Tools.UvChecker.New() end
+
+---Puts the checker on every running skeleton, as the first press does.
+function Ilvo.Tools.UvChecker:DoCheck() end
+
+---Records a skeleton drawn as a mesh, which takes the checker from its next rebuild on.
+---@param item Engine.SkeletonMesh?
+function Ilvo.Tools.UvChecker:DoSkeletonAnimation(item) end
+
+---Records a skeleton on a canvas and gives it the checker.
+---@param item Engine.Ui.SkeletonGraphic?
+function Ilvo.Tools.UvChecker:DoSkeletonGraphic(item) end
+
+---Gives a rebuilt mesh skeleton's renderer the checker in each of its slots.
+---@param skeletonRenderer Engine.SkeletonMesh?
+function Ilvo.Tools.UvChecker:OnSkeleUpdated(skeletonRenderer) end
 
 function Ilvo.Tools.UvChecker:Reset() end
 

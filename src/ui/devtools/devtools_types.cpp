@@ -1,5 +1,9 @@
 #include "ui/devtools/devtools_types.h"
 
+#include <fmt/format.h>
+
+#include <stdexcept>
+
 #include "base/type_registry.h"
 #include "ui/devtools/fill_rate.h"
 #include "ui/devtools/over_draw_tools.h"
@@ -100,7 +104,16 @@ void RegisterPanel(Base::TypeRegistry& types) {
         .ReadOnly("showFillRates", [](const OverDrawShowTools& self) { return self.showFillRates; })
         .ReadOnly("uvChecker", [](const OverDrawShowTools& self) { return self.uvChecker; })
         .Field("showSetting", &OverDrawShowTools::showSetting)
-        .Field("currentDrawType", &OverDrawShowTools::currentDrawType)
+        .Field(
+            "currentDrawType", [](const OverDrawShowTools& self) { return self.currentDrawType; },
+            [](OverDrawShowTools& self, int index) {
+                if (index < 0 || index >= static_cast<int>(kDrawTypeNames.size())) {
+                    throw std::out_of_range(
+                        fmt::format("currentDrawType {} is no draw type: 0 to {}", index, kDrawTypeNames.size() - 1));
+                }
+                self.currentDrawType = index;
+            })
+        .DocMember("The index of the draw type that labels the button, 0 to 2 (Ilvo.Tools.ENUM_DRAW_TYPE).")
         .Field("iWidthRange", &OverDrawShowTools::iWidthRange)
         .Field("iHightRange", &OverDrawShowTools::iHightRange)
         .ReadOnly("rMinWidthDrawNum", [](const OverDrawShowTools& self) { return self.rMinWidthDrawNum; })
@@ -126,6 +139,17 @@ void RegisterChecker(Base::TypeRegistry& types) {
         .Method("UvCheck", &UvChecker::UvCheck)
         .Names({"checkTex"})
         .Method("Reset", &UvChecker::Reset)
+        .Method("DoCheck", &UvChecker::DoCheck)
+        .DocMember("Puts the checker on every running skeleton, as the first press does.")
+        .Method("DoSkeletonAnimation", &UvChecker::DoSkeletonAnimation)
+        .Names({"item"})
+        .DocMember("Records a skeleton drawn as a mesh, which takes the checker from its next rebuild on.")
+        .Method("DoSkeletonGraphic", &UvChecker::DoSkeletonGraphic)
+        .Names({"item"})
+        .DocMember("Records a skeleton on a canvas and gives it the checker.")
+        .Method("OnSkeleUpdated", &UvChecker::OnSkeleUpdated)
+        .Names({"skeletonRenderer"})
+        .DocMember("Gives a rebuilt mesh skeleton's renderer the checker in each of its slots.")
         .ReadOnly("isCheckUv", [](const UvChecker& self) { return self.isCheckUv; })
         .ReadOnly("recordCount",
                   [](const UvChecker& self) {

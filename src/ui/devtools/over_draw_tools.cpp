@@ -24,8 +24,6 @@ constexpr float kLeft = 50.0f;
 constexpr float kUnitPerFragment = 0.1f;
 constexpr int kMostDivisions = 100;
 
-constexpr std::string_view kDrawTypeNames[] = {"Batch", "NoBatch", "SameSize"};
-
 Engine::Gui::Style Sized(Engine::Gui::Style style, int size) {
     style.fontSize = static_cast<float>(size);
     return style;
@@ -119,7 +117,7 @@ std::array<float, 3> OverDrawShowTools::LayoutUnits(int screenWidth, int screenH
 }
 
 void OverDrawShowTools::Start() {
-    drawTypeNameArry.assign(std::begin(kDrawTypeNames), std::end(kDrawTypeNames));
+    drawTypeNameArry.assign(kDrawTypeNames.begin(), kDrawTypeNames.end());
     const auto [width, height, gap] = LayoutUnits(Engine::Screen::Width(), Engine::Screen::Height());
     buttonWidth = width;
     buttonHeight = height;
@@ -176,7 +174,7 @@ void OverDrawShowTools::OnGui() {
     if (!showSetting) {
         return;
     }
-    const std::string& typeName = drawTypeNameArry.empty() ? std::string() : drawTypeNameArry[currentDrawType];
+    const std::string typeName = drawTypeNameArry.empty() ? std::string() : drawTypeNameArry.at(currentDrawType);
     if (Engine::Gui::Button({kLeft, 2 * h + 2 * i, w, h}, typeName, gUIBtnStyle) && !drawTypeNameArry.empty()) {
         currentDrawType = (currentDrawType + 1) % static_cast<int>(drawTypeNameArry.size());
     }

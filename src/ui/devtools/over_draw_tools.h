@@ -26,6 +26,8 @@ public:
 };
 
 enum class ENUM_DRAW_TYPE { Batch, NoBatch, SameSize };
+/// The names of `ENUM_DRAW_TYPE`, in value order.
+inline constexpr std::array<std::string_view, 3> kDrawTypeNames = {"Batch", "NoBatch", "SameSize"};
 
 /// The frame time, smoothed, and the screen's size, for a line of the immediate-mode GUI.
 class FPSDrawer final : public Base::Object {
@@ -75,6 +77,7 @@ public:
     std::shared_ptr<FPSDrawer> fPSDrawer = std::make_shared<FPSDrawer>();
     Engine::Handle<Engine::RectTransform> rectTransform;
     bool showSetting = true;
+    /// An index into `drawTypeNameArry`.
     int currentDrawType = 0;
     std::vector<std::string> drawTypeNameArry;
     float buttonWidth = 0.0f;

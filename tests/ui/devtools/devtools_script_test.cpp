@@ -56,6 +56,13 @@ TEST_F(DevtoolsFromLua, TheCheckerGoesOnAndOffPixelExactAndTheTilesAreUsedAgain)
         panel.uvChecker:UvCheck(nil)
         assert(not panel.uvChecker.isCheckUv and graphic.mainTexture == page)
         assert(panel.uvChecker.recordCount == 0 and graphic.textureOverrideCount == 0)
+
+        -- One graphic by hand, and back.
+        local checker = Ilvo.Tools.UvChecker()
+        checker:DoSkeletonGraphic(graphic)
+        assert(checker.recordCount == 2 and graphic.mainTexture == nil, tostring(graphic.mainTexture))
+        checker:Reset()
+        assert(checker.recordCount == 0 and graphic.mainTexture == page)
     )");
     const Engine::Image after = screen.Frame();
     // The puppet's square, below the panel's own frame-time line, which changes every frame.
@@ -104,6 +111,13 @@ TEST_F(DevtoolsFromLua, TheFrameTimeLineAndTheMeasurementSwitchReadAsTheScriptSe
                 testing::HasSubstr("DrawOver: argument 1: expected Engine.Vector2"));
     EXPECT_THAT(lua.ErrorOf("panel.uvChecker:UvCheck(panel)"),
                 testing::HasSubstr("UvCheck: argument 1: expected Engine.Texture"));
+    for (const char* index : {"3", "-1"}) {
+        EXPECT_THAT(lua.ErrorOf(std::string("panel.currentDrawType = ") + index),
+                    testing::HasSubstr(std::string("currentDrawType ") + index + " is no draw type: 0 to 2"));
+    }
+    lua.Run("panel.currentDrawType = 2");
+    static_cast<void>(screen.Frame());
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
 }  // namespace

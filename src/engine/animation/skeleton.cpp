@@ -73,7 +73,8 @@ void SkeletonPose::Build(const SkeletonData& data, float unit, MeshData& mesh,
                 page = firstPage[atlas] + region->page;
             }
         }
-        if (!region || page < 0 || page >= static_cast<int>(pages.size()) ||
+        // The data may have changed since the pose took it.
+        if (!region || page < 0 || page >= static_cast<int>(pages.size()) || slot.bone < 0 ||
             slot.bone >= static_cast<int>(world.size())) {
             continue;
         }

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
+#include "base/text.h"
 #include "engine/graphics/image.h"
 #include "sample_game.h"
 #include "support/test_screen.h"
@@ -133,6 +136,35 @@ TEST(SampleOverdraw, EachStressDrawAddsOneToTheFillRateAndTheCheckerComesOffPixe
     EXPECT_GT(BlueIn(twice, kEmptyStage), BlueIn(tiled, kEmptyStage) + 0.05f) << "two whole layers of tiles";
     EXPECT_EQ(WhiteIn(twice, kEmptyStage), 0);
     EXPECT_GT(WhiteIn(numbers, kEmptyStage), 200) << "each block's overdraw, printed over it";
+}
+
+// Mesa's drivers can take the float blending away, which shows on any machine what a device without it does.
+TEST(SampleOverdraw, WithoutFloatBlendingOneLineSaysSoAndTheRateReadsZero) {
+    const Testing::SampleGame game;
+    const Testing::ProcessResult run =
+        game.Play(R"(
+        tap Menu/Tools
+        tap Menu/overdraw
+        await-text Fill/Measuring on
+        frames 5
+        # 开始绘制
+        tap 95 350
+        await-text Fill/Draws 1
+        frames 5
+        await-text Fill/Rate "0.00"
+        await-text Fill/Rise "–"
+        tap Back
+        await Menu/overdraw)",
+                  {"--size", "1280x720"}, {"MESA_EXTENSION_OVERRIDE=-GL_EXT_float_blend"});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_THAT(Testing::LoggedErrors(run), testing::IsEmpty());
+    const std::vector<std::string> lines = Base::SplitLines(run.errors);
+    EXPECT_EQ(std::ranges::count_if(lines,
+                                    [](const std::string& line) {
+                                        return line.find("cannot blend into float targets") != std::string::npos;
+                                    }),
+              1)
+        << run.errors;
 }
 
 }  // namespace

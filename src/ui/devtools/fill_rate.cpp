@@ -49,10 +49,12 @@ public:
           m_clearMode(camera.clearMode),
           m_background(camera.backgroundColor),
           m_target(camera.target),
+          m_viewport(camera.viewport),
           m_enabled(camera.IsEnabled()) {}
     CameraSettings(const CameraSettings&) = delete;
     ~CameraSettings() {
         m_camera.target = m_target;
+        m_camera.viewport = m_viewport;
         m_camera.clearMode = m_clearMode;
         m_camera.backgroundColor = m_background;
         m_camera.SetEnabled(m_enabled);
@@ -63,6 +65,7 @@ private:
     Engine::ClearMode m_clearMode;
     Engine::Color m_background;
     Handle<Engine::RenderTexture> m_target;
+    Engine::Rect m_viewport;
     bool m_enabled;
 };
 
@@ -175,6 +178,8 @@ void FillRateDealer::Measure(Engine::Camera& camera) {
         camera.clearMode = Engine::ClearMode::Color;
         camera.backgroundColor = Engine::kTransparent;
         camera.target = overdrawTexture;
+        // The texture has the size of the camera's part of the screen, which its view now fills.
+        camera.viewport = {0.0f, 0.0f, 1.0f, 1.0f};
         camera.SetEnabled(false);
         camera.RenderWithShader(replacementShader);
 

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+
 #include "engine/assets/built_in.h"
 #include "engine/engine_types.h"
 #include "engine/graphics/mesh_renderer.h"
@@ -12,7 +14,9 @@
 #include "engine/ui/widgets/image.h"
 #include "support/log_capture.h"
 #include "support/lua_fixture.h"
+#include "support/own_process.h"
 #include "support/test_screen.h"
+#include "ui/devtools/over_draw_tools.h"
 #include "ui/ui_types.h"
 
 namespace Ilvo::Tools {
@@ -137,6 +141,28 @@ TEST_F(FillRate, ACameraSmallerThanABlockMeasuresZero) {
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
+TEST_F(FillRate, RowsAboveTheLastWholeBlockAreNotCounted) {
+    if (!CanMeasure()) {
+        GTEST_SKIP() << "this device cannot blend into float targets";
+    }
+    // 160 x 80 pixels of the screen: two rows of blocks from the bottom, and sixteen rows above them that no block
+    // holds.
+    camera->viewport = {0.0f, 0.0f, 1.0f, 80.0f / 96.0f};
+    Cover(1);
+    const Handle<Engine::Transform> layer = Engine::SceneObject::Find("Layer")->GetTransform();
+    // The view is 8 units wide and 4 high, 20 pixels to the unit. A strip of its top 12 pixels:
+    layer->SetLocalScale({20.0f, 0.6f, 1.0f});
+    layer->SetPosition({0.0f, 2.0f - 0.3f, 0.0f});
+    const Handle<FillRateDealer> dealer = Measure(camera);
+    ASSERT_EQ(dealer->overdrawTexture->Height(), 80);
+    EXPECT_EQ(dealer->fragmentsCount, 0) << "the top rows";
+
+    layer->SetPosition({0.0f, -2.0f + 0.3f, 0.0f});
+    static_cast<void>(screen.Frame());
+    EXPECT_EQ(dealer->fragmentsCount, 160 * 12 * 10) << "the bottom rows, and the view fills the texture";
+    EXPECT_EQ(camera->viewport.height, 80.0f / 96.0f) << "the camera keeps its part of the screen";
+}
+
 TEST_F(FillRate, MissingPiecesAreLoggedAndMeasureNothing) {
     shows.SetShowState(true, nullptr, nullptr, nullptr);
     EXPECT_EQ(log.Count("无效的相机"), 1);
@@ -178,6 +204,54 @@ TEST(FillRateGrid, BlockNumbersRoundHalfUpAndStayOnTheScreen) {
     EXPECT_EQ(huge[0].size(), 128U);
     Engine::Application::Shutdown();
     EXPECT_THAT(ShowFillRates::FullScreenCounts(64, 64), testing::IsEmpty()) << "a new run starts with no dealers";
+}
+
+// Mesa's drivers take an extension away from every device that a process opens after the variable is set. So a
+// machine that can blend into float targets shows what one that cannot does, in a process of its own.
+TEST(FillRateWithoutFloatBlending, OneWarningSaysSoAndEveryDealerMeasuresZero) {
+    if (!Testing::InAProcessOfItsOwn()) {
+        return;
+    }
+    ASSERT_EQ(setenv("MESA_EXTENSION_OVERRIDE", "-GL_EXT_float_blend", 1), 0);
+    Testing::DeclareOnce(&Engine::RegisterEngineTypes);
+    Testing::DeclareOnce(&UI::RegisterUiTypes);
+    const Testing::LogCapture log;
+    Testing::TestScreen screen{160, 96};
+    if (Engine::RenderTexture::SupportsBlending(Engine::PixelFormat::RedFloat)) {
+        GTEST_SKIP() << "this driver keeps its extensions";
+    }
+    ASSERT_TRUE(Engine::RenderTexture::SupportsFormat(Engine::PixelFormat::RedFloat)) << "only blending is gone";
+
+    const auto canvasObject = Create<Engine::SceneObject>("Bench");
+    canvasObject->AddComponent<Engine::Ui::Canvas>();
+    const auto panel = canvasObject->AddComponent<OverDrawShowTools>();
+    const auto first = Create<Engine::SceneObject>("First")->AddComponent<Engine::Camera>();
+    const auto second = Create<Engine::SceneObject>("Second")->AddComponent<Engine::Camera>();
+    const auto material = Create<Engine::Material>(Engine::Shader::Find(Engine::Shaders::kUnlit));
+    const auto quad = Create<Engine::SceneObject>("Quad");
+    quad->GetTransform()->SetPosition({0.0f, 0.0f, 5.0f});
+    quad->GetTransform()->SetLocalScale({100.0f, 100.0f, 1.0f});
+    quad->AddComponent<Engine::MeshRenderer>()->mesh = Engine::Mesh::Quad();
+    quad->GetComponent<Engine::MeshRenderer>()->SetSharedMaterial(material);
+    for (int frame = 0; frame < 4; ++frame) {
+        static_cast<void>(screen.Frame());
+    }
+    panel->ToggleFillRate();
+    panel->ToggleFillRate();
+    static_cast<void>(screen.Frame());
+
+    EXPECT_EQ(log.Count("cannot blend into float targets"), 1) << "one line for the panel's whole life";
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+    for (const Handle<Engine::Camera>& camera : {first, second}) {
+        const Handle<FillRateDealer> dealer = panel->showFillRates->recordCamDic.at(camera).FillRateDealer;
+        ASSERT_TRUE(dealer && dealer->IsEnabled());
+        EXPECT_EQ(dealer->OverdrawRatio, 0.0f);
+        EXPECT_FALSE(dealer->overdrawTexture) << "nothing was drawn to measure";
+        EXPECT_TRUE(camera->IsEnabled());
+        EXPECT_FALSE(camera->target);
+    }
+    EXPECT_EQ(ShowFillRates::GetTotalFillRate(), 0.0f);
+    EXPECT_THAT(screen.Frame().At(80, 48), Testing::IsColor(Engine::kWhite)) << "the cameras still draw the view";
 }
 
 }  // namespace

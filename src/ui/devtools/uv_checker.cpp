@@ -66,12 +66,14 @@ void UvChecker::DoSkeletonAnimation(Handle<Engine::SkeletonMesh> item) {
     if (!renderer || renderer->SharedMaterials().empty()) {
         return;
     }
+    // Once for each skeleton, however often it is recorded.
+    item->onRebuilt -= {this, &UvChecker::OnSkeleUpdated};
     item->onRebuilt += {this, &UvChecker::OnSkeleUpdated};
     std::vector<Handle<Engine::Texture>> textures;
     for (const Handle<Engine::Material>& material : renderer->SharedMaterials()) {
         textures.push_back(material ? material->GetTexture(Engine::MainTextureId()) : nullptr);
     }
-    renderDic.insert_or_assign(renderer, std::move(textures));
+    renderDic.try_emplace(renderer, std::move(textures));
 }
 
 void UvChecker::OnSkeleUpdated(Handle<Engine::SkeletonMesh> skeletonRenderer) {
@@ -96,7 +98,8 @@ void UvChecker::DoSkeletonGraphic(Handle<Engine::Ui::SkeletonGraphic> item) {
     if (!item || !item->GetData() || item->GetData()->atlasAssets.empty()) {
         return;
     }
-    multRendersOverDic.insert_or_assign(item, item->TextureOverrides());
+    // A second record would be of the checker: the first is what goes back.
+    multRendersOverDic.try_emplace(item, item->TextureOverrides());
     for (const Handle<Engine::SkeletonAtlas>& atlas : item->GetData()->atlasAssets) {
         if (!atlas) {
             continue;
@@ -107,7 +110,7 @@ void UvChecker::DoSkeletonGraphic(Handle<Engine::Ui::SkeletonGraphic> item) {
             }
         }
     }
-    graphicsDic.insert_or_assign(item, item->OverrideTexture());
+    graphicsDic.try_emplace(item, item->OverrideTexture());
     item->SetOverrideTexture(checkTex);
 }
 

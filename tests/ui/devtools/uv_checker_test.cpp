@@ -86,6 +86,7 @@ TEST_F(Checker, AMeshSkeletonShowsTheCheckerFromItsNextRebuildAndComesBackPixelE
     skeleton->Rebuild();
     EXPECT_EQ(SlotTexture(skeleton, 0), check) << "and every rebuild after";
 
+    checker.DoCheck();
     checker.UvCheck(check);
     EXPECT_FALSE(checker.isCheckUv);
     EXPECT_THAT(checker.renderDic, testing::IsEmpty());
@@ -130,6 +131,9 @@ TEST_F(Checker, ACanvasSkeletonGetsExactlyItsOwnOverridesBack) {
     EXPECT_EQ(graphic->MainTexture(), check);
     EXPECT_EQ(graphic->TextureOverrides().at(red), check);
     EXPECT_EQ(graphic->TextureOverrides().at(green), check) << "an entry of its own is replaced";
+
+    checker.DoCheck();
+    ASSERT_EQ(checker.multRendersOverDic.size(), 1U) << "applied twice, recorded once";
 
     checker.UvCheck(check);
     EXPECT_EQ(graphic->OverrideTexture(), own);

@@ -3330,6 +3330,70 @@ function Engine.Component:StartTask(arg1) end
 
 function Engine.Component:StopAllTasks() end
 
+---Numbers on the GPU that compute kernels read and write.
+---@class Engine.ComputeBuffer : Engine.Object
+---@field count integer Read-only.
+---@field stride integer Read-only.
+---@field isAllocated boolean Read-only.
+Engine.ComputeBuffer = {}
+
+---@param count integer
+---@param stride integer
+---@return Engine.ComputeBuffer
+function Engine.ComputeBuffer.New(count, stride) end
+
+---Reads the whole buffer as 32-bit integers.
+---@return integer[]
+function Engine.ComputeBuffer:GetInts() end
+
+function Engine.ComputeBuffer:Release() end
+
+---Writes 32-bit integers from the start.
+---@param values integer[]
+function Engine.ComputeBuffer:SetInts(values) end
+
+---GLSL compute kernels, each dispatched in work groups over buffers and textures.
+---@class Engine.ComputeShader : Engine.Object
+---@field isSupported boolean Read-only.
+---@field kernelCount integer Read-only.
+Engine.ComputeShader = {}
+
+---@param arg1 string
+---@return Engine.ComputeShader
+function Engine.ComputeShader.New(arg1) end
+
+---@param kernel integer
+---@param groupsX integer
+---@param groupsY integer
+---@param groupsZ? integer Default 1.
+function Engine.ComputeShader:Dispatch(kernel, groupsX, groupsY, groupsZ) end
+
+---@param name string
+---@return integer
+function Engine.ComputeShader:FindKernel(name) end
+
+---@param name string
+---@return boolean
+function Engine.ComputeShader:HasKernel(name) end
+
+---@param kernel integer
+---@param name string
+---@param buffer Engine.ComputeBuffer?
+function Engine.ComputeShader:SetBuffer(kernel, name, buffer) end
+
+---@param name string
+---@param value number
+function Engine.ComputeShader:SetFloat(name, value) end
+
+---@param name string
+---@param value integer
+function Engine.ComputeShader:SetInt(name, value) end
+
+---@param kernel integer
+---@param name string
+---@param texture Engine.Texture?
+function Engine.ComputeShader:SetTexture(kernel, name, texture) end
+
 ---A value over time: cubic segments between keys.
 ---@class Engine.Curve
 ---@field keys Engine.CurveKey[]
@@ -3550,7 +3614,7 @@ function Engine.Gradient.Evaluate(arg1, arg2) end
 ---@field color Engine.Color
 Engine.GradientStop = {}
 
----The immediate-mode GUI, drawn each frame: labels, boxes, buttons and draggable windows.
+---The immediate-mode GUI, drawn each frame: labels, boxes, buttons, text fields and draggable windows.
 ---@class Engine.Gui
 ---@field skin Engine.GuiSkin Read-only.
 ---@field color Engine.Color
@@ -3575,6 +3639,12 @@ function Engine.Gui.DragWindow(arg1) end
 ---@param arg3? Engine.GuiStyle|table
 function Engine.Gui.Label(arg1, arg2, arg3) end
 
+---@param arg1 Engine.Rect|table
+---@param arg2 string
+---@param arg3? Engine.GuiStyle|table
+---@return string
+function Engine.Gui.TextField(arg1, arg2, arg3) end
+
 ---@param arg1 integer
 ---@param arg2 Engine.Rect|table
 ---@param arg3 function?
@@ -3589,6 +3659,7 @@ function Engine.Gui.Window(arg1, arg2, arg3, arg4, arg5) end
 ---@field box Engine.GuiStyle
 ---@field button Engine.GuiStyle
 ---@field window Engine.GuiStyle
+---@field textField Engine.GuiStyle
 Engine.GuiSkin = {}
 
 ---How the immediate-mode GUI draws text: font, size, colour, alignment and wrapping.
@@ -4649,6 +4720,10 @@ function Engine.RenderTexture.New(arg1, arg2, arg3, arg4) end
 
 ---@param arg1 Engine.PixelFormat|string
 ---@return boolean
+function Engine.RenderTexture.SupportsBlending(arg1) end
+
+---@param arg1 Engine.PixelFormat|string
+---@return boolean
 function Engine.RenderTexture.SupportsFormat(arg1) end
 
 ---@param source Engine.Texture?
@@ -4873,6 +4948,67 @@ function Engine.Shader.PropertyId(arg1) end
 ---Shader values for every draw where neither a block nor the material has one.
 ---@class Engine.ShaderGlobals : Engine.PropertySet, Engine.KeywordSet
 Engine.ShaderGlobals = {}
+
+---The pages of a 2D skeleton's pictures, each a material with its texture as "_MainTex", and their regions.
+---@class Engine.SkeletonAtlas : Engine.Object
+---@field materials (Engine.Material?)[]
+---@field regions Engine.SkeletonAtlas.Region[]
+Engine.SkeletonAtlas = {}
+
+---@return Engine.SkeletonAtlas
+function Engine.SkeletonAtlas.New() end
+
+---A picture of a 2D skeleton's part: a rectangle of one atlas page, and its size in the skeleton's units.
+---@class Engine.SkeletonAtlas.Region
+---@field name string
+---@field page integer
+---@field uv Engine.Rect
+---@field size Engine.Vector2
+Engine.SkeletonAtlas.Region = {}
+
+---A 2D skeleton: its bones, the slots drawn on them in order, and the atlases they draw from.
+---@class Engine.SkeletonData : Engine.Object
+---@field bones Engine.SkeletonData.Bone[]
+---@field slots Engine.SkeletonData.Slot[]
+---@field atlasAssets (Engine.SkeletonAtlas?)[]
+Engine.SkeletonData = {}
+
+---@return Engine.SkeletonData
+function Engine.SkeletonData.New() end
+
+function Engine.SkeletonData:Validate() end
+
+---A bone of a 2D skeleton in its setup pose: a parent that comes before it (or -1), place, turn in degrees anticlockwise, and scale.
+---@class Engine.SkeletonData.Bone
+---@field name string
+---@field parent integer
+---@field position Engine.Vector2
+---@field rotation number
+---@field scale Engine.Vector2
+Engine.SkeletonData.Bone = {}
+
+---What a bone shows: a region of the skeleton's atlases, tinted.
+---@class Engine.SkeletonData.Slot
+---@field name string
+---@field bone integer
+---@field region string
+---@field color Engine.Color
+Engine.SkeletonData.Slot = {}
+
+---A 2D skeleton drawn by the mesh renderer beside it, built again every frame, with one material for each atlas page.
+---@class Engine.SkeletonMesh : Engine.Component
+---@field all (Engine.SkeletonMesh?)[] Read-only.
+---@field data Engine.SkeletonData?
+---@field onRebuilt Base.Event Event. Raised after each rebuild of the mesh and the renderer's materials.
+Engine.SkeletonMesh = {}
+
+function Engine.SkeletonMesh:Rebuild() end
+
+---Moves and turns a bone of the pose; the next rebuild shows it.
+---@param name string
+---@param position Engine.Vector2|table
+---@param rotation number
+function Engine.SkeletonMesh:SetBone(name, position, rotation) end
 
 ---Draws a mesh bent by bones.
 ---@class Engine.SkinnedRenderer : Engine.Renderer
@@ -5603,6 +5739,25 @@ Engine.Ui.ScrollMovement = {
 Engine.Ui.ScrollRect = {}
 
 function Engine.Ui.ScrollRect:StopMovement() end
+
+---A 2D skeleton on a canvas, drawn from its override texture, else from its first atlas page through its override map.
+---@class Engine.Ui.SkeletonGraphic : Engine.Ui.Graphic
+---@field all (Engine.Ui.SkeletonGraphic?)[] Read-only.
+---@field data Engine.SkeletonData?
+---@field overrideTexture Engine.Texture?
+---@field mainTexture Engine.Texture? Read-only.
+---@field textureOverrideCount integer Read-only.
+Engine.Ui.SkeletonGraphic = {}
+
+function Engine.Ui.SkeletonGraphic:ClearTextureOverrides() end
+
+---@param from Engine.Texture?
+---@return Engine.Texture?
+function Engine.Ui.SkeletonGraphic:GetTextureOverride(from) end
+
+---@param from Engine.Texture?
+---@param to Engine.Texture?
+function Engine.Ui.SkeletonGraphic:SetTextureOverride(from, to) end
 
 ---A value in a range, which a pointer can set.
 ---@class Engine.Ui.Slider : Engine.Ui.Control
@@ -12506,6 +12661,165 @@ function Ilvo.ScriptLoader:TryLoadFromStandalone(arg1) end
 Ilvo.Settings = {}
 
 function Ilvo.Settings.Init() end
+
+---@class Ilvo.Tools
+Ilvo.Tools = {}
+
+---The overdraw panel's draw types; they only label its button.
+---@enum Ilvo.Tools.ENUM_DRAW_TYPE
+Ilvo.Tools.ENUM_DRAW_TYPE = {
+    Batch = 0,
+    NoBatch = 1,
+    SameSize = 2,
+}
+
+---The smoothed frame time and the screen's size, as one line of the immediate-mode GUI.
+---@class Ilvo.Tools.FPSDrawer
+---@field deltaTime number
+---@field showFPS boolean
+---@field extraMessage string
+Ilvo.Tools.FPSDrawer = {}
+
+---@return Ilvo.Tools.FPSDrawer
+function Ilvo.Tools.FPSDrawer.New() end
+
+---@param info string
+---@return string
+function Ilvo.Tools.FPSDrawer:Line(info) end
+
+---@param rect Engine.Rect|table
+---@param info string
+function Ilvo.Tools.FPSDrawer:TOnGUI(rect, info) end
+
+function Ilvo.Tools.FPSDrawer:TUpdate() end
+
+---Measures the mean number of fragments per pixel of the camera beside it, after every frame's updates.
+---@class Ilvo.Tools.FillRateDealer : Engine.Component
+---@field GroupDimension integer Read-only.
+---@field DataDimension integer Read-only.
+---@field DataSize integer Read-only.
+---@field S_AllFillRateList number[] Read-only. The last fill rate of every dealer of the run, by index; 0 for one disabled or destroyed.
+---@field currentIndex integer Read-only.
+---@field OverdrawRatio number Read-only.
+---@field fragmentsCount integer Read-only.
+---@field mIndex integer Read-only.
+---@field overdrawTexture Engine.RenderTexture? Read-only.
+---@field computeShader Engine.ComputeShader?
+---@field replacementShader Engine.Shader?
+---@field AutoUpdate boolean
+---@field ShowGUI boolean
+Ilvo.Tools.FillRateDealer = {}
+
+---The block sums of a dealer's last measurement, row by row from the bottom; empty for no dealer.
+---@param index integer
+---@return integer[]
+function Ilvo.Tools.FillRateDealer.GetGroupInfo(index) end
+
+---Measures now; nothing while disabled.
+function Ilvo.Tools.FillRateDealer:CaculateFillRate() end
+
+---The assets of the overdraw panel: the counting shader, the summing kernels, the stress image and the checker texture.
+---@class Ilvo.Tools.OverDrawSettings : Engine.Object
+---@field OverDrawShader Engine.Shader?
+---@field OverDrawComputerShader Engine.ComputeShader?
+---@field CloneImage Engine.SceneObject?
+---@field UvCheckerTex Engine.Texture?
+Ilvo.Tools.OverDrawSettings = {}
+
+---@return Ilvo.Tools.OverDrawSettings
+function Ilvo.Tools.OverDrawSettings.New() end
+
+---A developer panel beside a canvas: frame time, stress draws of images over the canvas, fill rates of every camera, per-block overdraw and the texture-coordinate checker.
+---@class Ilvo.Tools.OverDrawShowTools : Engine.Component
+---@field OverDrawSettings Ilvo.Tools.OverDrawSettings? Loaded from the built-in "overDrawSettings" when it is empty at start.
+---@field fPSDrawer Ilvo.Tools.FPSDrawer Read-only.
+---@field showFillRates Ilvo.Tools.ShowFillRates Read-only.
+---@field uvChecker Ilvo.Tools.UvChecker Read-only.
+---@field showSetting boolean
+---@field currentDrawType integer The index of the draw type that labels the button, 0 to 2 (Ilvo.Tools.ENUM_DRAW_TYPE).
+---@field iWidthRange string
+---@field iHightRange string
+---@field rMinWidthDrawNum integer Read-only.
+---@field rMaxWidthDrawNum integer Read-only.
+---@field rMinHeightDrawNum integer Read-only.
+---@field rMaxHeightDrawNum integer Read-only.
+---@field drawNum integer Read-only.
+---@field showCount integer Read-only.
+---@field cacheCount integer Read-only.
+---@field showOneOverNum boolean
+---@field showFillRate boolean Read-only.
+Ilvo.Tools.OverDrawShowTools = {}
+
+function Ilvo.Tools.OverDrawShowTools:Clear() end
+
+---What "开始绘制" does over a size: tiles the canvas with images.
+---@param size Engine.Vector2|table
+function Ilvo.Tools.OverDrawShowTools:DrawOver(size) end
+
+function Ilvo.Tools.OverDrawShowTools:ToggleFillRate() end
+
+---Attaches and switches the fill-rate dealers of cameras, and adds their rates up.
+---@class Ilvo.Tools.ShowFillRates
+Ilvo.Tools.ShowFillRates = {}
+
+---In a GUI pass: each block's rounded overdraw, over the screen.
+---@param style Engine.GuiStyle|table
+function Ilvo.Tools.ShowFillRates.DrawFullScreenFill(style) end
+
+---The numbers that DrawFullScreenFill shows, by column, then by row from the bottom.
+---@param screenWidth integer
+---@param screenHeight integer
+---@return integer[][]
+function Ilvo.Tools.ShowFillRates.FullScreenCounts(screenWidth, screenHeight) end
+
+---@return number
+function Ilvo.Tools.ShowFillRates.GetTotalFillRate() end
+
+---@return Ilvo.Tools.ShowFillRates
+function Ilvo.Tools.ShowFillRates.New() end
+
+---@param camera Engine.Camera?
+---@return Ilvo.Tools.FillRateDealer?
+function Ilvo.Tools.ShowFillRates:DealerOf(camera) end
+
+---@param camera Engine.Camera?
+---@return boolean
+function Ilvo.Tools.ShowFillRates:IsShowing(camera) end
+
+---@param isShow boolean
+---@param camera Engine.Camera?
+---@param overDrawShader Engine.Shader?
+---@param computeShader Engine.ComputeShader?
+function Ilvo.Tools.ShowFillRates:SetShowState(isShow, camera, overDrawShader, computeShader) end
+
+---Swaps the texture of every 2D skeleton on screen for a checker, and back on the second press.
+---@class Ilvo.Tools.UvChecker
+---@field isCheckUv boolean Read-only.
+---@field recordCount integer Read-only. How many records the three maps hold together: 0 once reset.
+Ilvo.Tools.UvChecker = {}
+
+---@return Ilvo.Tools.UvChecker
+function Ilvo.Tools.UvChecker.New() end
+
+---Puts the checker on every running skeleton, as the first press does.
+function Ilvo.Tools.UvChecker:DoCheck() end
+
+---Records a skeleton drawn as a mesh, which takes the checker from its next rebuild on.
+---@param item Engine.SkeletonMesh?
+function Ilvo.Tools.UvChecker:DoSkeletonAnimation(item) end
+
+---Records a skeleton on a canvas and gives it the checker.
+---@param item Engine.Ui.SkeletonGraphic?
+function Ilvo.Tools.UvChecker:DoSkeletonGraphic(item) end
+
+---Gives a rebuilt mesh skeleton's renderer the checker in each of its slots.
+---@param skeletonRenderer Engine.SkeletonMesh?
+function Ilvo.Tools.UvChecker:OnSkeleUpdated(skeletonRenderer) end
+
+function Ilvo.Tools.UvChecker:Reset() end
+
+---@param checkTex Engine.Texture?
+function Ilvo.Tools.UvChecker:UvCheck(checkTex) end
 
 ---What a UI exporter exports: a panel, a sub-panel or an item.
 ---@enum Ilvo.UIExportType

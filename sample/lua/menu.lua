@@ -23,15 +23,17 @@ local function newPage(name)
     return page
 end
 
-local function addHeader(page, title, summary)
-    kit.text(page, "Title", {area.x, 44, area.width, 56}, title, "title")
-    kit.text(page, "Summary", {area.x, 100, area.width, 28}, summary, "caption")
+-- `left` units at the start of the header are left free.
+local function addHeader(page, title, summary, left)
+    left = left or 0
+    kit.text(page, "Title", {area.x + left, 44, area.width - left, 56}, title, "title")
+    kit.text(page, "Summary", {area.x + left, 100, area.width - left, 28}, summary, "caption")
 end
 
 local function open(name, screen)
     local frame = newPage(name .. "-screen")
     local tidyUp
-    addHeader(frame, screen.title, screen.summary)
+    addHeader(frame, screen.title, screen.summary, screen.headerLeft)
     kit.quietButton(frame, "Back", {area.x + area.width - 128, 52, 128, 48}, "Back", function()
         frame:Destroy()
         home:SetActive(true)

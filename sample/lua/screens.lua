@@ -5,6 +5,7 @@
 --   title, summary   what the menu says of it
 --   open(page)       builds it inside `page`, which is theme.page in size; may return a function that tidies up
 --   seeThrough       true to have no backdrop, so that cameras show
+--   headerLeft       units to leave free at the left of its title, for an overlay drawn there
 return {
     {
         name = "Basics",
@@ -51,5 +52,9 @@ return {
         "buttons",
         "lists",
         "grid",
+    },
+    {
+        name = "Tools",
+        "overdraw",
     },
 }

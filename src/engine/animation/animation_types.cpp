@@ -4,6 +4,7 @@
 #include "engine/animation/animation_importers.h"
 #include "engine/animation/director.h"
 #include "engine/animation/pose_graph.h"
+#include "engine/animation/skeleton.h"
 
 namespace Engine {
 namespace {
@@ -158,9 +159,62 @@ void RegisterTimeline(Base::TypeRegistry& types) {
         .Names({"name"});
 }
 
+void RegisterSkeletons(Base::TypeRegistry& types) {
+    types.Record<SkeletonAtlas::Region>("Engine.SkeletonAtlas.Region")
+        .Doc("A picture of a 2D skeleton's part: a rectangle of one atlas page, and its size in the skeleton's units.")
+        .Field("name", &SkeletonAtlas::Region::name)
+        .Field("page", &SkeletonAtlas::Region::page)
+        .Field("uv", &SkeletonAtlas::Region::uv)
+        .Field("size", &SkeletonAtlas::Region::size);
+    types.Class<SkeletonAtlas, EngineObject>("Engine.SkeletonAtlas")
+        .Doc("The pages of a 2D skeleton's pictures, each a material with its texture as \"_MainTex\", and their "
+             "regions.")
+        .Constructor<>()
+        .Field("materials", &SkeletonAtlas::materials)
+        .Field("regions", &SkeletonAtlas::regions);
+    types.Record<SkeletonData::Bone>("Engine.SkeletonData.Bone")
+        .Doc("A bone of a 2D skeleton in its setup pose: a parent that comes before it (or -1), place, turn in degrees "
+             "anticlockwise, and scale.")
+        .Field("name", &SkeletonData::Bone::name)
+        .Field("parent", &SkeletonData::Bone::parent)
+        .Field("position", &SkeletonData::Bone::position)
+        .Field("rotation", &SkeletonData::Bone::rotation)
+        .Field("scale", &SkeletonData::Bone::scale);
+    types.Record<SkeletonData::Slot>("Engine.SkeletonData.Slot")
+        .Doc("What a bone shows: a region of the skeleton's atlases, tinted.")
+        .Field("name", &SkeletonData::Slot::name)
+        .Field("bone", &SkeletonData::Slot::bone)
+        .Field("region", &SkeletonData::Slot::region)
+        .Field("color", &SkeletonData::Slot::color);
+    types.Class<SkeletonData, EngineObject>("Engine.SkeletonData")
+        .Doc("A 2D skeleton: its bones, the slots drawn on them in order, and the atlases they draw from.")
+        .Constructor<>()
+        .Field("bones", &SkeletonData::bones)
+        .Field("slots", &SkeletonData::slots)
+        .Field("atlasAssets", &SkeletonData::atlasAssets)
+        .Method("Validate", &SkeletonData::Validate);
+    types.Class<SkeletonMesh, Component>("Engine.SkeletonMesh")
+        .Doc("A 2D skeleton drawn by the mesh renderer beside it, built again every frame, with one material for "
+             "each atlas page.")
+        .StaticProperty("all", &SkeletonMesh::All)
+        .Field("data", &SkeletonMesh::GetData, &SkeletonMesh::SetData)
+        .Method("SetBone",
+                [](SkeletonMesh& self, std::string_view name, Vector2 position, float rotation) {
+                    SkeletonData::Bone& bone = self.Pose().BoneNamed(name);
+                    bone.position = position;
+                    bone.rotation = rotation;
+                })
+        .Names({"name", "position", "rotation"})
+        .DocMember("Moves and turns a bone of the pose; the next rebuild shows it.")
+        .Method("Rebuild", &SkeletonMesh::Rebuild)
+        .Event("onRebuilt", &SkeletonMesh::onRebuilt)
+        .DocMember("Raised after each rebuild of the mesh and the renderer's materials.");
+}
+
 }  // namespace
 
 void RegisterAnimationTypes(Base::TypeRegistry& types) {
+    RegisterSkeletons(types);
     RegisterAssets(types);
     RegisterGraph(types);
     RegisterController(types);

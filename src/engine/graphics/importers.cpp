@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "engine/assets/importer.h"
+#include "engine/graphics/compute.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/model_reader.h"
@@ -47,6 +48,10 @@ void ImportShader(AssetFile& file) {
     shader->SetName(shader->Source().name);
 }
 
+void ImportCompute(AssetFile& file) {
+    static_cast<void>(file.Create<ComputeShader>(Base::StripBom(file.Bytes())));
+}
+
 void ImportMaterial(AssetFile& file) {
     const Value document = file.Document();
     const auto material = file.Create<Material>();
@@ -82,6 +87,7 @@ void ImportMesh(AssetFile& file) {
 void AddGraphicsImporters() {
     AddImporter<Texture>({".png", ".jpg", ".jpeg", ".tga"}, &ImportImage);
     AddImporter<Shader>({kShaderExtension}, &ImportShader);
+    AddImporter<ComputeShader>({".compute"}, &ImportCompute);
     AddImporter<Material>({".mat"}, &ImportMaterial);
     AddImporter<Mesh>({".mesh"}, &ImportMesh);
     AddImporter<SceneObject>({".gltf", ".glb"}, &ImportModel);

@@ -59,6 +59,19 @@ void RenderTexture::SetActive(Handle<RenderTexture> target) {
     ActiveTarget() = target;
 }
 
+bool RenderTexture::SupportsBlending(PixelFormat format) {
+    if (!SupportsFormat(format)) {
+        return false;
+    }
+    switch (format) {
+        case PixelFormat::RgbaFloat:
+        case PixelFormat::RedFloat:
+            return Device::HasExtension("GL_EXT_float_blend");
+        default:
+            return true;
+    }
+}
+
 bool RenderTexture::SupportsFormat(PixelFormat format) {
     if (!Device::IsOpen()) {
         return false;

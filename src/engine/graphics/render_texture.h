@@ -32,6 +32,9 @@ public:
     /// Whether the device can draw in that format: 8-bit ones always, half floats and floats with the extensions that
     /// allow it. False without a device.
     [[nodiscard]] static bool SupportsFormat(PixelFormat format);
+    /// Whether draws into that format can blend with what is there: 8-bit ones always, half floats and floats only
+    /// with the extensions that allow it, which lie beyond what every OpenGL ES 3.1 device has. False without a device.
+    [[nodiscard]] static bool SupportsBlending(PixelFormat format);
     /// The format of pictures that go above 1: half floats.
     [[nodiscard]] static constexpr PixelFormat DefaultHdrFormat() { return PixelFormat::RgbaHalf; }
 

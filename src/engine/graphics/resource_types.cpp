@@ -1,5 +1,6 @@
 #include "engine/graphics/resource_types.h"
 
+#include "engine/graphics/compute.h"
 #include "engine/graphics/painter.h"
 #include "engine/graphics/property_id_converter.h"
 #include "engine/graphics/sprite.h"
@@ -112,6 +113,7 @@ void RegisterTextures(Base::TypeRegistry& types) {
         .Constructor<int, int, int, PixelFormat>({24, "Rgba8"})
         .StaticProperty("active", &RenderTexture::Active, &RenderTexture::SetActive)
         .Static("SupportsFormat", &RenderTexture::SupportsFormat)
+        .Static("SupportsBlending", &RenderTexture::SupportsBlending)
         .StaticProperty("defaultHdrFormat", [] { return RenderTexture::DefaultHdrFormat(); })
         .ReadOnly("depthBits", &RenderTexture::DepthBits)
         .ReadOnly("mipCount", &RenderTexture::MipCount)
@@ -193,6 +195,47 @@ void RegisterMaterials(Base::TypeRegistry& types) {
         .Method("HasProperty", &Material::HasProperty);
 }
 
+void RegisterCompute(Base::TypeRegistry& types) {
+    types.Class<ComputeShader, EngineObject>("Engine.ComputeShader")
+        .Doc("GLSL compute kernels, each dispatched in work groups over buffers and textures.")
+        .Constructor<std::string_view>()
+        .StaticProperty("isSupported", &ComputeShader::IsSupported)
+        .Method("FindKernel", &ComputeShader::FindKernel)
+        .Names({"name"})
+        .Method("HasKernel", &ComputeShader::HasKernel)
+        .Names({"name"})
+        .Method("SetInt", &ComputeShader::SetInt)
+        .Names({"name", "value"})
+        .Method("SetFloat", &ComputeShader::SetFloat)
+        .Names({"name", "value"})
+        .Method("SetTexture", &ComputeShader::SetTexture)
+        .Names({"kernel", "name", "texture"})
+        .Method("SetBuffer", &ComputeShader::SetBuffer)
+        .Names({"kernel", "name", "buffer"})
+        .Method("Dispatch", &ComputeShader::Dispatch, {Base::Value(1)})
+        .Names({"kernel", "groupsX", "groupsY", "groupsZ"})
+        .ReadOnly("kernelCount", &ComputeShader::KernelCount);
+    types.Class<ComputeBuffer, EngineObject>("Engine.ComputeBuffer")
+        .Doc("Numbers on the GPU that compute kernels read and write.")
+        .Constructor<int, int>()
+        .Names({"count", "stride"})
+        .ReadOnly("count", &ComputeBuffer::Count)
+        .ReadOnly("stride", &ComputeBuffer::Stride)
+        .ReadOnly("isAllocated", &ComputeBuffer::IsAllocated)
+        .Method("SetInts",
+                [](ComputeBuffer& self, const std::vector<int>& values) { self.SetData(std::span<const int>(values)); })
+        .Names({"values"})
+        .DocMember("Writes 32-bit integers from the start.")
+        .Method("GetInts",
+                [](const ComputeBuffer& self) {
+                    std::vector<int> values(static_cast<std::size_t>(self.Count()) * self.Stride() / sizeof(int));
+                    self.GetData(std::span<int>(values));
+                    return values;
+                })
+        .DocMember("Reads the whole buffer as 32-bit integers.")
+        .Method("Release", &ComputeBuffer::Release);
+}
+
 void RegisterMesh(Base::TypeRegistry& types) {
     types.Record<MeshData>("Engine.MeshData")
         .Doc("The vertices and triangles of a mesh.")
@@ -226,6 +269,7 @@ void RegisterGraphicsResourceTypes(Base::TypeRegistry& types) {
     RegisterTextures(types);
     RegisterProperties(types);
     RegisterMaterials(types);
+    RegisterCompute(types);
     RegisterMesh(types);
 }
 

@@ -19,6 +19,8 @@ namespace {
 constexpr Color kBoxColor{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr Color kButtonColor{0.25f, 0.27f, 0.32f, 0.9f};
 constexpr Color kPressedColor{0.14f, 0.15f, 0.18f, 0.9f};
+constexpr Color kFieldColor{0.08f, 0.09f, 0.11f, 0.9f};
+constexpr Color kFocusedFieldColor{0.05f, 0.2f, 0.35f, 0.95f};
 /// Between a backdrop's edge and its text.
 constexpr float kPadding = 4.0f;
 
@@ -110,6 +112,9 @@ public:
     /// By finger.
     [[nodiscard]] const std::map<int, Press>& Presses() const { return m_presses; }
 
+    /// The text field that has the keyboard, by its rectangle on the screen.
+    [[nodiscard]] std::optional<Rect>& Focused() { return m_focused; }
+
     void SetTint(Color tint) { m_tint = tint; }
     [[nodiscard]] Color Tint() const { return m_tint; }
 
@@ -135,6 +140,7 @@ private:
         m_presses.clear();
         m_drags.clear();
         m_window.reset();
+        m_focused.reset();
         m_tint = kWhite;
         m_batcher.Clear();
         m_mesh = nullptr;
@@ -236,10 +242,26 @@ private:
     std::map<int, Press> m_presses;
     std::map<int, Drag> m_drags;
     std::optional<OpenWindow> m_window;
+    std::optional<Rect> m_focused;
     Color m_tint = kWhite;
     Ui::Batcher m_batcher;
     Handle<Mesh> m_mesh;
 };
+
+/// Drops the last character, which may take several bytes.
+void EraseLast(std::string& text) {
+    while (!text.empty()) {
+        const bool continuation = (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80;
+        text.pop_back();
+        if (!continuation) {
+            return;
+        }
+    }
+}
+
+bool SameRect(Rect first, Rect second) {
+    return first.Min() == second.Min() && first.Size() == second.Size();
+}
 
 }  // namespace
 
@@ -249,6 +271,7 @@ const Skin& CurrentSkin() {
         .box = {.align = Ui::Align::Top, .background = kBoxColor},
         .button = {.align = Ui::Align::Center},
         .window = {.align = Ui::Align::Top, .background = kBoxColor},
+        .textField = {.wrap = false, .align = Ui::Align::Left, .background = kFieldColor},
     };
     return skin;
 }
@@ -290,6 +313,37 @@ bool Button(Rect rect, std::string_view text, const Style& style) {
     }
     Overlay::Instance().Add(rect, pressed ? kPressedColor : kButtonColor, text, style, Ui::Align::Center);
     return clicked;
+}
+
+std::string TextField(Rect rect, std::string_view text, const Style& style) {
+    Overlay& overlay = Overlay::Instance();
+    rect = overlay.ToScreen(rect);
+    std::optional<Rect>& focused = overlay.Focused();
+    for (const auto& [finger, press] : overlay.Presses()) {
+        if (press.began && rect.Contains(press.start)) {
+            focused = rect;
+        } else if (press.began && focused && SameRect(*focused, rect)) {
+            focused.reset();
+        }
+    }
+    std::string edited(text);
+    const bool hasKeyboard = focused && SameRect(*focused, rect);
+    if (hasKeyboard) {
+        for (const Keystroke& stroke : Input::Keystrokes()) {
+            if (const std::string* typed = std::get_if<std::string>(&stroke)) {
+                edited += *typed;
+            } else if (std::get<Key>(stroke) == Key::Backspace) {
+                EraseLast(edited);
+            } else if (std::get<Key>(stroke) == Key::Enter || std::get<Key>(stroke) == Key::Escape) {
+                focused.reset();
+                break;
+            }
+        }
+    }
+    const bool stillFocused = focused && SameRect(*focused, rect);
+    const Color backdrop = stillFocused ? kFocusedFieldColor : style.background.value_or(kFieldColor);
+    overlay.Add(rect, backdrop, stillFocused ? edited + "|" : edited, style, Ui::Align::Left);
+    return edited;
 }
 
 }  // namespace Engine::Gui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "base/delegate.h"
@@ -30,6 +31,7 @@ struct Skin {
     Style box;
     Style button;
     Style window;
+    Style textField;
 };
 
 [[nodiscard]] const Skin& CurrentSkin();
@@ -43,6 +45,11 @@ void Label(Rect rect, std::string_view text, const Style& style = {});
 void Box(Rect rect, std::string_view text, const Style& style = {});
 /// True in the frame in which a press that began on it is released on it.
 bool Button(Rect rect, std::string_view text, const Style& style = {});
+
+/// A line of text that a press on it gives the keyboard to, until a press elsewhere, Enter or Escape. Returns the text
+/// after this frame's typing: keep it, and pass it in again in the next frame. A field is told from another by its
+/// rectangle on the screen.
+[[nodiscard]] std::string TextField(Rect rect, std::string_view text, const Style& style = {});
 
 /// A backdrop with `title` at its top, and `content` drawn inside it, at coordinates from its top-left corner. `id`
 /// tells one window from another across frames. Returns the rectangle moved by this frame's drag, if there is one: keep

@@ -171,16 +171,18 @@ void RegisterGui(Base::TypeRegistry& types) {
         .Field("label", &Gui::Skin::label)
         .Field("box", &Gui::Skin::box)
         .Field("button", &Gui::Skin::button)
-        .Field("window", &Gui::Skin::window);
+        .Field("window", &Gui::Skin::window)
+        .Field("textField", &Gui::Skin::textField);
 
     const Base::Value plain{Base::Value::Map()};
     types.Namespace("Engine.Gui")
-        .Doc("The immediate-mode GUI, drawn each frame: labels, boxes, buttons and draggable windows.")
+        .Doc("The immediate-mode GUI, drawn each frame: labels, boxes, buttons, text fields and draggable windows.")
         .StaticProperty("skin", &Gui::CurrentSkin)
         .StaticProperty("color", &Gui::GetColor, &Gui::SetColor)
         .Static("Label", &Gui::Label, {plain})
         .Static("Box", &Gui::Box, {plain})
         .Static("Button", &Gui::Button, {plain})
+        .Static("TextField", &Gui::TextField, {plain})
         .Static("Window", &Gui::Window, {plain})
         .Static("DragWindow", &Gui::DragWindow, {Base::Value()});
 }

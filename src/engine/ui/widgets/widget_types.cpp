@@ -7,6 +7,7 @@
 #include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/panel.h"
 #include "engine/ui/widgets/scroll_rect.h"
+#include "engine/ui/widgets/skeleton_graphic.h"
 #include "engine/ui/widgets/slider.h"
 #include "engine/ui/widgets/toggle.h"
 
@@ -34,6 +35,25 @@ void RegisterImages(Base::TypeRegistry& types) {
         .Field("fillDirection", &Image::GetFillDirection, &Image::SetFillDirection)
         .Field("fill", &Image::Fill, &Image::SetFill)
         .Method("SizeToSprite", &Image::SizeToSprite);
+
+    types.Class<SkeletonGraphic, Graphic>("Engine.Ui.SkeletonGraphic")
+        .Doc("A 2D skeleton on a canvas, drawn from its override texture, else from its first atlas page through "
+             "its override map.")
+        .StaticProperty("all", &SkeletonGraphic::All)
+        .Field("data", &SkeletonGraphic::GetData, &SkeletonGraphic::SetData)
+        .Field("overrideTexture", &SkeletonGraphic::OverrideTexture, &SkeletonGraphic::SetOverrideTexture)
+        .ReadOnly("mainTexture", &SkeletonGraphic::MainTexture)
+        .Method("SetTextureOverride", &SkeletonGraphic::SetTextureOverride)
+        .Names({"from", "to"})
+        .Method("GetTextureOverride",
+                [](const SkeletonGraphic& self, Handle<Texture> from) {
+                    const auto found = self.TextureOverrides().find(from);
+                    return found != self.TextureOverrides().end() ? found->second : Handle<Texture>();
+                })
+        .Names({"from"})
+        .ReadOnly("textureOverrideCount",
+                  [](const SkeletonGraphic& self) { return static_cast<int>(self.TextureOverrides().size()); })
+        .Method("ClearTextureOverrides", &SkeletonGraphic::ClearTextureOverrides);
 
     types.Class<RawImage, Graphic>("Engine.Ui.RawImage")
         .Doc("Shows any texture, or a part of it.")

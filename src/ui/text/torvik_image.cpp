@@ -129,12 +129,9 @@ std::string TorvikImage::GetLanInPath(const std::string& imagePath) {
     return LanguageOfPath(imagePath).value_or(Gameplay::CGameSetting::CurLanguage_Code());
 }
 
-void TorvikImage::BuildMesh(Engine::MeshData& mesh, Engine::Rect rect, float density) {
-    static const Engine::PropertyId parallaxOffset = "_ParallaxOffset";
-    Image::BuildMesh(mesh, rect, density);
-    const Engine::Handle<Engine::Material> material = GetMaterial();
+void WriteTextureBounds(Engine::MeshData& mesh, WRAP_MODE wrapMode) {
     const std::vector<Engine::Vector2>& uvs = mesh.uvs[0];
-    if (!material || !material->HasProperty(parallaxOffset) || uvs.empty()) {
+    if (uvs.empty()) {
         return;
     }
     Engine::Vector2 least = uvs.front();
@@ -143,9 +140,17 @@ void TorvikImage::BuildMesh(Engine::MeshData& mesh, Engine::Rect rect, float den
         least = glm::min(least, uv);
         most = glm::max(most, uv);
     }
-    const Engine::Vector2 wrap =
-        wrapMode == WRAP_MODE::CLAMP ? Engine::Vector2(1.0f, 0.0f) : Engine::Vector2(2.0f, -1.0f);
+    const Engine::Vector2 wrap = wrapMode == WRAP_MODE::CLAMP ? Engine::Vector2(1, 0) : Engine::Vector2(2, -1);
     mesh.uvs[1].assign(uvs.size(), least);
     mesh.uvs[2].assign(uvs.size(), most);
     mesh.uvs[3].assign(uvs.size(), wrap);
+}
+
+void TorvikImage::BuildMesh(Engine::MeshData& mesh, Engine::Rect rect, float density) {
+    static const Engine::PropertyId parallaxOffset = "_ParallaxOffset";
+    Image::BuildMesh(mesh, rect, density);
+    if (const Engine::Handle<Engine::Material> material = GetMaterial();
+        material && material->HasProperty(parallaxOffset)) {
+        WriteTextureBounds(mesh, wrapMode);
+    }
 }

@@ -25,6 +25,10 @@ enum class WRAP_MODE { MIRROR = 1, CLAMP = 2 };
 /// The language of the file's own folder, as `PathInLanguage` reads it; nothing for a folder without one.
 [[nodiscard]] std::optional<std::string> LanguageOfPath(std::string_view imagePath);
 
+/// Gives every vertex the least of the first texture coordinates in its second, the greatest in its third, and in its
+/// fourth (1, 0) to clamp or (2, -1) to mirror. A mesh without vertices stays as it is.
+void WriteTextureBounds(Engine::MeshData& mesh, WRAP_MODE wrapMode);
+
 /// The system's UI image. It keeps the count of the scripts' shared sprite record that it shows; for a "local" sprite
 /// it loads the picture from the folder of the current language, and again when the language changes; and for a
 /// material with "_ParallaxOffset" it writes the bounds of the sprite in its atlas into the further texture

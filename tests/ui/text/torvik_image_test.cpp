@@ -1,0 +1,86 @@
+#include "ui/text/torvik_image.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/graphics/sprite.h"
+#include "engine/ui/ui_fixture.h"
+#include "script/ui/sprite_info.h"
+
+namespace {
+
+TEST(PathInLanguage, MovesTheFileToTheFolderOfTheLanguage) {
+    const std::vector<std::string> english{"JP", "CHS"};
+    struct Case {
+        std::string_view path;
+        std::string_view language;
+        std::string_view result;
+    };
+    for (const auto& [path, language, result] : std::vector<Case>{
+             {"Assets/InBundle/UI/Icon_CN/a.png", "JP", "Assets/InBundle/UI/Icon_JP/a.png"},
+             {"Assets\\InBundle\\UI\\Icon_CN\\a.png", "KR", "Assets/InBundle/UI/Icon_KR/a.png"},
+             // The authored folder's language is looked up in the English list, not the current one.
+             {"Assets/InBundle/UI/Icon_CHS/a.png", "KR", "Assets/InBundle/UI/Icon_EN/a.png"},
+             {"Assets/InBundle/UI/Icon_CN/a.png", "CHS", "Assets/InBundle/UI/Icon_CHS/a.png"},
+             // Only the file's own folder counts, and an "_" that starts its name does not.
+             {"Assets/In_Bundle/UI/Icon/a.png", "JP", "Assets/In_Bundle/UI/Icon/a.png"},
+             {"Assets/UI/_CN/a.png", "JP", "Assets/UI/_CN/a.png"},
+             {"a.png", "JP", "a.png"},
+             {"Assets/UI/Icon_CN/a.png", "", "Assets/UI/Icon_CN/a.png"},
+         }) {
+        EXPECT_EQ(PathInLanguage(path, language, english), result) << path;
+    }
+    EXPECT_EQ(LanguageOfPath("UI/Icon_CN/a.png"), "CN");
+    EXPECT_EQ(LanguageOfPath("U_I/Icon/a.png"), std::nullopt);
+}
+
+class TorvikImages : public Engine::Ui::UiTest {
+protected:
+    static std::shared_ptr<Torvik::Lua::SpriteInfo> Record(Engine::Handle<Engine::Sprite> sprite) {
+        auto record = std::make_shared<Torvik::Lua::SpriteInfo>();
+        record->sprite = sprite;
+        return record;
+    }
+
+    const Engine::Handle<TorvikImage> image = Add<TorvikImage>({0, 0, 64, 64});
+    const Engine::Handle<Engine::Texture> atlas = Engine::Create<Engine::Texture>(64, 64);
+};
+
+TEST_F(TorvikImages, SharedRecordsKeepTheirCounts) {
+    const auto a = Record(Engine::Create<Engine::Sprite>(atlas));
+    const auto b = Record(Engine::Create<Engine::Sprite>(atlas));
+    image->SetSprite(a);
+    image->SetSprite(a);
+    EXPECT_EQ(a->reference, 1);
+    image->SetSprite(b);
+    EXPECT_EQ(a->reference, 0);
+    EXPECT_EQ(b->reference, 1);
+    EXPECT_EQ(image->GetSprite(), b->sprite);
+
+    image->_spritePath = "UI/Icon_CN/a.png";
+    image->SetSprite(TorvikImage::SpriteInfo());
+    EXPECT_EQ(b->reference, 0);
+    EXPECT_FALSE(image->GetSprite());
+    EXPECT_EQ(image->SpritePath(), "");
+
+    image->SetSprite(a);
+    Engine::DestroyNow(image->Owner());
+    EXPECT_EQ(a->reference, 0);
+}
+
+TEST(WriteTextureBounds, GivesEveryVertexTheSpritesRectangleInTheAtlas) {
+    Engine::MeshData mesh;
+    mesh.AddQuad({0, 0, 10, 10}, {0.25f, 0.5f, 0.25f, 0.25f});
+    WriteTextureBounds(mesh, WRAP_MODE::MIRROR);
+    using testing::Each;
+    EXPECT_THAT(mesh.uvs[1], Each(Engine::Vector2(0.25f, 0.5f)));
+    EXPECT_THAT(mesh.uvs[2], Each(Engine::Vector2(0.5f, 0.75f)));
+    EXPECT_THAT(mesh.uvs[3], Each(Engine::Vector2(2, -1)));
+    WriteTextureBounds(mesh, WRAP_MODE::CLAMP);
+    EXPECT_THAT(mesh.uvs[3], Each(Engine::Vector2(1, 0)));
+
+    Engine::MeshData empty;
+    WriteTextureBounds(empty, WRAP_MODE::CLAMP);
+    EXPECT_TRUE(empty.uvs[1].empty());
+}
+
+}  // namespace

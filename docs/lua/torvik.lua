@@ -5541,6 +5541,17 @@ Engine.Ui.StateSprites = {}
 ---@field lineSpacing number
 Engine.Ui.Text = {}
 
+---The number of the <link=id> under a point of the screen, from 1; 0 where there is none.
+---@param screenPoint Engine.Vector2|table
+---@param camera? Engine.Camera Default nil.
+---@return integer
+function Engine.Ui.Text:FindLink(screenPoint, camera) end
+
+---The id of a link by its number.
+---@param link integer
+---@return string
+function Engine.Ui.Text:LinkId(link) end
+
 ---@param arg1 string
 ---@param arg2 number
 ---@return Engine.Tween
@@ -11072,6 +11083,19 @@ Gameplay.TimelineCustom.SignalType = {
 ---@field msgParam string The event's one argument.
 Gameplay.TimelineCustom.SingleAsset = {}
 
+---Makes the <link=id> parts of the text on its object clickable: a click hands the id to the listener, or opens an HTTP or HTTPS id in the browser while none was ever installed.
+---@class HyperClickHelper : Engine.Component
+---@field text Engine.Ui.Text? Read-only.
+---@field ui_camera Engine.Camera? Read-only. The camera of the nearest canvas above; nil over the screen.
+HyperClickHelper = {}
+
+---Replaces every listener by call(id), or by none.
+---@param call? function
+function HyperClickHelper:OnClickLink(call) end
+
+---Removes the listeners; a click then does nothing at all.
+function HyperClickHelper:RemoveAllListeners() end
+
 ---Something that fills itself from a data row.
 ---@class IDataPoolElement
 IDataPoolElement = {}
@@ -12458,6 +12482,31 @@ Language = {
     vi_VN = 9,
 }
 
+---Fills the text on its object from the scripts' language tables, through the global function get_lan_table_value(table, column, id), and again on the event UI_COMMOM_CHANGE_LANGUAGE.
+---@class LanguageHelper : Engine.Component
+---@field tab string The language table; empty for "panel_static_language".
+---@field param string The column; empty for "t_panellanguage".
+---@field id integer The entry; 0 for none, which logs an error on every refresh.
+---@field text Engine.Ui.Text? Read-only. The text on the same object, found when the component was created.
+LanguageHelper = {}
+
+---The names from the root down to the object, joined by "/".
+---@param go Engine.SceneObject
+---@return string
+function LanguageHelper.GetUIPathInHierarchy(go) end
+
+function LanguageHelper:DeRegist() end
+
+---The language-change handler: refreshes the text.
+---@param objects any[]
+function LanguageHelper:OnLocation(objects) end
+
+---Asks the scripts for the text again.
+function LanguageHelper:RefreshContent() end
+
+---Listens for language changes; enabling the component does this.
+function LanguageHelper:Regist() end
+
 ---Plays the loading clip while the loading screen's start panel is shown.
 ---@class LoadingVideo : Engine.Component
 ---@field video LoginVideo?
@@ -13494,6 +13543,32 @@ function SynchronizationContext:PostNext(arg1) end
 function SynchronizationContext:Send(arg1, arg2) end
 
 function SynchronizationContext:Update() end
+
+---A text that takes the largest font size, from its best-fit minimum to its font size, at which it fits the height of its rectangle, each time its text is written.
+---@class TextForCHS : Engine.Ui.Text
+---@field oriFontSize integer
+---@field oriBestFit boolean Whether it fits itself; taken from the best fit when it was created.
+---@field oriBestFitMin integer The least font size that it takes.
+---@field oriBestFitMax integer The greatest font size that it takes.
+---@field inited boolean
+TextForCHS = {}
+
+---Once: keeps the font size and the best fit as they are now in the ori fields.
+function TextForCHS:InitSetting() end
+
+---Sets the font size that fits, if oriBestFit is set.
+function TextForCHS:ResizeForCHS() end
+
+---Notes a language reset (C_UI_RESET_LANGUAGE) that came while its object was inactive; it changes no text.
+---@class TextLocalize : Engine.Component
+---@field currentLanguage string
+---@field languageID integer
+---@field needRefresh boolean
+---@field text Engine.Ui.Text? Read-only.
+TextLocalize = {}
+
+---@param objects any[]
+function TextLocalize:OnReset(objects) end
 
 ---Third-party services: translation and test automation.
 ---@class ThirdSDK
@@ -17115,6 +17190,38 @@ Torvik.NetworkDownloader.RetryTimes = {
     Quiet_Retry = 5,
 }
 
+---The system's image: it shows the scripts' shared sprite records, loads a local sprite from the folder of the current language, and gives a "_ParallaxOffset" material the sprite's bounds.
+---@class TorvikImage : Engine.Ui.Image
+---@field wrapMode WRAP_MODE
+---@field _isLocalSprite boolean Whether the sprite path is resolved per language.
+---@field _spritePath string
+---@field SpritePath string
+---@field IsLocal boolean Read-only.
+---@field _cur_sprite_path string? Read-only. The language's path last loaded.
+---@field _curSpriteInfo Torvik.Lua.LuaAssetHelper.SpriteInfo Read-only.
+---@field customMaterial Engine.Material?
+TorvikImage = {}
+
+---The language after the last "_" of the file's folder, or the current language.
+---@param imagePath string
+---@return string
+function TorvikImage.GetLanInPath(imagePath) end
+
+---Loads the local sprite of the current language, with its placeholder first.
+function TorvikImage:ChageImageToCurLan() end
+
+---@param objects any[]
+function TorvikImage:OnLocation(objects) end
+
+---The path of the same file in the folder of the current language.
+---@param imagePath string
+---@return string
+function TorvikImage:PathToCurLan(imagePath) end
+
+---Shows the record's sprite and moves the holder counts to it; nil clears the sprite and the path.
+---@param spriteInfo Torvik.Lua.LuaAssetHelper.SpriteInfo
+function TorvikImage:SetSprite(spriteInfo) end
+
 ---Finds children by path, and gives a child's path.
 ---@class TransformExtensiton
 TransformExtensiton = {}
@@ -17284,6 +17391,25 @@ UVTileAdjuster = {}
 
 ---@param arg1 integer
 function UVTileAdjuster:SetIndex(arg1) end
+
+---How a parallax material treats coordinates beyond the sprite's rectangle of its atlas.
+---@enum WRAP_MODE
+WRAP_MODE = {
+    MIRROR = 1,
+    CLAMP = 2,
+}
+
+---Shows a picture from an HTTP or HTTPS address in the image on its object, and keeps a PNG copy of it on the device under its file name.
+---@class WebRequestImage : Engine.Component
+---@field isSaveLocally boolean Keep what is downloaded; true by default.
+---@field width integer
+---@field high integer
+---@field cacheFolder string Read-only. The folder "DownloadImage" of the persistent data.
+WebRequestImage = {}
+
+---From the device if it is kept there, else downloaded; a failure leaves the image as it is.
+---@param url string
+function WebRequestImage:DownLoadSprite(url) end
 
 ---Pans and pinch-zooms the camera mount over a map on a table.
 ---@class WorldMapTableCameraCtrl : Engine.Component

@@ -22,6 +22,28 @@ AutoDestroyParticle = {}
 ---@field trail Engine.Trail?
 AutoDestroyTrail = {}
 
+---Deactivates or destroys its object a while after each enabling.
+---@class AutoDisable : Engine.Component
+---@field delayTime number Seconds of scaled time; 0 never ends it.
+---@field destroy boolean
+---@field onCloseDisable boolean Being disabled by a parent deactivates the object itself too.
+---@field _timer number Read-only.
+AutoDisable = {}
+
+---Scrolls the list on its object while the pointer is held near the screen's top or bottom edge.
+---@class AutoRoll : Engine.Component
+---@field scroll Engine.Ui.ScrollRect?
+---@field speed number
+---@field openAutoRoll boolean
+---@field moveSpeed number The share of the scroll range moved in each frame.
+---@field topEdgeDistance number Pixels from the screen's bottom; at or above it the list scrolls up.
+---@field bottomEdgeDistance number At or below it the list scrolls down.
+AutoRoll = {}
+
+function AutoRoll:StartRoll() end
+
+function AutoRoll:StopRoll() end
+
 ---What every other type stands on: objects, callbacks and events.
 ---@class Base
 Base = {}
@@ -2907,6 +2929,33 @@ function Engine.Application.Quit(arg1) end
 ---@field fogDensity number
 Engine.Atmosphere = {}
 
+---A tween written into a template, made when its object is created and kept to be found by id and restarted.
+---@class Engine.AuthoredTween : Engine.Component
+---@field kind Engine.AuthoredTween.Kind
+---@field id string
+---@field target Engine.Object? The object that moves; this one when nil.
+---@field to Engine.Vector3
+---@field from Engine.Vector3
+---@field useFrom boolean Starts from `from`, not from the value that it finds.
+---@field text string
+---@field richText boolean
+---@field scramble Engine.Ui.TextScramble
+---@field duration number
+---@field delay number
+---@field ease Engine.Ease
+---@field loops integer
+---@field autoPlay boolean Off: the tween waits, paused, for a Restart.
+---@field tween Engine.Tween Read-only.
+Engine.AuthoredTween = {}
+
+---What an authored tween moves: its target's scale, its rectangle's anchored position, or its text.
+---@enum Engine.AuthoredTween.Kind
+Engine.AuthoredTween.Kind = {
+    Scale = 0,
+    AnchoredPosition = 1,
+    Text = 2,
+}
+
 ---A pose node that gives the weighted mean of its inputs.
 ---@class Engine.BlendNode : Engine.MixerNode
 Engine.BlendNode = {}
@@ -5401,6 +5450,31 @@ Engine.Ui.Graphic = {}
 
 function Engine.Ui.Graphic:MarkStale() end
 
+---Which way a grid places its next child: along a row or down a column.
+---@enum Engine.Ui.GridAxis
+Engine.Ui.GridAxis = {
+    Horizontal = 0,
+    Vertical = 1,
+}
+
+---What decides a grid's number of columns.
+---@enum Engine.Ui.GridConstraint
+Engine.Ui.GridConstraint = {
+    Flexible = 0,
+    FixedColumnCount = 1,
+    FixedRowCount = 2,
+}
+
+---Places the active children of its object in equal cells, row after row or column after column.
+---@class Engine.Ui.GridLayout : Engine.Component
+---@field cellSize Engine.Vector2
+---@field spacing Engine.Vector2
+---@field padding Engine.Ui.Padding
+---@field startAxis Engine.Ui.GridAxis
+---@field constraint Engine.Ui.GridConstraint
+---@field constraintCount integer
+Engine.Ui.GridLayout = {}
+
 ---Fades, locks or lets pointers through everything at and below its object.
 ---@class Engine.Ui.Group : Engine.Component
 ---@field alpha number
@@ -5440,10 +5514,28 @@ Engine.Ui.ImageMode = {
 ---@field onSubmit Base.Event Event.
 Engine.Ui.InputField = {}
 
+---Rebuilds of the layouts that place UI objects, which otherwise run once a frame before drawing.
+---@class Engine.Ui.Layout
+Engine.Ui.Layout = {}
+
+---@param arg1 Engine.RectTransform?
+function Engine.Ui.Layout.MarkForRebuild(arg1) end
+
+---@param arg1 Engine.RectTransform?
+function Engine.Ui.Layout.RebuildNow(arg1) end
+
 ---Clips everything below its object, drawing and pointers, to the shape of the graphic beside it.
 ---@class Engine.Ui.Mask : Engine.Component
 ---@field showMaskGraphic boolean
 Engine.Ui.Mask = {}
+
+---Space kept free inside a rectangle, in units, on each side.
+---@class Engine.Ui.Padding
+---@field left integer
+---@field right integer
+---@field top integer
+---@field bottom integer
+Engine.Ui.Padding = {}
 
 ---A rounded rectangle with a gradient, a border and a shadow, without art.
 ---@class Engine.Ui.Panel : Engine.Ui.Graphic
@@ -5482,6 +5574,35 @@ Engine.Ui.RawImage = {}
 ---Lets pointers reach the graphics at and below its object while enabled; disabled, they pass through.
 ---@class Engine.Ui.RayCaster : Engine.Component
 Engine.Ui.RayCaster = {}
+
+---What a scroll rect's content does past the viewport's edges.
+---@enum Engine.Ui.ScrollMovement
+Engine.Ui.ScrollMovement = {
+    Unrestricted = 0,
+    Elastic = 1,
+    Clamped = 2,
+}
+
+---Lets pointers and the wheel move a content rectangle behind a viewport, with inertia.
+---@class Engine.Ui.ScrollRect : Engine.Component
+---@field content Engine.RectTransform?
+---@field viewport Engine.RectTransform?
+---@field horizontal boolean
+---@field vertical boolean
+---@field movement Engine.Ui.ScrollMovement
+---@field elasticity number
+---@field inertia boolean
+---@field decelerationRate number
+---@field scrollSensitivity number
+---@field normalizedPosition Engine.Vector2
+---@field horizontalNormalizedPosition number
+---@field verticalNormalizedPosition number
+---@field velocity Engine.Vector2
+---@field isDragging boolean Read-only.
+---@field onValueChanged Base.Event Event.
+Engine.Ui.ScrollRect = {}
+
+function Engine.Ui.ScrollRect:StopMovement() end
 
 ---A value in a range, which a pointer can set.
 ---@class Engine.Ui.Slider : Engine.Ui.Control
@@ -5552,10 +5673,49 @@ function Engine.Ui.Text:FindLink(screenPoint, camera) end
 ---@return string
 function Engine.Ui.Text:LinkId(link) end
 
----@param arg1 string
----@param arg2 number
+---@param text string
+---@param seconds number
+---@param rich? boolean Default true.
+---@param scramble? Engine.Ui.TextScramble|string Default "None".
 ---@return Engine.Tween
-function Engine.Ui.Text:Type(arg1, arg2) end
+function Engine.Ui.Text:Type(text, seconds, rich, scramble) end
+
+---What a typed text shows in place of the letters still to come.
+---@enum Engine.Ui.TextScramble
+Engine.Ui.TextScramble = {
+    None = 0,
+    All = 1,
+    Uppercase = 2,
+    Lowercase = 3,
+    Numerals = 4,
+}
+
+---A control that a click switches on and off, showing its checkmark while it is on.
+---@class Engine.Ui.Toggle : Engine.Ui.Control
+---@field checkmark Engine.Ui.Graphic?
+---@field group Engine.Ui.ToggleGroup?
+---@field isOn boolean
+---@field onValueChanged Base.Event Event.
+Engine.Ui.Toggle = {}
+
+---What a click does: switches the state if the toggle is usable.
+function Engine.Ui.Toggle:Press() end
+
+---Sets the state, raising no `onValueChanged` here or in the group.
+---@param on boolean
+function Engine.Ui.Toggle:SetIsOnWithoutNotify(on) end
+
+---Toggles that are on one at a time: one that turns on turns the others off.
+---@class Engine.Ui.ToggleGroup : Engine.Component
+---@field allowSwitchOff boolean Whether a click may turn off the toggle that is on, leaving none on.
+---@field anyOn boolean Read-only.
+Engine.Ui.ToggleGroup = {}
+
+---The members that are on, in the order they joined.
+---@return (Engine.Ui.Toggle?)[]
+function Engine.Ui.ToggleGroup:OnToggles() end
+
+function Engine.Ui.ToggleGroup:SetAllOff() end
 
 ---How a control shows its state: a tint, a sprite swap or nothing.
 ---@enum Engine.Ui.Transition
@@ -13526,6 +13686,13 @@ ServerTimerDisplay = {}
 ---@param arg2? string
 function ServerTimerDisplay:Show(arg1, arg2) end
 
+---Spins its object about an axis at a steady speed.
+---@class SimpleRotate : Engine.Component
+---@field speed number Degrees a second of scaled time.
+---@field axis Engine.Vector3
+---@field _angle number Read-only.
+SimpleRotate = {}
+
 ---Posts work to the main thread, from any thread.
 ---@class SynchronizationContext
 ---@field Instance SynchronizationContext Read-only.
@@ -17236,6 +17403,35 @@ function TransformExtensiton.FindChildExt(arg1, arg2) end
 ---@return string
 function TransformExtensiton.GetChildPath(arg1, arg2) end
 
+---Tweens made from two plain functions, or typed into a text.
+---@class TweenEx
+TweenEx = {}
+
+---@param getter function?
+---@param setter function?
+---@param endValue number
+---@param duration number
+---@return Engine.Tween
+function TweenEx.To(getter, setter, endValue, duration) end
+
+---@param text Engine.Ui.Text?
+---@param endValue string
+---@param duration number
+---@param richEnable boolean
+---@param mode Engine.Ui.TextScramble|string
+---@return Engine.Tween
+function TweenEx.TypeText(text, endValue, duration, richEnable, mode) end
+
+---Opens and closes a panel by restarting its template's tweens with the ids "open" and "close".
+---@class TweenPanelHelper : Engine.Component
+---@field tweenerTarget Engine.SceneObject?
+---@field durationClose number Seconds that closing takes: at start, the longest loop of any "close" tween.
+TweenPanelHelper = {}
+
+---true opens at the end of this frame; false closes at once.
+---@param value boolean
+function TweenPanelHelper:PopPanel(value) end
+
 ---Finds registered types by their full names.
 ---@class TypeCollection
 TypeCollection = {}
@@ -17248,6 +17444,54 @@ function TypeCollection.GetType(arg1) end
 ---The kind of screen that the UI is laid out for.
 ---@class UI
 UI = {}
+
+---A toggle that sets the bool "isOn" of the animation controller beside it whenever it switches.
+---@class UI.AnimationToggle : Engine.Ui.Toggle
+---@field toggleAnim Engine.StateChart?
+UI.AnimationToggle = {}
+
+---A value from 0 to 1 on two filled images: the front at once, the middle trailing after a delay.
+---@class UI.ProgressBar : Engine.Component
+---@field front Engine.Ui.Image?
+---@field mid Engine.Ui.Image?
+---@field tweenSpeed number Fill units a second; with fixedTweenTime, the trail's seconds.
+---@field delayTime number
+---@field fixedTweenTime boolean
+---@field m_value number Read-only. -1 until it is first set.
+---@field m_delayTimer number Read-only.
+---@field m_fixedTweenTimer number Read-only.
+UI.ProgressBar = {}
+
+---Clamped to 0..1. withMid moves the middle bar at once; without it, the middle trails.
+---@param value number
+---@param withMid boolean
+function UI.ProgressBar:SetValue(value, withMid) end
+
+function UI.ProgressBar:SetZero() end
+
+---Moves the middle bar on by a frame; call it in every frame.
+---@param deltaTime number
+function UI.ProgressBar:TweenMid(deltaTime) end
+
+---A value from 0 to 1 on two sliders: the front at once, the middle trailing after a delay.
+---@class UI.ProgressBarGroup : Engine.Component
+---@field front Engine.Ui.Slider?
+---@field mid Engine.Ui.Slider?
+---@field tweenSpeed number Fill units a second; with fixedTweenTime, the trail's seconds.
+---@field delayTime number
+---@field fixedTweenTime boolean
+---@field m_prevValue number Read-only.
+---@field m_value number Read-only.
+---@field m_delayTimer number Read-only.
+---@field m_fixedTweenTimer number Read-only.
+UI.ProgressBarGroup = {}
+
+---@param value number
+---@param withMid boolean
+function UI.ProgressBarGroup:SetValue(value, withMid) end
+
+---@param deltaTime number
+function UI.ProgressBarGroup:TweenMid(deltaTime) end
 
 ---The kind of screen that the UI is laid out for.
 ---@class UI.ResolutionAdapter
@@ -17343,6 +17587,19 @@ UI.e_Type_Resolution = {
     Reguler = 0,
     Pad = 1,
 }
+
+---Plays a state of the animation controller beside it, after hiding the objects in needCloseList.
+---@class UIAnimProxy : Engine.Component
+---@field needCloseList (Engine.SceneObject?)[]
+UIAnimProxy = {}
+
+---On the first layer, from the state's start.
+---@param stateName string
+function UIAnimProxy:Play(stateName) end
+
+---The hash is Engine.StateChart.Hash of the state's name.
+---@param hash integer
+function UIAnimProxy:PlayByHash(hash) end
 
 ---A shader clock for the image on its object.
 ---@class UIImageTimer : CurveTimer

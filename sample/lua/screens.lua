@@ -44,4 +44,8 @@ return {
         "explore",
         "chess",
     },
+    {
+        name = "Widgets",
+        "tweens",
+    },
 }

@@ -40,6 +40,14 @@ public:
         return Start(begin, seconds, target);
     }
 
+    /// From `from`, whatever the value is when the tween begins.
+    template <class T>
+    static std::shared_ptr<Tween> FromTo(Base::Action<T> set, T from, T end, float seconds,
+                                         Handle<EngineObject> target = nullptr) {
+        const auto apply = [set, from, end](float t) { set(t == 1.0f ? end : LerpUnclamped(from, end, t)); };
+        return Start([apply] { return apply; }, seconds, target);
+    }
+
     static std::shared_ptr<Tween> Scale(Transform& transform, Vector3 end, float seconds);
     static std::shared_ptr<Tween> AnchoredPosition(RectTransform& rect, Vector2 end, float seconds);
     /// Leaves Y to others.

@@ -1,6 +1,7 @@
 #include "engine/tweens/tween_types.h"
 
 #include "engine/scene/transform.h"
+#include "engine/tweens/authored_tween.h"
 #include "engine/tweens/tween.h"
 #include "engine/ui/rect_transform.h"
 
@@ -44,6 +45,34 @@ void RegisterTweenTypes(Base::TypeRegistry& types) {
         .Method("Restart", &Tween::Restart, {true})
         .Method("Complete", &Tween::Complete)
         .Method("Kill", &Tween::Kill);
+
+    types
+        .Enum<AuthoredTween::Kind>("Engine.AuthoredTween.Kind",
+                                   {{"Scale", AuthoredTween::Kind::Scale},
+                                    {"AnchoredPosition", AuthoredTween::Kind::AnchoredPosition},
+                                    {"Text", AuthoredTween::Kind::Text}})
+        .Doc("What an authored tween moves: its target's scale, its rectangle's anchored position, or its text.");
+    types.Class<AuthoredTween, Component>("Engine.AuthoredTween")
+        .Doc("A tween written into a template, made when its object is created and kept to be found by id and "
+             "restarted.")
+        .Field("kind", &AuthoredTween::kind)
+        .Field("id", &AuthoredTween::id)
+        .Field("target", &AuthoredTween::target)
+        .DocMember("The object that moves; this one when nil.")
+        .Field("to", &AuthoredTween::to)
+        .Field("from", &AuthoredTween::from)
+        .Field("useFrom", &AuthoredTween::useFrom)
+        .DocMember("Starts from `from`, not from the value that it finds.")
+        .Field("text", &AuthoredTween::text)
+        .Field("richText", &AuthoredTween::richText)
+        .Field("scramble", &AuthoredTween::scramble)
+        .Field("duration", &AuthoredTween::duration)
+        .Field("delay", &AuthoredTween::delay)
+        .Field("ease", &AuthoredTween::ease)
+        .Field("loops", &AuthoredTween::loops)
+        .Field("autoPlay", &AuthoredTween::autoPlay)
+        .DocMember("Off: the tween waits, paused, for a Restart.")
+        .ReadOnly("tween", &AuthoredTween::GetTween);
 }
 
 }  // namespace Engine

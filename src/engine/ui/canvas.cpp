@@ -9,6 +9,7 @@
 #include "engine/loop/frame_loop.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/events.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/text/glyph_atlas.h"
 #include "engine/ui/widgets/control.h"
 
@@ -65,6 +66,7 @@ Base::Event<>& Canvas::OnWillPrepare() {
 void Canvas::PrepareAll() {
     PlaceAll();
     Base::RaiseGuarded(OnWillPrepare());
+    RebuildLayouts();
     const std::vector<Handle<Canvas>> all = All();
     GlyphAtlas::Instance().Use([&] {
         for (const Handle<Canvas> canvas : all) {

@@ -51,7 +51,8 @@ public:
     [[nodiscard]] static std::vector<Handle<Canvas>> All();
     /// Raised first thing in `PrepareAll`: the last moment to change what this frame shows.
     [[nodiscard]] static Base::Event<>& OnWillPrepare();
-    /// Brings every canvas up to date. Each frame does this in `Phase::Canvases`.
+    /// Rebuilds the layouts that were marked, then brings every canvas up to date. Each frame does this in
+    /// `Phase::Canvases`.
     static void PrepareAll();
 
     [[nodiscard]] CanvasSpace Space() const noexcept { return m_space; }

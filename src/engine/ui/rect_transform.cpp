@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/layout.h"
 
 namespace Engine {
 
@@ -84,6 +85,15 @@ void RectTransform::OnParentChanged() {
     LayOut();
 }
 
+// A child that wakes or stops is one more or one fewer for a layout to place.
+void RectTransform::OnEnable() {
+    Ui::MarkParentLayoutForRebuild(*this);
+}
+
+void RectTransform::OnDisable() {
+    Ui::MarkParentLayoutForRebuild(*this);
+}
+
 void RectTransform::OnChildrenChanged() {
     Ui::MarkHierarchyStale();
 }
@@ -121,6 +131,7 @@ void RectTransform::LayOut() {
             child->LayOut();
         }
     }
+    Ui::MarkLayoutForRebuild(*this);
     Base::RaiseGuarded(onResized);
 }
 

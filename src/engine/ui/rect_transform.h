@@ -56,6 +56,8 @@ public:
 private:
     [[nodiscard]] bool CreatesWhileInactive() const override { return true; }
     void OnCreate() override { OnParentChanged(); }
+    void OnEnable() override;
+    void OnDisable() override;
     void OnParentChanged() override;
     void OnChildrenChanged() override;
 

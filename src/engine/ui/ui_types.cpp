@@ -3,6 +3,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/events.h"
 #include "engine/ui/gui.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/widgets/widget_types.h"
 
 namespace Engine::Ui {
@@ -118,6 +119,42 @@ void RegisterEvents(Base::TypeRegistry& types) {
         .Static("Send", &Send);
 }
 
+void MarkForRebuild(Handle<RectTransform> rect) {
+    MarkLayoutForRebuild(*rect);
+}
+
+void RebuildNow(Handle<RectTransform> rect) {
+    RebuildLayoutNow(*rect);
+}
+
+void RegisterLayout(Base::TypeRegistry& types) {
+    types.Namespace("Engine.Ui.Layout")
+        .Doc("Rebuilds of the layouts that place UI objects, which otherwise run once a frame before drawing.")
+        .Static("MarkForRebuild", &MarkForRebuild)
+        .Static("RebuildNow", &RebuildNow);
+    types.Record<Padding>("Engine.Ui.Padding")
+        .Doc("Space kept free inside a rectangle, in units, on each side.")
+        .Field("left", &Padding::left)
+        .Field("right", &Padding::right)
+        .Field("top", &Padding::top)
+        .Field("bottom", &Padding::bottom);
+    types.Enum<GridAxis>("Engine.Ui.GridAxis", {{"Horizontal", GridAxis::Horizontal}, {"Vertical", GridAxis::Vertical}})
+        .Doc("Which way a grid places its next child: along a row or down a column.");
+    types
+        .Enum<GridConstraint>("Engine.Ui.GridConstraint", {{"Flexible", GridConstraint::Flexible},
+                                                           {"FixedColumnCount", GridConstraint::FixedColumnCount},
+                                                           {"FixedRowCount", GridConstraint::FixedRowCount}})
+        .Doc("What decides a grid's number of columns.");
+    types.Class<GridLayout, Component>("Engine.Ui.GridLayout")
+        .Doc("Places the active children of its object in equal cells, row after row or column after column.")
+        .Field("cellSize", &GridLayout::CellSize, &GridLayout::SetCellSize)
+        .Field("spacing", &GridLayout::Spacing, &GridLayout::SetSpacing)
+        .Field("padding", &GridLayout::GetPadding, &GridLayout::SetPadding)
+        .Field("startAxis", &GridLayout::StartAxis, &GridLayout::SetStartAxis)
+        .Field("constraint", &GridLayout::Constraint, &GridLayout::SetConstraint)
+        .Field("constraintCount", &GridLayout::ConstraintCount, &GridLayout::SetConstraintCount);
+}
+
 void RegisterGui(Base::TypeRegistry& types) {
     types.Record<Gui::Style>("Engine.GuiStyle")
         .Doc("How the immediate-mode GUI draws text: font, size, colour, alignment and wrapping.")
@@ -156,5 +193,6 @@ void Engine::RegisterUiTypes(Base::TypeRegistry& types) {
     Ui::RegisterCanvas(types);
     Ui::RegisterEvents(types);
     Ui::RegisterWidgetTypes(types);
+    Ui::RegisterLayout(types);
     Ui::RegisterGui(types);
 }

@@ -67,5 +67,23 @@ TEST_F(UiTest, TypedTextNeverShowsHalfATagOrHalfACharacter) {
     }
 }
 
+TEST_F(UiTest, TypedTextWithoutRichTextTypesTheTagsAndScrambleFillsTheRest) {
+    const auto text = Add<Text>({0, 0, 100, 100});
+    text->Type("a<b>c</b>", 1.0f, false);
+    StepFrame(0.25f);
+    StepFrame(0.25f);
+    EXPECT_EQ(text->GetText(), "a<b>");
+    Tween::KillAll("", text);
+
+    text->Type("go<b>ld</b>", 1.0f, true, TextScramble::Numerals);
+    StepFrame(0.25f);
+    EXPECT_THAT(text->GetText(), testing::MatchesRegex("g[0-9][0-9][0-9]"));
+    StepFrame(0.25f);
+    StepFrame(0.25f);
+    EXPECT_THAT(text->GetText(), testing::MatchesRegex("go<b>l[0-9]"));
+    StepFrame(0.25f);
+    EXPECT_EQ(text->GetText(), "go<b>ld</b>");
+}
+
 }  // namespace
 }  // namespace Engine::Ui

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/graphics/camera.h"
+#include "engine/maths/random.h"
 #include "engine/tweens/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text/glyph_atlas.h"
@@ -16,6 +17,34 @@ namespace {
 Rect CaretAt(Vector2 pen, const Font& font, float size, float density) {
     const float width = std::max(std::round(size * density / 16.0f), 1.0f) / density;
     return {std::round(pen.x * density) / density, pen.y - font.Descent() * size, width, font.LineHeight() * size};
+}
+
+/// `count` letters drawn from the scramble's set.
+void AppendScramble(std::string& text, TextScramble scramble, std::size_t count) {
+    static constexpr std::string_view kUpper = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    static constexpr std::string_view kLower = "abcdefghijklmnopqrstuvwxyz";
+    static constexpr std::string_view kDigits = "0123456789";
+    static constexpr std::string_view kAll = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::string_view set;
+    switch (scramble) {
+        case TextScramble::None:
+            return;
+        case TextScramble::All:
+            set = kAll;
+            break;
+        case TextScramble::Uppercase:
+            set = kUpper;
+            break;
+        case TextScramble::Lowercase:
+            set = kLower;
+            break;
+        case TextScramble::Numerals:
+            set = kDigits;
+            break;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        text += set[static_cast<std::size_t>(Random::Shared().Integer(0, static_cast<int>(set.size())))];
+    }
 }
 
 }  // namespace
@@ -70,11 +99,18 @@ std::string Text::LinkId(int link) const {
     return ids[static_cast<std::size_t>(link) - 1];
 }
 
-std::shared_ptr<Tween> Text::Type(std::string text, float seconds) {
-    const auto count = static_cast<float>(ToLetters(text, m_markup).size());
-    const auto show = [self = Handle(this), text, count](float t) {
-        const auto shown = static_cast<std::size_t>(Clamp01(t) * count);
-        self->SetText(t >= 1.0f ? text : std::string(FirstLetters(text, shown, self->m_markup)));
+std::shared_ptr<Tween> Text::Type(std::string text, float seconds, bool rich, TextScramble scramble) {
+    const bool tags = rich && m_markup;
+    const std::size_t count = ToLetters(text, tags).size();
+    const auto show = [self = Handle(this), text, count, tags, scramble, shown = std::string()](float t) mutable {
+        if (t >= 1.0f) {
+            self->SetText(text);
+            return;
+        }
+        const auto typed = static_cast<std::size_t>(Clamp01(t) * static_cast<float>(count));
+        shown.assign(FirstLetters(text, typed, tags));
+        AppendScramble(shown, scramble, count - typed);
+        self->SetText(shown);
     };
     auto tween = Tween::Start([show] { return show; }, seconds, this);
     tween->ease = Ease::Linear;

@@ -14,6 +14,9 @@ class Tween;
 
 namespace Engine::Ui {
 
+/// What a typed text shows in place of the letters still to come: nothing, or letters drawn at random in every frame.
+enum class TextScramble { None, All, Uppercase, Lowercase, Numerals };
+
 /// UTF-8 text in a rectangle, drawn afresh for the size at which it reaches the screen. Unlike other graphics it lets
 /// pointers through until it is told otherwise.
 class Text : public Graphic {
@@ -56,8 +59,10 @@ public:
     /// The id that the markup gave that link. Throws `std::out_of_range` for a number that the text has not.
     [[nodiscard]] std::string LinkId(int link) const;
 
-    /// Shows `text` letter by letter, at a steady pace. Tags take no time and are never seen.
-    std::shared_ptr<Tween> Type(std::string text, float seconds);
+    /// Shows `text` letter by letter, at a steady pace. With `rich` (and `markup` on), tags take no time and are never
+    /// seen; without, they are typed like any other letters. `scramble` fills the rest of the length.
+    std::shared_ptr<Tween> Type(std::string text, float seconds, bool rich = true,
+                                TextScramble scramble = TextScramble::None);
 
 protected:
     void BuildMesh(MeshData& mesh, Rect rect, float density) override;

@@ -6,7 +6,9 @@
 #include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/panel.h"
+#include "engine/ui/widgets/scroll_rect.h"
 #include "engine/ui/widgets/slider.h"
+#include "engine/ui/widgets/toggle.h"
 
 namespace Engine::Ui {
 namespace {
@@ -75,6 +77,13 @@ void RegisterText(Base::TypeRegistry& types) {
         {"BottomLeft", BottomLeft}, {"Bottom", Bottom}, {"BottomRight", BottomRight}}).Doc("Where text sits in its rectangle.");
     // clang-format on
 
+    types
+        .Enum<TextScramble>("Engine.Ui.TextScramble", {{"None", TextScramble::None},
+                                                       {"All", TextScramble::All},
+                                                       {"Uppercase", TextScramble::Uppercase},
+                                                       {"Lowercase", TextScramble::Lowercase},
+                                                       {"Numerals", TextScramble::Numerals}})
+        .Doc("What a typed text shows in place of the letters still to come.");
     auto text = types.Class<Text, Graphic>("Engine.Ui.Text")
                     .Doc("UTF-8 text in a rectangle, with colour markup, wrapping and best fit.");
     text.Field("text", &Text::GetText, &Text::SetText)
@@ -90,7 +99,8 @@ void RegisterText(Base::TypeRegistry& types) {
         .Method("LinkId", &Text::LinkId)
         .Names({"link"})
         .DocMember("The id of a link by its number.")
-        .Method("Type", &Text::Type);
+        .Method("Type", &Text::Type, {true, "None"})
+        .Names({"text", "seconds", "rich", "scramble"});
     AddStyleField(text, "font", &TextStyle::font);
     AddStyleField(text, "fontSize", &TextStyle::size);
     AddStyleField(text, "bold", &TextStyle::bold);
@@ -135,6 +145,29 @@ void RegisterButton(Base::TypeRegistry& types) {
         .Method("Click", &Button::Click);
 }
 
+void RegisterToggles(Base::TypeRegistry& types) {
+    types.Class<ToggleGroup, Component>("Engine.Ui.ToggleGroup")
+        .Doc("Toggles that are on one at a time: one that turns on turns the others off.")
+        .Field("allowSwitchOff", &ToggleGroup::allowSwitchOff)
+        .DocMember("Whether a click may turn off the toggle that is on, leaving none on.")
+        .ReadOnly("anyOn", &ToggleGroup::AnyOn)
+        .Method("OnToggles", &ToggleGroup::OnToggles)
+        .DocMember("The members that are on, in the order they joined.")
+        .Method("SetAllOff", &ToggleGroup::SetAllOff);
+
+    types.Class<Toggle, Control>("Engine.Ui.Toggle")
+        .Doc("A control that a click switches on and off, showing its checkmark while it is on.")
+        .Field("checkmark", &Toggle::Checkmark, &Toggle::SetCheckmark)
+        .Field("group", &Toggle::Group, &Toggle::SetGroup)
+        .Field("isOn", &Toggle::IsOn, &Toggle::SetIsOn)
+        .Method("SetIsOnWithoutNotify", &Toggle::SetIsOnWithoutNotify)
+        .Names({"on"})
+        .DocMember("Sets the state, raising no `onValueChanged` here or in the group.")
+        .Method("Press", &Toggle::Press)
+        .DocMember("What a click does: switches the state if the toggle is usable.")
+        .Event("onValueChanged", &Toggle::onValueChanged);
+}
+
 void RegisterEditors(Base::TypeRegistry& types) {
     using enum SliderDirection;
     types
@@ -166,13 +199,43 @@ void RegisterEditors(Base::TypeRegistry& types) {
         .Event("onSubmit", &InputField::onSubmit);
 }
 
+void RegisterScrollRect(Base::TypeRegistry& types) {
+    types
+        .Enum<ScrollMovement>("Engine.Ui.ScrollMovement", {{"Unrestricted", ScrollMovement::Unrestricted},
+                                                           {"Elastic", ScrollMovement::Elastic},
+                                                           {"Clamped", ScrollMovement::Clamped}})
+        .Doc("What a scroll rect's content does past the viewport's edges.");
+    types.Class<ScrollRect, Component>("Engine.Ui.ScrollRect")
+        .Doc("Lets pointers and the wheel move a content rectangle behind a viewport, with inertia.")
+        .Field("content", &ScrollRect::content)
+        .Field("viewport", &ScrollRect::viewport)
+        .Field("horizontal", &ScrollRect::horizontal)
+        .Field("vertical", &ScrollRect::vertical)
+        .Field("movement", &ScrollRect::movement)
+        .Field("elasticity", &ScrollRect::elasticity)
+        .Field("inertia", &ScrollRect::inertia)
+        .Field("decelerationRate", &ScrollRect::decelerationRate)
+        .Field("scrollSensitivity", &ScrollRect::scrollSensitivity)
+        .Property("normalizedPosition", &ScrollRect::NormalizedPosition, &ScrollRect::SetNormalizedPosition)
+        .Property("horizontalNormalizedPosition", &ScrollRect::HorizontalNormalizedPosition,
+                  &ScrollRect::SetHorizontalNormalizedPosition)
+        .Property("verticalNormalizedPosition", &ScrollRect::VerticalNormalizedPosition,
+                  &ScrollRect::SetVerticalNormalizedPosition)
+        .Property("velocity", &ScrollRect::Velocity, &ScrollRect::SetVelocity)
+        .ReadOnly("isDragging", &ScrollRect::IsDragging)
+        .Method("StopMovement", &ScrollRect::StopMovement)
+        .Event("onValueChanged", &ScrollRect::onValueChanged);
+}
+
 }  // namespace
 
 void RegisterWidgetTypes(Base::TypeRegistry& types) {
     RegisterImages(types);
     RegisterText(types);
     RegisterButton(types);
+    RegisterToggles(types);
     RegisterEditors(types);
+    RegisterScrollRect(types);
 }
 
 }  // namespace Engine::Ui

@@ -1,0 +1,181 @@
+#include "engine/ui/layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/log.h"
+#include "engine/scene/scene_object.h"
+
+namespace Engine::Ui {
+namespace {
+
+struct Rebuilds {
+    std::vector<Handle<RectTransform>> queued;
+    /// Kept between frames, so that a warm rebuild allocates nothing.
+    std::vector<Handle<RectTransform>> running;
+    std::vector<LayoutController*> controllers;
+    bool rebuilding = false;
+};
+
+Rebuilds& State() {
+    static auto& state = *new Rebuilds;
+    return state;
+}
+
+Handle<RectTransform> ParentRect(const RectTransform& rect) {
+    const Handle<Transform> parent = rect.GetTransform() ? rect.GetTransform()->Parent() : nullptr;
+    return parent ? parent->Owner()->GetComponent<RectTransform>() : nullptr;
+}
+
+bool HasController(const SceneObject& object) {
+    return std::ranges::any_of(object.Components(), [](Component* component) {
+        return component->IsRunning() && dynamic_cast<LayoutController*>(component) != nullptr;
+    });
+}
+
+/// Outermost first, and each object's controllers in the order they were added.
+void GatherControllers(const Transform& transform, std::vector<LayoutController*>& controllers) {
+    const SceneObject& object = *transform.Owner();
+    if (!object.IsActiveInHierarchy()) {
+        return;
+    }
+    for (Component* component : object.Components()) {
+        if (auto* controller = dynamic_cast<LayoutController*>(component); controller && component->IsRunning()) {
+            controllers.push_back(controller);
+        }
+    }
+    for (int i = 0; i < transform.ChildCount(); ++i) {
+        GatherControllers(*transform.Child(i), controllers);
+    }
+}
+
+void Rebuild(const RectTransform& rect) {
+    Rebuilds& state = State();
+    state.controllers.clear();
+    GatherControllers(*rect.GetTransform(), state.controllers);
+    // A controller that a pass destroys stays in memory until the end of the frame, so the other pass may still
+    // reach it; its `IsRunning` tells.
+    const std::size_t count = state.controllers.size();
+    for (const bool horizontal : {true, false}) {
+        for (std::size_t i = 0; i < count; ++i) {
+            LayoutController* controller = state.controllers[i];
+            if (dynamic_cast<Component*>(controller)->IsRunning()) {
+                Base::Guarded(
+                    [&] { horizontal ? controller->SetLayoutHorizontal() : controller->SetLayoutVertical(); });
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void MarkLayoutForRebuild(const RectTransform& rect) {
+    Rebuilds& state = State();
+    if (state.rebuilding || !rect.Owner()) {
+        return;
+    }
+    Handle<RectTransform> root;
+    for (Handle<RectTransform> at(const_cast<RectTransform*>(&rect)); at && HasController(*at->Owner());
+         at = ParentRect(*at)) {
+        root = at;
+    }
+    if (root && std::ranges::find(state.queued, root) == state.queued.end()) {
+        state.queued.push_back(root);
+    }
+}
+
+void MarkParentLayoutForRebuild(const RectTransform& rect) {
+    if (const Handle<RectTransform> parent = ParentRect(rect)) {
+        MarkLayoutForRebuild(*parent);
+    }
+}
+
+void RebuildLayouts() {
+    Rebuilds& state = State();
+    if (state.queued.empty() || state.rebuilding) {
+        return;
+    }
+    std::swap(state.queued, state.running);
+    state.rebuilding = true;
+    for (const Handle<RectTransform> root : state.running) {
+        if (root && root->Owner()->IsActiveInHierarchy()) {
+            Rebuild(*root);
+        }
+    }
+    state.running.clear();
+    state.rebuilding = false;
+}
+
+void RebuildLayoutNow(const RectTransform& rect) {
+    Rebuilds& state = State();
+    const bool outer = !std::exchange(state.rebuilding, true);
+    Rebuild(rect);
+    state.rebuilding = !outer;
+}
+
+std::vector<Handle<RectTransform>> GridLayout::Cells() const {
+    std::vector<Handle<RectTransform>> cells;
+    const Handle<Transform> transform = GetTransform();
+    for (int i = 0; i < transform->ChildCount(); ++i) {
+        const Handle<SceneObject> child = transform->Child(i)->Owner();
+        if (child->IsActiveInHierarchy()) {
+            if (const auto rect = child->GetComponent<RectTransform>()) {
+                cells.push_back(rect);
+            }
+        }
+    }
+    return cells;
+}
+
+glm::ivec2 GridLayout::GridSize(int cells) const {
+    const int count = std::max(cells, 1);
+    int columns = 0;
+    if (m_constraint == GridConstraint::FixedColumnCount) {
+        columns = m_constraintCount;
+    } else if (m_constraint == GridConstraint::FixedRowCount) {
+        columns = (count + m_constraintCount - 1) / m_constraintCount;
+    } else {
+        const auto rect = Owner()->GetComponent<RectTransform>();
+        const float room = (rect ? rect->Size().x : 0.0f) - static_cast<float>(m_padding.left + m_padding.right);
+        const float step = m_cellSize.x + m_spacing.x;
+        const float fits = std::floor((room + m_spacing.x + 0.001f) / step);
+        // A step of 0 or a room that is not a number would fit any count: one column is what can be drawn.
+        columns = step > 0.0f && std::isfinite(fits) ? static_cast<int>(std::clamp(fits, 1.0f, 1e6f)) : 1;
+    }
+    columns = std::clamp(columns, 1, count);
+    const int rows = m_constraint == GridConstraint::FixedRowCount ? std::min(m_constraintCount, count)
+                                                                   : (count + columns - 1) / columns;
+    return {columns, rows};
+}
+
+void GridLayout::SetDirty() {
+    if (const auto rect = Owner() ? Owner()->GetComponent<RectTransform>() : nullptr) {
+        MarkLayoutForRebuild(*rect);
+    }
+}
+
+void GridLayout::Place(int axis) {
+    const std::vector<Handle<RectTransform>> cells = Cells();
+    const glm::ivec2 grid = GridSize(static_cast<int>(cells.size()));
+    const float start = axis == 0 ? static_cast<float>(m_padding.left) : static_cast<float>(m_padding.top);
+    for (int i = 0; i < static_cast<int>(cells.size()); ++i) {
+        const glm::ivec2 cell = m_startAxis == GridAxis::Horizontal ? glm::ivec2(i % grid.x, i / grid.x)
+                                                                    : glm::ivec2(i / grid.y, i % grid.y);
+        const float offset = start + static_cast<float>(cell[axis]) * (m_cellSize[axis] + m_spacing[axis]);
+        RectTransform& rect = *cells[i];
+        // From the top-left corner: right is positive along X, and down is negative along Y.
+        Vector2 min = rect.AnchorMin();
+        Vector2 max = rect.AnchorMax();
+        min[axis] = max[axis] = axis == 0 ? 0.0f : 1.0f;
+        rect.SetAnchors(min, max);
+        Vector2 size = rect.SizeDelta();
+        size[axis] = m_cellSize[axis];
+        rect.SetSizeDelta(size);
+        Vector2 position = rect.AnchoredPosition();
+        position[axis] =
+            axis == 0 ? offset + m_cellSize.x * rect.Pivot().x : -offset - m_cellSize.y * (1.0f - rect.Pivot().y);
+        rect.SetAnchoredPosition(position);
+    }
+}
+
+}  // namespace Engine::Ui

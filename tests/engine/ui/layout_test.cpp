@@ -1,0 +1,131 @@
+#include "engine/ui/layout.h"
+
+#include "support/log_capture.h"
+#include "ui_fixture.h"
+
+namespace Engine::Ui {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Writes down the passes that reach it.
+class Recorder final : public Component, public LayoutController {
+public:
+    void SetLayoutHorizontal() override { heard->push_back(Name() + " horizontal"); }
+    void SetLayoutVertical() override {
+        heard->push_back(Name() + " vertical");
+        // A controller that resizes what it lays out must not bring on another rebuild.
+        Owner()->GetComponent<RectTransform>()->SetSizeDelta({static_cast<float>(heard->size()), 10});
+    }
+
+    std::vector<std::string>* heard = nullptr;
+};
+
+class Layouts : public UiTest {
+protected:
+    Handle<GridLayout> AddGrid(int cells, Vector2 size = {300, 300}) {
+        const auto grid = Add<GridLayout>({0, 0, size.x, size.y});
+        for (int i = 0; i < cells; ++i) {
+            Add<RectTransform>({}, grid, fmt::format("Cell{}", i));
+        }
+        return grid;
+    }
+
+    static Vector2 TopLeftOf(Handle<GridLayout> grid, int cell) {
+        const auto rect = grid->GetTransform()->Child(cell)->Owner()->GetComponent<RectTransform>();
+        const Rect parent = grid->Owner()->GetComponent<RectTransform>()->LocalRect();
+        const Vector2 local = Vector2(rect->GetTransform()->LocalPosition()) + rect->LocalRect().Min();
+        // In units right of and below the grid's top-left corner, to the cell's top-left corner.
+        return {local.x - parent.Min().x, parent.Max().y - (local.y + rect->Size().y)};
+    }
+
+    Testing::LogCapture log;
+};
+
+TEST_F(Layouts, AGridPlacesItsCellsByItsConstraintAndAxis) {
+    struct Case {
+        GridConstraint constraint;
+        int count;
+        GridAxis axis;
+        int cell;
+        Vector2 topLeft;
+    };
+    // 7 cells of 80 × 40 with spacing (10, 5) and padding left 4, top 6, in a grid 300 wide.
+    const Case cases[] = {
+        {GridConstraint::Flexible, 0, GridAxis::Horizontal, 4, {4 + 90, 6 + 45}},  // 3 columns fit
+        {GridConstraint::FixedColumnCount, 2, GridAxis::Horizontal, 5, {4 + 90, 6 + 90}},
+        {GridConstraint::FixedRowCount, 3, GridAxis::Horizontal, 4, {4 + 90, 6 + 45}},
+        {GridConstraint::FixedRowCount, 3, GridAxis::Vertical, 4, {4 + 90, 6 + 45}},
+        {GridConstraint::FixedColumnCount, 2, GridAxis::Vertical, 5, {4 + 90, 6 + 45}},
+    };
+    for (const Case& c : cases) {
+        const auto grid = AddGrid(7);
+        grid->SetCellSize({80, 40});
+        grid->SetSpacing({10, 5});
+        grid->SetPadding({.left = 4, .top = 6});
+        grid->SetConstraint(c.constraint);
+        grid->SetConstraintCount(c.count);
+        grid->SetStartAxis(c.axis);
+        Settle();
+        SCOPED_TRACE(fmt::format("constraint {} axis {}", static_cast<int>(c.constraint), static_cast<int>(c.axis)));
+        EXPECT_EQ(TopLeftOf(grid, c.cell), c.topLeft);
+        const auto rect = grid->GetTransform()->Child(c.cell)->Owner()->GetComponent<RectTransform>();
+        EXPECT_EQ(rect->Size(), Vector2(80, 40));
+        DestroyNow(grid->Owner());
+    }
+}
+
+TEST_F(Layouts, ChildrenThatComeGoOrStopAreRegriddedInTheNextFrame) {
+    const auto grid = AddGrid(3);
+    grid->SetConstraint(GridConstraint::FixedColumnCount);
+    grid->SetConstraintCount(1);
+    Settle();
+    EXPECT_EQ(TopLeftOf(grid, 2), Vector2(0, 200));
+
+    grid->GetTransform()->Child(0)->Owner()->SetActive(false);
+    Settle();
+    EXPECT_EQ(TopLeftOf(grid, 2), Vector2(0, 100));
+
+    grid->GetTransform()->Child(2)->SetSiblingIndex(0);
+    Settle();
+    EXPECT_EQ(TopLeftOf(grid, 0), Vector2(0, 0));
+    EXPECT_EQ(TopLeftOf(grid, 2), Vector2(0, 100));
+
+    Add<RectTransform>({}, grid, "Late");
+    Settle();
+    EXPECT_EQ(TopLeftOf(grid, 3), Vector2(0, 200));
+}
+
+TEST_F(Layouts, ARebuildRunsEveryHorizontalPassBeforeAnyVerticalOneOutermostFirst) {
+    std::vector<std::string> heard;
+    const auto outer = Add<Recorder>({0, 0, 100, 100}, nullptr, "Outer");
+    const auto inner = Add<Recorder>({0, 0, 50, 50}, outer, "Inner");
+    outer->heard = inner->heard = &heard;
+    Settle();
+    EXPECT_THAT(heard, ElementsAre("Outer horizontal", "Inner horizontal", "Outer vertical", "Inner vertical"));
+
+    heard.clear();
+    Settle();
+    EXPECT_THAT(heard, IsEmpty());
+
+    MarkLayoutForRebuild(*inner->Owner()->GetComponent<RectTransform>());
+    Settle();
+    EXPECT_EQ(heard.size(), 4u);
+}
+
+TEST_F(Layouts, AGridWithNoRoomOrNoStepStillDrawsOneColumn) {
+    const auto grid = AddGrid(2, {50, 300});
+    grid->SetCellSize({0, 40});
+    Settle();
+    EXPECT_EQ(TopLeftOf(grid, 1), Vector2(0, 40));
+
+    grid->SetCellSize({100, 40});
+    grid->SetPadding({.left = 400});
+    Settle();
+    EXPECT_EQ(TopLeftOf(grid, 1), Vector2(400, 40));
+    EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace Engine::Ui

@@ -63,7 +63,7 @@ void WebRequestImage::DownLoadSprite(const std::string& url) {
 }
 
 Engine::Task WebRequestImage::Download(std::string url, std::optional<std::string> cacheFile) {
-    const std::shared_ptr<Engine::WebRequest> request = Engine::WebRequest::Get(url);
+    const std::shared_ptr<Engine::WebRequest> request = Engine::WebRequest::GetFromWeb(url);
     request->Send();
     co_await request;
     if (const std::optional<std::string> error = request->Error()) {

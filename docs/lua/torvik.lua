@@ -17359,7 +17359,7 @@ Torvik.NetworkDownloader.RetryTimes = {
 
 ---The system's image: it shows the scripts' shared sprite records, loads a local sprite from the folder of the current language, and gives a "_ParallaxOffset" material the sprite's bounds.
 ---@class TorvikImage : Engine.Ui.Image
----@field wrapMode WRAP_MODE
+---@field wrapMode WRAP_MODE For a material with "_ParallaxOffset", such as that of the shader "Torvik/UI/Parallax".
 ---@field _isLocalSprite boolean Whether the sprite path is resolved per language.
 ---@field _spritePath string
 ---@field SpritePath string

@@ -100,7 +100,9 @@ void RegisterTorvikImage(Base::TypeRegistry& types) {
     types.Class<TorvikImage, Engine::Ui::Image>("TorvikImage")
         .Doc("The system's image: it shows the scripts' shared sprite records, loads a local sprite from the folder "
              "of the current language, and gives a \"_ParallaxOffset\" material the sprite's bounds.")
-        .Field("wrapMode", &TorvikImage::wrapMode)
+        .Field(
+            "wrapMode", [](const TorvikImage& image) { return image.wrapMode; }, &TorvikImage::SetWrapMode)
+        .DocMember("For a material with \"_ParallaxOffset\", such as that of the shader \"Torvik/UI/Parallax\".")
         .Field("_isLocalSprite", &TorvikImage::_isLocalSprite)
         .DocMember("Whether the sprite path is resolved per language.")
         .Field("_spritePath", &TorvikImage::_spritePath)

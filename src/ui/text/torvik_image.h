@@ -46,6 +46,8 @@ public:
     SpriteInfo _curSpriteInfo;
     GameEventHandler handle;
 
+    /// Sets `wrapMode` and has the vertices written again.
+    void SetWrapMode(WRAP_MODE mode) { Change(wrapMode, mode); }
     [[nodiscard]] const std::string& SpritePath() const noexcept { return _spritePath; }
     void SetSpritePath(const std::string& path) { _spritePath = path; }
     [[nodiscard]] bool IsLocal() const noexcept { return _isLocalSprite; }

@@ -2,9 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/graphics/material.h"
+#include "engine/graphics/shader.h"
 #include "engine/graphics/sprite.h"
 #include "engine/ui/ui_fixture.h"
 #include "script/ui/sprite_info.h"
+#include "support/test_screen.h"
 
 namespace {
 
@@ -65,6 +68,31 @@ TEST_F(TorvikImages, SharedRecordsKeepTheirCounts) {
     image->SetSprite(a);
     Engine::DestroyNow(image->Owner());
     EXPECT_EQ(a->reference, 0);
+}
+
+TEST_F(TorvikImages, AParallaxMaterialMovesThePictureInsideTheSpritesRectangle) {
+    using Testing::IsColor;
+    Testing::TestScreen screen(64, 64);
+    // The sprite is the red and the green pixel; the blue ones beside them in the atlas must never show.
+    Engine::Image pixels(4, 1, Testing::kBlue);
+    pixels.Set(2, 0, Testing::kRed);
+    pixels.Set(3, 0, Testing::kGreen);
+    const auto texture = Engine::Create<Engine::Texture>(pixels);
+    texture->filter = Engine::TextureFilter::Point;
+    image->SetSprite(Engine::Create<Engine::Sprite>(texture, Engine::Rect{2, 0, 2, 1}));
+    const auto material = Engine::Create<Engine::Material>(Engine::Shader::Find("Torvik/UI/Parallax"));
+    image->SetCustomMaterial(material);
+
+    const auto halves = [&] {
+        const Engine::Image frame = screen.Frame();
+        return std::pair(frame.At(16, 32), frame.At(48, 32));
+    };
+    EXPECT_THAT(halves(), testing::Pair(IsColor(Testing::kRed), IsColor(Testing::kGreen)));
+    // A whole sprite on, a clamped picture shows its last column, and a mirrored one shows itself reversed.
+    material->SetVector("_ParallaxOffset", {1, 0, 0, 0});
+    EXPECT_THAT(halves(), testing::Pair(IsColor(Testing::kGreen), IsColor(Testing::kGreen)));
+    image->SetWrapMode(WRAP_MODE::MIRROR);
+    EXPECT_THAT(halves(), testing::Pair(IsColor(Testing::kGreen), IsColor(Testing::kRed)));
 }
 
 TEST(WriteTextureBounds, GivesEveryVertexTheSpritesRectangleInTheAtlas) {

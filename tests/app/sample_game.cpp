@@ -6,7 +6,8 @@
 
 namespace Testing {
 
-ProcessResult SampleGame::Play(std::string_view input, const std::vector<std::string>& options) const {
+ProcessResult SampleGame::Play(std::string_view input, const std::vector<std::string>& options,
+                               const std::vector<std::string>& environment) const {
     const std::string script = folder.Write("input.txt", fmt::format("timeout 120\n{}\nquit\n", input));
     std::vector<std::string> command{SAMPLE_FOLDER "/servers/play.py", "--build", BUILD_FOLDER, "--headless"};
     if (std::ranges::find(options, "--size") == options.end()) {
@@ -14,7 +15,9 @@ ProcessResult SampleGame::Play(std::string_view input, const std::vector<std::st
     }
     command.insert(command.end(), {"--data", "data", "--input", script});
     command.insert(command.end(), options.begin(), options.end());
-    return RunProcess(command, {}, {.folder = folder.Path(), .environment = {"LC_ALL=C.UTF-8"}});
+    std::vector<std::string> variables{"LC_ALL=C.UTF-8"};
+    variables.insert(variables.end(), environment.begin(), environment.end());
+    return RunProcess(command, {}, {.folder = folder.Path(), .environment = variables});
 }
 
 std::vector<std::string> LoggedErrors(const ProcessResult& run) {

@@ -11245,7 +11245,7 @@ Gameplay.TimelineCustom.SingleAsset = {}
 
 ---Makes the <link=id> parts of the text on its object clickable: a click hands the id to the listener, or opens an HTTP or HTTPS id in the browser while none was ever installed.
 ---@class HyperClickHelper : Engine.Component
----@field text Engine.Ui.Text? Read-only.
+---@field text Engine.Ui.Text? Read-only. The text on the same object, found when the component was created; it is made to catch the pointer.
 ---@field ui_camera Engine.Camera? Read-only. The camera of the nearest canvas above; nil over the screen.
 HyperClickHelper = {}
 

@@ -145,12 +145,12 @@ local function linksCard(page)
     local link = "<color=" .. color.accent .. "><b>%s</b></color>"
     local terms = kit.text(card, "Terms", {32, 60, 484, 28},
         ("Read the <link=\"https://torvik.invalid/terms?lang=EN&v=2\">%s</link> first."):format(
-            link:format("terms of play")), "body", {align = "Center", catchesPointer = true})
+            link:format("terms of play")), "body", {align = "Center"})
     -- Without a listener, a web address goes to the device's browser.
     terms.owner:AddComponent(HyperClickHelper)
     local chat = kit.text(card, "Chat", {32, 96, 484, 28},
         ("Mira found the <link=item:4217>%s</link> today."):format(link:format("Ember Key")), "body",
-        {align = "Center", catchesPointer = true})
+        {align = "Center"})
     local clicked = kit.text(card, "Clicked", {32, 132, 484, 24}, "The terms open in the browser; the key comes here.",
         "caption", {align = "Center"})
     chat.owner:AddComponent(HyperClickHelper):OnClickLink(function(id)

@@ -8,6 +8,10 @@
 
 void HyperClickHelper::OnCreate() {
     text = Owner()->GetComponent<Engine::Ui::Text>();
+    // A text lets pointers through unless told otherwise, and the clicks must reach this object.
+    if (text) {
+        text->catchesPointer = true;
+    }
 }
 
 void HyperClickHelper::OnEnable() {

@@ -17,7 +17,7 @@ class HyperClickHelper final : public Engine::Component, public Engine::Ui::List
 public:
     using ClickLinkEvent = Base::Event<const std::string&>;
 
-    /// Found when the component is created.
+    /// Found when the component is created, and made to catch the pointer.
     Engine::Handle<Engine::Ui::Text> text;
     /// The camera of the nearest canvas above, taken whenever the component is enabled; null over the screen.
     Engine::Handle<Engine::Camera> ui_camera;

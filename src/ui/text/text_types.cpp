@@ -84,6 +84,8 @@ void RegisterWebImages(Base::TypeRegistry& types) {
         .Doc("Makes the <link=id> parts of the text on its object clickable: a click hands the id to the listener, or "
              "opens an HTTP or HTTPS id in the browser while none was ever installed.")
         .ReadOnly("text", &HyperClickHelper::text)
+        .DocMember("The text on the same object, found when the component was created; it is made to catch the "
+                   "pointer.")
         .ReadOnly("ui_camera", &HyperClickHelper::ui_camera)
         .DocMember("The camera of the nearest canvas above; nil over the screen.")
         .Method("OnClickLink", &HyperClickHelper::OnClickLink)

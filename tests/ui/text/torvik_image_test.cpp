@@ -5,8 +5,12 @@
 #include "engine/graphics/material.h"
 #include "engine/graphics/shader.h"
 #include "engine/graphics/sprite.h"
+#include "engine/host/preferences.h"
 #include "engine/ui/ui_fixture.h"
+#include "resources/manager/resource_manager.h"
 #include "script/ui/sprite_info.h"
+#include "support/log_capture.h"
+#include "support/test_host.h"
 #include "support/test_screen.h"
 
 namespace {
@@ -68,6 +72,29 @@ TEST_F(TorvikImages, SharedRecordsKeepTheirCounts) {
     image->SetSprite(a);
     Engine::DestroyNow(image->Owner());
     EXPECT_EQ(a->reference, 0);
+}
+
+TEST_F(TorvikImages, ALocalSpriteLoadsThePictureOfTheLanguageAndAnEmptyPathLoadsNothing) {
+    Testing::TestHost::Install();
+    Ilvo::ResourceManager::Instance().Init();
+    Engine::Preferences::SetText("CurrentLanguage_Str", "JP");
+    Testing::LogCapture log;
+    image->_isLocalSprite = true;
+    image->SetSpritePath("Assets/InBundle/UI/Icon_CN/a.png");
+    image->ChageImageToCurLan();
+    EXPECT_EQ(image->_cur_sprite_path, "Assets/InBundle/UI/Icon_JP/a.png");
+    // No bundle holds it here, which is how the load shows that it was asked for.
+    EXPECT_EQ(log.Count("load failed:Assets/InBundle/UI/Icon_JP/a.png"), 1);
+    image->ChageImageToCurLan();
+    EXPECT_EQ(log.Count("load failed:Assets/InBundle/UI/Icon_JP/a.png"), 1);
+
+    image->SetSprite(Engine::Create<Engine::Sprite>(atlas));
+    image->SetSpritePath("");
+    log.Clear();
+    image->ChageImageToCurLan();
+    EXPECT_EQ(image->_cur_sprite_path, std::nullopt);
+    EXPECT_FALSE(image->GetSprite());
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
 TEST_F(TorvikImages, AParallaxMaterialMovesThePictureInsideTheSpritesRectangle) {

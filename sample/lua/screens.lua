@@ -56,5 +56,6 @@ return {
     {
         name = "Tools",
         "overdraw",
+        "texts",
     },
 }

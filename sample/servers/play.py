@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Publishes the sample, serves it on loopback, and runs the client against that. scripts/run calls this.
 
-There are three servers: the version service, the content network and the game server. Options that are not listed
-here go to "torvik run", whose exit code is this program's. A server that does not start ends it with code 1.
+There are four servers: the version service, the content network, the game server and a picture server, which stops
+when it is asked to. Options that are not listed here go to "torvik run", whose exit code is this program's. A server
+that does not start ends it with code 1.
 """
 
 import argparse
@@ -20,6 +21,8 @@ import sys
 import tempfile
 import threading
 import zlib
+
+import postcards
 
 HOST = "127.0.0.1"
 SAMPLE = pathlib.Path(__file__).resolve().parent.parent
@@ -49,6 +52,33 @@ class VersionHandler(ContentHandler):
         self.send_header("Content-Length", str(len(body)))
         self.end_headers()
         self.wfile.write(body)
+
+
+class PictureHandler(ContentHandler):
+    """Draws the postcards at /postcards/NAME.png, until a request for /stop closes it for good."""
+
+    def do_GET(self):
+        if self.path == "/stop":
+            self.send_response(204)
+            self.end_headers()
+            threading.Thread(target=stop, args=[self.server], daemon=True).start()
+            return
+        name = self.path.removeprefix("/postcards/").removesuffix(".png")
+        body = postcards.draw(name) if self.path.startswith("/postcards/") else None
+        if body is None:
+            self.send_error(404)
+            return
+        self.send_response(200)
+        self.send_header("Content-Type", "image/png")
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+
+
+def stop(server):
+    """Closes the socket too, so that later connections are refused rather than left waiting."""
+    server.shutdown()
+    server.server_close()
 
 
 def address_of(server):
@@ -81,7 +111,7 @@ def publish(build, work):
     return version
 
 
-def version_record(version, game_port):
+def version_record(version, game_port, pictures):
     app, channel, resource = version
     return {
         "success": True,
@@ -91,7 +121,7 @@ def version_record(version, game_port):
         "update_type": 2,
         "app_link": "",
         "cdn_url": ["/network"],
-        "loginserver": json.dumps([{"host": HOST, "port": game_port}]),
+        "loginserver": json.dumps([{"host": HOST, "port": game_port, "pictures": pictures}]),
     }
 
 
@@ -134,7 +164,8 @@ def play(build, work, arguments, with_sdk):
         serve_content = functools.partial(ContentHandler, directory=work)
         content = running.enter_context(http.server.ThreadingHTTPServer((HOST, 0), serve_content))
         versions = running.enter_context(http.server.ThreadingHTTPServer((HOST, 0), VersionHandler))
-        versions.record = version_record(version, start_game_server(running))
+        pictures = running.enter_context(http.server.ThreadingHTTPServer((HOST, 0), PictureHandler))
+        versions.record = version_record(version, start_game_server(running), address_of(pictures) + "/")
 
         config = work / "app/Resources/Config"
         (config / "update_platform_cn.txt").write_text(address_of(versions) + "/version/{1}/{0}/{2}")
@@ -142,7 +173,7 @@ def play(build, work, arguments, with_sdk):
         environment = os.environ | {"SAMPLE_SDK_CDN": address_of(content)}
         client = running.enter_context(child([build / "bin/torvik", "run", work / "app", *arguments], env=environment))
 
-        for server in content, versions:
+        for server in content, versions, pictures:
             threading.Thread(target=server.serve_forever, args=[0.05], daemon=True).start()
             running.callback(server.shutdown)
         # An interrupt from the terminal reaches the client by itself.

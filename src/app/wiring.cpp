@@ -83,6 +83,10 @@ void ConnectVersionRecords() {
                                                   : std::nullopt;
     };
     PlatformManager::payCallBackUrlSource = [] { return Framework::FileSys::RemoteVersion::PAY_CALLBACK_URL; };
+    ScriptHooks::Get().englishLanguages = []() -> std::optional<std::vector<std::string>> {
+        const Engine::Handle<Launcher> launcher = Launcher::Instance();
+        return launcher ? std::optional(launcher->versionUseENLanguages) : std::nullopt;
+    };
 }
 
 void BindLua(Binding::LuaState& lua) {

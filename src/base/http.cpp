@@ -16,6 +16,7 @@ using Clock = std::chrono::steady_clock;
 using Kind = HttpError::Kind;
 
 constexpr const char* kSchemes = "http,https,ftp";
+constexpr const char* kWebSchemes = "http,https";
 constexpr long kMaxRedirects = 20;
 /// libcurl reads up to a hundred of these in one step, so this also bounds what a transfer holds in memory.
 constexpr long kReceiveBufferBytes = 16 * 1024;
@@ -202,8 +203,12 @@ private:
 
     void ConfigureConnection() {
         Set(CURLOPT_URL, EscapeUrl(m_request.url).c_str());
-        Set(CURLOPT_PROTOCOLS_STR, kSchemes);
-        Set(CURLOPT_REDIR_PROTOCOLS_STR, kSchemes);
+        const char* const schemes = m_request.webOnly ? kWebSchemes : kSchemes;
+        Set(CURLOPT_PROTOCOLS_STR, schemes);
+        Set(CURLOPT_REDIR_PROTOCOLS_STR, schemes);
+        // libcurl's defaults, written out: nothing may turn them off.
+        Set(CURLOPT_SSL_VERIFYPEER, 1L);
+        Set(CURLOPT_SSL_VERIFYHOST, 2L);
         Set(CURLOPT_FOLLOWLOCATION, 1L);
         Set(CURLOPT_MAXREDIRS, kMaxRedirects);
         Set(CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));

@@ -14,7 +14,8 @@
 #include <vector>
 
 /// Blocking HTTP, HTTPS and FTP transfers, for worker threads. No other scheme is ever opened, not even by a
-/// redirect. Certificates are always checked, nothing is cached, and no credentials are sent unasked.
+/// redirect. Certificates are always checked, both the chain and the host that they name; nothing is cached, and no
+/// credentials are sent unasked.
 namespace Base {
 
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
@@ -46,6 +47,8 @@ struct HttpRequest {
     bool keepAlive = false;
     /// Hands out a response with a status of 400 or more, which is otherwise a failure.
     bool acceptErrorStatus = false;
+    /// Opens HTTP and HTTPS only, redirects included: an address from outside that must not reach FTP.
+    bool webOnly = false;
 };
 
 /// What precedes the body of the final response, once redirects have been followed.

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "base/event.h"
 
@@ -27,6 +29,9 @@ struct ScriptHooks {
     /// The game's last tick in seconds, times the world's scale but not the battle's; 0 while paused.
     /// Battle time stands still until this is set.
     Base::Delegate<float()> gameFrameTime;
+
+    /// The launcher's language codes for which the English pictures are shown; nothing while there is no launcher.
+    Base::Delegate<std::optional<std::vector<std::string>>()> englishLanguages;
 
     [[nodiscard]] static ScriptHooks& Get() {
         static auto& hooks = *new ScriptHooks;

@@ -65,6 +65,8 @@ TEST(Http, EachFailureHasItsKind) {
     server.Serve("stalls", {.body = "abcdef", .stallAfter = 3});
     server.Serve("local", {302, "", {{"Location", "file:///etc/passwd"}}});
     server.Serve("loop", {302, "", {{"Location", "/loop"}}});
+    // Nothing listens on port 1, so a transfer that went there fails on the network.
+    server.Serve("ftp", {302, "", {{"Location", "ftp://127.0.0.1:1/a"}}});
     const std::pair<HttpRequest, Kind> cases[] = {
         {{.url = server.Url("missing")}, Kind::Status},
         {{.url = server.Url("cut")}, Kind::Network},
@@ -75,6 +77,9 @@ TEST(Http, EachFailureHasItsKind) {
         {{.url = server.Url("stalls"), .totalTimeout = 30ms}, Kind::TimedOut},
         {{.url = server.Url("local")}, Kind::BadRequest},
         {{.url = "file:///etc/passwd"}, Kind::BadRequest},
+        {{.url = server.Url("ftp")}, Kind::Network},
+        {{.url = server.Url("ftp"), .webOnly = true}, Kind::BadRequest},
+        {{.url = "ftp://127.0.0.1:1/a", .webOnly = true}, Kind::BadRequest},
         {{.url = ""}, Kind::BadRequest},
         {{.url = server.Url(), .headers = {{"A", "b\r\nC: d"}}}, Kind::BadRequest},
     };
@@ -157,13 +162,20 @@ TEST(Http, AProxyCarriesEverythingButLoopback) {
     EXPECT_EQ(Fetch({.url = server.Url(), .proxy = proxy.Url()}).body, "direct");
 }
 
-TEST(Http, ASecureServerNeedsATrustedCertificate) {
+TEST(Http, ASecureServerNeedsATrustedCertificateForItsOwnName) {
     const Testing::TempFolder root;
     root.Write("file", "0123456789");
-    const Testing::Nginx nginx(root.Path());
+    // The same server under an address that its certificate does not name.
+    const Testing::LoopbackPort other;
+    const Testing::Nginx nginx(root.Path(), fmt::format("listen 127.0.0.2:{} ssl;", other.Number()));
+    const std::string unnamed = fmt::format("https://127.0.0.2:{}/file", other.Number());
     EXPECT_EQ(FailureOf({.url = nginx.SecureUrl("file")}), Kind::Network);
 
     SetCertificateAuthorityFile(nginx.AuthorityFile());
+    EXPECT_THAT([&] { std::ignore = Fetch({.url = unnamed}); },
+                testing::Throws<HttpError>(
+                    testing::AllOf(testing::Field(&HttpError::kind, Kind::Network),
+                                   testing::Property(&HttpError::what, testing::HasSubstr("subject name")))));
     EXPECT_EQ(Fetch({.url = nginx.SecureUrl("file"), .rangeFrom = 7}).body, "789");
     EXPECT_THAT(nginx.AccessLog(), testing::ElementsAre(testing::FieldsAre("GET", "/file", 206, 3, "bytes=7-")));
 }

@@ -39,6 +39,10 @@ std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
     return std::make_shared<WebRequest>(Base::HttpRequest{.url = std::move(url)});
 }
 
+std::shared_ptr<WebRequest> WebRequest::GetFromWeb(std::string url) {
+    return std::make_shared<WebRequest>(Base::HttpRequest{.url = std::move(url), .webOnly = true});
+}
+
 std::shared_ptr<WebRequest> WebRequest::Post(std::string url, std::string body, std::string contentType) {
     return std::make_shared<WebRequest>(Base::HttpRequest{
         .url = std::move(url),
@@ -142,7 +146,7 @@ void WebRequest::Run(const std::stop_token& stop) {
 }
 
 void WebRequest::Transfer(const std::stop_token& stop) {
-    if (const std::optional<std::string> bytes = ReadLocal(m_request.url)) {
+    if (const std::optional<std::string> bytes = m_request.webOnly ? std::nullopt : ReadLocal(m_request.url)) {
         OnHead({.status = 200, .length = std::ssize(*bytes)});
         OnBody(*bytes);
         return;

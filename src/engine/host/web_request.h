@@ -13,11 +13,13 @@
 namespace Engine {
 
 /// One transfer that runs on a thread of its own while its owner polls it, waits for it or awaits it in a task.
-/// Besides HTTP, HTTPS and FTP it reads local files: an absolute path, "file://PATH" or "jar:file://ARCHIVE!/ENTRY".
-/// Dropping the request ends the transfer.
+/// Besides HTTP, HTTPS and FTP it reads local files: an absolute path, "file://PATH" or "jar:file://ARCHIVE!/ENTRY",
+/// unless the request is `webOnly`, which fetches HTTP and HTTPS and nothing else. Dropping it ends the transfer.
 class WebRequest final : public Base::Object {
 public:
     [[nodiscard]] static std::shared_ptr<WebRequest> Get(std::string url);
+    /// A GET of an address from outside, which reaches no file and no FTP server, not even by a redirect.
+    [[nodiscard]] static std::shared_ptr<WebRequest> GetFromWeb(std::string url);
     [[nodiscard]] static std::shared_ptr<WebRequest> Post(std::string url, std::string body, std::string contentType);
 
     explicit WebRequest(Base::HttpRequest request) : m_request(std::move(request)) {}

@@ -48,7 +48,7 @@ TEST(WebRequest, TellsAnErrorStatusFromANetworkFailure) {
     WebRequest::Get(server.Url("silent"))->Send();
 }
 
-TEST(WebRequest, ReadsLocalFilesAndArchiveEntries) {
+TEST(WebRequest, ReadsLocalFilesAndArchiveEntriesUnlessOnlyTheWebIsAsked) {
     const Testing::TempFolder folder;
     Base::ZipWriter archive;
     archive.Add("assets/a", "text");
@@ -61,6 +61,8 @@ TEST(WebRequest, ReadsLocalFilesAndArchiveEntries) {
         EXPECT_EQ(folder.Read("copy"), "text") << url;
     }
     EXPECT_TRUE(WebRequest::Get(folder / "missing")->Wait().Error());
+    EXPECT_TRUE(WebRequest::GetFromWeb(path)->Wait().IsNetworkError());
+    EXPECT_TRUE(WebRequest::GetFromWeb("file://" + path)->Wait().IsNetworkError());
 }
 
 }  // namespace

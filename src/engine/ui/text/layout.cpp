@@ -37,20 +37,26 @@ bool MayBreakBetween(char32_t before, char32_t after) {
            kNeverFirst.find(after) == kNeverFirst.npos && kNeverLast.find(before) == kNeverLast.npos;
 }
 
-std::vector<PlacedLetter> Measure(std::span<const Letter> letters, const TextStyle& style, Font& font) {
+/// With each letter's advance in ems, if `ems` is given.
+std::vector<PlacedLetter> Measure(std::span<const Letter> letters, const TextStyle& style, Font& font,
+                                  std::vector<std::pair<float, bool>>* ems = nullptr) {
     std::vector<PlacedLetter> measured;
     measured.reserve(letters.size());
     for (std::size_t i = 0; i < letters.size(); ++i) {
         Letter letter = letters[i];
+        const bool sized = letter.size.has_value();
         letter.size = letter.size.value_or(style.size);
         letter.bold |= style.bold;
         letter.italic |= style.italic;
-        float ems = letter.code == U'\t' ? 4.0f * font.Advance(U' ') : 0.0f;
+        float width = letter.code == U'\t' ? 4.0f * font.Advance(U' ') : 0.0f;
         if (letter.code >= U' ') {
-            ems = font.Advance(letter.code) + (letter.bold ? Font::kBoldWidening : 0.0f) +
-                  (i + 1 < letters.size() ? font.Kerning(letter.code, letters[i + 1].code) : 0.0f);
+            width = font.Advance(letter.code) + (letter.bold ? Font::kBoldWidening : 0.0f) +
+                    (i + 1 < letters.size() ? font.Kerning(letter.code, letters[i + 1].code) : 0.0f);
         }
-        measured.push_back({letter, {}, ems * *letter.size});
+        measured.push_back({letter, {}, width * *letter.size});
+        if (ems) {
+            ems->emplace_back(width, sized);
+        }
     }
     return measured;
 }
@@ -143,6 +149,30 @@ TextLayout LayOutText(std::span<const Letter> letters, const TextStyle& style, R
     }
     layout.end.y += start;
     return layout;
+}
+
+TextHeights::TextHeights(std::span<const Letter> letters, const TextStyle& style)
+    : m_style(style), m_font(style.font ? style.font : Font::Default()) {
+    m_ems.reserve(letters.size());
+    m_letters = Measure(letters, style, *m_font, &m_ems);
+}
+
+float TextHeights::At(float size, float width) {
+    for (std::size_t i = 0; i < m_letters.size(); ++i) {
+        if (const auto [ems, sized] = m_ems[i]; !sized) {
+            m_letters[i].letter.size = size;
+            m_letters[i].advance = ems * size;
+        }
+    }
+    const float lineHeight = m_font->LineHeight();
+    float top = 0.0f;
+    float height = 0.0f;
+    for (const Line& line : BreakLines(m_letters, m_style.wrap ? width : INFINITY)) {
+        const float lineSize = LargestSize(line, size);
+        height = top + lineHeight * lineSize;
+        top += lineHeight * lineSize * m_style.lineSpacing;
+    }
+    return height;
 }
 
 float BestFitSize(std::span<const Letter> letters, TextStyle style, Rect box, float least) {

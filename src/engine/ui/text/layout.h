@@ -51,6 +51,22 @@ struct TextLayout {
 /// Places letters in a box, whatever the resolution.
 [[nodiscard]] TextLayout LayOutText(std::span<const Letter> letters, const TextStyle& style, Rect box);
 
+/// The letters measured once, so that the height of the text at many sizes costs only the breaking of its lines.
+class TextHeights {
+public:
+    TextHeights(std::span<const Letter> letters, const TextStyle& style);
+
+    /// What `LayOutText` gives as the height, at the style with this size, in a box of this width.
+    [[nodiscard]] float At(float size, float width);
+
+private:
+    TextStyle m_style;
+    Handle<Font> m_font;
+    std::vector<PlacedLetter> m_letters;
+    /// Each letter's advance in ems, and whether the markup gave it a size of its own.
+    std::vector<std::pair<float, bool>> m_ems;
+};
+
 /// The largest whole size, from `least` to the style's, at which the letters fit the box; `least` if there is none.
 [[nodiscard]] float BestFitSize(std::span<const Letter> letters, TextStyle style, Rect box, float least);
 

@@ -8,6 +8,8 @@ namespace Engine::Ui {
 namespace {
 
 constexpr std::size_t kLongestTag = 32;
+/// A link's id is often a web address.
+constexpr std::size_t kLongestLinkTag = 2048;
 
 std::optional<Color> ColorNamed(std::string_view name) {
     constexpr std::pair<std::string_view, std::string_view> kNames[] = {
@@ -19,10 +21,20 @@ std::optional<Color> ColorNamed(std::string_view name) {
     return ParseColor(named != std::end(kNames) ? named->second : name);
 }
 
+/// What follows "link=", without one pair of quotes around it: an id may hold any other character.
+std::string_view LinkId(std::string_view tag) {
+    std::string_view id = tag.substr(tag.find('=') + 1);
+    if (id.size() >= 2 && (id.front() == '"' || id.front() == '\'') && id.back() == id.front()) {
+        id = id.substr(1, id.size() - 2);
+    }
+    return id;
+}
+
 /// Walks a text letter by letter.
 class Reader {
 public:
-    Reader(std::string_view text, bool markup) : m_rest(text), m_markup(markup) {}
+    Reader(std::string_view text, bool markup, std::vector<std::string>* links = nullptr)
+        : m_rest(text), m_markup(markup), m_links(links) {}
 
     [[nodiscard]] std::optional<Letter> Next() {
         while (m_markup && TakeTag()) {
@@ -46,7 +58,8 @@ private:
     [[nodiscard]] Letter Style() const { return m_open.empty() ? Letter() : m_open.back().style; }
 
     bool TakeTag() {
-        const std::size_t end = m_rest.starts_with('<') ? m_rest.substr(0, kLongestTag).find('>') : m_rest.npos;
+        const std::size_t longest = m_rest.starts_with("<link=") ? kLongestLinkTag : kLongestTag;
+        const std::size_t end = m_rest.starts_with('<') ? m_rest.substr(0, longest).find('>') : m_rest.npos;
         if (end == m_rest.npos) {
             return false;
         }
@@ -70,6 +83,11 @@ private:
             style.color = ColorNamed(value);
         } else if (name == "size" && Base::TryParse<int>(value) > 0) {
             style.size = Base::Parse<float>(value);
+        } else if (name == "link" && !LinkId(tag).empty()) {
+            style.link = ++m_linkCount;
+            if (m_links) {
+                m_links->emplace_back(LinkId(tag));
+            }
         } else {
             return false;
         }
@@ -89,14 +107,16 @@ private:
 
     std::string_view m_rest;
     bool m_markup;
+    std::vector<std::string>* m_links;
+    int m_linkCount = 0;
     std::vector<OpenTag> m_open;
 };
 
 }  // namespace
 
-std::vector<Letter> ToLetters(std::string_view text, bool markup) {
+std::vector<Letter> ToLetters(std::string_view text, bool markup, std::vector<std::string>* links) {
     std::vector<Letter> letters;
-    Reader reader(text, markup);
+    Reader reader(text, markup, links);
     while (const std::optional<Letter> letter = reader.Next()) {
         letters.push_back(*letter);
     }

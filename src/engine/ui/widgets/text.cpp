@@ -4,8 +4,10 @@
 
 #include <cmath>
 
+#include "engine/graphics/camera.h"
 #include "engine/maths/random.h"
 #include "engine/tweens/tween.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text/glyph_atlas.h"
 
 namespace Engine::Ui {
@@ -62,6 +64,39 @@ float Text::PreferredWidth() const {
 
 float Text::PreferredHeight() const {
     return LayOutText(ToLetters(m_text, m_markup), m_style, GetRect()->LocalRect()).size.y;
+}
+
+int Text::FindLink(Vector2 screenPoint, Handle<Camera> camera) const {
+    // Over the screen, a unit of the world is a pixel and the canvas stands in front of everything.
+    std::optional<Ray> ray = Ray{{screenPoint, -1e6f}, kForward};
+    if (camera) {
+        ray = camera->ScreenRay(screenPoint);
+    } else if (const Handle<Canvas> canvas = GetCanvas()) {
+        ray = canvas->RayThrough(screenPoint);
+    }
+    const std::optional<Vector2> point = ray ? GetRect()->LocalPointOn(*ray) : std::nullopt;
+    if (!point) {
+        return 0;
+    }
+    const TextLayout layout = LayOut();
+    const Font& font = *layout.font;
+    for (const auto& [letter, pen, advance] : layout.letters) {
+        const float size = *letter.size;
+        const Rect box{pen.x, pen.y - font.Descent() * size, advance, font.LineHeight() * size};
+        if (letter.link > 0 && box.Contains(*point)) {
+            return letter.link;
+        }
+    }
+    return 0;
+}
+
+std::string Text::LinkId(int link) const {
+    std::vector<std::string> ids;
+    static_cast<void>(ToLetters(m_text, m_markup, &ids));
+    if (link < 1 || static_cast<std::size_t>(link) > ids.size()) {
+        throw std::out_of_range(fmt::format("the text has no link {}", link));
+    }
+    return ids[static_cast<std::size_t>(link) - 1];
 }
 
 std::shared_ptr<Tween> Text::Type(std::string text, float seconds, bool rich, TextScramble scramble) {

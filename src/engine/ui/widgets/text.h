@@ -8,8 +8,9 @@
 #include "engine/ui/text/layout.h"
 
 namespace Engine {
+class Camera;
 class Tween;
-}
+}  // namespace Engine
 
 namespace Engine::Ui {
 
@@ -25,7 +26,8 @@ public:
     Text() { catchesPointer = false; }
 
     [[nodiscard]] const std::string& GetText() const noexcept { return m_text; }
-    void SetText(const std::string& text) { Change(m_text, text); }
+    /// A text that fits itself to its rectangle does so here.
+    virtual void SetText(const std::string& text) { Change(m_text, text); }
     /// Whether tags are read; see `ToLetters`.
     [[nodiscard]] bool HasMarkup() const noexcept { return m_markup; }
     void SetMarkup(bool markup) { Change(m_markup, markup); }
@@ -50,6 +52,12 @@ public:
     /// At the style's size: the width without wrapping, and the height at the width that it has.
     [[nodiscard]] float PreferredWidth() const;
     [[nodiscard]] float PreferredHeight() const;
+
+    /// The link under a point of the screen, numbered as `ToLetters` numbers them; 0 where there is none. The point is
+    /// seen through `camera`, or without one as the canvas sees the screen.
+    [[nodiscard]] int FindLink(Vector2 screenPoint, Handle<Camera> camera = nullptr) const;
+    /// The id that the markup gave that link. Throws `std::out_of_range` for a number that the text has not.
+    [[nodiscard]] std::string LinkId(int link) const;
 
     /// Shows `text` letter by letter, at a steady pace. With `rich` (and `markup` on), tags take no time and are never
     /// seen; without, they are typed like any other letters. `scramble` fills the rest of the length.

@@ -113,6 +113,12 @@ void RegisterText(Base::TypeRegistry& types) {
         .Field("shadowOffset", &Text::ShadowOffset, &Text::SetShadowOffset)
         .ReadOnly("preferredWidth", &Text::PreferredWidth)
         .ReadOnly("preferredHeight", &Text::PreferredHeight)
+        .Method("FindLink", &Text::FindLink, {Base::Value()})
+        .Names({"screenPoint", "camera"})
+        .DocMember("The number of the <link=id> under a point of the screen, from 1; 0 where there is none.")
+        .Method("LinkId", &Text::LinkId)
+        .Names({"link"})
+        .DocMember("The id of a link by its number.")
         .Method("Type", &Text::Type, {true, "None"})
         .Names({"text", "seconds", "rich", "scramble"});
     AddStyleField(text, "font", &TextStyle::font);

@@ -52,10 +52,10 @@ return {
         "buttons",
         "lists",
         "grid",
+        "texts",
     },
     {
         name = "Tools",
         "overdraw",
-        "texts",
     },
 }

@@ -18,7 +18,6 @@ ProcessResult SampleGame::Play(std::string_view input, const std::vector<std::st
     std::vector<std::string> variables{"LC_ALL=C.UTF-8"};
     variables.insert(variables.end(), environment.begin(), environment.end());
     return RunProcess(command, {}, {.folder = folder.Path(), .environment = std::move(variables)});
-    return RunProcess(command, {}, {.folder = folder.Path(), .environment = variables});
 }
 
 std::vector<std::string> LoggedErrors(const ProcessResult& run) {

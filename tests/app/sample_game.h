@@ -14,7 +14,6 @@ namespace Testing {
 class SampleGame {
 public:
     /// Replays `input`, in the format of `torvik run --input`, and quits. A relative path in it is below `folder`.
-    /// The screen is 640x360 unless `options` give a "--size". `environment` holds "NAME=value" entries for the game.
     /// The screen is 640x360 unless `options` give a "--size". `environment` holds "NAME=value" entries for the game
     /// and its servers, in place of ours of those names.
     [[nodiscard]] ProcessResult Play(std::string_view input, const std::vector<std::string>& options = {},

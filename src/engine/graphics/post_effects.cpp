@@ -1,9 +1,20 @@
 #include "engine/graphics/post_effects.h"
 
+#include <algorithm>
+#include <typeinfo>
+
 #include "engine/graphics/screen.h"
 #include "engine/scene/scene_object.h"
 
 namespace Engine {
+
+std::shared_ptr<PostEffectSettings> PostProfile::Find(const std::type_info& type) const {
+    const auto found = std::ranges::find_if(settings, [&](const auto& setting) {
+        const PostEffectSettings* settings = setting.get();
+        return settings && typeid(*settings) == type;
+    });
+    return found != settings.end() ? *found : nullptr;
+}
 
 void PostEffects::OnCreate() {
     m_material = Create<Material>(Shader::Find("Hidden/PostEffects"));
@@ -39,9 +50,21 @@ void PostEffects::Apply(Painter& painter) {
         m_copy->Resize(picture->Width(), picture->Height());
     }
     Painter(m_copy).Blit(picture);
-    m_material->SetColor(MainColorId(), tint);
-    m_material->SetFloat(kSaturation, saturation);
-    m_material->SetFloat(kSmoothing, antialiasing == Antialiasing::SmoothEdges ? 1.0f : 0.0f);
+    Color shownTint = tint;
+    float shownSaturation = saturation;
+    bool smooth = antialiasing == Antialiasing::SmoothEdges;
+    if (profile) {
+        if (const auto color = profile->Find<ColorAdjustments>(); color && color->enabled) {
+            shownTint = color->tint;
+            shownSaturation = color->saturation;
+        }
+        if (const auto edges = profile->Find<EdgeSmoothing>()) {
+            smooth = edges->enabled;
+        }
+    }
+    m_material->SetColor(MainColorId(), shownTint);
+    m_material->SetFloat(kSaturation, shownSaturation);
+    m_material->SetFloat(kSmoothing, smooth ? 1.0f : 0.0f);
     painter.Blit(m_copy, m_material);
 }
 

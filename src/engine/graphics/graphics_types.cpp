@@ -286,12 +286,15 @@ void RegisterCameraParts(Base::TypeRegistry& types) {
         .Field("enabled", &PostEffectSettings::enabled);
     types.Class<ColorAdjustments, PostEffectSettings>("Engine.ColorAdjustments")
         .Doc("Post-processing settings: the tint and saturation of the picture.")
+        .Constructor<>()
         .Field("tint", &ColorAdjustments::tint)
         .Field("saturation", &ColorAdjustments::saturation);
     types.Class<EdgeSmoothing, PostEffectSettings>("Engine.EdgeSmoothing")
-        .Doc("Post-processing settings: smooths the edges of the picture.");
+        .Doc("Post-processing settings: smooths the edges of the picture.")
+        .Constructor<>();
     types.Class<PostProfile, EngineObject>("Engine.PostProfile")
         .Doc("Post-processing settings that cameras share: a list of typed settings, the first of each kind counting.")
+        .Constructor<>()
         .Field("settings", &PostProfile::settings);
     types.Class<PostEffects, Component>("Engine.PostEffects")
         .Doc("Reworks the finished picture of its object's camera.")

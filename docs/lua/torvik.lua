@@ -2593,6 +2593,22 @@ Calvenport.Engine.SDK.YiDunOrientation = {}
 ---@field _camera Engine.Camera?
 CameraAnimationBinder = {}
 
+---Sizes its rectangle to what the text, image or grid beside it asks for, between a minimum and a maximum.
+---@class ContentSizeFitterEx : Engine.Component
+---@field horizontalFit ContentSizeFitterEx.FitMode
+---@field verticalFit ContentSizeFitterEx.FitMode
+---@field minSize Engine.Vector2
+---@field maxSize Engine.Vector2 Where the two clash the minimum wins: an axis whose maximum is 0 takes the minimum.
+ContentSizeFitterEx = {}
+
+---How a content-size fitter sizes an axis: not at all, or to the minimum or preferred size.
+---@enum ContentSizeFitterEx.FitMode
+ContentSizeFitterEx.FitMode = {
+    Unconstrained = 0,
+    MinSize = 1,
+    PreferredSize = 2,
+}
+
 ---A shader's own clock, which may wait, loop and follow a curve.
 ---@class CurveTimer : Engine.Component
 ---@field start number
@@ -3231,6 +3247,15 @@ function Engine.Color.Parse(arg1) end
 ---@return string
 function Engine.Color:ToString() end
 
+---Post-processing settings: the tint and saturation of the picture.
+---@class Engine.ColorAdjustments : Engine.PostEffectSettings
+---@field tint Engine.Color
+---@field saturation number
+Engine.ColorAdjustments = {}
+
+---@return Engine.ColorAdjustments
+function Engine.ColorAdjustments.New() end
+
 ---Drawing recorded once and played at a camera's stage, with the values of the moment it plays.
 ---@class Engine.CommandList
 ---@field name string
@@ -3435,6 +3460,18 @@ function Engine.Device.HasExtension(arg1) end
 ---@field language Engine.Language
 Engine.DeviceFacts = {}
 
+---Which way up the device is held.
+---@enum Engine.DeviceOrientation
+Engine.DeviceOrientation = {
+    Unknown = 0,
+    Portrait = 1,
+    PortraitUpsideDown = 2,
+    LandscapeLeft = 3,
+    LandscapeRight = 4,
+    FaceUp = 5,
+    FaceDown = 6,
+}
+
 ---Plays a timeline on its object, calls its clips' behaviours, and binds its exposed references.
 ---@class Engine.Director : Engine.Component
 ---@field timeline Engine.Timeline? Setting another one stops the graph of the old.
@@ -3503,6 +3540,13 @@ Engine.Ease = {
     OutBack = 14,
     InOutBack = 15,
 }
+
+---Post-processing settings: smooths the edges of the picture.
+---@class Engine.EdgeSmoothing : Engine.PostEffectSettings
+Engine.EdgeSmoothing = {}
+
+---@return Engine.EdgeSmoothing
+function Engine.EdgeSmoothing.New() end
 
 ---Where particles are born, and which way they leave.
 ---@enum Engine.EmitterShape
@@ -3608,7 +3652,8 @@ Engine.GuiStyle = {}
 ---@field utcSeconds number Read-only.
 ---@field folders Engine.HostFolders Read-only.
 ---@field device Engine.DeviceFacts Read-only.
----@field safeArea Engine.SafeArea? Read-only.
+---@field safeArea Engine.SafeArea? Nil when the whole screen is safe. Setting it fakes a notch on a desktop, to try layouts with.
+---@field orientation Engine.DeviceOrientation Which way up the device is held. Setting it fakes a turn on a desktop.
 ---@field reachability Engine.Reachability Read-only.
 ---@field clipboard string
 Engine.Host = {}
@@ -4317,12 +4362,26 @@ function Engine.PoseGraph:Step(arg1) end
 ---@field speed number
 Engine.PoseNode = {}
 
+---One kind of setting in a post-processing profile; each kind is a class of its own.
+---@class Engine.PostEffectSettings
+---@field enabled boolean
+Engine.PostEffectSettings = {}
+
 ---Reworks the finished picture of its object's camera.
 ---@class Engine.PostEffects : Engine.Component
+---@field profile Engine.PostProfile? When set, its enabled settings take the place of antialiasing, tint and saturation.
 ---@field antialiasing Engine.Antialiasing
 ---@field tint Engine.Color
 ---@field saturation number
 Engine.PostEffects = {}
+
+---Post-processing settings that cameras share: a list of typed settings, the first of each kind counting.
+---@class Engine.PostProfile : Engine.Object
+---@field settings Engine.PostEffectSettings[]
+Engine.PostProfile = {}
+
+---@return Engine.PostProfile
+function Engine.PostProfile.New() end
 
 ---Small values kept from run to run, by key.
 ---@class Engine.Preferences
@@ -5182,7 +5241,7 @@ function Engine.Trail:Clear() end
 ---@field eulerAngles Engine.Vector3
 ---@field worldScale Engine.Vector3 Read-only.
 ---@field right Engine.Vector3 Read-only.
----@field up Engine.Vector3 Read-only.
+---@field up Engine.Vector3
 ---@field forward Engine.Vector3 Read-only.
 ---@field localToWorld Engine.Matrix4 Read-only.
 ---@field worldToLocal Engine.Matrix4 Read-only.
@@ -11232,6 +11291,13 @@ Gameplay.TimelineCustom.SignalType = {
 ---@field msgParam string The event's one argument.
 Gameplay.TimelineCustom.SingleAsset = {}
 
+---An object whose graphic takes one colour while selected and another while not.
+---@class HelperElement
+---@field selected Engine.Color
+---@field unselect Engine.Color
+---@field target Engine.SceneObject?
+HelperElement = {}
+
 ---Something that fills itself from a data row.
 ---@class IDataPoolElement
 IDataPoolElement = {}
@@ -13363,6 +13429,16 @@ Platform_Publisher = {}
 ---@return Platform_Publisher
 function Platform_Publisher.New() end
 
+---Looks up settings in a post-processing profile.
+---@class PostProcessEx
+PostProcessEx = {}
+
+---The first settings of exactly that class, such as Engine.ColorAdjustments; nil when none.
+---@param profile Engine.PostProfile
+---@param type table|string
+---@return Engine.PostEffectSettings
+function PostProcessEx.GetSetting(profile, type) end
+
 ---The post effects that the player's quality settings allow.
 ---@class PostProcessingVolumeCtrl
 ---@field EnableMotionBlur boolean
@@ -13625,6 +13701,42 @@ function SDKBase:SwitchAccount() end
 ---@param arg1 integer
 function SDKBase:SwitchLanguage(arg1) end
 
+---Moves a panel in from the screen edges that it hugs by what the safe area leaves there.
+---@class SafeArea : Engine.Component
+---@field leftAlign boolean
+---@field rightAlign boolean
+---@field topAlign boolean
+---@field bottomAlign boolean With none of the four set, the edges that the panel is anchored to count.
+---@field time number
+---@field tmp Engine.DeviceOrientation
+---@field localPos Engine.Vector3
+---@field limit Engine.Vector4 The largest inset on the left, right, top and bottom; -1 for none.
+---@field Panel Engine.RectTransform?
+---@field LastSafeArea Engine.Rect
+SafeArea = {}
+
+function SafeArea:Refresh() end
+
+---Anchors its rectangle to the device's safe area, whenever that changes.
+---@class SafeAreaShow : Engine.Component
+---@field Panel Engine.RectTransform?
+---@field LastSafeArea Engine.Rect
+SafeAreaShow = {}
+
+---The device's safe area in screen pixels; the whole screen when it has no notch.
+---@return Engine.Rect
+function SafeAreaShow.GetSafeArea() end
+
+function SafeAreaShow:Refresh() end
+
+---Tints a list of objects' graphics by whether something is selected.
+---@class SelectHelper : Engine.Component
+---@field targetList HelperElement[]
+SelectHelper = {}
+
+---@param value boolean
+function SelectHelper:SetSelectColor(value) end
+
 ---Draws a text, usually the server's time, over the top-left corner.
 ---@class ServerTimerDisplay : Engine.Component
 ---@field content string
@@ -13661,6 +13773,10 @@ function SynchronizationContext:PostNext(arg1) end
 function SynchronizationContext:Send(arg1, arg2) end
 
 function SynchronizationContext:Update() end
+
+---A marker on templates, without behaviour.
+---@class TestCompression : Engine.Component
+TestCompression = {}
 
 ---Third-party services: translation and test automation.
 ---@class ThirdSDK
@@ -13725,6 +13841,18 @@ function ThirdSDK.TranslateUtil.SetEnable(arg1) end
 ---@param arg2 string
 ---@return integer
 function ThirdSDK.TranslateUtil.TranslateProcess(arg1, arg2) end
+
+---Tints a list of objects' graphics by the state of the toggle beside it.
+---@class ToggleHelper : Engine.Component
+---@field targetList HelperElement[]
+---@field toggle Engine.Ui.Toggle?
+ToggleHelper = {}
+
+---Finds the toggle beside it and follows its switches.
+function ToggleHelper:InitListener() end
+
+---@param value boolean
+function ToggleHelper:SetToggleSelectColor(value) end
 
 ---Tools for the game: a second notification bus, asset records and stored curves.
 ---@class Tools
@@ -17343,6 +17471,44 @@ UI = {}
 ---@field toggleAnim Engine.StateChart?
 UI.AnimationToggle = {}
 
+---Stretches its rectangle over its parent's at start.
+---@class UI.AutoFixCanvas : Engine.Component
+UI.AutoFixCanvas = {}
+
+---Cuts a circle out of its image through the material's "_Center" and "_Silder".
+---@class UI.CircleMask : Engine.Component
+---@field mat Engine.Material?
+---@field x number
+---@field y number
+---@field Radius number
+UI.CircleMask = {}
+
+---@param x number
+---@param y number
+function UI.CircleMask:SetPos(x, y) end
+
+---@param r integer
+function UI.CircleMask:SetRadius(r) end
+
+---The kinds of a screen's named elements.
+---@enum UI.ElementType
+UI.ElementType = {
+    TRANSFORM = 0,
+    TEXT = 1,
+    TEXTMESH = 2,
+    BUTTON = 3,
+    VBUTTON = 4,
+    VSTICK = 5,
+    IMAGE = 6,
+    RAWIMAGE = 7,
+    CANVAS = 8,
+    SLIDER = 9,
+    DROPDOWN = 10,
+    GRID = 11,
+    INPUTFIELD = 12,
+    GAMEOBJECT = 13,
+}
+
 ---A value from 0 to 1 on two filled images: the front at once, the middle trailing after a delay.
 ---@class UI.ProgressBar : Engine.Component
 ---@field front Engine.Ui.Image?
@@ -17386,10 +17552,91 @@ function UI.ProgressBarGroup:SetValue(value, withMid) end
 ---@param deltaTime number
 function UI.ProgressBarGroup:TweenMid(deltaTime) end
 
----The kind of screen that the UI is laid out for.
----@class UI.ResolutionAdapter
----@field type UI.e_Type_Resolution
+---Switches a rectangle between a regular and a pad layout, by the kind of screen.
+---@class UI.ResolutionAdapter : Engine.Component
+---@field type UI.e_Type_Resolution The kind of screen that the UI is laid out for; adapters read it when they start.
+---@field trans Engine.RectTransform?
+---@field m_src_Pos Engine.Vector2
+---@field m_src_Width number
+---@field m_src_Height number
+---@field m_src_Scale Engine.Vector3
+---@field m_Pad_Pos Engine.Vector2
+---@field m_Pad_Width number
+---@field m_Pad_Height number
+---@field m_Pad_Scale Engine.Vector3
 UI.ResolutionAdapter = {}
+
+---Records the rectangle's place, size and scale as the regular (0) or pad layout.
+---@param applyType integer
+function UI.ResolutionAdapter:Apply(applyType) end
+
+---Applies the regular layout for 0, the pad one for any other value.
+---@param applyType integer
+function UI.ResolutionAdapter:Show(applyType) end
+
+---Keeps its rectangle at another rectangle's anchored position, with an offset.
+---@class UI.SimpleFollow : Engine.Component
+---@field target Engine.RectTransform?
+---@field anchorPosiOffset Engine.Vector2
+UI.SimpleFollow = {}
+
+---A UI line of even thickness, curved smoothly through a list of points in its object's space.
+---@class UI.SmoothLine : Engine.Ui.Graphic
+---@field points Engine.Vector2[]
+---@field thickness number
+---@field segments integer Straight pieces between two points, 1 to 64.
+UI.SmoothLine = {}
+
+---@return Engine.Vector2[]
+function UI.SmoothLine:Curve() end
+
+---Sprites by name, from a list; Init builds the table.
+---@class UI.SpriteRefrence : Engine.Component
+---@field Sprites (Engine.Sprite?)[]
+UI.SpriteRefrence = {}
+
+---Nil, after an error in the log, for a name that is not in the table.
+---@param name string
+---@return Engine.Sprite?
+function UI.SpriteRefrence:GetSprite(name) end
+
+function UI.SpriteRefrence:Init() end
+
+---The nodes of a chapter map's road, drawn by the SmoothLine beside it, and their places in the world.
+---@class UI.UIChapterRoadMap : Engine.Component
+---@field RoadNodeList Engine.Vector2[]
+UI.UIChapterRoadMap = {}
+
+---@return UI.SmoothLine?
+function UI.UIChapterRoadMap:GetLineRenderer() end
+
+---@return integer
+function UI.UIChapterRoadMap:GetNodeNumber() end
+
+---@return Engine.RectTransform?
+function UI.UIChapterRoadMap:GetRectTransform() end
+
+---@return Engine.Vector3[]
+function UI.UIChapterRoadMap:GetWorldNodePos() end
+
+---@return Binding.LuaTable
+function UI.UIChapterRoadMap:GetWorldNodePosLuaTable() end
+
+---Hands the nodes to the line.
+function UI.UIChapterRoadMap:SyncRenderData() end
+
+---One named element of a screen.
+---@class UI.UIElement
+---@field type UI.ElementType
+---@field name string
+---@field reference Engine.Object?
+UI.UIElement = {}
+
+---A screen's named elements, for scripts to read.
+---@class UI.UIFacade : Engine.Component
+---@field uiName string
+---@field uiElements UI.UIElement[]
+UI.UIFacade = {}
 
 ---One hero shown in the UI, made and pooled by the character UI model manager from its "actor" row.
 ---@class UI.UIModel
@@ -17494,6 +17741,35 @@ function UIAnimProxy:Play(stateName) end
 ---@param hash integer
 function UIAnimProxy:PlayByHash(hash) end
 
+---An arrow on a canvas's edge that points at a place in the world while that is off the canvas.
+---@class UIEdgeArrow : Engine.Component
+---@field TargetWorldPos Engine.Vector3 Replaced for good by the point in front of the camera once it is followed.
+---@field CanvasRect Engine.RectTransform?
+---@field arrow Engine.RectTransform? Anchored at the canvas's bottom-left corner.
+---@field arrowDir Engine.RectTransform? Optional: the part whose up vector is turned towards the place.
+---@field Camera3D Engine.Camera?
+---@field ShowArrow boolean
+---@field corners Engine.Vector3[]
+---@field _05 Engine.Vector2
+UIEdgeArrow = {}
+
+---A point behind the camera mirrored to just in front of its plane; others as they are.
+---@param camera Engine.Camera
+---@param worldPos Engine.Vector3|table
+---@return Engine.Vector3
+function UIEdgeArrow.WorldPosCameraProjected(camera, worldPos) end
+
+---@param camera Engine.Camera
+---@param worldPos Engine.Vector3|table
+---@return Engine.Vector2
+function UIEdgeArrow.WorldToScreenPointProjected(camera, worldPos) end
+
+---@param cam Engine.Camera?
+function UIEdgeArrow:SetCamera3D(cam) end
+
+---@param pos Engine.Vector3|table
+function UIEdgeArrow:SetWorldPos(pos) end
+
 ---A shader clock for the image on its object.
 ---@class UIImageTimer : CurveTimer
 UIImageTimer = {}
@@ -17528,6 +17804,36 @@ function UIParitcleEffect:EnableParticle(arg1) end
 ---A shader clock for the renderer on its object.
 ---@class UIParticleTimer : CurveTimer
 UIParticleTimer = {}
+
+---A marker on templates, without behaviour.
+---@class UIRaycastDrawline : Engine.Component
+UIRaycastDrawline = {}
+
+---Gives a renderer inside masked UI the stencil test of the UI graphics beside it.
+---@class UIStencilSet : Engine.Component
+---@field m_StencilValue integer
+UIStencilSet = {}
+
+function UIStencilSet:ModifiedMaterial() end
+
+---Keeps a UI rectangle over a place in the world while that is near enough to the view.
+---@class UIWorldPosSync : Engine.Component
+---@field WorldPos Engine.Vector3
+---@field WorldPosOffset Engine.Vector3
+---@field WorldTarget Engine.Transform?
+---@field RectTarget Engine.RectTransform?
+---@field Camera3D Engine.Camera?
+---@field ViewPointSafeDeltaX number
+---@field ViewPointSafeDeltaY number
+---@field isInScreen boolean
+UIWorldPosSync = {}
+
+---True and the place in UI units when it is ahead of the camera and within the view's margins.
+---@param Cam Engine.Camera?
+---@param worldPos Engine.Vector3|table
+---@return boolean
+---@return Engine.Vector3
+function UIWorldPosSync.WorldPosToScreenPos(Cam, worldPos) end
 
 ---Shows one tile of an atlas, through the renderer's own material.
 ---@class UVTileAdjuster : Engine.Component

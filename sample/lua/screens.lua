@@ -47,5 +47,6 @@ return {
     {
         name = "Widgets",
         "tweens",
+        "markers",
     },
 }

@@ -73,7 +73,7 @@ end
 --- A name tag that follows a tower while it is in view, and an arrow that points at it from the edge while not.
 local function addMarkers(canvas, edge, camera, tower, tint)
     local tag = marker(canvas, tower.name .. "Tag", {150, 44})
-    kit.panel(tag, "Back", nil, {radius = 22, color = color.surface, borderWidth = 2, borderColor = tint})
+    kit.panel(tag, "Pill", nil, {radius = 22, color = color.surface, borderWidth = 2, borderColor = tint})
     kit.text(tag, "Name", nil, tower.name, "body", {align = "Center", bold = true})
     tag:AddComponent(Engine.Ui.Group)
     local sync = tag:AddComponent(UIWorldPosSync)
@@ -161,8 +161,9 @@ local function open(page)
     -- The markers work in units of a 1920 x 1080 layout, by the resolution scale.
     local markers = overlay("Markers", {1920, 1080})
     local edge = select(2, kit.node(markers, "Edge"))
-    -- Arrows stop short of the window's edge by more than their size.
+    -- Arrows keep to the safe area, and stop short of its edge by more than their size.
     edge.stretch = {64, 64}
+    edge.owner:AddComponent(SafeAreaShow)
     local syncs, pointers = {}, {}
     for index, tower in ipairs(towers) do
         syncs[index], pointers[index] = addMarkers(markers, edge, camera, tower, TOWERS[index][3])

@@ -2,6 +2,8 @@
 -- each tower while it is in view, and an arrow at the window's edge towards it while it is not. A road map draws a
 -- smooth line through its nodes.
 local kit, theme = require "ui.kit", require "ui.theme"
+local solids = require "ui.solids"
+local hex, shadedCube = solids.hex, solids.shadedCube
 local Ex = Framework.Utils.EngineEx
 local color = theme.color
 
@@ -14,23 +16,6 @@ local TOWERS = {
     {"Ruin", {-11, -9}, "#b58cff"},
 }
 local SAYINGS = {"Hello", "Hello there, traveller", "Hello there, traveller: the road runs north"}
-
-local function hex(text)
-    local function channel(at) return tonumber(text:sub(at, at + 1), 16) / 255 end
-    return {channel(2), channel(4), channel(6), 1}
-end
-
---- The built-in cube, shaded by its normals towards one light, in `tint`.
-local function shadedCube(tint)
-    local data, colors = Engine.Mesh.cube.data, {}
-    local light = Engine.Vector3.New(0.4, 0.8, -0.45)
-    for index, normal in ipairs(data.normals) do
-        local shade = 0.55 + 0.45 * math.max(0, Engine.Vector3.Dot(normal, light))
-        colors[index] = {tint[1] * shade, tint[2] * shade, tint[3] * shade, 1}
-    end
-    return Engine.Mesh.New{positions = data.positions, normals = data.normals, colors = colors,
-                           subMeshes = data.subMeshes}
-end
 
 --- A square of ground, and the towers on it.
 local function buildWorld(material)

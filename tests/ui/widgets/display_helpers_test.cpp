@@ -111,8 +111,8 @@ TEST_F(DisplayHelpers, HelpersTintTheirTargetsBySelectionAndByTheirToggle) {
     const auto plain = Add("Plain", canvas);
     const auto gone = Add("Gone", canvas);
     const Engine::Color red{1, 0, 0, 1};
-    const std::vector<HelperElement> targets{{red, Engine::kBlack, first}, {red, Engine::kBlack, plain},
-                                             {red, Engine::kBlack, gone}};
+    const std::vector<HelperElement> targets{
+        {red, Engine::kBlack, first}, {red, Engine::kBlack, plain}, {red, Engine::kBlack, gone}};
     Engine::DestroyNow(gone);
 
     const auto select = Add("Select", canvas)->AddComponent<SelectHelper>();

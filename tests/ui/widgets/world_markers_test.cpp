@@ -106,11 +106,8 @@ TEST_F(WorldMarkers, ARectangleFollowsItsPlaceWithinTheMarginsAroundTheView) {
         bool inScreen;
     };
     const Case cases[] = {
-        {At(0.5f, 0.5f), true},
-        {At(1.15f, 0.5f), true},
-        {At(1.25f, 0.5f), false},
-        {At(0.5f, -0.25f), false},
-        {Vector3(0, 0, -10), false},  // behind the camera, where the projection turns over
+        {At(0.5f, 0.5f), true},    {At(1.15f, 0.5f), true},     {At(1.25f, 0.5f), false},
+        {At(0.5f, -0.25f), false}, {Vector3(0, 0, -10), false},  // behind the camera, where the projection turns over
     };
     for (const Case& c : cases) {
         sync->WorldPos = c.place;

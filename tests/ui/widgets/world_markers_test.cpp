@@ -7,6 +7,8 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "script/script_host.h"
+#include "support/lua_fixture.h"
+#include "ui/ui_types.h"
 #include "ui/widgets/smooth_line.h"
 
 namespace {
@@ -157,7 +159,12 @@ TEST_F(WorldMarkers, TheRoadMapDrawsItsNodesAndGivesTheirPlacesInTheWorld) {
     EXPECT_EQ(curve.back(), Vector2(90, 0));
 }
 
-class RoadMapScripts : public Testing::ScriptTest<> {};
+/// Declared before the script host binds what there is.
+struct UiTypes {
+    UiTypes() { Testing::DeclareOnce(&UI::RegisterUiTypes); }
+};
+
+class RoadMapScripts : public UiTypes, public Testing::ScriptTest<> {};
 
 TEST_F(RoadMapScripts, ScriptsGetTheNodesAsATableFromOne) {
     Run(R"(

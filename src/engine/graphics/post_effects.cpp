@@ -8,12 +8,25 @@
 
 namespace Engine {
 
-std::shared_ptr<PostEffectSettings> PostProfile::Find(const std::type_info& type) const {
+namespace {
+
+std::shared_ptr<PostEffectSettings> FirstOf(const std::vector<std::shared_ptr<PostEffectSettings>>& settings,
+                                            const std::type_info& type, bool enabledOnly) {
     const auto found = std::ranges::find_if(settings, [&](const auto& setting) {
-        const PostEffectSettings* settings = setting.get();
-        return settings && typeid(*settings) == type;
+        const PostEffectSettings* one = setting.get();
+        return one && typeid(*one) == type && (one->enabled || !enabledOnly);
     });
     return found != settings.end() ? *found : nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<PostEffectSettings> PostProfile::Find(const std::type_info& type) const {
+    return FirstOf(settings, type, false);
+}
+
+std::shared_ptr<PostEffectSettings> PostProfile::FindEnabled(const std::type_info& type) const {
+    return FirstOf(settings, type, true);
 }
 
 void PostEffects::OnCreate() {
@@ -54,12 +67,12 @@ void PostEffects::Apply(Painter& painter) {
     float shownSaturation = saturation;
     bool smooth = antialiasing == Antialiasing::SmoothEdges;
     if (profile) {
-        if (const auto color = profile->Find<ColorAdjustments>(); color && color->enabled) {
+        if (const auto color = profile->FindEnabled<ColorAdjustments>()) {
             shownTint = color->tint;
             shownSaturation = color->saturation;
         }
-        if (const auto edges = profile->Find<EdgeSmoothing>()) {
-            smooth = edges->enabled;
+        if (profile->FindEnabled<EdgeSmoothing>()) {
+            smooth = true;
         }
     }
     m_material->SetColor(MainColorId(), shownTint);

@@ -36,8 +36,16 @@ public:
     [[nodiscard]] std::shared_ptr<T> Find() const {
         return std::static_pointer_cast<T>(Find(typeid(T)));
     }
+    /// The first of exactly that class that is switched on; null when there is none.
+    template <class T>
+    [[nodiscard]] std::shared_ptr<T> FindEnabled() const {
+        return std::static_pointer_cast<T>(FindEnabled(typeid(T)));
+    }
 
     std::vector<std::shared_ptr<PostEffectSettings>> settings;
+
+private:
+    [[nodiscard]] std::shared_ptr<PostEffectSettings> FindEnabled(const std::type_info& type) const;
 };
 
 /// While it runs, reworks the finished picture of its object's camera, which must be there first.

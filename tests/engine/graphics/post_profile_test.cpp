@@ -25,8 +25,11 @@ TEST_F(PostProfiles, AProfilesFirstSettingsOfAKindTakeThePlaceOfTheEffectsOwn) {
     EXPECT_THAT(Middle(), IsColor(kGreen));
 
     green->enabled = false;
+    EXPECT_EQ(profile->Find<ColorAdjustments>(), green) << "a lookup finds settings that are switched off too";
+    EXPECT_THAT(Middle(), IsColor(kRed)) << "switched off, settings count as absent, and the next of the kind counts";
+    red->enabled = false;
     effects->tint = kBlue;
-    EXPECT_THAT(Middle(), IsColor(kBlue)) << "switched off, the settings leave the effect's own";
+    EXPECT_THAT(Middle(), IsColor(kBlue)) << "with none switched on, the effect's own";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "base/convert.h"
 #include "base/errors.h"
 #include "binding/lua_reference.h"
+#include "engine/loop/application.h"
 #include "engine/scene/scene_object.h"
 #include "media/screenfit/resolution_fitter.h"
 #include "script/host/lua_script_mgr.h"
@@ -15,6 +16,15 @@ using Engine::Vector2;
 using Engine::Vector3;
 
 namespace {
+
+// Scripts may widen the margins; a restart begins with those of a fresh run.
+const bool kResetAtShutdown = (
+    Engine::Application::OnShutDown() +=
+    [] {
+        UIWorldPosSync::ViewPointSafeDeltaX = 0.2f;
+        UIWorldPosSync::ViewPointSafeDeltaY = 0.2f;
+    },
+    true);
 
 /// Puts the rectangle's pivot at `position` from its anchors, with z as its own local depth.
 void PlaceAt(Engine::RectTransform& rect, Vector3 position) {
@@ -83,6 +93,7 @@ void UIEdgeArrow::Hide() {
 }
 
 bool UIWorldPosSync::WorldPosToScreenPos(const Camera* Cam, Vector3 worldPos, Vector3& screenpos) {
+    (void)kResetAtShutdown;
     screenpos = Vector3(0.0f);
     if (!Cam) {
         return false;

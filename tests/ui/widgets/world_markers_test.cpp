@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/graphics/screen.h"
+#include "engine/loop/application.h"
 #include "engine/loop/frame_loop.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
@@ -130,6 +131,13 @@ TEST_F(WorldMarkers, ARectangleFollowsItsPlaceWithinTheMarginsAroundTheView) {
     EXPECT_THAT(sync->RectTarget->AnchoredPosition(), Near(Vector2(expected)));
     EXPECT_FALSE(UIWorldPosSync::WorldPosToScreenPos(nullptr, At(0.5f, 0.5f), expected));
     EXPECT_EQ(expected, Vector3(0.0f));
+
+    UIWorldPosSync::ViewPointSafeDeltaX = 0.5f;
+    EXPECT_TRUE(UIWorldPosSync::WorldPosToScreenPos(camera.Get(), At(1.25f, 0.5f), expected)) << "wider margins";
+    UIWorldPosSync::ViewPointSafeDeltaY = 0.5f;
+    Engine::Application::Shutdown();
+    EXPECT_EQ(UIWorldPosSync::ViewPointSafeDeltaX, 0.2f) << "a restart begins with the margins of a fresh run";
+    EXPECT_EQ(UIWorldPosSync::ViewPointSafeDeltaY, 0.2f);
 }
 
 TEST_F(WorldMarkers, TheRoadMapDrawsItsNodesAndGivesTheirPlacesInTheWorld) {

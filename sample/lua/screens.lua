@@ -57,5 +57,6 @@ return {
     {
         name = "Tools",
         "overdraw",
+        "markers",
     },
 }

@@ -36,12 +36,16 @@ public:
     [[nodiscard]] const Engine::HostFolders& Folders() const override { return folders; }
     [[nodiscard]] const Engine::DeviceFacts& Device() const override { return device; }
     [[nodiscard]] std::optional<Engine::SafeArea> GetSafeArea() const override { return safeArea; }
+    [[nodiscard]] Engine::DeviceOrientation GetOrientation() const override { return orientation; }
+    void FakeSafeArea(std::optional<Engine::SafeArea> area) override { safeArea = area; }
+    void FakeOrientation(Engine::DeviceOrientation turned) override { orientation = turned; }
     [[nodiscard]] Engine::Reachability GetReachability() const override { return reachability; }
     void OpenUrl(const std::string& url) override;
 
     Engine::HostFolders folders;
     Engine::DeviceFacts device{"test-device", "Test Model", "Handheld", "Test OS 1", "0123456789abcdef", 4, 4096};
     std::optional<Engine::SafeArea> safeArea;
+    Engine::DeviceOrientation orientation = Engine::DeviceOrientation::Unknown;
     std::atomic<Engine::Reachability> reachability = Engine::Reachability::LocalNetwork;
 
 private:

@@ -1,5 +1,6 @@
 #include "support/test_screen.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "base/files.h"
@@ -57,6 +58,11 @@ testing::Matcher<Engine::Color> IsColor(Engine::Color expected, float tolerance)
 
 int CountPixels(const Engine::Image& image, Engine::Color color, float tolerance) {
     return static_cast<int>(PixelsOf(image, color, tolerance).size());
+}
+
+int CountPixelsIn(const Engine::Image& image, Engine::Color color, Engine::Rect area, float tolerance) {
+    const std::vector<Engine::Vector2> pixels = PixelsOf(image, color, tolerance);
+    return static_cast<int>(std::ranges::count_if(pixels, [&](Engine::Vector2 pixel) { return area.Contains(pixel); }));
 }
 
 Engine::Rect AreaOf(const Engine::Image& image, Engine::Color color, float tolerance) {

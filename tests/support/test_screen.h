@@ -38,6 +38,9 @@ inline constexpr float kColorTolerance = 0.02f;
 /// No channel differs by more than `tolerance`.
 [[nodiscard]] testing::Matcher<Engine::Color> IsColor(Engine::Color expected, float tolerance = kColorTolerance);
 [[nodiscard]] int CountPixels(const Engine::Image& image, Engine::Color color, float tolerance = kColorTolerance);
+/// Only those in `area`, in pixels from the bottom-left corner.
+[[nodiscard]] int CountPixelsIn(const Engine::Image& image, Engine::Color color, Engine::Rect area,
+                                float tolerance = kColorTolerance);
 /// The least rectangle around the pixels of that colour; all zero if there are none.
 [[nodiscard]] Engine::Rect AreaOf(const Engine::Image& image, Engine::Color color, float tolerance = kColorTolerance);
 

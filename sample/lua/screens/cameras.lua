@@ -2,16 +2,13 @@
 -- GentlyRotation, which springs back once they let go; on the second, a WorldMapTableCameraCtrl, one finger pans and
 -- two pinch the lens between its limits.
 local kit, theme = require "ui.kit", require "ui.theme"
+local solids = require "ui.solids"
+local hex, shadedCube = solids.hex, solids.shadedCube
 local Ex, center = Framework.Utils.EngineEx, Framework.Noti.NotiCenter
 
 local COLUMNS, ROWS = 12, 8
 local SWING_LIMITS = "Springs back to 15 of yaw and 8 of pitch, and stops at 18.75 and 10."
 local PINCH_FRAMES, PINCH_STEP = 24, 12
-
-local function hex(text)
-    local function channel(at) return tonumber(text:sub(at, at + 1), 16) / 255 end
-    return {channel(2), channel(4), channel(6), 1}
-end
 
 -- The map's tiles, each of its own colour, as one unlit mesh lying on y = 0.
 local function mapMesh()
@@ -30,18 +27,6 @@ local function mapMesh()
         end
     end
     return Engine.Mesh.New{positions = positions, colors = colors, subMeshes = {triangles}}
-end
-
--- The built-in cube, shaded by its normals towards one light, in `tint`.
-local function shadedCube(tint)
-    local data, colors = Engine.Mesh.cube.data, {}
-    local light = Engine.Vector3.New(0.4, 0.8, -0.45)
-    for index, normal in ipairs(data.normals) do
-        local shade = 0.55 + 0.45 * math.max(0, Engine.Vector3.Dot(normal, light))
-        colors[index] = {tint[1] * shade, tint[2] * shade, tint[3] * shade, 1}
-    end
-    return Engine.Mesh.New{positions = data.positions, normals = data.normals, colors = colors,
-                           subMeshes = data.subMeshes}
 end
 
 local function buildTable(material)

@@ -281,8 +281,25 @@ void RegisterCameraParts(Base::TypeRegistry& types) {
         .Enum<Antialiasing>("Engine.Antialiasing",
                             {{"None", Antialiasing::None}, {"SmoothEdges", Antialiasing::SmoothEdges}})
         .Doc("How the post effects smooth edges.");
+    types.Class<PostEffectSettings>("Engine.PostEffectSettings")
+        .Doc("One kind of setting in a post-processing profile; each kind is a class of its own.")
+        .Field("enabled", &PostEffectSettings::enabled);
+    types.Class<ColorAdjustments, PostEffectSettings>("Engine.ColorAdjustments")
+        .Doc("Post-processing settings: the tint and saturation of the picture.")
+        .Constructor<>()
+        .Field("tint", &ColorAdjustments::tint)
+        .Field("saturation", &ColorAdjustments::saturation);
+    types.Class<EdgeSmoothing, PostEffectSettings>("Engine.EdgeSmoothing")
+        .Doc("Post-processing settings: smooths the edges of the picture.")
+        .Constructor<>();
+    types.Class<PostProfile, EngineObject>("Engine.PostProfile")
+        .Doc("Post-processing settings that cameras share: a list of typed settings, the first of each kind counting.")
+        .Constructor<>()
+        .Field("settings", &PostProfile::settings);
     types.Class<PostEffects, Component>("Engine.PostEffects")
         .Doc("Reworks the finished picture of its object's camera.")
+        .Field("profile", &PostEffects::profile)
+        .DocMember("When set, its enabled settings take the place of antialiasing, tint and saturation.")
         .Field("antialiasing", &PostEffects::antialiasing)
         .Field("tint", &PostEffects::tint)
         .Field("saturation", &PostEffects::saturation);

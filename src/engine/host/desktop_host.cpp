@@ -96,6 +96,26 @@ bool DesktopHost::Sleep(double seconds, std::stop_token stop) {
     return !stop.stop_requested();
 }
 
+std::optional<SafeArea> DesktopHost::GetSafeArea() const {
+    const std::scoped_lock lock(m_fakeMutex);
+    return m_safeArea;
+}
+
+DeviceOrientation DesktopHost::GetOrientation() const {
+    const std::scoped_lock lock(m_fakeMutex);
+    return m_orientation;
+}
+
+void DesktopHost::FakeSafeArea(std::optional<SafeArea> area) {
+    const std::scoped_lock lock(m_fakeMutex);
+    m_safeArea = area;
+}
+
+void DesktopHost::FakeOrientation(DeviceOrientation orientation) {
+    const std::scoped_lock lock(m_fakeMutex);
+    m_orientation = orientation;
+}
+
 Reachability DesktopHost::GetReachability() const {
     ifaddrs* interfaces = nullptr;
     bool connected = false;

@@ -1,6 +1,7 @@
 #include "engine/host/host.h"
 
 #include <atomic>
+#include <stdexcept>
 #include <vector>
 
 #include "base/errors.h"
@@ -71,6 +72,14 @@ std::string Host::GetClipboard() const {
 void Host::SetClipboard(const std::string& text) {
     const std::scoped_lock lock(m_clipboardMutex);
     m_clipboard = text;
+}
+
+void Host::FakeSafeArea(std::optional<SafeArea> /*area*/) {
+    throw std::logic_error("This device reports its own safe area; it cannot be faked");
+}
+
+void Host::FakeOrientation(DeviceOrientation /*orientation*/) {
+    throw std::logic_error("This device reports its own orientation; it cannot be faked");
 }
 
 Host& CurrentHost() {

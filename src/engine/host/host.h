@@ -69,6 +69,17 @@ struct SafeArea {
     bool operator==(const SafeArea&) const = default;
 };
 
+/// Which way up the device is held. The numbers are the platforms' own.
+enum class DeviceOrientation {
+    Unknown = 0,
+    Portrait = 1,
+    PortraitUpsideDown = 2,
+    LandscapeLeft = 3,
+    LandscapeRight = 4,
+    FaceUp = 5,
+    FaceDown = 6,
+};
+
 /// All that the program learns from the device that it runs on. Every function may be called from any thread.
 class Host {
 public:
@@ -84,6 +95,11 @@ public:
     [[nodiscard]] virtual const DeviceFacts& Device() const = 0;
     /// Nothing when the whole screen is safe.
     [[nodiscard]] virtual std::optional<SafeArea> GetSafeArea() const = 0;
+    [[nodiscard]] virtual DeviceOrientation GetOrientation() const { return DeviceOrientation::Unknown; }
+    /// Give a device that has no notch and never turns, such as a desktop, a safe area and an orientation to try
+    /// layouts with. A host whose device reports its own throws `std::logic_error`.
+    virtual void FakeSafeArea(std::optional<SafeArea> area);
+    virtual void FakeOrientation(DeviceOrientation orientation);
     [[nodiscard]] virtual Reachability GetReachability() const = 0;
 
     /// Hands the address to the device's browser.

@@ -39,6 +39,16 @@ void RegisterFacts(Base::TypeRegistry& types) {
                                                     {"CarrierData", Reachability::CarrierData},
                                                     {"LocalNetwork", Reachability::LocalNetwork}})
         .Doc("How the device reaches the network, if at all.");
+    types
+        .Enum<DeviceOrientation>("Engine.DeviceOrientation",
+                                 {{"Unknown", DeviceOrientation::Unknown},
+                                  {"Portrait", DeviceOrientation::Portrait},
+                                  {"PortraitUpsideDown", DeviceOrientation::PortraitUpsideDown},
+                                  {"LandscapeLeft", DeviceOrientation::LandscapeLeft},
+                                  {"LandscapeRight", DeviceOrientation::LandscapeRight},
+                                  {"FaceUp", DeviceOrientation::FaceUp},
+                                  {"FaceDown", DeviceOrientation::FaceDown}})
+        .Doc("Which way up the device is held.");
 
     types.Record<HostFolders>("Engine.HostFolders")
         .Doc("The persistent, packaged, temporary and data folders, as absolute paths.")
@@ -110,7 +120,14 @@ void RegisterHostTypes(Base::TypeRegistry& types) {
         .StaticProperty("utcSeconds", &UtcSeconds)
         .StaticProperty("folders", [] { return CurrentHost().Folders(); })
         .StaticProperty("device", [] { return CurrentHost().Device(); })
-        .StaticProperty("safeArea", [] { return CurrentHost().GetSafeArea(); })
+        .StaticProperty(
+            "safeArea", [] { return CurrentHost().GetSafeArea(); },
+            [](std::optional<SafeArea> area) { CurrentHost().FakeSafeArea(area); })
+        .DocMember("Nil when the whole screen is safe. Setting it fakes a notch on a desktop, to try layouts with.")
+        .StaticProperty(
+            "orientation", [] { return CurrentHost().GetOrientation(); },
+            [](DeviceOrientation orientation) { CurrentHost().FakeOrientation(orientation); })
+        .DocMember("Which way up the device is held. Setting it fakes a turn on a desktop.")
         .StaticProperty("reachability", [] { return CurrentHost().GetReachability(); })
         .StaticProperty(
             "clipboard", [] { return CurrentHost().GetClipboard(); },

@@ -37,7 +37,7 @@ void RegisterTransform(Base::TypeRegistry& types) {
         .Property("eulerAngles", &Transform::EulerAngles, &Transform::SetEulerAngles)
         .ReadOnly("worldScale", &Transform::WorldScale)
         .ReadOnly("right", &Transform::Right)
-        .ReadOnly("up", &Transform::Up)
+        .Property("up", &Transform::Up, &Transform::SetUp)
         .ReadOnly("forward", &Transform::Forward)
         .ReadOnly("localToWorld", &Transform::LocalToWorld)
         .ReadOnly("worldToLocal", &Transform::WorldToLocal)

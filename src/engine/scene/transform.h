@@ -59,6 +59,8 @@ public:
     [[nodiscard]] Vector3 Right() const { return Rotation() * kRight; }
     [[nodiscard]] Vector3 Up() const { return Rotation() * kUp; }
     [[nodiscard]] Vector3 Forward() const { return Rotation() * kForward; }
+    /// Turns it the shortest way that points its up axis along `up`. A zero vector turns it upright.
+    void SetUp(Vector3 up) { SetRotation(up == Vector3(0.0f) ? kIdentityRotation : FromToRotation(kUp, up)); }
     void LookAt(Vector3 target, Vector3 up = kUp) { SetRotation(LookRotation(target - Position(), up)); }
 
     /// Worked out when asked for, and kept until this transform or one above it changes.

@@ -41,6 +41,29 @@ float CanvasScale(Vector2 screen, Vector2 reference, CanvasFit fit) {
     }
 }
 
+int MaskDepthAbove(const Transform& transform) {
+    // The canvas that draws it apart, and where the count stops.
+    const Transform* stop = nullptr;
+    for (Handle<Transform> at = transform.Parent(); at; at = at->Parent()) {
+        if (const auto canvas = at->Owner()->GetComponent<Canvas>(); canvas && canvas->IsRunning()) {
+            stop = at.Get();
+            if (canvas->OwnsOrder()) {
+                break;
+            }
+        }
+    }
+    int depth = 0;
+    for (Handle<Transform> at = transform.Parent(); at && stop; at = at->Parent()) {
+        const auto mask = at->Owner()->GetComponent<Mask>();
+        const auto graphic = at->Owner()->GetComponent<Graphic>();
+        depth += mask && mask->IsRunning() && graphic && graphic->IsRunning() ? 1 : 0;
+        if (at.Get() == stop) {
+            break;
+        }
+    }
+    return depth;
+}
+
 void MarkHierarchyStale() {
     HierarchyIsStale() = true;
 }

@@ -28,6 +28,11 @@ enum class CanvasFit {
 /// Tells the canvases that what they draw, or its order, may have changed.
 void MarkHierarchyStale();
 
+/// How many masks clip what lies at `transform`: the running masks with a running graphic on the objects above it, up
+/// to the object of the canvas that draws it apart (the nearest that owns its order, or else the outermost). This is
+/// the stencil depth that a renderer inside masked UI tests to be clipped like the graphics beside it.
+[[nodiscard]] int MaskDepthAbove(const Transform& transform);
+
 /// Draws the graphics below it. They are merged into one mesh, which is made again only when one of them has changed.
 ///
 /// A canvas inside another takes its space from the outermost. With `ownsOrder` it is merged and sorted by itself,

@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/text/glyph_atlas.h"
 
 namespace Engine::Ui {
@@ -29,6 +30,10 @@ bool Graphic::IsHitBy(Ray ray) const {
 void Graphic::MarkStale() {
     m_stale = true;
     OnTransformChanged();
+    // What it shows may have changed the size that it asks a layout for.
+    if (m_rect && dynamic_cast<const LayoutElement*>(this)) {
+        MarkLayoutForRebuild(*m_rect);
+    }
 }
 
 void Graphic::OnResized() {

@@ -9,6 +9,22 @@
 namespace Engine::Ui {
 namespace {
 
+std::vector<const DrivenTracker*>& Trackers() {
+    static auto& trackers = *new std::vector<const DrivenTracker*>;
+    return trackers;
+}
+
+template <class Size>
+float LargestOf(const RectTransform& rect, Size size) {
+    float largest = 0.0f;
+    for (Component* component : rect.Owner()->Components()) {
+        if (const auto* element = dynamic_cast<const LayoutElement*>(component); element && component->IsRunning()) {
+            largest = std::max(largest, size(*element));
+        }
+    }
+    return largest;
+}
+
 struct Rebuilds {
     std::vector<Handle<RectTransform>> queued;
     /// Kept between frames, so that a warm rebuild allocates nothing.
@@ -114,6 +130,42 @@ void RebuildLayoutNow(const RectTransform& rect) {
     state.rebuilding = !outer;
 }
 
+float LayoutMinSize(const RectTransform& rect, int axis) {
+    return LargestOf(rect, [&](const LayoutElement& element) { return element.MinSize(axis); });
+}
+
+float LayoutPreferredSize(const RectTransform& rect, int axis) {
+    const float preferred = LargestOf(rect, [&](const LayoutElement& element) { return element.PreferredSize(axis); });
+    return std::max(preferred, LayoutMinSize(rect, axis));
+}
+
+void DrivenTracker::Add(const Component& driver, const RectTransform& rect, Driven parts) {
+    if (m_records.empty()) {
+        Trackers().push_back(this);
+    }
+    m_records.push_back({Handle<Component>(const_cast<Component*>(&driver)),
+                         Handle<RectTransform>(const_cast<RectTransform*>(&rect)), parts});
+}
+
+void DrivenTracker::Clear() {
+    if (!m_records.empty()) {
+        std::erase(Trackers(), this);
+        m_records.clear();
+    }
+}
+
+Driven DrivenParts(const RectTransform& rect) {
+    Driven parts = Driven::None;
+    for (const DrivenTracker* tracker : Trackers()) {
+        for (const DrivenTracker::Record& record : tracker->m_records) {
+            if (record.rect.Get() == &rect && record.driver) {
+                parts = parts | record.parts;
+            }
+        }
+    }
+    return parts;
+}
+
 std::vector<Handle<RectTransform>> GridLayout::Cells() const {
     std::vector<Handle<RectTransform>> cells;
     const Handle<Transform> transform = GetTransform();
@@ -149,6 +201,28 @@ glm::ivec2 GridLayout::GridSize(int cells) const {
     return {columns, rows};
 }
 
+float GridLayout::Span(int axis, int cells) const {
+    const float padding = axis == 0 ? static_cast<float>(m_padding.left + m_padding.right)
+                                    : static_cast<float>(m_padding.top + m_padding.bottom);
+    if (cells == 0) {
+        return padding;
+    }
+    const int count = GridSize(cells)[axis];
+    return padding + static_cast<float>(count) * m_cellSize[axis] + static_cast<float>(count - 1) * m_spacing[axis];
+}
+
+float GridLayout::MinSize(int axis) const {
+    const int cells = static_cast<int>(Cells().size());
+    if (axis == 0 && m_constraint == GridConstraint::Flexible) {
+        return Span(0, std::min(cells, 1));
+    }
+    return Span(axis, cells);
+}
+
+float GridLayout::PreferredSize(int axis) const {
+    return Span(axis, static_cast<int>(Cells().size()));
+}
+
 void GridLayout::SetDirty() {
     if (const auto rect = Owner() ? Owner()->GetComponent<RectTransform>() : nullptr) {
         MarkLayoutForRebuild(*rect);
@@ -159,11 +233,18 @@ void GridLayout::Place(int axis) {
     const std::vector<Handle<RectTransform>> cells = Cells();
     const glm::ivec2 grid = GridSize(static_cast<int>(cells.size()));
     const float start = axis == 0 ? static_cast<float>(m_padding.left) : static_cast<float>(m_padding.top);
+    if (axis == 0) {
+        m_tracker.Clear();
+    }
+    const Driven driven =
+        axis == 0 ? Driven::AnchorMinX | Driven::AnchorMaxX | Driven::SizeDeltaX | Driven::AnchoredPositionX
+                  : Driven::AnchorMinY | Driven::AnchorMaxY | Driven::SizeDeltaY | Driven::AnchoredPositionY;
     for (int i = 0; i < static_cast<int>(cells.size()); ++i) {
         const glm::ivec2 cell = m_startAxis == GridAxis::Horizontal ? glm::ivec2(i % grid.x, i / grid.x)
                                                                     : glm::ivec2(i / grid.y, i % grid.y);
         const float offset = start + static_cast<float>(cell[axis]) * (m_cellSize[axis] + m_spacing[axis]);
         RectTransform& rect = *cells[i];
+        m_tracker.Add(*this, rect, driven);
         // From the top-left corner: right is positive along X, and down is negative along Y.
         Vector2 min = rect.AnchorMin();
         Vector2 max = rect.AnchorMax();

@@ -60,6 +60,12 @@ void RectTransform::SetSize(Vector2 size) {
     SetSizeDelta(size - AnchorBox().Size());
 }
 
+void RectTransform::SetSizeAlong(int axis, float size) {
+    Vector2 delta = m_sizeDelta;
+    delta[axis] = size - AnchorBox().Size()[axis];
+    SetSizeDelta(delta);
+}
+
 std::array<Vector3, 4> RectTransform::WorldCorners() const {
     const auto at = [&](float x, float y) { return GetTransform()->PointToWorld({x, y, 0.0f}); };
     const Vector2 min = m_rect.Min();

@@ -45,6 +45,8 @@ public:
     [[nodiscard]] Vector2 Size() const { return m_rect.Size(); }
     /// Keeps the anchors.
     void SetSize(Vector2 size);
+    /// Along one axis (0 across, 1 up), keeping the anchors and the other side.
+    void SetSizeAlong(int axis, float size);
     /// Clockwise from the bottom-left one.
     [[nodiscard]] std::array<Vector3, 4> WorldCorners() const;
     /// Where a ray meets the rectangle's plane, in the object's own space.

@@ -48,6 +48,12 @@ float ScreenRatio() {
     return size.x / size.y;
 }
 
+float ResolutionScale() {
+    static constexpr Engine::Vector2 kLayoutSize{1920.0f, 1080.0f};
+    const Engine::Vector2 scale = kLayoutSize / Engine::Screen::Size();
+    return ResolutionFitter::m_fitType >= ResolutionFitType::Approach_16_9 ? scale.y : scale.x;
+}
+
 void ResolutionFitter::Init() {
     m_fit_ratio = ScreenRatio();
     m_fitType = ClassifyRatio(m_fit_ratio);

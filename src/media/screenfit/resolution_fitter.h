@@ -35,6 +35,9 @@ enum class ResolutionFit_CameraType : std::int32_t { Home = 0, Table = 1, Battle
 [[nodiscard]] float ScreenFitFactor(float ratio, float referenceRatio);
 /// Of the screen as it is now.
 [[nodiscard]] float ScreenRatio();
+/// Screen pixels to units of the UI's 1920 × 1080 layout, for the screen as it is now and the class that `Init` last
+/// found: by the height on a screen of 16:9 or wider, else by the width.
+[[nodiscard]] float ResolutionScale();
 
 /// The shape of the screen as `Init` last found it. Main thread only.
 class ResolutionFitter {

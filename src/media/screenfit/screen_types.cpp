@@ -4,6 +4,7 @@
 #include "media/camera/post_processing_ctrl.h"
 #include "media/input/screen_toucher.h"
 #include "media/screenfit/camera_fit.h"
+#include "media/screenfit/resolution_adapter.h"
 #include "media/screenfit/resolution_fitter.h"
 
 namespace Framework::Utils::EngineEx {
@@ -31,9 +32,25 @@ void RegisterFitter(Base::TypeRegistry& types) {
     using enum UI::e_Type_Resolution;
     types.Enum<UI::e_Type_Resolution>("UI.e_Type_Resolution", {{"Reguler", Reguler}, {"Pad", Pad}})
         .Doc("The kinds of screen: regular or pad.");
-    types.Namespace("UI.ResolutionAdapter")
-        .Doc("The kind of screen that the UI is laid out for.")
-        .StaticField("type", &UI::resolutionType);
+    types.Class<UI::ResolutionAdapter, Engine::Component>("UI.ResolutionAdapter")
+        .Doc("Switches a rectangle between a regular and a pad layout, by the kind of screen.")
+        .StaticField("type", &UI::resolutionType)
+        .DocMember("The kind of screen that the UI is laid out for; adapters read it when they start.")
+        .Field("trans", &UI::ResolutionAdapter::trans)
+        .Field("m_src_Pos", &UI::ResolutionAdapter::m_src_Pos)
+        .Field("m_src_Width", &UI::ResolutionAdapter::m_src_Width)
+        .Field("m_src_Height", &UI::ResolutionAdapter::m_src_Height)
+        .Field("m_src_Scale", &UI::ResolutionAdapter::m_src_Scale)
+        .Field("m_Pad_Pos", &UI::ResolutionAdapter::m_Pad_Pos)
+        .Field("m_Pad_Width", &UI::ResolutionAdapter::m_Pad_Width)
+        .Field("m_Pad_Height", &UI::ResolutionAdapter::m_Pad_Height)
+        .Field("m_Pad_Scale", &UI::ResolutionAdapter::m_Pad_Scale)
+        .Method("Show", &UI::ResolutionAdapter::Show)
+        .Names({"applyType"})
+        .DocMember("Applies the regular layout for 0, the pad one for any other value.")
+        .Method("Apply", &UI::ResolutionAdapter::Apply)
+        .Names({"applyType"})
+        .DocMember("Records the rectangle's place, size and scale as the regular (0) or pad layout.");
 
     types.Class<ResolutionFitter>("Framework.Utils.EngineEx.ResolutionFitter")
         .Doc("The shape of the screen, as found at start.")

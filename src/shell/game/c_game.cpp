@@ -27,12 +27,9 @@ namespace {
 using FixedPoint::FP;
 using Framework::SceneMgr::SceneEx;
 using Framework::Utils::EngineEx::ResolutionFitter;
-using Framework::Utils::EngineEx::ResolutionFitType;
 using Torvik::Graphics::MaterialControllerMgr;
 using Torvik::Lua::LuaScriptMgr;
 using Torvik::Network::NetworkManager;
-
-constexpr Engine::Vector2 kLayoutSize{1920.0f, 1080.0f};
 
 /// Null if the boot scene has no such object.
 Engine::Handle<Engine::SceneObject> KeepAcrossScenes(std::string_view name) {
@@ -208,8 +205,7 @@ void CGame::_FixedTick(float /*step*/, FP fixedStep) {
 }
 
 void CGame::_UpdateResolution() {
-    const Engine::Vector2 scale = kLayoutSize / Engine::Screen::Size();
-    resolutionScale = ResolutionFitter::m_fitType >= ResolutionFitType::Approach_16_9 ? scale.y : scale.x;
+    resolutionScale = Framework::Utils::EngineEx::ResolutionScale();
 }
 
 void CGame::ChangeState(std::string_view state, Parameter enterParam, Parameter exitParams) {

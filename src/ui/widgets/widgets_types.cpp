@@ -115,6 +115,7 @@ void RegisterWidgetsTypes(Base::TypeRegistry& types) {
     RegisterProgressBars(types);
     RegisterTweenHelpers(types);
     RegisterAnimHelpers(types);
+    RegisterScreenWidgetsTypes(types);
 }
 
 }  // namespace UI

@@ -37,5 +37,17 @@ TEST(Host, OnlyUrlsAreOpened) {
     }
 }
 
+TEST(Host, ADesktopFakesANotchAndATurn) {
+    DesktopHost host(FoldersOfApp("."));
+    EXPECT_EQ(host.GetSafeArea(), std::nullopt);
+    EXPECT_EQ(host.GetOrientation(), DeviceOrientation::Unknown);
+    host.FakeSafeArea(SafeArea{88, 0, 2224, 1080});
+    host.FakeOrientation(DeviceOrientation::LandscapeRight);
+    EXPECT_EQ(host.GetSafeArea(), (SafeArea{88, 0, 2224, 1080}));
+    EXPECT_EQ(host.GetOrientation(), DeviceOrientation::LandscapeRight);
+    host.FakeSafeArea(std::nullopt);
+    EXPECT_EQ(host.GetSafeArea(), std::nullopt);
+}
+
 }  // namespace
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #include "engine/ui/layout.h"
 
+#include "engine/ui/widgets/image.h"
+#include "engine/ui/widgets/text.h"
 #include "support/log_capture.h"
 #include "ui_fixture.h"
 
@@ -151,6 +153,44 @@ TEST_F(Layouts, AGridWithNoRoomOrNoStepStillDrawsOneColumn) {
     Settle();
     EXPECT_EQ(TopLeftOf(grid, 1), Vector2(400, 40));
     EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+TEST_F(Layouts, ElementsAskForSizesAndAGridDrivesWhatItPlaces) {
+    const auto grid = AddGrid(5, {300, 300});
+    grid->SetCellSize({80, 40});
+    grid->SetSpacing({10, 5});
+    grid->SetPadding({.left = 4, .right = 6, .top = 1, .bottom = 2});
+    grid->SetConstraint(GridConstraint::FixedColumnCount);
+    grid->SetConstraintCount(2);
+    Settle();
+    const RectTransform& rect = *grid->Owner()->GetComponent<RectTransform>();
+    EXPECT_EQ(LayoutPreferredSize(rect, 0), 4 + 6 + 2 * 80 + 10);
+    EXPECT_EQ(LayoutPreferredSize(rect, 1), 1 + 2 + 3 * 40 + 2 * 5) << "five cells take three rows";
+    grid->SetConstraint(GridConstraint::Flexible);
+    Settle();
+    EXPECT_EQ(LayoutMinSize(rect, 0), 4 + 6 + 80) << "a flexible grid can do with one column";
+    EXPECT_EQ(LayoutPreferredSize(rect, 0), 4 + 6 + 3 * 80 + 2 * 10) << "three columns fit in 300";
+
+    const auto cell = grid->GetTransform()->Child(0)->Owner()->GetComponent<RectTransform>();
+    const Driven placed = DrivenParts(*cell);
+    EXPECT_TRUE(Drives(placed, Driven::SizeDeltaX | Driven::SizeDeltaY | Driven::AnchoredPositionX |
+                                   Driven::AnchorMinY | Driven::AnchorMaxY));
+    EXPECT_FALSE(Drives(placed, Driven::PivotX)) << "the pivots stay the cells' own";
+    EXPECT_EQ(DrivenParts(rect), Driven::None) << "its own rectangle is left alone";
+    grid->SetEnabled(false);
+    EXPECT_EQ(DrivenParts(*cell), Driven::None);
+
+    const auto text = Add<Text>({0, 0, 50, 50});
+    EXPECT_EQ(LayoutMinSize(*text->GetRect(), 0), 0.0f);
+    text->SetText("Wide enough");
+    EXPECT_EQ(LayoutPreferredSize(*text->GetRect(), 0), text->PreferredWidth());
+    const auto image = Add<Image>({0, 0, 10, 10});
+    EXPECT_EQ(LayoutPreferredSize(*image->GetRect(), 1), 0.0f) << "nothing to show asks for nothing";
+    const auto sprite = Create<Sprite>();
+    sprite->rect = {0, 0, 64, 32};
+    image->SetSprite(sprite);
+    EXPECT_EQ(LayoutPreferredSize(*image->GetRect(), 0), 64.0f);
+    EXPECT_EQ(LayoutPreferredSize(*image->GetRect(), 1), 32.0f);
 }
 
 }  // namespace

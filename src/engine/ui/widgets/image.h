@@ -2,6 +2,7 @@
 
 #include "engine/graphics/sprite.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/layout.h"
 
 namespace Engine::Ui {
 
@@ -14,8 +15,9 @@ enum class ImageMode {
 /// The radial ones start at the top.
 enum class FillDirection { Right, Left, Up, Down, Clockwise, Anticlockwise };
 
-/// Shows a sprite, or without one a rectangle of its colour.
-class Image : public Graphic {
+/// Shows a sprite, or without one a rectangle of its colour. Layouts get the sprite's size in pixels as its preferred
+/// size.
+class Image : public Graphic, public LayoutElement {
 public:
     [[nodiscard]] Handle<Sprite> GetSprite() const { return m_sprite; }
     void SetSprite(Handle<Sprite> sprite) { Change(m_sprite, sprite); }
@@ -36,6 +38,7 @@ public:
 
     /// Gives the rectangle the sprite's size.
     void SizeToSprite();
+    [[nodiscard]] float PreferredSize(int axis) const override { return m_sprite ? m_sprite->rect.Size()[axis] : 0.0f; }
 
 protected:
     void BuildMesh(MeshData& mesh, Rect rect, float density) override;

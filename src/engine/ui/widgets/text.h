@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/ui/graphic.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/text/layout.h"
 
 namespace Engine {
@@ -18,8 +19,8 @@ namespace Engine::Ui {
 enum class TextScramble { None, All, Uppercase, Lowercase, Numerals };
 
 /// UTF-8 text in a rectangle, drawn afresh for the size at which it reaches the screen. Unlike other graphics it lets
-/// pointers through until it is told otherwise.
-class Text : public Graphic {
+/// pointers through until it is told otherwise. Layouts get its preferred width and height.
+class Text : public Graphic, public LayoutElement {
 public:
     static constexpr float kLargestSize = 2000.0f;
 
@@ -52,6 +53,9 @@ public:
     /// At the style's size: the width without wrapping, and the height at the width that it has.
     [[nodiscard]] float PreferredWidth() const;
     [[nodiscard]] float PreferredHeight() const;
+    [[nodiscard]] float PreferredSize(int axis) const override {
+        return axis == 0 ? PreferredWidth() : PreferredHeight();
+    }
 
     /// The link under a point of the screen, numbered as `ToLetters` numbers them; 0 where there is none. The point is
     /// seen through `camera`, or without one as the canvas sees the screen.

@@ -3355,6 +3355,70 @@ function Engine.Component:StartTask(arg1) end
 
 function Engine.Component:StopAllTasks() end
 
+---Numbers on the GPU that compute kernels read and write.
+---@class Engine.ComputeBuffer : Engine.Object
+---@field count integer Read-only.
+---@field stride integer Read-only.
+---@field isAllocated boolean Read-only.
+Engine.ComputeBuffer = {}
+
+---@param count integer
+---@param stride integer
+---@return Engine.ComputeBuffer
+function Engine.ComputeBuffer.New(count, stride) end
+
+---Reads the whole buffer as 32-bit integers.
+---@return integer[]
+function Engine.ComputeBuffer:GetInts() end
+
+function Engine.ComputeBuffer:Release() end
+
+---Writes 32-bit integers from the start.
+---@param values integer[]
+function Engine.ComputeBuffer:SetInts(values) end
+
+---GLSL compute kernels, each dispatched in work groups over buffers and textures.
+---@class Engine.ComputeShader : Engine.Object
+---@field isSupported boolean Read-only.
+---@field kernelCount integer Read-only.
+Engine.ComputeShader = {}
+
+---@param arg1 string
+---@return Engine.ComputeShader
+function Engine.ComputeShader.New(arg1) end
+
+---@param kernel integer
+---@param groupsX integer
+---@param groupsY integer
+---@param groupsZ? integer Default 1.
+function Engine.ComputeShader:Dispatch(kernel, groupsX, groupsY, groupsZ) end
+
+---@param name string
+---@return integer
+function Engine.ComputeShader:FindKernel(name) end
+
+---@param name string
+---@return boolean
+function Engine.ComputeShader:HasKernel(name) end
+
+---@param kernel integer
+---@param name string
+---@param buffer Engine.ComputeBuffer?
+function Engine.ComputeShader:SetBuffer(kernel, name, buffer) end
+
+---@param name string
+---@param value number
+function Engine.ComputeShader:SetFloat(name, value) end
+
+---@param name string
+---@param value integer
+function Engine.ComputeShader:SetInt(name, value) end
+
+---@param kernel integer
+---@param name string
+---@param texture Engine.Texture?
+function Engine.ComputeShader:SetTexture(kernel, name, texture) end
+
 ---A value over time: cubic segments between keys.
 ---@class Engine.Curve
 ---@field keys Engine.CurveKey[]
@@ -3594,7 +3658,7 @@ function Engine.Gradient.Evaluate(arg1, arg2) end
 ---@field color Engine.Color
 Engine.GradientStop = {}
 
----The immediate-mode GUI, drawn each frame: labels, boxes, buttons and draggable windows.
+---The immediate-mode GUI, drawn each frame: labels, boxes, buttons, text fields and draggable windows.
 ---@class Engine.Gui
 ---@field skin Engine.GuiSkin Read-only.
 ---@field color Engine.Color
@@ -3619,6 +3683,12 @@ function Engine.Gui.DragWindow(arg1) end
 ---@param arg3? Engine.GuiStyle|table
 function Engine.Gui.Label(arg1, arg2, arg3) end
 
+---@param arg1 Engine.Rect|table
+---@param arg2 string
+---@param arg3? Engine.GuiStyle|table
+---@return string
+function Engine.Gui.TextField(arg1, arg2, arg3) end
+
 ---@param arg1 integer
 ---@param arg2 Engine.Rect|table
 ---@param arg3 function?
@@ -3633,6 +3703,7 @@ function Engine.Gui.Window(arg1, arg2, arg3, arg4, arg5) end
 ---@field box Engine.GuiStyle
 ---@field button Engine.GuiStyle
 ---@field window Engine.GuiStyle
+---@field textField Engine.GuiStyle
 Engine.GuiSkin = {}
 
 ---How the immediate-mode GUI draws text: font, size, colour, alignment and wrapping.
@@ -4708,6 +4779,10 @@ function Engine.RenderTexture.New(arg1, arg2, arg3, arg4) end
 
 ---@param arg1 Engine.PixelFormat|string
 ---@return boolean
+function Engine.RenderTexture.SupportsBlending(arg1) end
+
+---@param arg1 Engine.PixelFormat|string
+---@return boolean
 function Engine.RenderTexture.SupportsFormat(arg1) end
 
 ---@param source Engine.Texture?
@@ -4932,6 +5007,67 @@ function Engine.Shader.PropertyId(arg1) end
 ---Shader values for every draw where neither a block nor the material has one.
 ---@class Engine.ShaderGlobals : Engine.PropertySet, Engine.KeywordSet
 Engine.ShaderGlobals = {}
+
+---The pages of a 2D skeleton's pictures, each a material with its texture as "_MainTex", and their regions.
+---@class Engine.SkeletonAtlas : Engine.Object
+---@field materials (Engine.Material?)[]
+---@field regions Engine.SkeletonAtlas.Region[]
+Engine.SkeletonAtlas = {}
+
+---@return Engine.SkeletonAtlas
+function Engine.SkeletonAtlas.New() end
+
+---A picture of a 2D skeleton's part: a rectangle of one atlas page, and its size in the skeleton's units.
+---@class Engine.SkeletonAtlas.Region
+---@field name string
+---@field page integer
+---@field uv Engine.Rect
+---@field size Engine.Vector2
+Engine.SkeletonAtlas.Region = {}
+
+---A 2D skeleton: its bones, the slots drawn on them in order, and the atlases they draw from.
+---@class Engine.SkeletonData : Engine.Object
+---@field bones Engine.SkeletonData.Bone[]
+---@field slots Engine.SkeletonData.Slot[]
+---@field atlasAssets (Engine.SkeletonAtlas?)[]
+Engine.SkeletonData = {}
+
+---@return Engine.SkeletonData
+function Engine.SkeletonData.New() end
+
+function Engine.SkeletonData:Validate() end
+
+---A bone of a 2D skeleton in its setup pose: a parent that comes before it (or -1), place, turn in degrees anticlockwise, and scale.
+---@class Engine.SkeletonData.Bone
+---@field name string
+---@field parent integer
+---@field position Engine.Vector2
+---@field rotation number
+---@field scale Engine.Vector2
+Engine.SkeletonData.Bone = {}
+
+---What a bone shows: a region of the skeleton's atlases, tinted.
+---@class Engine.SkeletonData.Slot
+---@field name string
+---@field bone integer
+---@field region string
+---@field color Engine.Color
+Engine.SkeletonData.Slot = {}
+
+---A 2D skeleton drawn by the mesh renderer beside it, built again every frame, with one material for each atlas page.
+---@class Engine.SkeletonMesh : Engine.Component
+---@field all (Engine.SkeletonMesh?)[] Read-only.
+---@field data Engine.SkeletonData?
+---@field onRebuilt Base.Event Event. Raised after each rebuild of the mesh and the renderer's materials.
+Engine.SkeletonMesh = {}
+
+function Engine.SkeletonMesh:Rebuild() end
+
+---Moves and turns a bone of the pose; the next rebuild shows it.
+---@param name string
+---@param position Engine.Vector2|table
+---@param rotation number
+function Engine.SkeletonMesh:SetBone(name, position, rotation) end
 
 ---Draws a mesh bent by bones.
 ---@class Engine.SkinnedRenderer : Engine.Renderer
@@ -5663,6 +5799,25 @@ Engine.Ui.ScrollRect = {}
 
 function Engine.Ui.ScrollRect:StopMovement() end
 
+---A 2D skeleton on a canvas, drawn from its override texture, else from its first atlas page through its override map.
+---@class Engine.Ui.SkeletonGraphic : Engine.Ui.Graphic
+---@field all (Engine.Ui.SkeletonGraphic?)[] Read-only.
+---@field data Engine.SkeletonData?
+---@field overrideTexture Engine.Texture?
+---@field mainTexture Engine.Texture? Read-only.
+---@field textureOverrideCount integer Read-only.
+Engine.Ui.SkeletonGraphic = {}
+
+function Engine.Ui.SkeletonGraphic:ClearTextureOverrides() end
+
+---@param from Engine.Texture?
+---@return Engine.Texture?
+function Engine.Ui.SkeletonGraphic:GetTextureOverride(from) end
+
+---@param from Engine.Texture?
+---@param to Engine.Texture?
+function Engine.Ui.SkeletonGraphic:SetTextureOverride(from, to) end
+
 ---A value in a range, which a pointer can set.
 ---@class Engine.Ui.Slider : Engine.Ui.Control
 ---@field min number
@@ -5720,6 +5875,17 @@ Engine.Ui.StateSprites = {}
 ---@field truncate boolean
 ---@field lineSpacing number
 Engine.Ui.Text = {}
+
+---The number of the <link=id> under a point of the screen, from 1; 0 where there is none.
+---@param screenPoint Engine.Vector2|table
+---@param camera? Engine.Camera Default nil.
+---@return integer
+function Engine.Ui.Text:FindLink(screenPoint, camera) end
+
+---The id of a link by its number.
+---@param link integer
+---@return string
+function Engine.Ui.Text:LinkId(link) end
 
 ---@param text string
 ---@param seconds number
@@ -11298,6 +11464,19 @@ Gameplay.TimelineCustom.SingleAsset = {}
 ---@field target Engine.SceneObject?
 HelperElement = {}
 
+---Makes the <link=id> parts of the text on its object clickable: a click hands the id to the listener, or opens an HTTP or HTTPS id in the browser while none was ever installed.
+---@class HyperClickHelper : Engine.Component
+---@field text Engine.Ui.Text? Read-only. The text on the same object, found when the component was created; it is made to catch the pointer.
+---@field ui_camera Engine.Camera? Read-only. The camera of the nearest canvas above; nil over the screen.
+HyperClickHelper = {}
+
+---Replaces every listener by call(id), or by none.
+---@param call? function
+function HyperClickHelper:OnClickLink(call) end
+
+---Removes the listeners; a click then does nothing at all.
+function HyperClickHelper:RemoveAllListeners() end
+
 ---Something that fills itself from a data row.
 ---@class IDataPoolElement
 IDataPoolElement = {}
@@ -12573,6 +12752,165 @@ Ilvo.Settings = {}
 
 function Ilvo.Settings.Init() end
 
+---@class Ilvo.Tools
+Ilvo.Tools = {}
+
+---The overdraw panel's draw types; they only label its button.
+---@enum Ilvo.Tools.ENUM_DRAW_TYPE
+Ilvo.Tools.ENUM_DRAW_TYPE = {
+    Batch = 0,
+    NoBatch = 1,
+    SameSize = 2,
+}
+
+---The smoothed frame time and the screen's size, as one line of the immediate-mode GUI.
+---@class Ilvo.Tools.FPSDrawer
+---@field deltaTime number
+---@field showFPS boolean
+---@field extraMessage string
+Ilvo.Tools.FPSDrawer = {}
+
+---@return Ilvo.Tools.FPSDrawer
+function Ilvo.Tools.FPSDrawer.New() end
+
+---@param info string
+---@return string
+function Ilvo.Tools.FPSDrawer:Line(info) end
+
+---@param rect Engine.Rect|table
+---@param info string
+function Ilvo.Tools.FPSDrawer:TOnGUI(rect, info) end
+
+function Ilvo.Tools.FPSDrawer:TUpdate() end
+
+---Measures the mean number of fragments per pixel of the camera beside it, after every frame's updates.
+---@class Ilvo.Tools.FillRateDealer : Engine.Component
+---@field GroupDimension integer Read-only.
+---@field DataDimension integer Read-only.
+---@field DataSize integer Read-only.
+---@field S_AllFillRateList number[] Read-only. The last fill rate of every dealer of the run, by index; 0 for one disabled or destroyed.
+---@field currentIndex integer Read-only.
+---@field OverdrawRatio number Read-only.
+---@field fragmentsCount integer Read-only.
+---@field mIndex integer Read-only.
+---@field overdrawTexture Engine.RenderTexture? Read-only.
+---@field computeShader Engine.ComputeShader?
+---@field replacementShader Engine.Shader?
+---@field AutoUpdate boolean
+---@field ShowGUI boolean
+Ilvo.Tools.FillRateDealer = {}
+
+---The block sums of a dealer's last measurement, row by row from the bottom; empty for no dealer.
+---@param index integer
+---@return integer[]
+function Ilvo.Tools.FillRateDealer.GetGroupInfo(index) end
+
+---Measures now; nothing while disabled.
+function Ilvo.Tools.FillRateDealer:CaculateFillRate() end
+
+---The assets of the overdraw panel: the counting shader, the summing kernels, the stress image and the checker texture.
+---@class Ilvo.Tools.OverDrawSettings : Engine.Object
+---@field OverDrawShader Engine.Shader?
+---@field OverDrawComputerShader Engine.ComputeShader?
+---@field CloneImage Engine.SceneObject?
+---@field UvCheckerTex Engine.Texture?
+Ilvo.Tools.OverDrawSettings = {}
+
+---@return Ilvo.Tools.OverDrawSettings
+function Ilvo.Tools.OverDrawSettings.New() end
+
+---A developer panel beside a canvas: frame time, stress draws of images over the canvas, fill rates of every camera, per-block overdraw and the texture-coordinate checker.
+---@class Ilvo.Tools.OverDrawShowTools : Engine.Component
+---@field OverDrawSettings Ilvo.Tools.OverDrawSettings? Loaded from the built-in "overDrawSettings" when it is empty at start.
+---@field fPSDrawer Ilvo.Tools.FPSDrawer Read-only.
+---@field showFillRates Ilvo.Tools.ShowFillRates Read-only.
+---@field uvChecker Ilvo.Tools.UvChecker Read-only.
+---@field showSetting boolean
+---@field currentDrawType integer The index of the draw type that labels the button, 0 to 2 (Ilvo.Tools.ENUM_DRAW_TYPE).
+---@field iWidthRange string
+---@field iHightRange string
+---@field rMinWidthDrawNum integer Read-only.
+---@field rMaxWidthDrawNum integer Read-only.
+---@field rMinHeightDrawNum integer Read-only.
+---@field rMaxHeightDrawNum integer Read-only.
+---@field drawNum integer Read-only.
+---@field showCount integer Read-only.
+---@field cacheCount integer Read-only.
+---@field showOneOverNum boolean
+---@field showFillRate boolean Read-only.
+Ilvo.Tools.OverDrawShowTools = {}
+
+function Ilvo.Tools.OverDrawShowTools:Clear() end
+
+---What "开始绘制" does over a size: tiles the canvas with images.
+---@param size Engine.Vector2|table
+function Ilvo.Tools.OverDrawShowTools:DrawOver(size) end
+
+function Ilvo.Tools.OverDrawShowTools:ToggleFillRate() end
+
+---Attaches and switches the fill-rate dealers of cameras, and adds their rates up.
+---@class Ilvo.Tools.ShowFillRates
+Ilvo.Tools.ShowFillRates = {}
+
+---In a GUI pass: each block's rounded overdraw, over the screen.
+---@param style Engine.GuiStyle|table
+function Ilvo.Tools.ShowFillRates.DrawFullScreenFill(style) end
+
+---The numbers that DrawFullScreenFill shows, by column, then by row from the bottom.
+---@param screenWidth integer
+---@param screenHeight integer
+---@return integer[][]
+function Ilvo.Tools.ShowFillRates.FullScreenCounts(screenWidth, screenHeight) end
+
+---@return number
+function Ilvo.Tools.ShowFillRates.GetTotalFillRate() end
+
+---@return Ilvo.Tools.ShowFillRates
+function Ilvo.Tools.ShowFillRates.New() end
+
+---@param camera Engine.Camera?
+---@return Ilvo.Tools.FillRateDealer?
+function Ilvo.Tools.ShowFillRates:DealerOf(camera) end
+
+---@param camera Engine.Camera?
+---@return boolean
+function Ilvo.Tools.ShowFillRates:IsShowing(camera) end
+
+---@param isShow boolean
+---@param camera Engine.Camera?
+---@param overDrawShader Engine.Shader?
+---@param computeShader Engine.ComputeShader?
+function Ilvo.Tools.ShowFillRates:SetShowState(isShow, camera, overDrawShader, computeShader) end
+
+---Swaps the texture of every 2D skeleton on screen for a checker, and back on the second press.
+---@class Ilvo.Tools.UvChecker
+---@field isCheckUv boolean Read-only.
+---@field recordCount integer Read-only. How many records the three maps hold together: 0 once reset.
+Ilvo.Tools.UvChecker = {}
+
+---@return Ilvo.Tools.UvChecker
+function Ilvo.Tools.UvChecker.New() end
+
+---Puts the checker on every running skeleton, as the first press does.
+function Ilvo.Tools.UvChecker:DoCheck() end
+
+---Records a skeleton drawn as a mesh, which takes the checker from its next rebuild on.
+---@param item Engine.SkeletonMesh?
+function Ilvo.Tools.UvChecker:DoSkeletonAnimation(item) end
+
+---Records a skeleton on a canvas and gives it the checker.
+---@param item Engine.Ui.SkeletonGraphic?
+function Ilvo.Tools.UvChecker:DoSkeletonGraphic(item) end
+
+---Gives a rebuilt mesh skeleton's renderer the checker in each of its slots.
+---@param skeletonRenderer Engine.SkeletonMesh?
+function Ilvo.Tools.UvChecker:OnSkeleUpdated(skeletonRenderer) end
+
+function Ilvo.Tools.UvChecker:Reset() end
+
+---@param checkTex Engine.Texture?
+function Ilvo.Tools.UvChecker:UvCheck(checkTex) end
+
 ---What a UI exporter exports: a panel, a sub-panel or an item.
 ---@enum Ilvo.UIExportType
 Ilvo.UIExportType = {
@@ -12657,6 +12995,21 @@ Ilvo.ZipUtils.Callbacks = {}
 ---@field size integer
 Ilvo.ZipUtils.Entry = {}
 
+---Sets up the UI.RecycledList on its object with cells cloned from a template and labelled with their index, and serves requests to refill, remove and scroll in the next frame.
+---@class InitScrollLoop : Engine.Component
+---@field cellTemplate Engine.SceneObject? Its root has an Engine.RectTransform, and its first child the Engine.Ui.Text of the label.
+---@field content Engine.RectTransform?
+---@field start_index integer
+---@field fill_count integer
+---@field refill boolean Set it to refill fill_count elements, gliding to start_index.
+---@field remove_index integer
+---@field remove boolean Set it to remove the element remove_index.
+---@field scroll_to integer
+---@field scroll_time number
+---@field scroll boolean Set it to glide to scroll_to in scroll_time seconds.
+---@field m_loop UI.RecycledList? Read-only.
+InitScrollLoop = {}
+
 ---Java objects and proxies, for the SDKs.
 ---@class Java
 Java = {}
@@ -12683,6 +13036,31 @@ Language = {
     th_TH = 8,
     vi_VN = 9,
 }
+
+---Fills the text on its object from the scripts' language tables, through the global function get_lan_table_value(table, column, id), and again on the event UI_COMMOM_CHANGE_LANGUAGE.
+---@class LanguageHelper : Engine.Component
+---@field tab string The language table; empty for "panel_static_language".
+---@field param string The column; empty for "t_panellanguage".
+---@field id integer The entry; 0 for none, which logs an error on every refresh.
+---@field text Engine.Ui.Text? Read-only. The text on the same object, found when the component was created.
+LanguageHelper = {}
+
+---The names from the root down to the object, joined by "/".
+---@param go Engine.SceneObject
+---@return string
+function LanguageHelper.GetUIPathInHierarchy(go) end
+
+function LanguageHelper:DeRegist() end
+
+---The language-change handler: refreshes the text.
+---@param objects any[]
+function LanguageHelper:OnLocation(objects) end
+
+---Asks the scripts for the text again.
+function LanguageHelper:RefreshContent() end
+
+---Listens for language changes; enabling the component does this.
+function LanguageHelper:Regist() end
 
 ---Plays the loading clip while the loading screen's start panel is shown.
 ---@class LoadingVideo : Engine.Component
@@ -12766,6 +13144,16 @@ function LuaBehaviour:RemoveClick(arg1) end
 
 ---@param arg1 Engine.SceneObject?
 function LuaBehaviour:RemoveEventListener(arg1) end
+
+---The carousel item that scripts fill; its animator's state "scroll", held at the item's position, places it.
+---@class LuaCarouselItem : TavrelTools.CarouselItem
+---@field mAnimator Engine.AnimationController?
+---@field curve Engine.Curve?
+---@field siblingIndex integer
+---@field Scroll integer Read-only.
+LuaCarouselItem = {}
+
+function LuaCarouselItem:OnPointerClick() end
 
 ---Rewrites a mesh in place: snaps it to a grid, welds its coincident vertices, removes the vertices that do not shape it.
 ---@class MeshExtendTools
@@ -12884,6 +13272,32 @@ Other.CurveType = {
 ---@field BounceHeightRatio number
 ---@field BounceRadiusRatio number
 Other.CustomAniCurve = {}
+
+---A row of indicator dots, a toggle for each page, copied from a template.
+---@class PageControl : Engine.Component
+---@field indicatorBase Engine.Ui.Toggle?
+---@field indicators (Engine.Ui.Toggle?)[] Read-only.
+PageControl = {}
+
+---@param index integer
+function PageControl:SetCurrentPage(index) end
+
+---@param number integer
+function PageControl:SetNumberOfPages(number) end
+
+---A scroll view over a grid of pages that snaps to whole pages, enlarges the current one and reports it.
+---@class PagingScrollViewController : ViewController
+---@field animationDuration number
+---@field inScale number
+---@field pageControl PageControl?
+---@field prevPageIndex integer Read-only.
+---@field CachedScrollRect Engine.Ui.ScrollRect? Read-only.
+---@field onScroll Base.Event Event.
+PagingScrollViewController = {}
+
+---Jumps to the page, clamped to those there are, and reports it.
+---@param pageIndex integer
+function PagingScrollViewController:SetCurrentPage(pageIndex) end
 
 ---Holds an emitter back for some seconds each time it is enabled.
 ---@class ParticelDelay : Engine.Component
@@ -13468,6 +13882,247 @@ PublisherSdk_IOS = {}
 ---@return PublisherSdk_IOS
 function PublisherSdk_IOS.New() end
 
+---@class Questionnaire
+Questionnaire = {}
+
+---The title over one column of a matrix question's options.
+---@class Questionnaire.MatrixAnswerTitle
+---@field ID integer
+---@field text Engine.Ui.Text?
+Questionnaire.MatrixAnswerTitle = {}
+
+---What every question has: its kind, its text's id, and its answer as text.
+---@class Questionnaire.QuestionBase
+---@field Type Questionnaire.QuestionType
+---@field languageID integer
+---@field Alphabet string[] Read-only. The option letters "A" to "K", in order.
+Questionnaire.QuestionBase = {}
+
+---@return Questionnaire.QuestionBase
+function Questionnaire.QuestionBase.New() end
+
+---The letter of the option at Number, from "A" at 0 and below to "K" at 10 and above.
+---@param Number integer
+---@return string
+function Questionnaire.QuestionBase.NumberToAlphabet(Number) end
+
+---The validity and, when it is NONE, the answer as text; else "".
+---@return Questionnaire.ResultValidError
+---@return string
+function Questionnaire.QuestionBase:GetResult() end
+
+---@return Questionnaire.ResultValidError
+function Questionnaire.QuestionBase:IsResultValid() end
+
+---A question with one or more options to choose; it answers their letters, joined by ",".
+---@class Questionnaire.QuestionMultiple : Questionnaire.QuestionBase
+---@field data Questionnaire.choiceData[]
+---@field choiceLimit integer The most options that may be chosen; none when it is not positive.
+Questionnaire.QuestionMultiple = {}
+
+---@return Questionnaire.QuestionMultiple
+function Questionnaire.QuestionMultiple.New() end
+
+function Questionnaire.QuestionMultiple:UpdatedataFromUIChoice() end
+
+---A question answered in free text, which may be left empty unless cannotSkip.
+---@class Questionnaire.QuestionShortAnswer : Questionnaire.QuestionBase
+---@field answerContent string
+---@field cannotSkip boolean
+Questionnaire.QuestionShortAnswer = {}
+
+---@return Questionnaire.QuestionShortAnswer
+function Questionnaire.QuestionShortAnswer.New() end
+
+---A question with exactly one option to choose; it answers that option's letter.
+---@class Questionnaire.QuestionSingle : Questionnaire.QuestionBase
+---@field data Questionnaire.choiceData[]
+Questionnaire.QuestionSingle = {}
+
+---@return Questionnaire.QuestionSingle
+function Questionnaire.QuestionSingle.New() end
+
+---Selects the option at that position and no other.
+---@param index integer
+function Questionnaire.QuestionSingle:SetSelected(index) end
+
+function Questionnaire.QuestionSingle:UpdatedataFromUIChoice() end
+
+---Rows of one-choice questions; it answers each row as its letter, ":" and the row's answer.
+---@class Questionnaire.QuestionSingleMatrix : Questionnaire.QuestionBase
+---@field data Questionnaire.QuestionSingle[]
+Questionnaire.QuestionSingleMatrix = {}
+
+---@return Questionnaire.QuestionSingleMatrix
+function Questionnaire.QuestionSingleMatrix.New() end
+
+function Questionnaire.QuestionSingleMatrix:UpdatedataFromUIChoice() end
+
+---The kinds of question: one choice, several choices, free text, or rows of one choice each.
+---@enum Questionnaire.QuestionType
+Questionnaire.QuestionType = {
+    Single = 0,
+    Multiple = 1,
+    ShortAnswer = 2,
+    SingleMatrix = 3,
+    NONE = 4,
+}
+
+---A questionnaire's questions in order: a JSON file ".asset" with the field AllQuestion.
+---@class Questionnaire.QuestionnaireData : Engine.Object
+---@field AllQuestion Questionnaire.QuestionBase[]
+Questionnaire.QuestionnaireData = {}
+
+---@return Questionnaire.QuestionnaireData
+function Questionnaire.QuestionnaireData.New() end
+
+---Why an answer is not complete: nothing or too much chosen, no text, or no options; NONE when it is.
+---@enum Questionnaire.ResultValidError
+Questionnaire.ResultValidError = {
+    NONE = 0,
+    EmptySelect = 1,
+    OverSelect = 2,
+    TextEmpty = 3,
+    UNKNOWN = 10,
+}
+
+---One option's row on the screen: its letter, its text, its toggle and, for free text, an input field.
+---@class Questionnaire.UIChoice : Engine.Component
+---@field IndexLabel Engine.Ui.Text?
+---@field QuestionLabel Engine.Ui.Text?
+---@field toggle Engine.Ui.Toggle?
+---@field input Engine.Ui.InputField?
+---@field isOn boolean Read-only.
+Questionnaire.UIChoice = {}
+
+---The input field's text, or "" without one.
+---@return string
+function Questionnaire.UIChoice:GetInputText() end
+
+---Shows the letter of the option at i.
+---@param i integer
+function Questionnaire.UIChoice:SetIndex(i) end
+
+---@param active boolean
+function Questionnaire.UIChoice:SetInputActive(active) end
+
+---@param text string
+function Questionnaire.UIChoice:SetInputText(text) end
+
+---@param text string
+function Questionnaire.UIChoice:SetText(text) end
+
+---One row of a matrix question on the screen, as its template lays it out.
+---@class Questionnaire.UIChoiceRow : Engine.Component
+---@field QuestionID integer
+---@field QuestionLabel Engine.Ui.Text?
+---@field UIChoiceTemplate Questionnaire.UIChoice?
+---@field UIChoiceList (Questionnaire.UIChoice?)[]
+---@field UIToggleList (Engine.Ui.Toggle?)[]
+Questionnaire.UIChoiceRow = {}
+
+---A page of the questionnaire: it reads its rows into its question record and answers.
+---@class Questionnaire.UIQuestionBase : Engine.Component
+Questionnaire.UIQuestionBase = {}
+
+---@return Questionnaire.QuestionType
+function Questionnaire.UIQuestionBase:GetQuestiontType() end
+
+---The validity and, when it is NONE, the page's answer as text; else "".
+---@return Questionnaire.ResultValidError
+---@return string
+function Questionnaire.UIQuestionBase:GetResult() end
+
+---A page with one or more options to choose.
+---@class Questionnaire.UIQuestionMultiple : Questionnaire.UIQuestionBase
+---@field data Questionnaire.QuestionMultiple The page's question record, made with the page.
+---@field QuestionLabel Engine.Ui.Text?
+---@field choiceRoot Engine.Transform?
+---@field choiceTemplate Questionnaire.UIChoice?
+Questionnaire.UIQuestionMultiple = {}
+
+---A page answered by the text typed into its input field.
+---@class Questionnaire.UIQuestionShortAnswer : Questionnaire.UIQuestionBase
+---@field data Questionnaire.QuestionShortAnswer The page's question record, made with the page.
+---@field QuestionLabel Engine.Ui.Text?
+---@field answerInput Engine.Ui.InputField?
+Questionnaire.UIQuestionShortAnswer = {}
+
+---A page with one option to choose.
+---@class Questionnaire.UIQuestionSingle : Questionnaire.UIQuestionBase
+---@field data Questionnaire.QuestionSingle The page's question record, made with the page.
+---@field QuestionLabel Engine.Ui.Text?
+---@field choiceRoot Engine.Transform?
+---@field choiceTemplate Questionnaire.UIChoice?
+Questionnaire.UIQuestionSingle = {}
+
+---A page of rows that each take one of the same options.
+---@class Questionnaire.UIQuestionSingleMatrix : Questionnaire.UIQuestionBase
+---@field data Questionnaire.QuestionSingleMatrix The page's question record, made with the page.
+---@field QuestionLabel Engine.Ui.Text?
+---@field MatrixRoot Engine.Transform?
+---@field choiceRowTemplate Questionnaire.UIChoiceRow?
+---@field AnswerTitleRoot Engine.Transform?
+---@field AnswerTitleTemplate Engine.Ui.Text?
+---@field AnswerTitleList Questionnaire.MatrixAnswerTitle[]
+---@field UIChoiceRowList (Questionnaire.UIChoiceRow?)[]
+Questionnaire.UIQuestionSingleMatrix = {}
+
+---Steps through its pages with Previous and Next, keeping the answer of each page left with Next.
+---@class Questionnaire.UIQuestionnaire : Engine.Component
+---@field progressBar Engine.Ui.Slider?
+---@field Btn_Prev Engine.SceneObject?
+---@field Btn_Next Engine.SceneObject?
+---@field Btn_Submit Engine.SceneObject?
+---@field QuestionIndex integer
+---@field UIQuestionList (Questionnaire.UIQuestionBase?)[]
+---@field QuestionnaireResult table<any, string> The answer of each page that was left with Next, by page index from 0.
+Questionnaire.UIQuestionnaire = {}
+
+---Keeps the page's answer and moves on, unless on the last page; returns the answer's validity.
+---@return Questionnaire.ResultValidError
+function Questionnaire.UIQuestionnaire:OnBtnNext() end
+
+---Forgets the page's answer and moves back, unless on the first page.
+function Questionnaire.UIQuestionnaire:OnBtnPrev() end
+
+---Does nothing: sending the answers is the caller's.
+function Questionnaire.UIQuestionnaire:OnBtnSubmit() end
+
+function Questionnaire.UIQuestionnaire:UpdateButtons() end
+
+---One answer option of a question, and the row on the screen that shows it.
+---@class Questionnaire.choiceData
+---@field index integer
+---@field languageID integer
+---@field isSelect boolean
+---@field type Questionnaire.choiceDataType
+---@field CustomText string The free text of a Custom option, which follows its letter in the answer.
+---@field JumpForwardStep integer
+---@field UIObject Engine.SceneObject?
+---@field UIChoice Questionnaire.UIChoice?
+Questionnaire.choiceData = {}
+
+---@return Questionnaire.choiceData
+function Questionnaire.choiceData.New() end
+
+---Destroys the row's object: now, or at the end of the frame.
+---@param Immediate boolean
+function Questionnaire.choiceData:ClearObject(Immediate) end
+
+---Shows the row's input field exactly when the option is Custom.
+function Questionnaire.choiceData:UpdateUIChoiceInputFromType() end
+
+---Reads the row back: isSelect from its toggle, a Custom option's text from its input field.
+function Questionnaire.choiceData:UpdatedataFromUIChoice() end
+
+---Whether an option takes free text besides its letter.
+---@enum Questionnaire.choiceDataType
+Questionnaire.choiceDataType = {
+    Simple = 0,
+    Custom = 1,
+}
+
 ---Everything the game can ask of a publisher's SDK; the base of the back-ends.
 ---@class SDKBase
 SDKBase = {}
@@ -13729,6 +14384,48 @@ function SafeAreaShow.GetSafeArea() end
 
 function SafeAreaShow:Refresh() end
 
+---The way a recycled grid is meant to scroll; a record for screens.
+---@enum ScrollDirection
+ScrollDirection = {
+    UpToDown = 0,
+    DownToUp = 1,
+    LeftToRight = 2,
+    RightToLeft = 3,
+}
+
+---Fills a scroll rect's content with a fixed grid of cells cloned from a model, and sizes the content to the active ones.
+---@class ScrollRectLooper : Engine.Component
+---@field model Engine.SceneObject?
+---@field scrollrect Engine.Ui.ScrollRect?
+---@field direction ScrollDirection
+---@field scrollType ScrollType
+---@field left integer
+---@field right integer
+---@field top integer
+---@field bottom integer
+---@field horizontalCount integer Read-only.
+---@field verticalCount integer Read-only.
+---@field scrollList (ScrollRectLooperView?)[] Read-only.
+---@field cellSize Engine.Vector2
+---@field spacing Engine.Vector2
+ScrollRectLooper = {}
+
+---Puts each cell of a vertical grid in its place.
+function ScrollRectLooper:UpdatePosition() end
+
+---Marks a cell of a recycled grid with its place in the grid.
+---@class ScrollRectLooperView : Engine.Component
+---@field onRefresh function?
+---@field index integer
+ScrollRectLooperView = {}
+
+---Whether a recycled grid runs in rows down the screen or in columns across it.
+---@enum ScrollType
+ScrollType = {
+    Horzontal = 0,
+    Vertical = 1,
+}
+
 ---Tints a list of objects' graphics by whether something is selected.
 ---@class SelectHelper : Engine.Component
 ---@field targetList HelperElement[]
@@ -13774,9 +14471,90 @@ function SynchronizationContext:Send(arg1, arg2) end
 
 function SynchronizationContext:Update() end
 
+---@class TavrelTools
+TavrelTools = {}
+
+---One item object of a carousel view; the base of the kinds of item.
+---@class TavrelTools.CarouselItem : Engine.Component
+---@field mIsVisible boolean Read-only.
+---@field mDataIndex integer
+---@field mIsSelected boolean
+---@field mCurrentPosition number
+TavrelTools.CarouselItem = {}
+
+function TavrelTools.CarouselItem:Initialize() end
+
+---Picks the item's entry, as a click on it does.
+function TavrelTools.CarouselItem:OnSelected() end
+
+---@param index integer
+function TavrelTools.CarouselItem:RefreshData(index) end
+
+---@param isSelected boolean
+function TavrelTools.CarouselItem:RefreshDataSelectedState(isSelected) end
+
+---@param visible boolean
+function TavrelTools.CarouselItem:SetVisible(visible) end
+
+---@param position number
+function TavrelTools.CarouselItem:UpdatePosition(position) end
+
+---A list of a few pooled items that place themselves along the view as a UI.SnapScroller moves; scripts fill them through callbacks.
+---@class TavrelTools.CarouselView : Engine.Component
+---@field mItemInterval number The distance between neighbouring items, in view lengths; above 0.
+---@field mScrollOffset number Where along the view, from 0 to 1, the item at the scroll position stands.
+---@field mLoop boolean
+---@field mItemParent Engine.Transform?
+---@field mItemTemplate Engine.SceneObject? The template of one item; its root carries a TavrelTools.CarouselItem.
+---@field layer_curve Engine.Curve? Maps an item's position to its draw order, as a fraction of the pool's size.
+---@field DataCount integer
+---@field mItemList (TavrelTools.CarouselItem?)[] Read-only.
+---@field mCurrentPosition number Read-only.
+---@field mSelectedIndex integer Read-only.
+TavrelTools.CarouselView = {}
+
+---Starts afresh with count entries and goes to index, gliding with isTween.
+---@param count integer
+---@param index integer
+---@param isRefreshData boolean
+---@param isTween boolean
+function TavrelTools.CarouselView:RefreshList(count, index, isRefreshData, isTween) end
+
+---`func` (transform, index) fills an item shown at a new index; `clickFunc` (index) hears a click on an item; `selectChangedFunc` (index) the scroller's new selection.
+---@param func? function
+---@param clickFunc? function
+---@param selectChangedFunc? function
+function TavrelTools.CarouselView:SetItemCallback(func, clickFunc, selectChangedFunc) end
+
 ---A marker on templates, without behaviour.
 ---@class TestCompression : Engine.Component
 TestCompression = {}
+
+---A text that takes the largest font size, from its best-fit minimum to its font size, at which it fits the height of its rectangle, each time its text is written.
+---@class TextForCHS : Engine.Ui.Text
+---@field oriFontSize integer
+---@field oriBestFit boolean Whether it fits itself; taken from the best fit when it was created.
+---@field oriBestFitMin integer The least font size that it takes.
+---@field oriBestFitMax integer The greatest font size that it takes.
+---@field inited boolean
+TextForCHS = {}
+
+---Once: keeps the font size and the best fit as they are now in the ori fields.
+function TextForCHS:InitSetting() end
+
+---Sets the font size that fits, if oriBestFit is set.
+function TextForCHS:ResizeForCHS() end
+
+---Notes a language reset (C_UI_RESET_LANGUAGE) that came while its object was inactive; it changes no text.
+---@class TextLocalize : Engine.Component
+---@field currentLanguage string
+---@field languageID integer
+---@field needRefresh boolean
+---@field text Engine.Ui.Text? Read-only.
+TextLocalize = {}
+
+---@param objects any[]
+function TextLocalize:OnReset(objects) end
 
 ---Third-party services: translation and test automation.
 ---@class ThirdSDK
@@ -17410,6 +18188,38 @@ Torvik.NetworkDownloader.RetryTimes = {
     Quiet_Retry = 5,
 }
 
+---The system's image: it shows the scripts' shared sprite records, loads a local sprite from the folder of the current language, and gives a "_ParallaxOffset" material the sprite's bounds.
+---@class TorvikImage : Engine.Ui.Image
+---@field wrapMode WRAP_MODE For a material with "_ParallaxOffset", such as that of the shader "Torvik/UI/Parallax".
+---@field _isLocalSprite boolean Whether the sprite path is resolved per language.
+---@field _spritePath string
+---@field SpritePath string
+---@field IsLocal boolean Read-only.
+---@field _cur_sprite_path string? Read-only. The language's path last loaded.
+---@field _curSpriteInfo Torvik.Lua.LuaAssetHelper.SpriteInfo Read-only.
+---@field customMaterial Engine.Material?
+TorvikImage = {}
+
+---The language after the last "_" of the file's folder, or the current language.
+---@param imagePath string
+---@return string
+function TorvikImage.GetLanInPath(imagePath) end
+
+---Loads the local sprite of the current language, with its placeholder first.
+function TorvikImage:ChageImageToCurLan() end
+
+---@param objects any[]
+function TorvikImage:OnLocation(objects) end
+
+---The path of the same file in the folder of the current language.
+---@param imagePath string
+---@return string
+function TorvikImage:PathToCurLan(imagePath) end
+
+---Shows the record's sprite and moves the holder counts to it; nil clears the sprite and the path.
+---@param spriteInfo Torvik.Lua.LuaAssetHelper.SpriteInfo
+function TorvikImage:SetSprite(spriteInfo) end
+
 ---Finds children by path, and gives a child's path.
 ---@class TransformExtensiton
 TransformExtensiton = {}
@@ -17423,6 +18233,10 @@ function TransformExtensiton.FindChildExt(arg1, arg2) end
 ---@param arg2 string
 ---@return string
 function TransformExtensiton.GetChildPath(arg1, arg2) end
+
+---A button that, after its own click, clicks the usable button right beneath it too.
+---@class TransimButton : Engine.Ui.Button
+TransimButton = {}
 
 ---Tweens made from two plain functions, or typed into a text.
 ---@class TweenEx
@@ -17490,6 +18304,13 @@ function UI.CircleMask:SetPos(x, y) end
 ---@param r integer
 function UI.CircleMask:SetRadius(r) end
 
+---@class UI.Component
+UI.Component = {}
+
+---Keeps the button on its object from clicking once the press has turned into a drag.
+---@class UI.Component.ButtonDragNotClick : Engine.Component
+UI.Component.ButtonDragNotClick = {}
+
 ---The kinds of a screen's named elements.
 ---@enum UI.ElementType
 UI.ElementType = {
@@ -17508,6 +18329,45 @@ UI.ElementType = {
     INPUTFIELD = 12,
     GAMEOBJECT = 13,
 }
+
+---Lets pointer events through a UI element to what lies beneath, and reports them to its own listeners.
+---@class UI.EventPenetrate : Engine.Component
+---@field target Engine.SceneObject? Gets every event in place of what lies beneath.
+---@field ignores (Engine.SceneObject?)[] Hit objects where the search for what lies beneath never starts.
+UI.EventPenetrate = {}
+
+---Makes call the only listener of the element's click; nil leaves none. AddDown and AddUp do the same for theirs, and AddDrag for the drag, whose listener gets the pointer.
+---@param call? function
+function UI.EventPenetrate:AddClick(call) end
+
+---@param call? function
+function UI.EventPenetrate:AddDown(call) end
+
+---@param call? function
+function UI.EventPenetrate:AddDrag(call) end
+
+---@param call? function
+function UI.EventPenetrate:AddUp(call) end
+
+---Runs a script function for each item of a scrolling grid once, when the item first comes into view.
+---@class UI.LateSetActiveGroup : Engine.Component
+---@field scrollRect Engine.Ui.ScrollRect? Read-only.
+---@field pending integer Read-only.
+UI.LateSetActiveGroup = {}
+
+function UI.LateSetActiveGroup:Clear() end
+
+function UI.LateSetActiveGroup:ManualRefresh() end
+
+---@param pos Engine.Vector2|table
+function UI.LateSetActiveGroup:OnScrollMove(pos) end
+
+---The function runs with no arguments once the item at this index, counted from 1, is in view.
+---@param listIndex integer
+---@param callback? function
+function UI.LateSetActiveGroup:RegisterLateShow(listIndex, callback) end
+
+function UI.LateSetActiveGroup:SetActiveWhenInViewport() end
 
 ---A value from 0 to 1 on two filled images: the front at once, the middle trailing after a delay.
 ---@class UI.ProgressBar : Engine.Component
@@ -17552,6 +18412,49 @@ function UI.ProgressBarGroup:SetValue(value, withMid) end
 ---@param deltaTime number
 function UI.ProgressBarGroup:TweenMid(deltaTime) end
 
+---A list of any length over the scroll rect on its object that keeps cells only for the elements in sight, and fills them through callbacks.
+---@class UI.RecycledList : Engine.Component
+---@field axis UI.ScrollAxis Which way the elements follow each other; set it before Init.
+---@field spacing number
+---@field totalCount integer Read-only.
+---@field cellsMade integer Read-only. The cells made so far, in sight or kept for later.
+---@field firstShown integer Read-only. The element at the first cell in sight; -1 for none.
+---@field shownCount integer Read-only.
+UI.RecycledList = {}
+
+---The cell that shows the element, or nil.
+---@param index integer
+---@return Engine.RectTransform?
+function UI.RecycledList:CellOf(index) end
+
+---`create()` gives a new cell's Engine.RectTransform; `refresh(cell, index)` fills a cell with an element, counted from 0; `giveBack(cell)` hears of a cell that is hidden and kept for later.
+---@param content Engine.RectTransform?
+---@param create? function
+---@param refresh? function
+---@param giveBack? function
+function UI.RecycledList:Init(content, create, refresh, giveBack) end
+
+---Shows count elements and fills the cells in sight again; with resetPosition from startItem.
+---@param count integer
+---@param resetPosition boolean
+---@param startItem integer
+function UI.RecycledList:RefillCells(count, resetPosition, startItem) end
+
+---As RefillCells, gliding to startItem in 0.3 s.
+---@param count integer
+---@param resetPosition boolean
+---@param startItem integer
+function UI.RecycledList:RefillCellsAnimated(count, resetPosition, startItem) end
+
+---@param index integer
+function UI.RecycledList:RemoveElement(index) end
+
+---Glides until the element is at the start of the view; `done` runs on arrival.
+---@param index integer
+---@param seconds number
+---@param done? function
+function UI.RecycledList:ScrollToElement(index, seconds, done) end
+
 ---Switches a rectangle between a regular and a pad layout, by the kind of screen.
 ---@class UI.ResolutionAdapter : Engine.Component
 ---@field type UI.e_Type_Resolution The kind of screen that the UI is laid out for; adapters read it when they start.
@@ -17574,6 +18477,23 @@ function UI.ResolutionAdapter:Apply(applyType) end
 ---@param applyType integer
 function UI.ResolutionAdapter:Show(applyType) end
 
+---Submits its object's button when the scripts send "C_UI_RETURN_BUTTON_CLICK_MSG".
+---@class UI.ReturnButtonReceiver : Engine.Component
+---@field CheckMouseButton boolean Whether each receiver also sends that event when the right mouse button goes down.
+---@field btn Engine.Ui.Button? Read-only.
+UI.ReturnButtonReceiver = {}
+
+---Hands every screen-touch notification to the scripts' event bus at once, under its own name.
+---@class UI.ScreenToucherTransponder : Engine.Component
+UI.ScreenToucherTransponder = {}
+
+---Which way a scroller follows the finger.
+---@enum UI.ScrollAxis
+UI.ScrollAxis = {
+    Horizontal = 0,
+    Vertical = 1,
+}
+
 ---Keeps its rectangle at another rectangle's anchored position, with an offset.
 ---@class UI.SimpleFollow : Engine.Component
 ---@field target Engine.RectTransform?
@@ -17590,6 +18510,33 @@ UI.SmoothLine = {}
 ---@return Engine.Vector2[]
 function UI.SmoothLine:Curve() end
 
+---Scrolls evenly spaced items by drag, coasts, and comes to rest on an item; reports its position in items.
+---@class UI.SnapScroller : Engine.Component
+---@field axis UI.ScrollAxis
+---@field loop boolean The position runs on past both ends, and the selection wraps round.
+---@field itemSize number How far a finger moves one item, in the units of the object's rectangle.
+---@field decelerationRate number The share of its speed that the coasting keeps after one second.
+---@field snapSpeed number Items a second below which the coasting ends and it glides to the nearest item.
+---@field snapSeconds number
+---@field totalCount integer
+---@field position number Read-only.
+---@field selection integer Read-only.
+---@field onPositionChanged function?
+---@field onSelectionChanged function?
+UI.SnapScroller = {}
+
+---@param index integer
+function UI.SnapScroller:JumpTo(index) end
+
+---Glides to the item; with loop the shorter way round. `done` runs on arrival.
+---@param index integer
+---@param seconds number
+---@param ease Engine.Ease|string
+---@param done? function
+function UI.SnapScroller:ScrollTo(index, seconds, ease, done) end
+
+function UI.SnapScroller:StopMotion() end
+
 ---Sprites by name, from a list; Init builds the table.
 ---@class UI.SpriteRefrence : Engine.Component
 ---@field Sprites (Engine.Sprite?)[]
@@ -17601,6 +18548,73 @@ UI.SpriteRefrence = {}
 function UI.SpriteRefrence:GetSprite(name) end
 
 function UI.SpriteRefrence:Init() end
+
+---Queues a named event on the scripts' bus, with up to four integers or texts, for animation events.
+---@class UI.UIAnimationNotification : Engine.Component
+UI.UIAnimationNotification = {}
+
+---@param evtName? string
+function UI.UIAnimationNotification:SendEvent(evtName) end
+
+---Queues the event with the values in order; an animation event gives the name and the values as one list.
+---@param evtName string?
+---@param p1 integer
+---@overload fun(self: UI.UIAnimationNotification, values: any[])
+function UI.UIAnimationNotification:SendEventIntParam1(evtName, p1) end
+
+---Queues the event with the values in order; an animation event gives the name and the values as one list.
+---@param evtName string?
+---@param p1 integer
+---@param p2 integer
+---@overload fun(self: UI.UIAnimationNotification, values: any[])
+function UI.UIAnimationNotification:SendEventIntParam2(evtName, p1, p2) end
+
+---Queues the event with the values in order; an animation event gives the name and the values as one list.
+---@param evtName string?
+---@param p1 integer
+---@param p2 integer
+---@param p3 integer
+---@overload fun(self: UI.UIAnimationNotification, values: any[])
+function UI.UIAnimationNotification:SendEventIntParam3(evtName, p1, p2, p3) end
+
+---Queues the event with the values in order; an animation event gives the name and the values as one list.
+---@param evtName string?
+---@param p1 integer
+---@param p2 integer
+---@param p3 integer
+---@param p4 integer
+---@overload fun(self: UI.UIAnimationNotification, values: any[])
+function UI.UIAnimationNotification:SendEventIntParam4(evtName, p1, p2, p3, p4) end
+
+---Queues the event with the values in order; an animation event gives the name and the values as one list.
+---@param evtName? string
+---@param p1? string
+---@overload fun(self: UI.UIAnimationNotification, values: any[])
+function UI.UIAnimationNotification:SendEventStringParam1(evtName, p1) end
+
+---Queues the event with the values in order; an animation event gives the name and the values as one list.
+---@param evtName? string
+---@param p1? string
+---@param p2? string
+---@overload fun(self: UI.UIAnimationNotification, values: any[])
+function UI.UIAnimationNotification:SendEventStringParam2(evtName, p1, p2) end
+
+---Queues the event with the values in order; an animation event gives the name and the values as one list.
+---@param evtName? string
+---@param p1? string
+---@param p2? string
+---@param p3? string
+---@overload fun(self: UI.UIAnimationNotification, values: any[])
+function UI.UIAnimationNotification:SendEventStringParam3(evtName, p1, p2, p3) end
+
+---Queues the event with the values in order; an animation event gives the name and the values as one list.
+---@param evtName? string
+---@param p1? string
+---@param p2? string
+---@param p3? string
+---@param p4? string
+---@overload fun(self: UI.UIAnimationNotification, values: any[])
+function UI.UIAnimationNotification:SendEventStringParam4(evtName, p1, p2, p3, p4) end
 
 ---The nodes of a chapter map's road, drawn by the SmoothLine beside it, and their places in the world.
 ---@class UI.UIChapterRoadMap : Engine.Component
@@ -17720,6 +18734,64 @@ UI.UIModel.LOADSTATE = {
     LOADED = 2,
     FAILED = 3,
 }
+
+---An on-screen control button that also fires hold notifications while a finger stays on it.
+---@class UI.VirtualButton : Engine.Component
+---@field enterHoldTime number Real seconds from the press to the first timed hold.
+---@field holdInternalTime number Real seconds between the timed holds that follow.
+---@field leastTriggerOnceHold boolean A press released before the first timed hold still fires one hold.
+---@field cdImage Engine.Ui.Image?
+---@field onObj Engine.SceneObject?
+---@field offObj Engine.SceneObject?
+---@field targetGraphic Engine.Ui.Image? Shows the pressed, highlighted and disabled sprites; timed holds need it.
+---@field highlightedSprite Engine.Sprite?
+---@field pressedSprite Engine.Sprite?
+---@field disabledSprite Engine.Sprite?
+---@field isOn boolean Shows onObj, or else offObj.
+---@field isDown boolean Read-only.
+---@field isUp boolean Read-only.
+---@field isClick boolean Read-only.
+---@field isHold boolean Read-only.
+---@field isHover boolean Read-only.
+---@field isInteractable boolean Read-only.
+---@field cdProgress number
+---@field rectTransform Engine.RectTransform? Read-only.
+---@field OnButtonHold Base.Event Event. (entered, count): whether the timed holds have begun, and the holds of this press so far.
+---@field OnButtonDown Base.Event Event.
+---@field OnButtonUp Base.Event Event.
+---@field OnButtonClick Base.Event Event.
+---@field OnButtonEnter Base.Event Event.
+---@field OnButtonExit Base.Event Event.
+UI.VirtualButton = {}
+
+---@param call? function
+function UI.VirtualButton:OnClick(call) end
+
+---@param call? function
+function UI.VirtualButton:OnDown(call) end
+
+---@param call? function
+function UI.VirtualButton:OnEnter(call) end
+
+---@param call? function
+function UI.VirtualButton:OnExit(call) end
+
+---Makes call the hold event's only listener; nil leaves none. OnClick, OnEnter, OnExit, OnDown and OnUp do the same for theirs.
+---@param call? function
+function UI.VirtualButton:OnHold(call) end
+
+---Fires a hold notification now.
+function UI.VirtualButton:OnPointerHold() end
+
+---@param call? function
+function UI.VirtualButton:OnUp(call) end
+
+---Ends a press, with its up.
+function UI.VirtualButton:Reset() end
+
+---Switching off ends a press, with its up.
+---@param interactable boolean
+function UI.VirtualButton:SetInteractable(interactable) end
 
 ---The kinds of screen: regular or pad.
 ---@enum UI.e_Type_Resolution
@@ -17847,6 +18919,30 @@ UVTileAdjuster = {}
 
 ---@param arg1 integer
 function UVTileAdjuster:SetIndex(arg1) end
+
+---What the views of a screen share: their own rectangle.
+---@class ViewController : Engine.Component
+---@field CachedRectTransform Engine.RectTransform? Read-only.
+ViewController = {}
+
+---How a parallax material treats coordinates beyond the sprite's rectangle of its atlas.
+---@enum WRAP_MODE
+WRAP_MODE = {
+    MIRROR = 1,
+    CLAMP = 2,
+}
+
+---Shows a picture from an HTTP or HTTPS address in the image on its object, and keeps a PNG copy of it on the device under its file name.
+---@class WebRequestImage : Engine.Component
+---@field isSaveLocally boolean Keep what is downloaded; true by default.
+---@field width integer
+---@field high integer
+---@field cacheFolder string Read-only. The folder "DownloadImage" of the persistent data.
+WebRequestImage = {}
+
+---From the device if it is kept there, else downloaded; a failure leaves the image as it is.
+---@param url string
+function WebRequestImage:DownLoadSprite(url) end
 
 ---Pans and pinch-zooms the camera mount over a map on a table.
 ---@class WorldMapTableCameraCtrl : Engine.Component

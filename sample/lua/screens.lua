@@ -53,10 +53,10 @@ return {
         "lists",
         "grid",
         "texts",
+        "markers",
     },
     {
         name = "Tools",
         "overdraw",
-        "markers",
     },
 }

@@ -44,28 +44,15 @@ local function chip(parent, name, box, text, tint)
     return face.owner
 end
 
---- The charge: a front that drops at once over a red middle that trails it.
-local function chargeBar(parent, box)
-    local well = kit.panel(parent, "Charge", box, {radius = 6, color = color.well})
-    local function layer(name, tint)
-        local image = kit.node(well, name):AddComponent(Engine.Ui.Image)
-        image.color, image.mode, image.fillDirection = tint, "Filled", "Right"
-        return image
-    end
-    local bar = well.owner:AddComponent(UI.ProgressBar)
-    bar.mid, bar.front = layer("Mid", color.bad), layer("Front", color.accent)
-    bar.tweenSpeed, bar.delayTime = 0.6, 0.35
-    bar:SetValue(1, true)
-    return bar
-end
-
 local function holdCard(page, art)
     local card = kit.card(page, "Hold", {0, 0, 548, 496})
     kit.text(card, "Title", {32, 24, 484, 40}, "Hold to fire", "heading")
     kit.text(card, "Note", {32, 64, 484, 28}, "A hold after half a second, then one every tenth.", "caption")
     kit.text(card, "ChargeCaption", {32, 100, 240, 24}, "Charge", "caption")
     local percent = kit.text(card, "Percent", {276, 100, 240, 24}, "100%", "caption", {align = "Right", bold = true})
-    local bar = chargeBar(card, {32, 128, 484, 20})
+    -- The charge: a front that drops at once over a red middle that trails it.
+    local bar = kit.trailingBar(card, "Charge", {32, 128, 484, 20},
+        {radius = 6, front = color.accent, speed = 0.6, delay = 0.35})
 
     local face = kit.node(card, "Fire", {32, 168, 120, 120}):AddComponent(Engine.Ui.Image)
     face.sprite = art.Fire

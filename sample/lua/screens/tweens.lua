@@ -11,21 +11,6 @@ local SWITCH = "Assets/InBundle/UI/Switch/switch.chart"
 -- A state is played by the hash of its name, worked out once.
 local CLAIMED = Engine.StateChart.Hash("Claimed")
 
---- Two filled images over a well: the front shows the value, the middle trails it.
-local function healthBar(parent, box)
-    local well = kit.panel(parent, "Health", box, {radius = 8, color = color.well})
-    local function layer(name, tint)
-        local image = kit.node(well, name):AddComponent(Engine.Ui.Image)
-        image.color, image.mode, image.fillDirection = tint, "Filled", "Right"
-        return image
-    end
-    local bar = well.owner:AddComponent(UI.ProgressBar)
-    bar.mid, bar.front = layer("Mid", color.bad), layer("Front", color.good)
-    bar.tweenSpeed, bar.delayTime = 0.5, 0.4
-    bar:SetValue(1, true)
-    return bar
-end
-
 --- Two sliders: the middle one runs back from the old value over a fixed time.
 local function shieldBar(parent, box)
     local mid = kit.bar(parent, "ShieldMid", box, color.accentDeep)
@@ -54,7 +39,8 @@ local function open(page)
     kit.text(card, "Title", {32, 24, 484, 40}, "Progress bars", "heading")
     kit.text(card, "Note", {32, 64, 484, 28}, "The front jumps; the middle follows after a pause.", "caption")
     kit.text(card, "HealthCaption", {32, 112, 484, 28}, "Health, at a steady speed", "caption")
-    local health = healthBar(card, {32, 144, 484, 28})
+    local health = kit.trailingBar(card, "Health", {32, 144, 484, 28},
+        {radius = 8, front = color.good, speed = 0.5, delay = 0.4})
     kit.text(card, "ShieldCaption", {32, 192, 484, 28}, "Shield, over a fixed time", "caption")
     local shield = shieldBar(card, {32, 224, 484, 28})
     kit.text(card, "SnapCaption", {32, 376, 400, 28}, "A hit moves the middle bar at once", "caption")

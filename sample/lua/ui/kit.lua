@@ -211,4 +211,21 @@ function kit.grouped(number)
     return text
 end
 
+--- A UI.ProgressBar: two filled images over a rounded well, the front showing the value at once and the middle
+--- trailing it. `look` gives the well's `radius`, the `front` colour (and `trail`, red if absent), and the bar's
+--- `speed` and `delay`.
+function kit.trailingBar(parent, name, box, look)
+    local well = kit.panel(parent, name, box, {radius = look.radius, color = color.well})
+    local function layer(layerName, tint)
+        local image = kit.node(well, layerName):AddComponent(Ui.Image)
+        image.color, image.mode, image.fillDirection = tint, "Filled", "Right"
+        return image
+    end
+    local bar = well.owner:AddComponent(UI.ProgressBar)
+    bar.mid, bar.front = layer("Mid", look.trail or color.bad), layer("Front", look.front)
+    bar.tweenSpeed, bar.delayTime = look.speed, look.delay
+    bar:SetValue(1, true)
+    return bar
+end
+
 return kit

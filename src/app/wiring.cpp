@@ -5,6 +5,7 @@
 #include "binding/lua_state.h"
 #include "core/core_types.h"
 #include "engine/engine_types.h"
+#include "experimental/experimental_types.h"
 #include "fixedpoint/fixedpoint_types.h"
 #include "media/media_types.h"
 #include "network/network_manager.h"
@@ -49,6 +50,7 @@ constexpr std::pair<const char*, void (*)(Base::TypeRegistry&)> kModuleTypes[] =
     {"rendering", &Torvik::Graphics::RegisterRenderingTypes},
     {"ui", &UI::RegisterUiTypes},
     {"scenes", &Gameplay::RegisterScenesTypes},
+    {"experimental", &Torvik::Experimental::RegisterExperimentalTypes},
     {"shell", &RegisterShellTypes},
 };
 

@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "script/loader/lua_loader.h"
 #include "shell/util/util.h"
+#include "shell/util/util_experimental.h"
 
 namespace Torvik::Lua {
 namespace {
@@ -145,6 +146,10 @@ void RegisterUtilTypes(Base::TypeRegistry& types) {
     RegisterGame(util);
     RegisterSound(util);
     RegisterScreen(util);
+    RegisterOcclusionFacade(util);
+    RegisterTiledLightsFacade(util);
+    RegisterMassiveShadowsFacade(util);
+    RegisterStreamingSummaryFacade(util);
 }
 
 }  // namespace Torvik::Lua

@@ -3117,6 +3117,10 @@ Engine.Burst = {}
 ---@field farPlane number
 ---@field viewport Engine.Rect
 ---@field target Engine.RenderTexture?
+---@field depthTarget Engine.RenderTexture? Whose depth and stencil buffer it draws with; nil: its target's own.
+---@field depthTexture boolean Whether each render makes "_CameraDepthTexture" of its opaque things, for its shaders to sample.
+---@field depthNormalsTexture boolean Whether each render makes "_CameraDepthNormalsTexture": view-space normals and depth over far.
+---@field clearStencilAfterLighting boolean Clears the stencil before the opaque things draw, so that it holds only their marks.
 ---@field allowDynamicResolution boolean
 ---@field aspect number
 ---@field projectionMatrix Engine.Matrix4
@@ -3125,6 +3129,12 @@ Engine.Burst = {}
 ---@field onPreRender Base.Event Event.
 ---@field onPostRender Base.Event Event.
 Engine.Camera = {}
+
+---The projection as the GPU takes it: GL's convention, the same matrix here.
+---@param projection Engine.Matrix4|table
+---@param intoTexture boolean
+---@return Engine.Matrix4
+function Engine.Camera.GpuProjectionMatrix(projection, intoTexture) end
 
 ---Plays the list at that stage of each of its renders, for as long as it is attached.
 ---@param stage Engine.CameraStage|string
@@ -3154,6 +3164,11 @@ function Engine.Camera:ScreenRay(arg1) end
 ---@return Engine.Vector3
 function Engine.Camera:ScreenToWorld(arg1) end
 
+---Draws into the colour of one texture with the depth and stencil of another; nil is the screen's.
+---@param color Engine.RenderTexture?
+---@param depth Engine.RenderTexture?
+function Engine.Camera:SetTargetBuffers(color, depth) end
+
 ---@param arg1 Engine.Vector3|table
 ---@return Engine.Vector3
 function Engine.Camera:ViewportToWorld(arg1) end
@@ -3180,11 +3195,13 @@ Engine.CameraRig = {}
 ---Where in a camera's render its command lists play.
 ---@enum Engine.CameraStage
 Engine.CameraStage = {
-    BeforeOpaque = 0,
-    AfterOpaque = 1,
-    AfterSkybox = 2,
-    AfterTransparent = 3,
-    AfterEverything = 4,
+    AfterDepthTexture = 0,
+    BeforeOpaque = 1,
+    AfterOpaque = 2,
+    AfterSkybox = 3,
+    BeforeOpaqueEffects = 4,
+    AfterTransparent = 5,
+    AfterEverything = 6,
 }
 
 ---What a camera clears before it draws.

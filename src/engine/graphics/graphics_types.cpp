@@ -152,6 +152,14 @@ void RegisterCamera(Base::TypeRegistry& types) {
         .Field("farPlane", &Camera::farPlane)
         .Field("viewport", &Camera::viewport)
         .Field("target", &Camera::target)
+        .Field("depthTarget", &Camera::depthTarget)
+        .DocMember("Whose depth and stencil buffer it draws with; nil: its target's own.")
+        .Field("depthTexture", &Camera::depthTexture)
+        .DocMember("Whether each render makes \"_CameraDepthTexture\" of its opaque things, for its shaders to sample.")
+        .Field("depthNormalsTexture", &Camera::depthNormalsTexture)
+        .DocMember("Whether each render makes \"_CameraDepthNormalsTexture\": view-space normals and depth over far.")
+        .Field("clearStencilAfterLighting", &Camera::clearStencilAfterLighting)
+        .DocMember("Clears the stencil before the opaque things draw, so that it holds only their marks.")
         .Field("allowDynamicResolution", &Camera::allowDynamicResolution)
         .Property("aspect", &Camera::Aspect, &Camera::SetAspect)
         .Property("projectionMatrix", &Camera::ProjectionMatrix, &Camera::SetProjectionMatrix)
@@ -164,6 +172,12 @@ void RegisterCamera(Base::TypeRegistry& types) {
         .Method("RenderWithShader", &Camera::RenderWithShader)
         .Names({"shader"})
         .DocMember("Renders now with every draw through that shader.")
+        .Method("SetTargetBuffers", &Camera::SetTargetBuffers)
+        .Names({"color", "depth"})
+        .DocMember("Draws into the colour of one texture with the depth and stencil of another; nil is the screen's.")
+        .Static("GpuProjectionMatrix", &Camera::GpuProjectionMatrix)
+        .Names({"projection", "intoTexture"})
+        .DocMember("The projection as the GPU takes it: GL's convention, the same matrix here.")
         .Method("CopyFrom", &Camera::CopyFrom)
         .Names({"other"})
         .DocMember("Takes every setting of the other camera, but not its place or command lists.")
@@ -181,9 +195,11 @@ void RegisterCamera(Base::TypeRegistry& types) {
 
 void RegisterCommandList(Base::TypeRegistry& types) {
     types
-        .Enum<CameraStage>("Engine.CameraStage", {{"BeforeOpaque", CameraStage::BeforeOpaque},
+        .Enum<CameraStage>("Engine.CameraStage", {{"AfterDepthTexture", CameraStage::AfterDepthTexture},
+                                                  {"BeforeOpaque", CameraStage::BeforeOpaque},
                                                   {"AfterOpaque", CameraStage::AfterOpaque},
                                                   {"AfterSkybox", CameraStage::AfterSkybox},
+                                                  {"BeforeOpaqueEffects", CameraStage::BeforeOpaqueEffects},
                                                   {"AfterTransparent", CameraStage::AfterTransparent},
                                                   {"AfterEverything", CameraStage::AfterEverything}})
         .Doc("Where in a camera's render its command lists play.");

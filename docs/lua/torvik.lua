@@ -3296,6 +3296,12 @@ function Engine.CommandList:Blit(source, destination, material, pass) end
 ---@param pass? integer Default -1.
 function Engine.CommandList:BlitIds(source, destination, material, pass) end
 
+---Covers the destination with the material, which gets no source texture.
+---@param destination Engine.RenderTargetId|table
+---@param material Engine.Material?
+---@param pass? integer Default -1.
+function Engine.CommandList:BlitMaterial(destination, material, pass) end
+
 function Engine.CommandList:Clear() end
 
 function Engine.CommandList:ClearStencil() end
@@ -3303,6 +3309,14 @@ function Engine.CommandList:ClearStencil() end
 ---@param color? Engine.Color|table
 ---@param depth? boolean Default true.
 function Engine.CommandList:ClearTarget(color, depth) end
+
+---A sub-mesh placed by the matrix, with that pass of the material, or all of them.
+---@param mesh Engine.Mesh?
+---@param model Engine.Matrix4|table
+---@param material Engine.Material?
+---@param subMesh? integer Default 0.
+---@param pass? integer Default -1.
+function Engine.CommandList:DrawMesh(mesh, model, material, subMesh, pass) end
 
 ---A sub-mesh of the renderer where it is when the list plays, posed, under its blocks for that slot.
 ---@param renderer Engine.Renderer?
@@ -3352,6 +3366,16 @@ function Engine.CommandList:SetTarget(target) end
 
 ---@param target Engine.RenderTargetId|table
 function Engine.CommandList:SetTargetId(target) end
+
+---Draws into the colour of one target with the depth and stencil buffer of another of its size.
+---@param color Engine.RenderTargetId|table
+---@param depth Engine.RenderTargetId|table
+function Engine.CommandList:SetTargetWithDepth(color, depth) end
+
+---Draws into up to four colour targets at once, a shader's outputs 0 to 3, with one's depth.
+---@param colors (Engine.RenderTargetId|table)[]
+---@param depth Engine.RenderTargetId|table
+function Engine.CommandList:SetTargets(colors, depth) end
 
 ---A part of a scene object, with the frame's callbacks; the base of every component.
 ---@class Engine.Component : Engine.Object

@@ -237,6 +237,24 @@ void RegisterCommandList(Base::TypeRegistry& types) {
         .DocMember("For the rest of the list; nil is the screen.")
         .Method("SetTargetId", [](CommandList& self, const RenderTargetId& target) { self.SetTarget(target); })
         .Names({"target"})
+        .Method("SetTargetWithDepth", [](CommandList& self, const RenderTargetId& color,
+                                         const RenderTargetId& depth) { self.SetTarget(color, depth); })
+        .Names({"color", "depth"})
+        .DocMember("Draws into the colour of one target with the depth and stencil buffer of another of its size.")
+        .Method("SetTargets", &CommandList::SetTargets)
+        .Names({"colors", "depth"})
+        .DocMember("Draws into up to four colour targets at once, a shader's outputs 0 to 3, with one's depth.")
+        .Method("DrawMesh",
+                [](CommandList& self, Handle<Mesh> mesh, const Matrix4& model, Handle<Material> material, int subMesh,
+                   int pass) { self.DrawMesh(mesh, model, material, subMesh, pass); },
+                {0, kAllPasses})
+        .Names({"mesh", "model", "material", "subMesh", "pass"})
+        .DocMember("A sub-mesh placed by the matrix, with that pass of the material, or all of them.")
+        .Method("BlitMaterial",
+                static_cast<void (CommandList::*)(const RenderTargetId&, Handle<Material>, int)>(&CommandList::Blit),
+                {kAllPasses})
+        .Names({"destination", "material", "pass"})
+        .DocMember("Covers the destination with the material, which gets no source texture.")
         .Method("Blit",
                 static_cast<void (CommandList::*)(Handle<Texture>, Handle<RenderTexture>, Handle<Material>, int)>(
                     &CommandList::Blit),

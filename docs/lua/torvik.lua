@@ -3780,6 +3780,52 @@ function Engine.Host.OpenUrl(arg1) end
 ---@field data string
 Engine.HostFolders = {}
 
+---Drawing at once into the active render texture, without a camera, through a matrix stack.
+---@class Engine.Immediate
+Engine.Immediate = {}
+
+---Four corners in order with their texture coordinates, with one pass of the material.
+---@param corners (Engine.Vector3|table)[]
+---@param uvs (Engine.Vector2|table)[]
+---@param material Engine.Material?
+---@param pass? integer Default 0.
+function Engine.Immediate.DrawQuad(corners, uvs, material, pass) end
+
+---Shows the texture upright over the area, through the material if there is one.
+---@param area Engine.Rect|table
+---@param texture Engine.Texture?
+---@param material? Engine.Material Default nil.
+---@param pass? integer Default -1.
+function Engine.Immediate.DrawTexture(area, texture, material, pass) end
+
+function Engine.Immediate.LoadIdentity() end
+
+---Pixels from left to right and bottom to top (a top of 0 makes y grow downwards); none: the viewport's, y up.
+---@param left? number
+---@param right? number
+---@param bottom? number
+---@param top? number
+function Engine.Immediate.LoadPixelMatrix(left, right, bottom, top) end
+
+---@param projection Engine.Matrix4|table
+function Engine.Immediate.LoadProjectionMatrix(projection) end
+
+function Engine.Immediate.PopMatrix() end
+
+function Engine.Immediate.PushMatrix() end
+
+---Makes it the active target, nil the screen, with the viewport all of it.
+---@param target Engine.RenderTexture?
+function Engine.Immediate.SetTarget(target) end
+
+---Draws into up to four colour targets at once, with the depth of one; nil: the first's own.
+---@param colors (Engine.RenderTexture?)[]
+---@param depth Engine.RenderTexture?
+function Engine.Immediate.SetTargets(colors, depth) end
+
+---@param viewport Engine.Rect|table
+function Engine.Immediate.SetViewport(viewport) end
+
 ---Touches, mouse, wheel and keys, read each frame; input can also be injected.
 ---@class Engine.Input
 ---@field mouseFinger integer Read-only.

@@ -7,6 +7,7 @@
 #include "engine/graphics/debug_draw.h"
 #include "engine/graphics/detail_group.h"
 #include "engine/graphics/device.h"
+#include "engine/graphics/immediate.h"
 #include "engine/graphics/importers.h"
 #include "engine/graphics/light_probes.h"
 #include "engine/graphics/lighting.h"
@@ -396,7 +397,57 @@ void RegisterLighting(Base::TypeRegistry& types) {
 
 }  // namespace
 
+void RegisterImmediate(Base::TypeRegistry& types) {
+    const auto fourOf = [](const auto& points, std::string_view what) {
+        if (points.size() != 4) {
+            throw std::invalid_argument(fmt::format("a quad has 4 {}, not {}", what, points.size()));
+        }
+        std::array<typename std::decay_t<decltype(points)>::value_type, 4> four{};
+        std::ranges::copy(points, four.begin());
+        return four;
+    };
+    types.Namespace("Engine.Immediate")
+        .Doc("Drawing at once into the active render texture, without a camera, through a matrix stack.")
+        .Static("SetTarget", &Immediate::SetTarget)
+        .Names({"target"})
+        .DocMember("Makes it the active target, nil the screen, with the viewport all of it.")
+        .Static("SetTargets", [](const std::vector<Handle<RenderTexture>>& colors,
+                                 Handle<RenderTexture> depth) { Immediate::SetTargets(colors, depth); })
+        .Names({"colors", "depth"})
+        .DocMember("Draws into up to four colour targets at once, with the depth of one; nil: the first's own.")
+        .Static("SetViewport", &Immediate::SetViewport)
+        .Names({"viewport"})
+        .Static("PushMatrix", &Immediate::PushMatrix)
+        .Static("PopMatrix", &Immediate::PopMatrix)
+        .Static("LoadIdentity", &Immediate::LoadIdentity)
+        .Static("LoadProjectionMatrix", &Immediate::LoadProjectionMatrix)
+        .Names({"projection"})
+        .Static("LoadPixelMatrix",
+                [](std::optional<float> left, std::optional<float> right, std::optional<float> bottom,
+                   std::optional<float> top) {
+                    if (left && right && bottom && top) {
+                        Immediate::LoadPixelMatrix(*left, *right, *bottom, *top);
+                    } else {
+                        Immediate::LoadPixelMatrix();
+                    }
+                })
+        .Names({"left", "right", "bottom", "top"})
+        .DocMember("Pixels from left to right and bottom to top (a top of 0 makes y grow downwards); none: the "
+                   "viewport's, y up.")
+        .Static("DrawTexture", &Immediate::DrawTexture, {Base::Value(), kAllPasses})
+        .Names({"area", "texture", "material", "pass"})
+        .DocMember("Shows the texture upright over the area, through the material if there is one.")
+        .Static(
+            "DrawQuad",
+            [fourOf](const std::vector<Vector3>& corners, const std::vector<Vector2>& uvs, Handle<Material> material,
+                     int pass) { Immediate::DrawQuad(fourOf(corners, "corners"), fourOf(uvs, "uvs"), material, pass); },
+            {0})
+        .Names({"corners", "uvs", "material", "pass"})
+        .DocMember("Four corners in order with their texture coordinates, with one pass of the material.");
+}
+
 void RegisterGraphicsTypes(Base::TypeRegistry& types) {
+    RegisterImmediate(types);
     RegisterGraphicsResourceTypes(types);
     RegisterScreen(types);
     RegisterRenderers(types);

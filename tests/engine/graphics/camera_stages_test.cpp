@@ -128,6 +128,7 @@ TEST_F(CameraStages, EffectsOfACameraOverPartOfTheScreenLandInItsPartAlone) {
     camera->backgroundColor = kBlue;
     const auto effect = camera->Owner()->AddComponent<SwapEffect>();
     const Image frame = screen.Frame();
+    KeepPicture(frame, "effect_in_half_the_screen");
     EXPECT_EQ(CountPixelsIn(frame, kBlack, {0, 0, 32, 64}), 32 * 64) << "the other half is untouched";
     EXPECT_EQ(CountPixelsIn(frame, kBlue, {32, 0, 32, 64}), 32 * 64 - 16 * 16) << "blue is its own swap";
     EXPECT_EQ(CountPixelsIn(frame, kGreen, {32, 0, 32, 64}), 16 * 16);

@@ -22,6 +22,7 @@ TEST_F(ImmediateDrawing, ATextureLandsUprightInItsRectangleOfAPageWhoseYGrowsDow
     Immediate::SetTarget(nullptr);
 
     const Image page = atlas->Read();
+    KeepPicture(page, "immediate_atlas_page");
     // The second tile of the top row, red at its bottom left and blue at its top left.
     EXPECT_EQ(CountPixelsIn(page, kRed, {16, 48, 8, 8}), 64);
     EXPECT_EQ(CountPixelsIn(page, kGreen, {24, 48, 8, 8}), 64);

@@ -3362,16 +3362,40 @@ function Engine.Component:StopAllTasks() end
 ---@field isAllocated boolean Read-only.
 Engine.ComputeBuffer = {}
 
+function Engine.ComputeBuffer.ClearRandomWriteTargets() end
+
+---@param name string
+---@return Engine.ComputeBuffer?
+function Engine.ComputeBuffer.GetGlobal(name) end
+
 ---@param count integer
 ---@param stride integer
 ---@return Engine.ComputeBuffer
 function Engine.ComputeBuffer.New(count, stride) end
+
+---Scene shaders read it through the storage block of that name; nil removes it.
+---@param name string
+---@param buffer Engine.ComputeBuffer?
+function Engine.ComputeBuffer.SetGlobal(name, buffer) end
+
+---Draws bind it at that storage binding, for shaders that write while they draw; nil clears it.
+---@param index integer
+---@param buffer Engine.ComputeBuffer?
+function Engine.ComputeBuffer.SetRandomWriteTarget(index, buffer) end
+
+---Reads the whole buffer as 32-bit floats.
+---@return number[]
+function Engine.ComputeBuffer:GetFloats() end
 
 ---Reads the whole buffer as 32-bit integers.
 ---@return integer[]
 function Engine.ComputeBuffer:GetInts() end
 
 function Engine.ComputeBuffer:Release() end
+
+---Writes 32-bit floats from the start.
+---@param values number[]
+function Engine.ComputeBuffer:SetFloats(values) end
 
 ---Writes 32-bit integers from the start.
 ---@param values integer[]
@@ -3401,6 +3425,10 @@ function Engine.ComputeShader:FindKernel(name) end
 ---@return boolean
 function Engine.ComputeShader:HasKernel(name) end
 
+---@param name string
+---@param value boolean
+function Engine.ComputeShader:SetBool(name, value) end
+
 ---@param kernel integer
 ---@param name string
 ---@param buffer Engine.ComputeBuffer?
@@ -3410,14 +3438,37 @@ function Engine.ComputeShader:SetBuffer(kernel, name, buffer) end
 ---@param value number
 function Engine.ComputeShader:SetFloat(name, value) end
 
+---Fills a float, vector or matrix uniform, or an array of them, in order; the rest is zero.
+---@param name string
+---@param values number[]
+function Engine.ComputeShader:SetFloats(name, values) end
+
 ---@param name string
 ---@param value integer
 function Engine.ComputeShader:SetInt(name, value) end
 
+---@param name string
+---@param values integer[]
+function Engine.ComputeShader:SetInts(name, values) end
+
+---@param name string
+---@param value Engine.Matrix4|table
+function Engine.ComputeShader:SetMatrix(name, value) end
+
+---A sampler, or a storage image (a render texture with enableRandomWrite) at that mip level.
 ---@param kernel integer
 ---@param name string
 ---@param texture Engine.Texture?
-function Engine.ComputeShader:SetTexture(kernel, name, texture) end
+---@param mip? integer Default 0.
+function Engine.ComputeShader:SetTexture(kernel, name, texture, mip) end
+
+---@param name string
+---@param value Engine.Vector4|table
+function Engine.ComputeShader:SetVector(name, value) end
+
+---@param name string
+---@param values (Engine.Vector4|table)[]
+function Engine.ComputeShader:SetVectorArray(name, values) end
 
 ---A value over time: cubic segments between keys.
 ---@class Engine.Curve
@@ -4376,7 +4427,7 @@ Engine.ParticleSpace = {
     World = 1,
 }
 
----The layouts of a texture's pixels.
+---The layouts of a texture's pixels: bytes, 565, half and full floats, integers and compressed ETC2 blocks.
 ---@enum Engine.PixelFormat
 Engine.PixelFormat = {
     Rgba8 = 0,
@@ -4386,6 +4437,14 @@ Engine.PixelFormat = {
     RedFloat = 4,
     Rgb8 = 5,
     RgbPackedFloat = 6,
+    Red8 = 7,
+    Rg8 = 8,
+    Rgb565 = 9,
+    RgHalf = 10,
+    RgFloat = 11,
+    RgInt = 12,
+    RgbaUInt = 13,
+    Etc2Rgba8 = 14,
 }
 
 ---A plane, for ray casts.
@@ -4768,6 +4827,8 @@ Engine.RenderTargetId.Kind = {
 ---@field unscaledSize Engine.Vector2 Read-only.
 ---@field useDynamicScale boolean
 ---@field autoGenerateMips boolean
+---@field enableRandomWrite boolean Whether compute kernels may write it; set it before the first use.
+---@field isCreated boolean Read-only.
 Engine.RenderTexture = {}
 
 ---@param arg1 integer
@@ -4777,6 +4838,11 @@ Engine.RenderTexture = {}
 ---@return Engine.RenderTexture
 function Engine.RenderTexture.New(arg1, arg2, arg3, arg4) end
 
+---How a kernel declares the image of that format on this device, such as "rg32f", or its four-channel widening where the device has no such image format.
+---@param arg1 Engine.PixelFormat|string
+---@return string
+function Engine.RenderTexture.StorageFormatName(arg1) end
+
 ---@param arg1 Engine.PixelFormat|string
 ---@return boolean
 function Engine.RenderTexture.SupportsBlending(arg1) end
@@ -4785,11 +4851,19 @@ function Engine.RenderTexture.SupportsBlending(arg1) end
 ---@return boolean
 function Engine.RenderTexture.SupportsFormat(arg1) end
 
+---Whether kernels can write a texture of that format as a storage image.
+---@param arg1 Engine.PixelFormat|string
+---@return boolean
+function Engine.RenderTexture.SupportsRandomWrite(arg1) end
+
 ---@param source Engine.Texture?
 ---@param material? Engine.Material Default nil.
 ---@param pass? integer Default -1.
 ---@param mip? integer Default 0.
 function Engine.RenderTexture:Blit(source, material, pass, mip) end
+
+---Takes GPU memory now, cleared, rather than at the first use.
+function Engine.RenderTexture:Create() end
 
 ---@param arg1 integer
 ---@return Engine.Texture?
@@ -5231,6 +5305,7 @@ Engine.TextAsset = {}
 ---@field wrap Engine.TextureWrap
 ---@field mipmaps boolean
 ---@field anisoLevel integer
+---@field isReadable boolean Read-only. Whether its pixels are in memory; false for one drawn into, or whose content was copied on the GPU.
 Engine.Texture = {}
 
 ---@param arg1 string

@@ -3287,6 +3287,13 @@ function Engine.CommandList:ClearStencil() end
 ---@param depth? boolean Default true.
 function Engine.CommandList:ClearTarget(color, depth) end
 
+---@param shader Engine.ComputeShader?
+---@param kernel integer
+---@param groupsX integer
+---@param groupsY integer
+---@param groupsZ? integer Default 1.
+function Engine.CommandList:Dispatch(shader, kernel, groupsX, groupsY, groupsZ) end
+
 ---A sub-mesh of the renderer where it is when the list plays, posed, under its blocks for that slot.
 ---@param renderer Engine.Renderer?
 ---@param material Engine.Material?
@@ -3328,6 +3335,50 @@ function Engine.CommandList:SetGlobalTextureId(name, value) end
 ---@param name string
 ---@param value Engine.Vector4|table
 function Engine.CommandList:SetGlobalVector(name, value) end
+
+---@param shader Engine.ComputeShader?
+---@param kernel integer
+---@param name string
+---@param buffer Engine.ComputeBuffer?
+function Engine.CommandList:SetKernelBuffer(shader, kernel, name, buffer) end
+
+---Set on the program when the list plays, as are the other kernel values and bindings.
+---@param shader Engine.ComputeShader?
+---@param name string
+---@param value number
+function Engine.CommandList:SetKernelFloat(shader, name, value) end
+
+---@param shader Engine.ComputeShader?
+---@param name string
+---@param values number[]
+function Engine.CommandList:SetKernelFloats(shader, name, values) end
+
+---@param shader Engine.ComputeShader?
+---@param name string
+---@param value integer
+function Engine.CommandList:SetKernelInt(shader, name, value) end
+
+---@param shader Engine.ComputeShader?
+---@param name string
+---@param values integer[]
+function Engine.CommandList:SetKernelInts(shader, name, values) end
+
+---@param shader Engine.ComputeShader?
+---@param name string
+---@param value Engine.Matrix4|table
+function Engine.CommandList:SetKernelMatrix(shader, name, value) end
+
+---A texture or target by id, as it is when the list plays.
+---@param shader Engine.ComputeShader?
+---@param kernel integer
+---@param name string
+---@param texture Engine.RenderTargetId|table
+function Engine.CommandList:SetKernelTexture(shader, kernel, name, texture) end
+
+---@param shader Engine.ComputeShader?
+---@param name string
+---@param value Engine.Vector4|table
+function Engine.CommandList:SetKernelVector(shader, name, value) end
 
 ---For the rest of the list; nil is the screen.
 ---@param target Engine.RenderTexture?

@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "base/text.h"
+#include "engine/graphics/command_list.h"
 #include "engine/graphics/image.h"
 #include "stage.h"
 #include "support/test_screen.h"
@@ -205,6 +206,50 @@ TEST_F(ShaderBuffers, DrawsReadGlobalBuffersByNameAndWriteTheRandomWriteTargetAt
     counted->GetData(std::span(&fragments, 1));
     EXPECT_EQ(fragments, 2u * 16u * 16u) << "nothing counts once the target is cleared";
     EXPECT_THROW(ComputeBuffer::SetRandomWriteTarget(-1, counted), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace Engine
+
+namespace Engine {
+namespace {
+
+/// Writes "Scale" times "Offset" plus the red of "Source" at its first texel into every cell of "Cells".
+constexpr std::string_view kScaled = R"(#pragma compute Test/Scaled
+#pragma kernel Fill 4 1
+uniform int Scale;
+uniform vec4 Offset;
+layout(rgba32f, binding = 0) uniform readonly image2D Source;
+layout(std430, binding = 1) buffer Cells { float cells[]; };
+void Fill() {
+    cells[gl_GlobalInvocationID.x] = float(Scale) * Offset.y + imageLoad(Source, ivec2(0)).r;
+}
+)";
+
+TEST(Compute, ACommandListDispatchesWithTheValuesAndBindingsItRecorded) {
+    const Testing::TestScreen screen;
+    const auto kernels = Create<ComputeShader>(kScaled);
+    const auto cells = Create<ComputeBuffer>(8, 4);
+    cells->SetData(std::span<const float>(std::vector<float>(8, -1.0f)));
+    const auto source = Create<RenderTexture>(1, 1, 0, PixelFormat::RgbaFloat);
+    source->enableRandomWrite = true;
+    Painter(source).Clear(Color(0.5f, 0.0f, 0.0f, 1.0f));
+
+    CommandList list;
+    list.SetKernelInt(kernels, "Scale", 3);
+    list.SetKernelVector(kernels, "Offset", {0.0f, 2.0f, 0.0f, 0.0f});
+    list.SetKernelBuffer(kernels, 0, "Cells", cells);
+    list.SetKernelTexture(kernels, 0, "Source", RenderTargetId::Of(source));
+    list.Dispatch(kernels, 0, 2, 1);
+    kernels->SetInt("Scale", 100);
+    list.Execute();
+
+    std::vector<float> values(8);
+    cells->GetData(std::span(values));
+    EXPECT_EQ(values, std::vector<float>(8, 6.5f)) << "the list's values, not those set on the program since";
+
+    DestroyNow(kernels);
+    EXPECT_NO_THROW(list.Execute()) << "a program that is gone is skipped";
 }
 
 }  // namespace

@@ -3117,10 +3117,6 @@ Engine.Burst = {}
 ---@field farPlane number
 ---@field viewport Engine.Rect
 ---@field target Engine.RenderTexture?
----@field depthTarget Engine.RenderTexture? Whose depth and stencil buffer it draws with; nil: its target's own.
----@field depthTexture boolean Whether each render makes "_CameraDepthTexture" of its opaque things, for its shaders to sample.
----@field depthNormalsTexture boolean Whether each render makes "_CameraDepthNormalsTexture": view-space normals and depth over far.
----@field clearStencilAfterLighting boolean Clears the stencil before the opaque things draw, so that it holds only their marks.
 ---@field allowDynamicResolution boolean
 ---@field aspect number
 ---@field projectionMatrix Engine.Matrix4
@@ -3129,12 +3125,6 @@ Engine.Burst = {}
 ---@field onPreRender Base.Event Event.
 ---@field onPostRender Base.Event Event.
 Engine.Camera = {}
-
----The projection as the GPU takes it: GL's convention, the same matrix here.
----@param projection Engine.Matrix4|table
----@param intoTexture boolean
----@return Engine.Matrix4
-function Engine.Camera.GpuProjectionMatrix(projection, intoTexture) end
 
 ---Plays the list at that stage of each of its renders, for as long as it is attached.
 ---@param stage Engine.CameraStage|string
@@ -3164,11 +3154,6 @@ function Engine.Camera:ScreenRay(arg1) end
 ---@return Engine.Vector3
 function Engine.Camera:ScreenToWorld(arg1) end
 
----Draws into the colour of one texture with the depth and stencil of another; nil is the screen's.
----@param color Engine.RenderTexture?
----@param depth Engine.RenderTexture?
-function Engine.Camera:SetTargetBuffers(color, depth) end
-
 ---@param arg1 Engine.Vector3|table
 ---@return Engine.Vector3
 function Engine.Camera:ViewportToWorld(arg1) end
@@ -3195,13 +3180,11 @@ Engine.CameraRig = {}
 ---Where in a camera's render its command lists play.
 ---@enum Engine.CameraStage
 Engine.CameraStage = {
-    AfterDepthTexture = 0,
-    BeforeOpaque = 1,
-    AfterOpaque = 2,
-    AfterSkybox = 3,
-    BeforeOpaqueEffects = 4,
-    AfterTransparent = 5,
-    AfterEverything = 6,
+    BeforeOpaque = 0,
+    AfterOpaque = 1,
+    AfterSkybox = 2,
+    AfterTransparent = 3,
+    AfterEverything = 4,
 }
 
 ---What a camera clears before it draws.
@@ -3296,12 +3279,6 @@ function Engine.CommandList:Blit(source, destination, material, pass) end
 ---@param pass? integer Default -1.
 function Engine.CommandList:BlitIds(source, destination, material, pass) end
 
----Covers the destination with the material, which gets no source texture.
----@param destination Engine.RenderTargetId|table
----@param material Engine.Material?
----@param pass? integer Default -1.
-function Engine.CommandList:BlitMaterial(destination, material, pass) end
-
 function Engine.CommandList:Clear() end
 
 function Engine.CommandList:ClearStencil() end
@@ -3310,13 +3287,12 @@ function Engine.CommandList:ClearStencil() end
 ---@param depth? boolean Default true.
 function Engine.CommandList:ClearTarget(color, depth) end
 
----A sub-mesh placed by the matrix, with that pass of the material, or all of them.
----@param mesh Engine.Mesh?
----@param model Engine.Matrix4|table
----@param material Engine.Material?
----@param subMesh? integer Default 0.
----@param pass? integer Default -1.
-function Engine.CommandList:DrawMesh(mesh, model, material, subMesh, pass) end
+---@param shader Engine.ComputeShader?
+---@param kernel integer
+---@param groupsX integer
+---@param groupsY integer
+---@param groupsZ? integer Default 1.
+function Engine.CommandList:Dispatch(shader, kernel, groupsX, groupsY, groupsZ) end
 
 ---A sub-mesh of the renderer where it is when the list plays, posed, under its blocks for that slot.
 ---@param renderer Engine.Renderer?
@@ -3360,22 +3336,56 @@ function Engine.CommandList:SetGlobalTextureId(name, value) end
 ---@param value Engine.Vector4|table
 function Engine.CommandList:SetGlobalVector(name, value) end
 
+---@param shader Engine.ComputeShader?
+---@param kernel integer
+---@param name string
+---@param buffer Engine.ComputeBuffer?
+function Engine.CommandList:SetKernelBuffer(shader, kernel, name, buffer) end
+
+---Set on the program when the list plays, as are the other kernel values and bindings.
+---@param shader Engine.ComputeShader?
+---@param name string
+---@param value number
+function Engine.CommandList:SetKernelFloat(shader, name, value) end
+
+---@param shader Engine.ComputeShader?
+---@param name string
+---@param values number[]
+function Engine.CommandList:SetKernelFloats(shader, name, values) end
+
+---@param shader Engine.ComputeShader?
+---@param name string
+---@param value integer
+function Engine.CommandList:SetKernelInt(shader, name, value) end
+
+---@param shader Engine.ComputeShader?
+---@param name string
+---@param values integer[]
+function Engine.CommandList:SetKernelInts(shader, name, values) end
+
+---@param shader Engine.ComputeShader?
+---@param name string
+---@param value Engine.Matrix4|table
+function Engine.CommandList:SetKernelMatrix(shader, name, value) end
+
+---A texture or target by id, as it is when the list plays.
+---@param shader Engine.ComputeShader?
+---@param kernel integer
+---@param name string
+---@param texture Engine.RenderTargetId|table
+function Engine.CommandList:SetKernelTexture(shader, kernel, name, texture) end
+
+---@param shader Engine.ComputeShader?
+---@param name string
+---@param value Engine.Vector4|table
+function Engine.CommandList:SetKernelVector(shader, name, value) end
+
 ---For the rest of the list; nil is the screen.
 ---@param target Engine.RenderTexture?
 function Engine.CommandList:SetTarget(target) end
 
 ---@param target Engine.RenderTargetId|table
 function Engine.CommandList:SetTargetId(target) end
-
----Draws into the colour of one target with the depth and stencil buffer of another of its size.
----@param color Engine.RenderTargetId|table
----@param depth Engine.RenderTargetId|table
-function Engine.CommandList:SetTargetWithDepth(color, depth) end
-
----Draws into up to four colour targets at once, a shader's outputs 0 to 3, with one's depth.
----@param colors (Engine.RenderTargetId|table)[]
----@param depth Engine.RenderTargetId|table
-function Engine.CommandList:SetTargets(colors, depth) end
 
 ---A part of a scene object, with the frame's callbacks; the base of every component.
 ---@class Engine.Component : Engine.Object
@@ -3403,16 +3413,40 @@ function Engine.Component:StopAllTasks() end
 ---@field isAllocated boolean Read-only.
 Engine.ComputeBuffer = {}
 
+function Engine.ComputeBuffer.ClearRandomWriteTargets() end
+
+---@param name string
+---@return Engine.ComputeBuffer?
+function Engine.ComputeBuffer.GetGlobal(name) end
+
 ---@param count integer
 ---@param stride integer
 ---@return Engine.ComputeBuffer
 function Engine.ComputeBuffer.New(count, stride) end
+
+---Scene shaders read it through the storage block of that name; nil removes it.
+---@param name string
+---@param buffer Engine.ComputeBuffer?
+function Engine.ComputeBuffer.SetGlobal(name, buffer) end
+
+---Draws bind it at that storage binding, for shaders that write while they draw; nil clears it.
+---@param index integer
+---@param buffer Engine.ComputeBuffer?
+function Engine.ComputeBuffer.SetRandomWriteTarget(index, buffer) end
+
+---Reads the whole buffer as 32-bit floats.
+---@return number[]
+function Engine.ComputeBuffer:GetFloats() end
 
 ---Reads the whole buffer as 32-bit integers.
 ---@return integer[]
 function Engine.ComputeBuffer:GetInts() end
 
 function Engine.ComputeBuffer:Release() end
+
+---Writes 32-bit floats from the start.
+---@param values number[]
+function Engine.ComputeBuffer:SetFloats(values) end
 
 ---Writes 32-bit integers from the start.
 ---@param values integer[]
@@ -3442,6 +3476,10 @@ function Engine.ComputeShader:FindKernel(name) end
 ---@return boolean
 function Engine.ComputeShader:HasKernel(name) end
 
+---@param name string
+---@param value boolean
+function Engine.ComputeShader:SetBool(name, value) end
+
 ---@param kernel integer
 ---@param name string
 ---@param buffer Engine.ComputeBuffer?
@@ -3451,14 +3489,37 @@ function Engine.ComputeShader:SetBuffer(kernel, name, buffer) end
 ---@param value number
 function Engine.ComputeShader:SetFloat(name, value) end
 
+---Fills a float, vector or matrix uniform, or an array of them, in order; the rest is zero.
+---@param name string
+---@param values number[]
+function Engine.ComputeShader:SetFloats(name, values) end
+
 ---@param name string
 ---@param value integer
 function Engine.ComputeShader:SetInt(name, value) end
 
+---@param name string
+---@param values integer[]
+function Engine.ComputeShader:SetInts(name, values) end
+
+---@param name string
+---@param value Engine.Matrix4|table
+function Engine.ComputeShader:SetMatrix(name, value) end
+
+---A sampler, or a storage image (a render texture with enableRandomWrite) at that mip level.
 ---@param kernel integer
 ---@param name string
 ---@param texture Engine.Texture?
-function Engine.ComputeShader:SetTexture(kernel, name, texture) end
+---@param mip? integer Default 0.
+function Engine.ComputeShader:SetTexture(kernel, name, texture, mip) end
+
+---@param name string
+---@param value Engine.Vector4|table
+function Engine.ComputeShader:SetVector(name, value) end
+
+---@param name string
+---@param values (Engine.Vector4|table)[]
+function Engine.ComputeShader:SetVectorArray(name, values) end
 
 ---A value over time: cubic segments between keys.
 ---@class Engine.Curve
@@ -3779,52 +3840,6 @@ function Engine.Host.OpenUrl(arg1) end
 ---@field packaged string
 ---@field data string
 Engine.HostFolders = {}
-
----Drawing at once into the active render texture, without a camera, through a matrix stack.
----@class Engine.Immediate
-Engine.Immediate = {}
-
----Four corners in order with their texture coordinates, with one pass of the material.
----@param corners (Engine.Vector3|table)[]
----@param uvs (Engine.Vector2|table)[]
----@param material Engine.Material?
----@param pass? integer Default 0.
-function Engine.Immediate.DrawQuad(corners, uvs, material, pass) end
-
----Shows the texture upright over the area, through the material if there is one.
----@param area Engine.Rect|table
----@param texture Engine.Texture?
----@param material? Engine.Material Default nil.
----@param pass? integer Default -1.
-function Engine.Immediate.DrawTexture(area, texture, material, pass) end
-
-function Engine.Immediate.LoadIdentity() end
-
----Pixels from left to right and bottom to top (a top of 0 makes y grow downwards); none: the viewport's, y up.
----@param left? number
----@param right? number
----@param bottom? number
----@param top? number
-function Engine.Immediate.LoadPixelMatrix(left, right, bottom, top) end
-
----@param projection Engine.Matrix4|table
-function Engine.Immediate.LoadProjectionMatrix(projection) end
-
-function Engine.Immediate.PopMatrix() end
-
-function Engine.Immediate.PushMatrix() end
-
----Makes it the active target, nil the screen, with the viewport all of it.
----@param target Engine.RenderTexture?
-function Engine.Immediate.SetTarget(target) end
-
----Draws into up to four colour targets at once, with the depth of one; nil: the first's own.
----@param colors (Engine.RenderTexture?)[]
----@param depth Engine.RenderTexture?
-function Engine.Immediate.SetTargets(colors, depth) end
-
----@param viewport Engine.Rect|table
-function Engine.Immediate.SetViewport(viewport) end
 
 ---Touches, mouse, wheel and keys, read each frame; input can also be injected.
 ---@class Engine.Input
@@ -4463,7 +4478,7 @@ Engine.ParticleSpace = {
     World = 1,
 }
 
----The layouts of a texture's pixels.
+---The layouts of a texture's pixels: bytes, 565, half and full floats, integers and compressed ETC2 blocks.
 ---@enum Engine.PixelFormat
 Engine.PixelFormat = {
     Rgba8 = 0,
@@ -4473,6 +4488,14 @@ Engine.PixelFormat = {
     RedFloat = 4,
     Rgb8 = 5,
     RgbPackedFloat = 6,
+    Red8 = 7,
+    Rg8 = 8,
+    Rgb565 = 9,
+    RgHalf = 10,
+    RgFloat = 11,
+    RgInt = 12,
+    RgbaUInt = 13,
+    Etc2Rgba8 = 14,
 }
 
 ---A plane, for ray casts.
@@ -4615,14 +4638,6 @@ function Engine.PropertySet:GetMatrix(arg1) end
 function Engine.PropertySet:GetTexture(arg1) end
 
 ---@param arg1 any
----@return Engine.Vector2
-function Engine.PropertySet:GetTextureOffset(arg1) end
-
----@param arg1 any
----@return Engine.Vector2
-function Engine.PropertySet:GetTextureScale(arg1) end
-
----@param arg1 any
 ---@return Engine.Vector4
 function Engine.PropertySet:GetTiling(arg1) end
 
@@ -4649,14 +4664,6 @@ function Engine.PropertySet:SetMatrix(arg1, arg2) end
 ---@param arg1 any
 ---@param arg2 Engine.Texture?
 function Engine.PropertySet:SetTexture(arg1, arg2) end
-
----@param arg1 any
----@param arg2 Engine.Vector2|table
-function Engine.PropertySet:SetTextureOffset(arg1, arg2) end
-
----@param arg1 any
----@param arg2 Engine.Vector2|table
-function Engine.PropertySet:SetTextureScale(arg1, arg2) end
 
 ---@param arg1 any
 ---@param arg2 Engine.Vector2|table
@@ -4871,6 +4878,8 @@ Engine.RenderTargetId.Kind = {
 ---@field unscaledSize Engine.Vector2 Read-only.
 ---@field useDynamicScale boolean
 ---@field autoGenerateMips boolean
+---@field enableRandomWrite boolean Whether compute kernels may write it; set it before the first use.
+---@field isCreated boolean Read-only.
 Engine.RenderTexture = {}
 
 ---@param arg1 integer
@@ -4880,6 +4889,11 @@ Engine.RenderTexture = {}
 ---@return Engine.RenderTexture
 function Engine.RenderTexture.New(arg1, arg2, arg3, arg4) end
 
+---How a kernel declares the image of that format on this device, such as "rg32f", or its four-channel widening where the device has no such image format.
+---@param arg1 Engine.PixelFormat|string
+---@return string
+function Engine.RenderTexture.StorageFormatName(arg1) end
+
 ---@param arg1 Engine.PixelFormat|string
 ---@return boolean
 function Engine.RenderTexture.SupportsBlending(arg1) end
@@ -4888,11 +4902,19 @@ function Engine.RenderTexture.SupportsBlending(arg1) end
 ---@return boolean
 function Engine.RenderTexture.SupportsFormat(arg1) end
 
+---Whether kernels can write a texture of that format as a storage image.
+---@param arg1 Engine.PixelFormat|string
+---@return boolean
+function Engine.RenderTexture.SupportsRandomWrite(arg1) end
+
 ---@param source Engine.Texture?
 ---@param material? Engine.Material Default nil.
 ---@param pass? integer Default -1.
 ---@param mip? integer Default 0.
 function Engine.RenderTexture:Blit(source, material, pass, mip) end
+
+---Takes GPU memory now, cleared, rather than at the first use.
+function Engine.RenderTexture:Create() end
 
 ---@param arg1 integer
 ---@return Engine.Texture?
@@ -5062,7 +5084,6 @@ function Engine.SceneObject:SetActive(active) end
 ---@field width integer Read-only.
 ---@field height integer Read-only.
 ---@field safeArea Engine.Rect Read-only.
----@field currentResolution any Read-only. The resolution of the display's mode: the monitor's or the panel's, else the window's.
 ---@field sleepTimeout integer
 ---@field neverSleep integer Read-only.
 ---@field onResized Base.Event Event.
@@ -5335,6 +5356,7 @@ Engine.TextAsset = {}
 ---@field wrap Engine.TextureWrap
 ---@field mipmaps boolean
 ---@field anisoLevel integer
+---@field isReadable boolean Read-only. Whether its pixels are in memory; false for one drawn into, or whose content was copied on the GPU.
 Engine.Texture = {}
 
 ---@param arg1 string

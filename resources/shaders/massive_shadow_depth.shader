@@ -11,8 +11,8 @@ void main() {
 #else
 void main() {
     float depth = min(gl_FragCoord.z, 0.99999);
-    vec4 packed = fract(depth * vec4(1.0, 255.0, 65025.0, 16581375.0));
-    packed -= packed.yzww * vec4(1.0 / 255.0, 1.0 / 255.0, 1.0 / 255.0, 0.0);
-    oColor = packed;
+    vec4 bytes = fract(depth * vec4(1.0, 255.0, 65025.0, 16581375.0));
+    bytes -= bytes.yzww * vec4(1.0 / 255.0, 1.0 / 255.0, 1.0 / 255.0, 0.0);
+    oColor = bytes;
 }
 #endif

@@ -21,8 +21,8 @@ void main() {
     gl_Position = vec4(aUv * 2.0 - 1.0, 0.0, 1.0);
 }
 #else
-float Unpack(vec4 packed) {
-    return dot(packed, vec4(1.0, 1.0 / 255.0, 1.0 / 65025.0, 1.0 / 16581375.0));
+float Unpack(vec4 bytes) {
+    return dot(bytes, vec4(1.0, 1.0 / 255.0, 1.0 / 65025.0, 1.0 / 16581375.0));
 }
 
 void main() {

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/graphics/immediate.h"
 #include "engine/graphics/painter.h"
 
 namespace Torvik::Experimental {
@@ -130,9 +131,15 @@ void TileAtlas::RenderCommands(Handle<RenderTexture> target) {
 }
 
 void TileAtlas::CopyIntoAtlas(const TileInfo& tile) {
-    Engine::Painter painter(megaTexture);
-    painter.SetViewport(TileTargetPixels(tile.x, tile.y));
-    painter.Blit(tileRt);
+    namespace Immediate = Engine::Immediate;
+    // Whoever draws by hand around us keeps the target it had.
+    const Handle<RenderTexture> active = RenderTexture::Active();
+    Immediate::SetTarget(megaTexture);
+    Immediate::PushMatrix();
+    Immediate::LoadPixelMatrix(0.0f, kAtlasSize, kAtlasSize, 0.0f);
+    Immediate::DrawTexture(TilePixels(tile.x, tile.y), tileRt);
+    Immediate::PopMatrix();
+    Immediate::SetTarget(active);
 }
 
 }  // namespace Torvik::Experimental

@@ -38,18 +38,7 @@ std::vector<Handle<MShadowCaster>>& MShadowManager::casterList() {
 }
 
 void MShadowManager::DestroyObject() {
-    // The tiles go with the atlas: a caster that kept its tile would give it back to the next atlas, which has
-    // every tile free already.
-    for (const Handle<MShadowCaster> caster : casterList()) {
-        if (caster) {
-            caster->tileInfo = nullptr;
-        }
-    }
-    Engine::DestroyNow(MassiveShadow);
-    while (const auto stray = Engine::SceneObject::Find(std::string("/").append(kObjectName))) {
-        Engine::DestroyNow(stray);
-    }
-    MassiveShadow = nullptr;
+    DestroyAtlasObject(casterList(), MassiveShadow, kObjectName);
     shadowMesh = nullptr;
     megaTexture = nullptr;
 }

@@ -4,6 +4,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "base/object.h"
 #include "engine/graphics/camera.h"
@@ -40,6 +42,23 @@ Engine::Handle<Engine::Camera> AddShadowCamera(Engine::SceneObject& object,
 /// Renders `camera` once into `target` with `commands` after the opaque geometry; then detaches and empties them.
 void RenderOnce(Engine::Camera& camera, const std::shared_ptr<Engine::CommandList>& commands,
                 Engine::Handle<Engine::RenderTexture> target);
+
+/// Destroys `object`, and any other root of that name, once each of `casters` has let go of its tile: the tiles go with
+/// the atlas, and the next one starts with all of them free.
+template <class Caster>
+void DestroyAtlasObject(const std::vector<Engine::Handle<Caster>>& casters, Engine::Handle<Engine::SceneObject>& object,
+                        std::string_view name) {
+    for (const Engine::Handle<Caster> caster : casters) {
+        if (caster) {
+            caster->tileInfo = nullptr;
+        }
+    }
+    Engine::DestroyNow(object);
+    object = nullptr;
+    while (const auto stray = Engine::SceneObject::Find(std::string("/").append(name))) {
+        Engine::DestroyNow(stray);
+    }
+}
 
 /// An atlas of 8 x 8 tiles of 128 pixels, each rendered through one small texture by a camera that draws nothing of
 /// its own, only the command list it is given. A part of the components that bake tiles. Main thread.

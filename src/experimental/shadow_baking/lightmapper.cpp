@@ -155,17 +155,7 @@ std::vector<Handle<MShadowLightmapperCaster>>& Manager::casterList() {
 }
 
 void Manager::DestroyObject() {
-    // The tiles go with the atlas, and the next one starts with all of them free.
-    for (const Handle<MShadowLightmapperCaster> caster : casterList()) {
-        if (caster) {
-            caster->tileInfo = nullptr;
-        }
-    }
-    Engine::DestroyNow(MassiveShadow);
-    while (const auto stray = Engine::SceneObject::Find(std::string("/").append(kObjectName))) {
-        Engine::DestroyNow(stray);
-    }
-    MassiveShadow = nullptr;
+    DestroyAtlasObject(casterList(), MassiveShadow, kObjectName);
     megaTexture = nullptr;
 }
 

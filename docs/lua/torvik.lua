@@ -15919,6 +15919,214 @@ Torvik.Experimental.Chess.e_PawnType = {
     NPC = 1,
 }
 
+---Initialises the massive shadows with alpha clipping while it lives.
+---@class Torvik.Experimental.MShadowBaker : Engine.Component
+Torvik.Experimental.MShadowBaker = {}
+
+---Casts a massive shadow: rendered once into an atlas tile and shown on a quad on the ground.
+---@class Torvik.Experimental.MShadowCaster : Engine.Component
+---@field lightDirection Engine.Vector3
+---@field dist number
+---@field ground Engine.Plane Read-only.
+---@field shadowSize number
+---@field shadowHoverHeight number
+---@field renderers (Engine.Renderer?)[]
+---@field isGoodPlaneIntersect boolean Read-only.
+---@field CamObject Engine.SceneObject? Read-only.
+---@field corners Engine.Vector3[] Read-only.
+---@field m_origincorner Engine.Vector3[] Read-only.
+---@field tileInfo Torvik.Experimental.TileInfo Read-only.
+Torvik.Experimental.MShadowCaster = {}
+
+---@param x number
+---@param y number
+---@param z number
+function Torvik.Experimental.MShadowCaster.SetLightDirection(x, y, z) end
+
+---@return Engine.Vector3
+function Torvik.Experimental.MShadowCaster:GetRenderCameraDir() end
+
+---@param hover boolean
+---@return Engine.Vector3
+function Torvik.Experimental.MShadowCaster:GetRenderCameraPos(hover) end
+
+function Torvik.Experimental.MShadowCaster:RegistCaster() end
+
+function Torvik.Experimental.MShadowCaster:RemoveCaster() end
+
+---The lightmapper's atlas: each tile a caster's surface, white where the light reaches it.
+---@class Torvik.Experimental.MShadowLightmapper : Engine.Component
+---@field tileRt Engine.RenderTexture? Read-only.
+---@field megaTexture Engine.RenderTexture? Read-only.
+---@field ShadowmapRt Engine.RenderTexture? Read-only.
+---@field texMatrix Engine.Matrix4 Read-only.
+Torvik.Experimental.MShadowLightmapper = {}
+
+---@param arg1 Torvik.Experimental.MShadowLightmapperCaster
+function Torvik.Experimental.MShadowLightmapper:FreeTile(arg1) end
+
+---@return Torvik.Experimental.TileInfo
+function Torvik.Experimental.MShadowLightmapper:GetFreeTile() end
+
+function Torvik.Experimental.MShadowLightmapper:Release() end
+
+---@param arg1 Torvik.Experimental.TileInfo
+function Torvik.Experimental.MShadowLightmapper:ReturnTile(arg1) end
+
+---Lightmaps its object's surface with its own shadow, through a tile of the lightmapper's atlas.
+---@class Torvik.Experimental.MShadowLightmapperCaster : Engine.Component
+---@field lightDirection Engine.Vector3
+---@field dist number
+---@field shadowSize number
+---@field shadowHoverHeight number
+---@field renderers (Engine.Renderer?)[]
+---@field isGoodPlaneIntersect boolean Read-only.
+---@field tileInfo Torvik.Experimental.TileInfo Read-only.
+Torvik.Experimental.MShadowLightmapperCaster = {}
+
+---@param x number
+---@param y number
+---@param z number
+function Torvik.Experimental.MShadowLightmapperCaster.SetLightDirection(x, y, z) end
+
+---@return Engine.Vector3
+function Torvik.Experimental.MShadowLightmapperCaster:GetRenderCameraDir() end
+
+---@return Engine.Vector3
+function Torvik.Experimental.MShadowLightmapperCaster:GetRenderCameraPos() end
+
+---The registry of the self-shadow lightmapper: one atlas whose tiles the casters' materials show.
+---@class Torvik.Experimental.MShadowLightmapperShadowManager
+---@field isInit boolean Read-only.
+---@field MassiveShadow Engine.SceneObject? Read-only.
+---@field megaTexture Torvik.Experimental.MShadowLightmapper? Read-only.
+---@field casterList (Torvik.Experimental.MShadowLightmapperCaster?)[] Read-only.
+Torvik.Experimental.MShadowLightmapperShadowManager = {}
+
+function Torvik.Experimental.MShadowLightmapperShadowManager.ClearAllCaster() end
+
+function Torvik.Experimental.MShadowLightmapperShadowManager.Init() end
+
+function Torvik.Experimental.MShadowLightmapperShadowManager.ReCreateAllCaster() end
+
+---@param arg1 Torvik.Experimental.MShadowLightmapperCaster?
+function Torvik.Experimental.MShadowLightmapperShadowManager.RegistCaster(arg1) end
+
+function Torvik.Experimental.MShadowLightmapperShadowManager.Release() end
+
+---@param arg1 Torvik.Experimental.MShadowLightmapperCaster?
+function Torvik.Experimental.MShadowLightmapperShadowManager.RemoveCaster(arg1) end
+
+function Torvik.Experimental.MShadowLightmapperShadowManager.Tick() end
+
+---The registry of the massive shadows: one atlas of caster silhouettes and one mesh of ground quads.
+---@class Torvik.Experimental.MShadowManager
+---@field isInit boolean Read-only.
+---@field MassiveShadow Engine.SceneObject? Read-only.
+---@field shadowMesh Torvik.Experimental.MShadowMesh? Read-only.
+---@field megaTexture Torvik.Experimental.MShadowMegaTexture? Read-only.
+---@field casterList (Torvik.Experimental.MShadowCaster?)[] Read-only.
+Torvik.Experimental.MShadowManager = {}
+
+function Torvik.Experimental.MShadowManager.ClearAllCaster() end
+
+---@param alphaClipMode boolean
+function Torvik.Experimental.MShadowManager.Init(alphaClipMode) end
+
+function Torvik.Experimental.MShadowManager.ReCreateAllCaster() end
+
+---@param arg1 Torvik.Experimental.MShadowCaster?
+function Torvik.Experimental.MShadowManager.RegistCaster(arg1) end
+
+function Torvik.Experimental.MShadowManager.Release() end
+
+---@param arg1 Torvik.Experimental.MShadowCaster?
+function Torvik.Experimental.MShadowManager.RemoveCaster(arg1) end
+
+---@param y number
+function Torvik.Experimental.MShadowManager.SetYOffset(y) end
+
+function Torvik.Experimental.MShadowManager.Tick() end
+
+---The massive shadows' atlas: 8 x 8 tiles of 128 pixels, each a caster's silhouette, black on white.
+---@class Torvik.Experimental.MShadowMegaTexture : Engine.Component
+---@field TileSize integer Read-only.
+---@field TileNumber integer Read-only.
+---@field TileOffset number Read-only.
+---@field tileRt Engine.RenderTexture? Read-only.
+---@field megaTexture Engine.RenderTexture? Read-only.
+---@field VCam Engine.Camera? Read-only.
+---@field FreeTileQueue integer[] Read-only.
+---@field shadowObjectMaterial Engine.Material? Read-only.
+---@field AlphaClipMode boolean Read-only.
+Torvik.Experimental.MShadowMegaTexture = {}
+
+---@return Engine.PixelFormat
+function Torvik.Experimental.MShadowMegaTexture.GetRTFormat() end
+
+---@param caster Torvik.Experimental.MShadowCaster
+function Torvik.Experimental.MShadowMegaTexture:FreeTile(caster) end
+
+---@return Torvik.Experimental.TileInfo
+function Torvik.Experimental.MShadowMegaTexture:GetFreeTile() end
+
+---@param tile Torvik.Experimental.TileInfo
+function Torvik.Experimental.MShadowMegaTexture:ReturnTile(tile) end
+
+---The one mesh of the massive shadows' ground quads, rebuilt after the frame's updates when casters change.
+---@class Torvik.Experimental.MShadowMesh : Engine.Component
+---@field isDirty boolean Read-only.
+---@field shadowMaterial Engine.Material? Read-only.
+---@field m_shadows (Torvik.Experimental.MShadowCaster?)[] Read-only.
+Torvik.Experimental.MShadowMesh = {}
+
+---@return Engine.Mesh?
+function Torvik.Experimental.MShadowMesh:GetFilterMesh() end
+
+function Torvik.Experimental.MShadowMesh:RecreateStaticGeometry() end
+
+---@return integer
+function Torvik.Experimental.MShadowMesh:getNumShadows() end
+
+---Bakes its renderers' shadow along its own forward axis into one texture shown on a ground quad.
+---@class Torvik.Experimental.MShadowSingleBaker : Engine.Component
+---@field lightDirection Engine.Vector3
+---@field dist number
+---@field shadowSize number
+---@field shadowHoverHeight number
+---@field renderers (Engine.Renderer?)[]
+---@field canBake boolean Read-only.
+---@field isGoodPlaneIntersect boolean Read-only.
+---@field ShadowTexture Engine.RenderTexture? Read-only.
+Torvik.Experimental.MShadowSingleBaker = {}
+
+---@return Engine.Mesh?
+function Torvik.Experimental.MShadowSingleBaker:GetFilterMesh() end
+
+---@return Engine.Vector3
+function Torvik.Experimental.MShadowSingleBaker:GetRenderCameraDir() end
+
+---@return Engine.Vector3
+function Torvik.Experimental.MShadowSingleBaker:GetRenderCameraPos() end
+
+function Torvik.Experimental.MShadowSingleBaker:RenderAll() end
+
+---One tile of a shadow atlas: its number and its column and row, counted from the top left.
+---@class Torvik.Experimental.TileInfo
+---@field ID integer Read-only.
+---@field x integer Read-only.
+---@field y integer Read-only.
+---@field state Torvik.Experimental.TileState Read-only.
+Torvik.Experimental.TileInfo = {}
+
+---Where an atlas tile stands; set back to IDLE when the tile is given back.
+---@enum Torvik.Experimental.TileState
+Torvik.Experimental.TileState = {
+    IDLE = 0,
+    RENDERING = 1,
+    FINISH = 2,
+}
+
 ---The expansion files of store builds.
 ---@class Torvik.GooglePlay
 Torvik.GooglePlay = {}
@@ -17615,6 +17823,24 @@ function Torvik.Lua.Util.LogWarning(arg1) end
 ---@param arg1? any Default nil.
 ---@return integer
 function Torvik.Lua.Util.Long(arg1) end
+
+---@param gameObject Engine.Object?
+function Torvik.Lua.Util.MegaShadowAddCasterToGameObject(gameObject) end
+
+function Torvik.Lua.Util.MegaShadowInit() end
+
+function Torvik.Lua.Util.MegaShadowRelease() end
+
+---@param gameObject Engine.Object?
+function Torvik.Lua.Util.MegaShadowRemoveCasterFromGameObject(gameObject) end
+
+---@param x number
+---@param y number
+---@param z number
+function Torvik.Lua.Util.MegaShadowSetLightDir(x, y, z) end
+
+---@param y number
+function Torvik.Lua.Util.MegaShadowSetYOffset(y) end
 
 ---@param arg1 Engine.SceneObject
 ---@param arg2 boolean

@@ -3603,11 +3603,16 @@ function Engine.DetailGroup:Measure() end
 ---@field renderers (Engine.Renderer?)[]
 Engine.DetailLevel = {}
 
----The graphics device: its name, whether there is a window, draws counted and extensions.
+---The graphics device: its name, whether there is a window, draws counted, extensions and what it offers.
 ---@class Engine.Device
 ---@field name string Read-only.
 ---@field hasWindow boolean Read-only.
 ---@field drawCount integer Read-only.
+---@field supportsComputeShaders boolean Read-only.
+---@field graphicsShaderLevel integer Read-only. 50 where compute kernels run; 0 while there is no device.
+---@field supportsImageEffects boolean Read-only.
+---@field supportsDepthTextures boolean Read-only.
+---@field supportsTextureCopy boolean Read-only. Whether textures and render textures copy into each other on the GPU, compressed ones among them.
 Engine.Device = {}
 
 ---@param arg1 string
@@ -3759,6 +3764,30 @@ function Engine.Gradient.Evaluate(arg1, arg2) end
 ---@field time number
 ---@field color Engine.Color
 Engine.GradientStop = {}
+
+---Copies between textures that leave the pixels as they are, on the GPU where the device allows it.
+---@class Engine.Graphics
+Engine.Graphics = {}
+
+---The whole source, in texels of one size; a block of a compressed format counts as one texel.
+---@param source Engine.Texture?
+---@param destination Engine.Texture?
+function Engine.Graphics.CopyTexture(source, destination) end
+
+---A region of a mip level into a mip level of the destination, in pixels of each.
+---@param source Engine.Texture?
+---@param sourceElement integer
+---@param sourceMip integer
+---@param sourceX integer
+---@param sourceY integer
+---@param width integer
+---@param height integer
+---@param destination Engine.Texture?
+---@param destinationElement integer
+---@param destinationMip integer
+---@param destinationX integer
+---@param destinationY integer
+function Engine.Graphics.CopyTextureRegion(source, sourceElement, sourceMip, sourceX, sourceY, width, height, destination, destinationElement, destinationMip, destinationX, destinationY) end
 
 ---The immediate-mode GUI, drawn each frame: labels, boxes, buttons, text fields and draggable windows.
 ---@class Engine.Gui

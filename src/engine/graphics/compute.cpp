@@ -263,8 +263,7 @@ ComputeShader::ComputeShader(std::string_view text) {
 ComputeShader::~ComputeShader() = default;
 
 bool ComputeShader::IsSupported() {
-    // Every OpenGL ES 3.1 device runs them.
-    return Device::IsOpen();
+    return Device::SupportsComputeShaders();
 }
 
 bool ComputeShader::HasKernel(std::string_view name) const {

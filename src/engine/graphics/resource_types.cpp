@@ -1,9 +1,12 @@
 #include "engine/graphics/resource_types.h"
 
+#include "engine/graphics/texture_copy.h"
+
 #include "engine/graphics/compute.h"
 #include "engine/graphics/painter.h"
 #include "engine/graphics/property_id_converter.h"
 #include "engine/graphics/sprite.h"
+#include "engine/graphics/texture_copy.h"
 
 namespace Engine {
 namespace {
@@ -146,6 +149,20 @@ void RegisterTextures(Base::TypeRegistry& types) {
         .Method("ReadMip", [](const RenderTexture& self, int mip) { return Create<Texture>(self.ReadMip(mip)); })
         .Method("Blit", blit, {nullptr, kAllPasses, 0})
         .Names({"source", "material", "pass", "mip"});
+
+    types.Namespace("Engine.Graphics")
+        .Doc("Copies between textures that leave the pixels as they are, on the GPU where the device allows it.")
+        .Static("CopyTexture",
+                [](Handle<Texture> source, Handle<Texture> destination) { Graphics::CopyTexture(source, destination); })
+        .Names({"source", "destination"})
+        .DocMember("The whole source, in texels of one size; a block of a compressed format counts as one texel.")
+        .Static(
+            "CopyTextureRegion",
+            static_cast<void (*)(Handle<Texture>, int, int, int, int, int, int, Handle<Texture>, int, int, int, int)>(
+                &Graphics::CopyTexture))
+        .Names({"source", "sourceElement", "sourceMip", "sourceX", "sourceY", "width", "height", "destination",
+                "destinationElement", "destinationMip", "destinationX", "destinationY"})
+        .DocMember("A region of a mip level into a mip level of the destination, in pixels of each.");
 
     types.Namespace("Engine.ScalableBuffers")
         .Doc("The dynamic scale that render textures with useDynamicScale take, and cameras that draw into the screen "

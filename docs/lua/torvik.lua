@@ -5425,6 +5425,30 @@ function Engine.Texture:Resize(arg1, arg2) end
 ---@param arg3 Engine.Color|table
 function Engine.Texture:SetPixel(arg1, arg2, arg3) end
 
+---A volume of pixels that shaders sample through a sampler3D, slice by slice.
+---@class Engine.Texture3D : Engine.Texture
+---@field depth integer Read-only.
+Engine.Texture3D = {}
+
+---@param width integer
+---@param height integer
+---@param depth integer
+---@param format? Engine.PixelFormat|string Default "Rgba8".
+---@return Engine.Texture3D
+function Engine.Texture3D.New(width, height, depth, format) end
+
+---@param x integer
+---@param y integer
+---@param z integer
+---@return Engine.Color
+function Engine.Texture3D:GetVoxel(x, y, z) end
+
+---@param x integer
+---@param y integer
+---@param z integer
+---@param color Engine.Color|table
+function Engine.Texture3D:SetVoxel(x, y, z, color) end
+
 ---How a texture is sampled between its pixels.
 ---@enum Engine.TextureFilter
 Engine.TextureFilter = {

@@ -12,6 +12,7 @@
 #include "engine/graphics/device.h"
 #include "engine/graphics/pixel_formats.h"
 #include "engine/graphics/render_texture.h"
+#include "engine/graphics/texture_3d.h"
 #include "engine/loop/application.h"
 
 namespace Engine {
@@ -419,6 +420,12 @@ void ComputeShader::BindTextures(Kernel& kernel, unsigned program) {
             throw std::logic_error(fmt::format("the texture \"{}\" of the kernel \"{}\" is gone", name, kernel.name));
         }
         if (IsSampler(uniform->type)) {
+            const bool volume = slot.texture.As<Texture3D>() != nullptr;
+            if (volume != (uniform->type == GL_SAMPLER_3D)) {
+                throw std::logic_error(
+                    fmt::format("the sampler \"{}\" of the kernel \"{}\" takes a {} texture, not \"{}\"", name,
+                                kernel.name, volume ? "flat" : "3D", slot.texture->Name()));
+            }
             glActiveTexture(GL_TEXTURE0 + unit);
             slot.texture->Bind();
             glUniform1i(uniform->location, unit++);

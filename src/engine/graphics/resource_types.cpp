@@ -1,5 +1,6 @@
 #include "engine/graphics/resource_types.h"
 
+#include "engine/graphics/texture_3d.h"
 #include "engine/graphics/texture_copy.h"
 
 #include "engine/graphics/compute.h"
@@ -149,6 +150,16 @@ void RegisterTextures(Base::TypeRegistry& types) {
         .Method("ReadMip", [](const RenderTexture& self, int mip) { return Create<Texture>(self.ReadMip(mip)); })
         .Method("Blit", blit, {nullptr, kAllPasses, 0})
         .Names({"source", "material", "pass", "mip"});
+
+    types.Class<Texture3D, Texture>("Engine.Texture3D")
+        .Doc("A volume of pixels that shaders sample through a sampler3D, slice by slice.")
+        .Constructor<int, int, int, PixelFormat>({"Rgba8"})
+        .Names({"width", "height", "depth", "format"})
+        .ReadOnly("depth", &Texture3D::Depth)
+        .Method("SetVoxel", &Texture3D::SetVoxel)
+        .Names({"x", "y", "z", "color"})
+        .Method("GetVoxel", &Texture3D::Voxel)
+        .Names({"x", "y", "z"});
 
     types.Namespace("Engine.Graphics")
         .Doc("Copies between textures that leave the pixels as they are, on the GPU where the device allows it.")

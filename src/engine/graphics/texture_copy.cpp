@@ -9,6 +9,7 @@
 #include "engine/graphics/device.h"
 #include "engine/graphics/pixel_formats.h"
 #include "engine/graphics/render_texture.h"
+#include "engine/graphics/texture_3d.h"
 
 namespace Engine::Graphics {
 namespace {
@@ -32,6 +33,9 @@ int MipCountOf(const Texture& texture) {
 
 /// Throws unless the region lies in its mip level and on the corners of its blocks.
 void Check(const Texture& texture, int element, const Region& region) {
+    if (dynamic_cast<const Texture3D*>(&texture)) {
+        throw std::invalid_argument(fmt::format("\"{}\" is a 3D texture, which copies do not take", texture.Name()));
+    }
     if (element != 0) {
         throw std::out_of_range(fmt::format("\"{}\" is flat: it has no element {}", texture.Name(), element));
     }

@@ -10,8 +10,7 @@ namespace Engine::Graphics {
 /// `Etc2Rgba8` texture four times its size.
 void CopyTexture(Handle<Texture> source, Handle<Texture> destination);
 /// `width` x `height` texels of a mip level of `source`, from (x, y), into a mip level of `destination` at (x, y), in
-/// its own texels (pixels, for a compressed one, at a corner of a block). `element` is 0 for a flat texture and the
-/// slice of a 3D one.
+/// its own texels (pixels, for a compressed one, at a corner of a block). Both elements are 0: the textures are flat.
 ///
 /// On the GPU where `Device::SupportsTextureCopy`; elsewhere it reads a render texture back and uploads, which a
 /// compressed source, or one whose pixels are on the GPU alone, cannot. Between two textures whose pixels are in

@@ -96,6 +96,16 @@ constexpr NumberType kNumberTypes[] = {
      [](GLint at, GLsizei n, const GLint* v) { glUniform4uiv(at, n, reinterpret_cast<const GLuint*>(v)); }},
 };
 
+/// Vectors or matrices, each column by column.
+template <class Glm>
+std::vector<float> Flattened(std::span<const Glm> values) {
+    std::vector<float> floats;
+    for (const Glm& value : values) {
+        floats.insert(floats.end(), glm::value_ptr(value), glm::value_ptr(value) + sizeof(Glm) / sizeof(float));
+    }
+    return floats;
+}
+
 /// Converted to the uniform's kind and padded with zeros, or cut, to its size.
 template <class To, class From>
 std::vector<To> Fitted(const std::vector<From>& values, std::size_t size) {
@@ -299,11 +309,7 @@ void ComputeShader::SetVector(std::string_view name, Vector4 value) {
 }
 
 void ComputeShader::SetVectors(std::string_view name, std::span<const Vector4> values) {
-    std::vector<float> floats;
-    for (const Vector4& vector : values) {
-        floats.insert(floats.end(), glm::value_ptr(vector), glm::value_ptr(vector) + 4);
-    }
-    SetFloats(name, std::move(floats));
+    SetFloats(name, Flattened(values));
 }
 
 void ComputeShader::SetMatrix(std::string_view name, const Matrix4& value) {
@@ -311,11 +317,7 @@ void ComputeShader::SetMatrix(std::string_view name, const Matrix4& value) {
 }
 
 void ComputeShader::SetMatrices(std::string_view name, std::span<const Matrix4> values) {
-    std::vector<float> floats;
-    for (const Matrix4& matrix : values) {
-        floats.insert(floats.end(), glm::value_ptr(matrix), glm::value_ptr(matrix) + 16);
-    }
-    SetFloats(name, std::move(floats));
+    SetFloats(name, Flattened(values));
 }
 
 void ComputeShader::SetTexture(int kernel, std::string_view name, Handle<Texture> texture, int mip) {

@@ -245,6 +245,18 @@ void RegisterMaterials(Base::TypeRegistry& types) {
         .Method("HasProperty", &Material::HasProperty);
 }
 
+template <class Number>
+void WriteNumbers(ComputeBuffer& self, const std::vector<Number>& values) {
+    self.SetData(std::span<const Number>(values));
+}
+
+template <class Number>
+std::vector<Number> ReadNumbers(const ComputeBuffer& self) {
+    std::vector<Number> values(static_cast<std::size_t>(self.Count()) * self.Stride() / sizeof(Number));
+    self.GetData(std::span<Number>(values));
+    return values;
+}
+
 void RegisterCompute(Base::TypeRegistry& types) {
     types.Class<ComputeShader, EngineObject>("Engine.ComputeShader")
         .Doc("GLSL compute kernels, each dispatched in work groups over buffers and textures.")
@@ -287,27 +299,15 @@ void RegisterCompute(Base::TypeRegistry& types) {
         .ReadOnly("count", &ComputeBuffer::Count)
         .ReadOnly("stride", &ComputeBuffer::Stride)
         .ReadOnly("isAllocated", &ComputeBuffer::IsAllocated)
-        .Method("SetInts",
-                [](ComputeBuffer& self, const std::vector<int>& values) { self.SetData(std::span<const int>(values)); })
+        .Method("SetInts", &WriteNumbers<int>)
         .Names({"values"})
         .DocMember("Writes 32-bit integers from the start.")
-        .Method("GetInts",
-                [](const ComputeBuffer& self) {
-                    std::vector<int> values(static_cast<std::size_t>(self.Count()) * self.Stride() / sizeof(int));
-                    self.GetData(std::span<int>(values));
-                    return values;
-                })
+        .Method("GetInts", &ReadNumbers<int>)
         .DocMember("Reads the whole buffer as 32-bit integers.")
-        .Method("SetFloats", [](ComputeBuffer& self,
-                                const std::vector<float>& values) { self.SetData(std::span<const float>(values)); })
+        .Method("SetFloats", &WriteNumbers<float>)
         .Names({"values"})
         .DocMember("Writes 32-bit floats from the start.")
-        .Method("GetFloats",
-                [](const ComputeBuffer& self) {
-                    std::vector<float> values(static_cast<std::size_t>(self.Count()) * self.Stride() / sizeof(float));
-                    self.GetData(std::span<float>(values));
-                    return values;
-                })
+        .Method("GetFloats", &ReadNumbers<float>)
         .DocMember("Reads the whole buffer as 32-bit floats.")
         .Method("Release", &ComputeBuffer::Release)
         .Static("SetGlobal",

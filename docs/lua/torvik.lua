@@ -16164,6 +16164,147 @@ function Torvik.Experimental.MShadowSingleBaker:GetRenderCameraPos() end
 
 function Torvik.Experimental.MShadowSingleBaker:RenderAll() end
 
+---Screen-space directional occlusion with colour bleeding on its camera: nearby surfaces on screen darken each other and tint each other with their colours.
+---@class Torvik.Experimental.SSDO : Engine.Component
+---@field ssdoShader Engine.Shader? The effect's shader; "Hidden/torvik/SSDO" when it is empty at the start.
+---@field Radius number How far, in view space, surfaces reach each other.
+---@field Quality integer Samples a pixel: 2, 4, 8, 16, 32 or 64; any other falls back to 16.
+---@field Saturation number
+---@field BlurSize integer Taps of the blur kernel, up to 49.
+---@field EnhancedBlur boolean
+---@field Deviation number
+---@field distanceAttPower number
+---@field distanceAtt boolean
+---@field cosineAtt boolean
+---@field OutputGiOnly boolean Shows the bled light alone.
+---@field DoBlur boolean
+---@field AdaptiveType Torvik.Experimental.SSDO.AdaptiveSamplingType
+---@field AdaptiveQuality number Worked out from the quality before every render, unless adaptive sampling is disabled.
+---@field AdaptiveQualityCoefficient number
+---@field AdaptiveMin number
+---@field AdaptiveMax number Worked out before every render.
+---@field CullingPrepassMode Torvik.Experimental.SSDO.DoomModeType
+---@field DoomFactor integer How many times smaller the prepass is drawn; taken as at least 1.
+---@field IsLumaSensitive boolean
+---@field LumaTreshold number
+---@field LumaKneeLinearity number
+---@field LumaKneeWidth number
+---@field LuminanceMode Torvik.Experimental.SSDO.LuminanceModeType
+---@field GiPower number The strength of the bled light.
+---@field GiPresence number How much of the effect shows, from 0 to 1.
+---@field GiBrightness number
+---@field GiBackfaces boolean
+---@field BackfacesRadiusMultiplier number
+---@field RaymarchStepsCount integer
+---@field Downsampling integer How many times smaller the bled light is gathered; taken as at least 1.
+---@field Algorithm Torvik.Experimental.SSDO.GiAlgorithmType
+---@field FarPlaneSource Torvik.Experimental.SSDO.FarPlaneSourceType
+---@field CommandBufferEnabled boolean Records the work into a command list; false works on the finished picture instead.
+---@field IntermediateScreenTextureFormat Torvik.Experimental.SSDO.ScreenTextureFormat
+---@field UseGBuffer boolean Normals from a deferred G-buffer; the engine renders forward, so it turns itself off again.
+---@field CameraEvent Engine.CameraStage Where the command list plays: where the opaque picture is finished, unless set.
+---@field isSupported boolean Read-only. Set at the start once the device and the shader pass the checks; without it the effect stops.
+---@field isCommandBufferAlive boolean Read-only.
+Torvik.Experimental.SSDO = {}
+
+---@param useGBuffer boolean
+---@param isFirstPass boolean
+---@return integer
+function Torvik.Experimental.SSDO.GetBlurPass(useGBuffer, isFirstPass) end
+
+---@param giOnly boolean
+---@return integer
+function Torvik.Experimental.SSDO.GetMixingPass(giOnly) end
+
+---@param algorithm Torvik.Experimental.SSDO.GiAlgorithmType|string
+---@param isDoomMode boolean
+---@param useGBuffer boolean
+---@return integer
+function Torvik.Experimental.SSDO.GetNoisePass(algorithm, isDoomMode, useGBuffer) end
+
+function Torvik.Experimental.SSDO:ForceCommandBufferRebuild() end
+
+---Whether far pixels, where the radius looks small, take fewer samples; manual scales the target size.
+---@enum Torvik.Experimental.SSDO.AdaptiveSamplingType
+Torvik.Experimental.SSDO.AdaptiveSamplingType = {
+    Disabled = 0,
+    EnabledAutomatic = 1,
+    EnabledManual = 2,
+}
+
+---The low-resolution prepass: none; skip what it finds empty; or look with four more samples first.
+---@enum Torvik.Experimental.SSDO.DoomModeType
+Torvik.Experimental.SSDO.DoomModeType = {
+    Off = 0,
+    Greedy = 1,
+    Careful = 2,
+}
+
+---Where the shader takes the far plane from: the projection matrix, or the camera's setting.
+---@enum Torvik.Experimental.SSDO.FarPlaneSourceType
+Torvik.Experimental.SSDO.FarPlaneSourceType = {
+    ProjectionParams = 0,
+    Camera = 1,
+}
+
+---How senders are found: the surface seen at each sample point, or the first one that a short ray meets.
+---@enum Torvik.Experimental.SSDO.GiAlgorithmType
+Torvik.Experimental.SSDO.GiAlgorithmType = {
+    PointCloud = 0,
+    Raymarching = 1,
+}
+
+---How bright a sender counts for luminance-sensitive bleeding: its luma, or its largest channel.
+---@enum Torvik.Experimental.SSDO.LuminanceModeType
+Torvik.Experimental.SSDO.LuminanceModeType = {
+    Luma = 1,
+    HSVValue = 2,
+}
+
+---The format of the effect's copy of the picture.
+---@enum Torvik.Experimental.SSDO.ScreenTextureFormat
+Torvik.Experimental.SSDO.ScreenTextureFormat = {
+    Auto = 0,
+    ARGB32 = 1,
+    ARGBHalf = 2,
+    ARGBFloat = 3,
+    Default = 4,
+    DefaultHDR = 5,
+}
+
+---The passes of the effect's shader: gathering in eight variants, the two halves of the blur, and mixing.
+---@enum Torvik.Experimental.SSDO.ShaderPass
+Torvik.Experimental.SSDO.ShaderPass = {
+    Gi = 0,
+    GiDoomPass = 1,
+    GiGBuffer = 2,
+    GiDoomPassGBuffer = 3,
+    GiRaymarch = 4,
+    GiRaymarchDoomPass = 5,
+    GiRaymarchGBuffer = 6,
+    GiRaymarchDoomPassGBuffer = 7,
+    EnhancedBlurFirst = 8,
+    EnhancedBlurSecond = 9,
+    Mixing = 10,
+    MixingGiOnly = 11,
+}
+
+---Adds the directional occlusion effect to cameras and switches every one of them.
+---@class Torvik.Experimental.SSDOUtil
+---@field enableSSDO boolean Whether the effects are on; new ones start so. Change it with SetEnable.
+Torvik.Experimental.SSDOUtil = {}
+
+---The effect on the camera's object, or nil (after a log line) for nil or a camera that has one.
+---@param camera Engine.Camera?
+---@param radius number
+---@param power number
+---@return Torvik.Experimental.SSDO?
+function Torvik.Experimental.SSDOUtil.AddSSDO(camera, radius, power) end
+
+---Switches every effect on an active object, and those added later.
+---@param enable boolean
+function Torvik.Experimental.SSDOUtil.SetEnable(enable) end
+
 ---One tile of a shadow atlas: its number and its column and row, counted from the top left.
 ---@class Torvik.Experimental.TileInfo
 ---@field ID integer Read-only.
@@ -17692,6 +17833,12 @@ Torvik.Lua.Util = {}
 ---@return Engine.Component?
 function Torvik.Lua.Util.Add(arg1, arg2) end
 
+---Adds directional occlusion with colour bleeding to the camera, with that radius and bled-light power.
+---@param camera Engine.Camera?
+---@param radius number
+---@param power number
+function Torvik.Lua.Util.AddSSDO2Camera(camera, radius, power) end
+
 ---@param arg1 Engine.Vector3|table
 ---@param arg2 Engine.Rect|table
 ---@return Engine.Vector3
@@ -17995,6 +18142,10 @@ function Torvik.Lua.Util.SetPostProcessingAntialiasing(arg1) end
 ---@param arg1 Engine.Object?
 ---@param arg2 string
 function Torvik.Lua.Util.SetRichLabelText(arg1, arg2) end
+
+---Switches directional occlusion on every camera, and on those that get it later.
+---@param enable boolean
+function Torvik.Lua.Util.SetSSDOEnable(enable) end
 
 ---@param arg1 integer
 function Torvik.Lua.Util.SetScreenSize(arg1) end

@@ -5,6 +5,7 @@
 #include "base/files.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/texture.h"
+#include "experimental/ssdo/ssdo.h"
 #include "media/screenfit/resolution_fitter.h"
 #include "shell/running_game.h"
 
@@ -150,6 +151,29 @@ TEST_F(Facade, SwitchesWhatIsDrawn) {
         fps.owner:DestroyNow()
         Util.ShowFPS(false)
         assert(not own.enabled and Engine.SceneObject.Find("FPS") == nil))");
+}
+
+TEST_F(Facade, AddsDirectionalOcclusionOnceToACameraAndSwitchesItEverywhere) {
+    using Torvik::Experimental::SSDO;
+    Run(R"(
+        camera = Engine.SceneObject("Eye"):AddComponent(Engine.Camera)
+        Util.AddSSDO2Camera(nil, 1, 1)
+        Util.AddSSDO2Camera(camera, 2.5, 6)
+        Util.AddSSDO2Camera(camera, 1, 1)
+        Util.SetSSDOEnable(false))");
+    EXPECT_EQ(log.Count("Failed to Add SSDO:Cam is Null"), 1);
+    EXPECT_EQ(log.Count("Failed to Add SSDO:Already Add"), 1);
+    const auto eye = Engine::SceneObject::Find("Eye");
+    ASSERT_EQ(eye->GetComponents<SSDO>().size(), 1u);
+    const auto effect = eye->GetComponent<SSDO>();
+    EXPECT_EQ(effect->Radius, 2.5f);
+    EXPECT_EQ(effect->GiPower, 6.0f);
+    EXPECT_FALSE(effect->IsEnabled());
+
+    Run("Util.AddSSDO2Camera(Engine.SceneObject('Other'):AddComponent(Engine.Camera), 1, 1)");
+    EXPECT_FALSE(Engine::SceneObject::Find("Other")->GetComponent<SSDO>()->IsEnabled()) << "added while off";
+    Run("Util.SetSSDOEnable(true)");
+    EXPECT_TRUE(Engine::SceneObject::Find("Other")->GetComponent<SSDO>()->IsEnabled());
 }
 
 TEST_F(Facade, AWrittenTextureReplacesALongerFile) {

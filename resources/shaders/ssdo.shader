@@ -140,9 +140,12 @@ vec3 SenderLight(vec2 uv) {
     return color;
 }
 
-// A turn of the hemisphere for each pixel, so that few directions still cover it; the blur evens the noise out.
+// A turn of the hemisphere for each pixel of a 4 x 4 tile, in an order that puts far turns side by side, so that few
+// directions still cover it; the blur's five taps each way even the tile out.
 float PixelTurn() {
-    return fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715))));
+    const float order[16] = float[16](0.0, 8.0, 2.0, 10.0, 12.0, 4.0, 14.0, 6.0, 3.0, 11.0, 1.0, 9.0, 15.0, 7.0, 13.0, 5.0);
+    ivec2 cell = ivec2(gl_FragCoord.xy) & 3;
+    return (order[cell.y * 4 + cell.x] + 0.5) / 16.0;
 }
 
 mat3 HemisphereAround(vec3 normal, float turn) {

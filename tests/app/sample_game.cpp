@@ -32,14 +32,21 @@ Engine::Color ScreenPixel(const Engine::Image& image, int x, int y) {
     return image.At(x, image.Height() - 1 - y);
 }
 
-float BrightShare(const Engine::Image& image, int left, int top, int right, int bottom) {
-    int bright = 0;
+int CountScreenPixels(const Engine::Image& image, int left, int top, int right, int bottom,
+                      const std::function<bool(Engine::Color)>& test) {
+    int count = 0;
     for (int y = top; y < bottom; ++y) {
         for (int x = left; x < right; ++x) {
-            const Engine::Color pixel = ScreenPixel(image, x, y);
-            bright += 0.299f * pixel.r + 0.587f * pixel.g + 0.114f * pixel.b > 0.35f ? 1 : 0;
+            count += test(ScreenPixel(image, x, y)) ? 1 : 0;
         }
     }
+    return count;
+}
+
+float BrightShare(const Engine::Image& image, int left, int top, int right, int bottom) {
+    const int bright = CountScreenPixels(image, left, top, right, bottom, [](Engine::Color pixel) {
+        return 0.299f * pixel.r + 0.587f * pixel.g + 0.114f * pixel.b > 0.35f;
+    });
     return static_cast<float>(bright) / static_cast<float>((right - left) * (bottom - top));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,10 @@ public:
 
 /// A pixel of a screenshot, counted from its top-left corner as a person reads it.
 [[nodiscard]] Engine::Color ScreenPixel(const Engine::Image& image, int x, int y);
+
+/// How many pixels of a box, counted from the top-left corner, pass `test`.
+[[nodiscard]] int CountScreenPixels(const Engine::Image& image, int left, int top, int right, int bottom,
+                                    const std::function<bool(Engine::Color)>& test);
 
 /// The share of the pixels in a box, counted from the top-left corner, that are brighter than the sample's dark wells
 /// and cards: the lit tiles and cells of its lists are.

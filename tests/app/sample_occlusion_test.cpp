@@ -12,35 +12,20 @@ namespace {
 constexpr int kSceneRight = 800;
 constexpr int kSceneTop = 160;
 
+int CountInScene(const Engine::Image& shot, const std::function<bool(Engine::Color)>& test) {
+    return Testing::CountScreenPixels(shot, 0, kSceneTop, kSceneRight, shot.Height(), test);
+}
+
 /// Scene pixels of a white surface that have taken on some of one channel: that channel stands `margin` above the other
 /// two, which are alike and not dark.
 int Tinted(const Engine::Image& shot, int channel, float margin) {
-    int tinted = 0;
-    for (int y = kSceneTop; y < shot.Height(); ++y) {
-        for (int x = 0; x < kSceneRight; ++x) {
-            const Engine::Color pixel = Testing::ScreenPixel(shot, x, y);
-            const float channels[] = {pixel.r, pixel.g, pixel.b};
-            const float tint = channels[channel];
-            const float first = channels[(channel + 1) % 3];
-            const float second = channels[(channel + 2) % 3];
-            tinted +=
-                tint - first > margin && tint - second > margin && std::abs(first - second) < 0.03f && first > 0.3f;
-        }
-    }
-    return tinted;
-}
-
-bool SameScene(const Engine::Image& first, const Engine::Image& second) {
-    for (int y = kSceneTop; y < first.Height(); ++y) {
-        for (int x = 0; x < kSceneRight; ++x) {
-            const Engine::Color a = Testing::ScreenPixel(first, x, y);
-            const Engine::Color b = Testing::ScreenPixel(second, x, y);
-            if (a.r != b.r || a.g != b.g || a.b != b.b) {
-                return false;
-            }
-        }
-    }
-    return true;
+    return CountInScene(shot, [&](Engine::Color pixel) {
+        const float channels[] = {pixel.r, pixel.g, pixel.b};
+        const float tint = channels[channel];
+        const float first = channels[(channel + 1) % 3];
+        const float second = channels[(channel + 2) % 3];
+        return tint - first > margin && tint - second > margin && std::abs(first - second) < 0.03f && first > 0.3f;
+    });
 }
 
 TEST(SampleOcclusion, TheWallAndTheBoxTintTheFloorAndSwitchingOffRestoresThePicture) {
@@ -74,22 +59,23 @@ TEST(SampleOcclusion, TheWallAndTheBoxTintTheFloorAndSwitchingOffRestoresThePict
     const Engine::Image before = shot("before.png");
     const Engine::Image on = shot("on.png");
     EXPECT_EQ(Tinted(before, 0, 0.01f), 0) << "the floor is white without the effect";
-    EXPECT_GT(Tinted(on, 0, 0.08f), 2000) << "red from the wall";
     EXPECT_EQ(Tinted(before, 1, 0.01f), 0);
+    EXPECT_GT(Tinted(on, 0, 0.08f), 2000) << "red from the wall";
     // The box is small, and the white floor has no more green to take: its red and blue fall instead.
     EXPECT_GT(Tinted(on, 1, 0.02f), 500) << "green from the box";
 
-    const Engine::Image alone = shot("alone.png");
-    int red = 0;
-    for (int y = kSceneTop; y < alone.Height(); ++y) {
-        for (int x = 0; x < kSceneRight; ++x) {
-            const Engine::Color pixel = Testing::ScreenPixel(alone, x, y);
-            red += pixel.r > 0.15f && pixel.g < 0.05f && pixel.b < 0.05f;
-        }
-    }
+    const int red = CountInScene(
+        shot("alone.png"), [](Engine::Color pixel) { return pixel.r > 0.15f && pixel.g < 0.05f && pixel.b < 0.05f; });
     EXPECT_GT(red, 2000) << "the red light that the floor gets, on its own";
 
-    EXPECT_TRUE(SameScene(shot("off.png"), before)) << "switched off, the scene is as it was, to the byte";
+    const Engine::Image off = shot("off.png");
+    int changed = 0;
+    for (int y = kSceneTop; y < off.Height(); ++y) {
+        for (int x = 0; x < kSceneRight; ++x) {
+            changed += Testing::ScreenPixel(off, x, y) != Testing::ScreenPixel(before, x, y);
+        }
+    }
+    EXPECT_EQ(changed, 0) << "switched off, the scene is as it was, to the byte";
 }
 
 }  // namespace

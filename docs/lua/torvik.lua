@@ -16291,7 +16291,7 @@ Torvik.Experimental.SSDO.ShaderPass = {
 
 ---Adds the directional occlusion effect to cameras and switches every one of them.
 ---@class Torvik.Experimental.SSDOUtil
----@field enableSSDO boolean Whether the effects are on; new ones start so. Change it with SetEnable.
+---@field enableSSDO boolean Read-only. Whether the effects are on; new ones start so. SetEnable changes it.
 Torvik.Experimental.SSDOUtil = {}
 
 ---The effect on the camera's object, or nil (after a log line) for nil or a camera that has one.

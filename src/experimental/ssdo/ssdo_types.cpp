@@ -136,8 +136,8 @@ void RegisterSsdoTypes(Base::TypeRegistry& types) {
 
     types.Class<SSDOUtil>("Torvik.Experimental.SSDOUtil")
         .Doc("Adds the directional occlusion effect to cameras and switches every one of them.")
-        .StaticField("enableSSDO", &SSDOUtil::enableSSDO)
-        .DocMember("Whether the effects are on; new ones start so. Change it with SetEnable.")
+        .StaticProperty("enableSSDO", [] { return SSDOUtil::enableSSDO; })
+        .DocMember("Whether the effects are on; new ones start so. SetEnable changes it.")
         .Static("AddSSDO", &SSDOUtil::AddSSDO)
         .Names({"camera", "radius", "power"})
         .DocMember("The effect on the camera's object, or nil (after a log line) for nil or a camera that has one.")

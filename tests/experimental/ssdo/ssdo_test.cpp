@@ -323,8 +323,10 @@ TEST_F(SsdoScene, OutOfRangeSettingsFallBackAndTheFrameStillRenders) {
 #ifndef NDEBUG
     EXPECT_EQ(log.Count("Unsupported quality setting 7 encountered. Reverting to low setting"), 1);
     EXPECT_EQ(log.Count("Could not set G-Buffer inputs"), 1);
-#endif
     EXPECT_EQ(log.Errors().size(), 1u) << "the quality's report, and nothing from the list";
+#else
+    EXPECT_TRUE(log.Errors().empty()) << "release builds report nothing";
+#endif
 }
 
 TEST_F(SsdoScene, AShaderWithoutTwelvePassesStopsTheEffectAndThePictureGoesOn) {

@@ -4615,6 +4615,14 @@ function Engine.PropertySet:GetMatrix(arg1) end
 function Engine.PropertySet:GetTexture(arg1) end
 
 ---@param arg1 any
+---@return Engine.Vector2
+function Engine.PropertySet:GetTextureOffset(arg1) end
+
+---@param arg1 any
+---@return Engine.Vector2
+function Engine.PropertySet:GetTextureScale(arg1) end
+
+---@param arg1 any
 ---@return Engine.Vector4
 function Engine.PropertySet:GetTiling(arg1) end
 
@@ -4641,6 +4649,14 @@ function Engine.PropertySet:SetMatrix(arg1, arg2) end
 ---@param arg1 any
 ---@param arg2 Engine.Texture?
 function Engine.PropertySet:SetTexture(arg1, arg2) end
+
+---@param arg1 any
+---@param arg2 Engine.Vector2|table
+function Engine.PropertySet:SetTextureOffset(arg1, arg2) end
+
+---@param arg1 any
+---@param arg2 Engine.Vector2|table
+function Engine.PropertySet:SetTextureScale(arg1, arg2) end
 
 ---@param arg1 any
 ---@param arg2 Engine.Vector2|table
@@ -5046,6 +5062,7 @@ function Engine.SceneObject:SetActive(active) end
 ---@field width integer Read-only.
 ---@field height integer Read-only.
 ---@field safeArea Engine.Rect Read-only.
+---@field currentResolution any Read-only. The resolution of the display's mode: the monitor's or the panel's, else the window's.
 ---@field sleepTimeout integer
 ---@field neverSleep integer Read-only.
 ---@field onResized Base.Event Event.

@@ -45,6 +45,8 @@ void RegisterScreen(Base::TypeRegistry& types) {
         .StaticProperty("width", &Screen::Width)
         .StaticProperty("height", &Screen::Height)
         .StaticProperty("safeArea", &Screen::SafeArea)
+        .StaticProperty("currentResolution", &Screen::CurrentResolution)
+        .DocMember("The resolution of the display's mode: the monitor's or the panel's, else the window's.")
         .StaticProperty("sleepTimeout", &Screen::SleepTimeout, &Screen::SetSleepTimeout)
         .Constant("neverSleep", Screen::kNeverSleep)
         .StaticEvent("onResized", Screen::OnResized())

@@ -433,6 +433,9 @@ void ComputeShader::BindTextures(Kernel& kernel, unsigned program) {
         }
         GLint imageUnit = 0;
         glGetUniformiv(program, uniform->location, &imageUnit);
+        // Binding an image binds its texture too, on the active unit: the next one, which a later sampler takes over,
+        // and not that of the last sampler.
+        glActiveTexture(GL_TEXTURE0 + unit);
         target->BindAsImage(static_cast<unsigned>(imageUnit), slot.mip);
     }
 }

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cstring>
+
 #include <numeric>
 
 #include "base/text.h"
@@ -250,6 +252,35 @@ TEST(Compute, ACommandListDispatchesWithTheValuesAndBindingsItRecorded) {
 
     DestroyNow(kernels);
     EXPECT_NO_THROW(list.Execute()) << "a program that is gone is skipped";
+}
+
+/// Copies the red of "Depth", a sampler, into the red of "Grid", an image, texel by texel.
+constexpr std::string_view kSampleIntoImage = R"(#pragma compute Test/SampleIntoImage
+#pragma kernel Copy 1 1
+uniform highp sampler2D Depth;
+layout(rgba32f, binding = 0) uniform writeonly image2D Grid;
+void Copy() {
+    ivec2 at = ivec2(gl_GlobalInvocationID.xy);
+    imageStore(Grid, at, vec4(texelFetch(Depth, at, 0).r, 0.0, 0.0, 1.0));
+}
+)";
+
+TEST(Compute, AKernelSamplesATextureBesideTheImageThatItWrites) {
+    const Testing::TestScreen screen;
+    ComputeShader kernels(kSampleIntoImage);
+    const auto depth = Create<Texture>(Image(2, 2, Color(0.25f, 0.0f, 0.0f, 1.0f)));
+    depth->filter = TextureFilter::Point;
+    const auto grid = Create<RenderTexture>(2, 2, 0, PixelFormat::RgbaFloat);
+    grid->enableRandomWrite = true;
+    grid->Create();
+    // The sampler's name comes first, so its texture is bound before the image's.
+    kernels.SetTexture(0, "Depth", depth);
+    kernels.SetTexture(0, "Grid", grid);
+    kernels.Dispatch(0, 2, 2);
+    const std::vector<std::uint8_t> bytes = grid->ReadBytes();
+    float red = 0.0f;
+    std::memcpy(&red, bytes.data() + 3 * 16, sizeof red);
+    EXPECT_NEAR(red, 64.0f / 255.0f, 1e-6f) << "the image's texture must not take the sampler's unit";
 }
 
 }  // namespace

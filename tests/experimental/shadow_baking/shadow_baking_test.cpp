@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <array>
+
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/pixel_formats.h"
 #include "engine/scene/scene_object.h"
 #include "experimental/experimental_test.h"
 #include "experimental/massive_shadows/shadow_manager.h"
@@ -62,7 +65,11 @@ TEST_F(ShadowBaking, ALightmappedCasterShowsItsTileAndTheSurfaceItselfHidesFromT
     const Image atlas = Manager::megaTexture->megaTexture->Read();
     Testing::KeepPicture(atlas, "lightmapper_atlas");
     const Rect tile = TileTargetPixels(0, 0);
-    EXPECT_EQ(Testing::CountPixelsIn(atlas, kWhite, {tile.x + 4, tile.y + 4, 56, 120}), 56 * 120);
+    // White as the atlas keeps it: a single-channel atlas reads back red.
+    const auto& layout = Engine::PixelFormats::Of(Manager::megaTexture->megaTexture->Format());
+    std::array<std::uint8_t, 16> stored{};
+    layout.write(stored.data(), kWhite);
+    EXPECT_EQ(Testing::CountPixelsIn(atlas, layout.read(stored.data()), {tile.x + 4, tile.y + 4, 56, 120}), 56 * 120);
     EXPECT_EQ(Testing::CountPixelsIn(atlas, kBlack, {tile.x + 68, tile.y + 4, 56, 120}), 56 * 120);
 
     Manager::ClearAllCaster();

@@ -12,13 +12,13 @@ local SPACING, HEIGHT, RANGE = 1.6, 0.35, 1.3
 -- Every fourth pixel each way is compared; a channel may differ by this much, for sums taken in another order.
 local STEP, TOLERANCE = 4, 0.02
 
--- A floor of 40 x 40 on y = 0, facing up.
+-- A floor of 80 x 80 on y = 0, facing up.
 local function floorMesh()
-    local h = 20
+    local h = 40
     return Engine.Mesh.New{
         positions = {{-h, 0, -h}, {-h, 0, h}, {h, 0, h}, {h, 0, -h}},
         normals = {{0, 1, 0}, {0, 1, 0}, {0, 1, 0}, {0, 1, 0}},
-        uvs = {{0, 0}, {0, 1}, {1, 1}, {1, 0}},
+        uv = {{0, 0}, {0, 1}, {1, 1}, {1, 0}},
         subMeshes = {{0, 1, 2, 0, 2, 3}},
     }
 end
@@ -95,12 +95,12 @@ end
 -- How far the floor under a tile lies from a point over the floor (x, z) at height h: the floor under a tile is the
 -- quadrilateral between the floor points of its corner pixels' centres, which holds the floor points of all its pixels.
 local function tileDistance(quad, x, h, z)
-    local p, inside, nearest = {x, z}, true, math.huge
+    local p, inside, nearest, first = {x, z}, true, math.huge, nil
     for i = 1, 4 do
         local a, b = quad[i], quad[i % 4 + 1]
-        local side = (b[1] - a[1]) * (p[2] - a[2]) - (b[2] - a[2]) * (p[1] - a[1])
-        if i == 1 then inside = side end
-        if (side > 0) ~= (inside > 0) then inside = false end
+        local side = (b[1] - a[1]) * (p[2] - a[2]) - (b[2] - a[2]) * (p[1] - a[1]) > 0
+        if first == nil then first = side end
+        inside = inside and side == first
         nearest = math.min(nearest, segmentDistance(p, a, b))
     end
     local across = inside and 0 or nearest

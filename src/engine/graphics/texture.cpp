@@ -229,6 +229,15 @@ void Texture::Bind() {
     SetSampling(filter, wrap, mipmaps, anisoLevel);
 }
 
+std::size_t Texture::GpuBytes() const noexcept {
+    if (!m_storage) {
+        return 0;
+    }
+    const std::size_t level = std::size_t{1} * m_width * m_height * TraitsOf(m_format).bytes;
+    // A full chain of smaller copies adds a third, give or take the rounding of the smallest.
+    return mipmaps ? level + level / 3 : level;
+}
+
 void Texture::Upload() {
     const FormatTraits& format = TraitsOf(m_format);
     const bool isNew = !m_storage;

@@ -61,6 +61,12 @@ public:
     /// Brings the GPU's copy up to date and binds it to the active unit. The device must be open.
     void Bind();
 
+    /// Of the pixels that it keeps in memory.
+    [[nodiscard]] std::size_t MemoryBytes() const noexcept { return m_pixels.size(); }
+    /// What its copy on the GPU takes, with the smaller copies (and a render texture's depth buffer); 0 while it has
+    /// none.
+    [[nodiscard]] virtual std::size_t GpuBytes() const noexcept;
+
     TextureFilter filter = TextureFilter::Bilinear;
     TextureWrap wrap = TextureWrap::Clamp;
     /// Whether smaller copies are made, and sampled where the texture is drawn small.

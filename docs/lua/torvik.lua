@@ -15851,6 +15851,83 @@ function Torvik.Experimental.Fluid.LiquidContainer:UpdateSurface() end
 
 function Torvik.Experimental.Fluid.LiquidContainer:UpdateWave() end
 
+---@class Torvik.Experimental.SSS
+Torvik.Experimental.SSS = {}
+
+---Full-screen quads recorded into command lists, with their targets and source.
+---@class Torvik.Experimental.SSS.GraphicUtils
+---@field m_mesh Engine.Mesh? Read-only. The quad, in clip space, with v 0 at the top.
+Torvik.Experimental.SSS.GraphicUtils = {}
+
+---@param buffer Engine.CommandList
+---@param colors (Engine.RenderTargetId|table)[]
+---@param depth Engine.RenderTargetId|table
+---@param material Engine.Material?
+---@param pass integer
+---@overload fun(buffer: Engine.CommandList, source: Engine.Texture?, colors: (Engine.RenderTargetId|table)[], depth: Engine.RenderTargetId|table, material: Engine.Material?, pass: integer)
+function Torvik.Experimental.SSS.GraphicUtils.BlitMRT(buffer, colors, depth, material, pass) end
+
+---@param buffer Engine.CommandList
+---@param destination Engine.RenderTargetId|table
+---@param material Engine.Material?
+---@param pass integer
+---@overload fun(buffer: Engine.CommandList, source: Engine.Texture?, destination: Engine.RenderTargetId|table, material: Engine.Material?, pass: integer)
+---@overload fun(buffer: Engine.CommandList, source: Engine.RenderTargetId|table, destination: Engine.RenderTargetId|table, material: Engine.Material?, pass: integer)
+function Torvik.Experimental.SSS.GraphicUtils.BlitSRT(buffer, destination, material, pass) end
+
+---@param buffer Engine.CommandList
+---@param colorSource Engine.RenderTargetId|table
+---@param color Engine.RenderTargetId|table
+---@param depthStencil Engine.RenderTargetId|table
+---@param material Engine.Material?
+---@param pass integer
+---@overload fun(buffer: Engine.CommandList, color: Engine.RenderTargetId|table, depthStencil: Engine.RenderTargetId|table, material: Engine.Material?, pass: integer)
+function Torvik.Experimental.SSS.GraphicUtils.BlitStencil(buffer, colorSource, color, depthStencil, material, pass) end
+
+---Builds the skin's separable scattering kernel: five Gaussians per colour channel.
+---@class Torvik.Experimental.SSS.KernelCalculate
+Torvik.Experimental.SSS.KernelCalculate = {}
+
+---The kernel refilled: x, y, z the weights of red, green and blue, w the offset; the centre first.
+---@param kernel (Engine.Vector4|table)[]
+---@param nSamples integer
+---@param strength Engine.Vector3|table
+---@param falloff Engine.Vector3|table
+---@return Engine.Vector4[]
+function Torvik.Experimental.SSS.KernelCalculate.CalculateKernel(kernel, nSamples, strength, falloff) end
+
+---@param variance number
+---@param r number
+---@return Engine.Vector3
+function Torvik.Experimental.SSS.KernelCalculate.gaussian(variance, r) end
+
+---The diffusion profile at that distance, with the falloff of the last kernel built.
+---@param r number
+---@return Engine.Vector3
+function Torvik.Experimental.SSS.KernelCalculate.profile(r) end
+
+---The property ids that the scattering's drawing shares.
+---@class Torvik.Experimental.SSS.ShaderIDs
+---@field _MainTex any Read-only.
+Torvik.Experimental.SSS.ShaderIDs = {}
+
+---Blurs the stencil-marked skin of its camera's picture with the scattering kernel, in two passes.
+---@class Torvik.Experimental.SSS.SubsurfaceScatterPostProcess : Engine.Component
+---@field SceneColorID any Read-only.
+---@field Kernel any Read-only.
+---@field SSSScaler any Read-only.
+---@field Scaler number The blur's width: 1 reaches a tenth of the picture's height at the kernel's edge.
+---@field MainColor Engine.Color The strength per channel, normalised to unit length.
+---@field Falloff Engine.Color How far it reaches per channel, normalised to unit length.
+---@field m_renderCamera Engine.Camera? Read-only.
+---@field m_buffer Engine.CommandList Read-only.
+---@field m_material Engine.Material? Read-only.
+---@field KernelArray Engine.Vector4[] Read-only.
+Torvik.Experimental.SSS.SubsurfaceScatterPostProcess = {}
+
+---Rebuilds the kernel and the commands; the camera calls it before each render.
+function Torvik.Experimental.SSS.SubsurfaceScatterPostProcess:UpdateSubsurface() end
+
 ---Feeds a material that shades its object's plane under a capsule: the plane, and the capsule's ends.
 ---@class Torvik.Experimental.SimpleCapsuleShadow : Engine.Component
 ---@field pos1 Engine.Vector3 One end of the capsule, in the world's space.

@@ -1,5 +1,4 @@
 #pragma shader Experimental/Skin/SeparableSubsurfaceScatter
-#pragma property _MainTex texture black
 #pragma cull Off
 #pragma depth_test Always
 #pragma depth_write Off
@@ -12,6 +11,8 @@
 //
 // "_Kernel" holds the weights of red, green and blue in x, y and z, and the tap's offset in w; entry 0 is the centre.
 // An offset of 1 is "_SSSScale" tenths of the picture's height.
+//
+// "_MainTex" is left undeclared, so that the global that the effect sets reaches it.
 //
 // It is drawn over a quad of clip-space corners whose v is 0 at the top, so v is turned round here.
 uniform sampler2D _MainTex;

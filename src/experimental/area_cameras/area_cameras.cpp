@@ -1,5 +1,6 @@
 #include "experimental/area_cameras/area_cameras.h"
 
+#include "engine/graphics/painter.h"
 #include "engine/scene/scene_object.h"
 
 namespace Torvik::Experimental {
@@ -9,6 +10,7 @@ using Engine::Handle;
 void TrajectoryCamera::Init(Engine::Vector2 size) {
     if (!m_DrawCam) {
         m_DrawCam = Owner()->GetOrAddComponent<Engine::Camera>();
+        m_DrawCam->depthTexture = true;
         m_DrawCam->orthographic = true;
         m_DrawCam->clearMode = Engine::ClearMode::Depth;
     }
@@ -38,6 +40,10 @@ void TrajectoryCamera::CheckRT() {
     if (m_DrawCam && m_DrawCam->target != m_CamRT) {
         m_DrawCam->target = m_CamRT;
     }
+}
+
+void TrajectoryCamera::OnRenderImage(Handle<Engine::RenderTexture> source, Handle<Engine::RenderTexture> destination) {
+    Engine::Painter(destination).Blit(source);
 }
 
 void TrajectoryCamera::OnDestroy() {

@@ -9,8 +9,9 @@
 namespace Torvik::Experimental {
 
 /// The camera of a `TrajectoryRender`, on a child object of its own: it renders the box from below into a 512 x 512
-/// texture without depth, clearing only the depth, so that what it sees piles up.
-class TrajectoryCamera final : public Engine::Component {
+/// texture without depth, clearing only the depth, so that what it sees piles up. Its picture passes through it as an
+/// image effect, unchanged.
+class TrajectoryCamera final : public Engine::Component, public Engine::ImageEffect {
 public:
     static constexpr int kTextureSize = 512;
 
@@ -27,6 +28,9 @@ public:
     Engine::Handle<Engine::Camera> m_DrawCam;
     Engine::Handle<Engine::RenderTexture> m_CamRT;
     Engine::Vector2 m_Size{1.0f, 1.0f};
+
+    void OnRenderImage(Engine::Handle<Engine::RenderTexture> source,
+                       Engine::Handle<Engine::RenderTexture> destination) override;
 
 private:
     void OnDestroy() override;

@@ -51,6 +51,7 @@ TEST_F(AreaCameras, ATrajectoryViewKeepsOneCameraThatSeesItsBoxFromBelow) {
     EXPECT_EQ(camera->m_DrawCam->orthographicSize, 4.0f);
     EXPECT_EQ(camera->m_DrawCam->farPlane, 2.0f);
     EXPECT_EQ(camera->m_DrawCam->clearMode, ClearMode::Depth);
+    EXPECT_TRUE(camera->m_DrawCam->depthTexture);
     EXPECT_TRUE(Approximately(camera->GetTransform()->Forward(), kUp)) << "it looks along the owner's up axis";
     ASSERT_EQ(camera->m_DrawCam->target, camera->m_CamRT);
     EXPECT_EQ(camera->m_CamRT->Size(), Vector2(512, 512));

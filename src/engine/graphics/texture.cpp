@@ -241,9 +241,7 @@ std::size_t Texture::GpuBytes() const noexcept {
     if (!m_storage) {
         return 0;
     }
-    const PixelFormats::Layout& format = TraitsOf(m_format);
-    const auto blocks = [&](int pixels) { return static_cast<std::size_t>((pixels + format.block - 1) / format.block); };
-    const std::size_t level = blocks(m_width) * blocks(m_height) * format.bytes;
+    const std::size_t level = PixelFormats::ByteCount(m_format, m_width, m_height);
     // A full chain of smaller copies adds a third, give or take the rounding of the smallest.
     return mipmaps && !PixelFormats::IsCompressed(m_format) ? level + level / 3 : level;
 }

@@ -63,5 +63,6 @@ return {
         name = "Labs",
         "crowd",
         "hourglass",
+        "scatter",
     },
 }

@@ -16047,6 +16047,12 @@ function Torvik.Experimental.Fluid.LiquidContainer:UpdateSurface() end
 
 function Torvik.Experimental.Fluid.LiquidContainer:UpdateWave() end
 
+---Gives a renderer's fur shader a buffer of two 40-byte records a vertex, as random-write target 1.
+---@class Torvik.Experimental.FurDynamic : Engine.Component
+---@field mr Engine.Renderer? A skinned renderer, or a mesh renderer.
+---@field buffer Engine.ComputeBuffer? Read-only. While it is enabled on a renderer with a mesh; disabling it unbinds and disposes of it.
+Torvik.Experimental.FurDynamic = {}
+
 ---Initialises the massive shadows with alpha clipping while it lives.
 ---@class Torvik.Experimental.MShadowBaker : Engine.Component
 Torvik.Experimental.MShadowBaker = {}
@@ -16545,6 +16551,33 @@ function Torvik.Graphics.ControlCenter:LightsOn(speed, force) end
 ---@param targetMainLightMultiplier Engine.Color|table
 ---@param speed number
 function Torvik.Graphics.ControlCenter:SetLightLerpTarget(targetEnvironmentMultiplier, targetMainLightMultiplier, speed) end
+
+---@class Torvik.Graphics.Experimental
+Torvik.Graphics.Experimental = {}
+
+---How one channel of a cloud's noise was made.
+---@class Torvik.Graphics.Experimental.ChannelInfo
+---@field blockSize integer
+Torvik.Graphics.Experimental.ChannelInfo = {}
+
+---Holds a volumetric cloud's data, and does nothing else.
+---@class Torvik.Graphics.Experimental.VolumetricCloud : Engine.Component
+---@field _data Torvik.Graphics.Experimental.VolumetricCloudData?
+---@field _renderingNoise Engine.Texture3D? Read-only. The data's exposedTexture while it is set, else its _noiseTexture.
+Torvik.Graphics.Experimental.VolumetricCloud = {}
+
+---The noise volume of a volumetric cloud, its channels, and a volume that stands in for it.
+---@class Torvik.Graphics.Experimental.VolumetricCloudData : Engine.Object
+---@field _noiseTexture Engine.Texture3D?
+---@field _channelInfoR Torvik.Graphics.Experimental.ChannelInfo
+---@field _channelInfoG Torvik.Graphics.Experimental.ChannelInfo
+---@field _channelInfoB Torvik.Graphics.Experimental.ChannelInfo
+---@field _channelInfoA Torvik.Graphics.Experimental.ChannelInfo
+---@field exposedTexture Engine.Texture3D?
+Torvik.Graphics.Experimental.VolumetricCloudData = {}
+
+---@return Torvik.Graphics.Experimental.VolumetricCloudData
+function Torvik.Graphics.Experimental.VolumetricCloudData.New() end
 
 ---Gives the renderers below its object another's baked light.
 ---@class Torvik.Graphics.LightmapLinker : Engine.Component

@@ -5490,6 +5490,8 @@ Engine.TextAsset = {}
 ---@field mipmaps boolean
 ---@field anisoLevel integer
 ---@field isReadable boolean Read-only. Whether its pixels are in memory; false for one drawn into, or whose content was copied on the GPU.
+---@field memoryBytes integer Read-only. Of the pixels that it keeps in memory.
+---@field gpuBytes integer Read-only. Of its copy on the GPU, with its smaller copies and depth buffer; 0 while it has none.
 Engine.Texture = {}
 
 ---@param arg1 string
@@ -5560,6 +5562,19 @@ Engine.TextureFilter = {
     Bilinear = 1,
     Trilinear = 2,
 }
+
+---What the living textures take, in memory and on the GPU.
+---@class Engine.TextureMemory
+---@field textures integer
+---@field memoryBytes integer
+---@field gpuBytes integer
+---@field renderTextures integer
+---@field renderTextureBytes integer
+Engine.TextureMemory = {}
+
+---Sums over every texture that has not been destroyed; it walks all engine objects.
+---@return Engine.TextureMemory
+function Engine.TextureMemory.Measure() end
 
 ---Frames that each particle of an emitter shows in turn over its life.
 ---@class Engine.TextureSheet
@@ -14729,6 +14744,18 @@ ServerTimerDisplay = {}
 ---@param arg2? string
 function ServerTimerDisplay:Show(arg1, arg2) end
 
+---A box over the game with what the living textures take, in memory and on the GPU.
+---@class ShowTextureStreamingSummary : Engine.Component
+---@field rect Engine.Rect In pixels from the top-left corner of the screen.
+---@field interval number Seconds of real time between measures.
+---@field text string Read-only. The last measure, as the box shows it.
+ShowTextureStreamingSummary = {}
+
+---The box's lines for those figures.
+---@param memory Engine.TextureMemory|table
+---@return string
+function ShowTextureStreamingSummary.Summary(memory) end
+
 ---Spins its object about an axis at a steady speed.
 ---@class SimpleRotate : Engine.Component
 ---@field speed number Degrees a second of scaled time.
@@ -15972,6 +15999,60 @@ Torvik.Experimental.Chess.e_PawnType = {
     NPC = 1,
 }
 
+---@class Torvik.Experimental.Fluid
+Torvik.Experimental.Fluid = {}
+
+---Drains one of two liquid containers into the other, by which way up it stands.
+---@class Torvik.Experimental.Fluid.HourGlass : Engine.Component
+---@field CacheTrans Engine.Transform? Read-only.
+---@field Container_Top Torvik.Experimental.Fluid.LiquidContainer?
+---@field Container_TopFill_Min number
+---@field Container_TopFill_Max number
+---@field Container_Bottom Torvik.Experimental.Fluid.LiquidContainer?
+---@field Container_BottomFill_Min number
+---@field Container_BottomFill_Max number
+---@field Middle_WaterDropper Engine.ParticleEmitter? The stream in the neck, which runs while the hourglass stands nearly upright or upside down.
+Torvik.Experimental.Fluid.HourGlass = {}
+
+---Fakes the liquid in a vessel: hands its material the surface's height and a sloshing gravity.
+---@class Torvik.Experimental.Fluid.LiquidContainer : Engine.Component
+---@field rotCoef number Read-only. How much rotation counts against translation in the sloshing impulse.
+---@field liquidRender Engine.MeshRenderer? The renderer of the liquid; its shared material gets "_SurfaceLevel" and "_GravityDirection".
+---@field meshFilter Engine.MeshRenderer?
+---@field inertness number Divides the sloshing; 0 keeps the surface level.
+---@field fillAmountPercent number
+---@field volume number
+---@field minFillAmount number The share of the box's height that a level of 0 reaches.
+---@field maxFillAmount number The share that a level of 1 reaches; above it the liquid does not slosh.
+---@field surfaceLevel Engine.Vector3
+---@field gravityDirection Engine.Vector3
+---@field materialInstance Engine.Material? Read-only.
+---@field lastPos Engine.Vector3
+---@field lastUp Engine.Vector3
+---@field waveAcm Engine.Vector3 The sloshing impulse, which decays towards zero while the vessel rests.
+---@field FillAmountPercent number The level from 0 (empty) up; a negative one becomes 0. Setting it moves the surface at once.
+---@field FillAmount number The level times the volume; setting it clamps the level to 0..1, and a volume of 0 empties it.
+---@field Volume number
+---@field SurfaceLevel Engine.Vector3
+---@field GravityDirection Engine.Vector3
+---@field MaterialInstance Engine.Material? Read-only.
+---@field LiquidMesh Engine.Mesh? Read-only.
+Torvik.Experimental.Fluid.LiquidContainer = {}
+
+---The surface as a plane: its normal against the gravity, its distance the height above the vessel.
+---@return Engine.Plane
+function Torvik.Experimental.Fluid.LiquidContainer:GenerateSurfacePlane() end
+
+function Torvik.Experimental.Fluid.LiquidContainer:UpdateSurface() end
+
+function Torvik.Experimental.Fluid.LiquidContainer:UpdateWave() end
+
+---Gives a renderer's fur shader a buffer of two 40-byte records a vertex, as random-write target 1.
+---@class Torvik.Experimental.FurDynamic : Engine.Component
+---@field mr Engine.Renderer? A skinned renderer, or a mesh renderer.
+---@field buffer Engine.ComputeBuffer? Read-only. While it is enabled on a renderer with a mesh; disabling it unbinds and disposes of it.
+Torvik.Experimental.FurDynamic = {}
+
 ---Initialises the massive shadows with alpha clipping while it lives.
 ---@class Torvik.Experimental.MShadowBaker : Engine.Component
 Torvik.Experimental.MShadowBaker = {}
@@ -16164,6 +16245,91 @@ function Torvik.Experimental.MShadowSingleBaker:GetRenderCameraPos() end
 
 function Torvik.Experimental.MShadowSingleBaker:RenderAll() end
 
+---@class Torvik.Experimental.SSS
+Torvik.Experimental.SSS = {}
+
+---Full-screen quads recorded into command lists, with their targets and source.
+---@class Torvik.Experimental.SSS.GraphicUtils
+---@field m_mesh Engine.Mesh? Read-only. The quad, in clip space, with v 0 at the top.
+Torvik.Experimental.SSS.GraphicUtils = {}
+
+---@param buffer Engine.CommandList
+---@param colors (Engine.RenderTargetId|table)[]
+---@param depth Engine.RenderTargetId|table
+---@param material Engine.Material?
+---@param pass integer
+---@overload fun(buffer: Engine.CommandList, source: Engine.Texture?, colors: (Engine.RenderTargetId|table)[], depth: Engine.RenderTargetId|table, material: Engine.Material?, pass: integer)
+function Torvik.Experimental.SSS.GraphicUtils.BlitMRT(buffer, colors, depth, material, pass) end
+
+---@param buffer Engine.CommandList
+---@param destination Engine.RenderTargetId|table
+---@param material Engine.Material?
+---@param pass integer
+---@overload fun(buffer: Engine.CommandList, source: Engine.Texture?, destination: Engine.RenderTargetId|table, material: Engine.Material?, pass: integer)
+---@overload fun(buffer: Engine.CommandList, source: Engine.RenderTargetId|table, destination: Engine.RenderTargetId|table, material: Engine.Material?, pass: integer)
+function Torvik.Experimental.SSS.GraphicUtils.BlitSRT(buffer, destination, material, pass) end
+
+---@param buffer Engine.CommandList
+---@param colorSource Engine.RenderTargetId|table
+---@param color Engine.RenderTargetId|table
+---@param depthStencil Engine.RenderTargetId|table
+---@param material Engine.Material?
+---@param pass integer
+---@overload fun(buffer: Engine.CommandList, color: Engine.RenderTargetId|table, depthStencil: Engine.RenderTargetId|table, material: Engine.Material?, pass: integer)
+function Torvik.Experimental.SSS.GraphicUtils.BlitStencil(buffer, colorSource, color, depthStencil, material, pass) end
+
+---Builds the skin's separable scattering kernel: five Gaussians per colour channel.
+---@class Torvik.Experimental.SSS.KernelCalculate
+Torvik.Experimental.SSS.KernelCalculate = {}
+
+---The kernel refilled: x, y, z the weights of red, green and blue, w the offset; the centre first.
+---@param kernel (Engine.Vector4|table)[]
+---@param nSamples integer
+---@param strength Engine.Vector3|table
+---@param falloff Engine.Vector3|table
+---@return Engine.Vector4[]
+function Torvik.Experimental.SSS.KernelCalculate.CalculateKernel(kernel, nSamples, strength, falloff) end
+
+---@param variance number
+---@param r number
+---@return Engine.Vector3
+function Torvik.Experimental.SSS.KernelCalculate.gaussian(variance, r) end
+
+---The diffusion profile at that distance, with the falloff of the last kernel built.
+---@param r number
+---@return Engine.Vector3
+function Torvik.Experimental.SSS.KernelCalculate.profile(r) end
+
+---The property ids that the scattering's drawing shares.
+---@class Torvik.Experimental.SSS.ShaderIDs
+---@field _MainTex any Read-only.
+Torvik.Experimental.SSS.ShaderIDs = {}
+
+---Blurs the stencil-marked skin of its camera's picture with the scattering kernel, in two passes.
+---@class Torvik.Experimental.SSS.SubsurfaceScatterPostProcess : Engine.Component
+---@field SceneColorID any Read-only.
+---@field Kernel any Read-only.
+---@field SSSScaler any Read-only.
+---@field Scaler number The blur's width: 1 reaches a tenth of the picture's height at the kernel's edge.
+---@field MainColor Engine.Color The strength per channel, normalised to unit length.
+---@field Falloff Engine.Color How far it reaches per channel, normalised to unit length.
+---@field m_renderCamera Engine.Camera? Read-only.
+---@field m_buffer Engine.CommandList Read-only.
+---@field m_material Engine.Material? Read-only.
+---@field KernelArray Engine.Vector4[] Read-only.
+Torvik.Experimental.SSS.SubsurfaceScatterPostProcess = {}
+
+---Rebuilds the kernel and the commands; the camera calls it before each render.
+function Torvik.Experimental.SSS.SubsurfaceScatterPostProcess:UpdateSubsurface() end
+
+---Feeds a material that shades its object's plane under a capsule: the plane, and the capsule's ends.
+---@class Torvik.Experimental.SimpleCapsuleShadow : Engine.Component
+---@field pos1 Engine.Vector3 One end of the capsule, in the world's space.
+---@field pos2 Engine.Vector3
+---@field radius number
+---@field mat Engine.Material? Gets "_PlanePos", "_PlaneNormal", "_CapsuleP0" and "_CapsuleP1" every frame; nothing while it is nil.
+Torvik.Experimental.SimpleCapsuleShadow = {}
+
 ---One tile of a shadow atlas: its number and its column and row, counted from the top left.
 ---@class Torvik.Experimental.TileInfo
 ---@field ID integer Read-only.
@@ -16179,6 +16345,39 @@ Torvik.Experimental.TileState = {
     RENDERING = 1,
     FINISH = 2,
 }
+
+---The camera of a trajectory view: renders its box from below into a 512 x 512 texture.
+---@class Torvik.Experimental.TrajectoryCamera : Engine.Component
+---@field isInit boolean Read-only.
+---@field m_DrawCam Engine.Camera? Read-only.
+---@field m_CamRT Engine.RenderTexture? Read-only. What the camera sees, piled up: it clears only the depth.
+---@field m_Size Engine.Vector2 Read-only.
+Torvik.Experimental.TrajectoryCamera = {}
+
+function Torvik.Experimental.TrajectoryCamera:CheckRT() end
+
+---@param size Engine.Vector2|table
+function Torvik.Experimental.TrajectoryCamera:Init(size) end
+
+---@param size Engine.Vector2|table
+function Torvik.Experimental.TrajectoryCamera:Tick(size) end
+
+function Torvik.Experimental.TrajectoryCamera:UpdateCamParam() end
+
+---Keeps a child "TrajectoryCamera" that renders a box of the scene from below while it is enabled.
+---@class Torvik.Experimental.TrajectoryRender : Engine.Component
+---@field Size Engine.Vector2 x is the side of the square area, y the height of the box.
+---@field m_Cam Torvik.Experimental.TrajectoryCamera? Read-only.
+Torvik.Experimental.TrajectoryRender = {}
+
+---Sets the world rotation to none.
+function Torvik.Experimental.TrajectoryRender:FixRotate() end
+
+---Keeps a camera looking straight down and tells the water's material where it is and what it sees.
+---@class Torvik.Experimental.WaterRippleCamera : Engine.Component
+---@field cam Engine.Camera? The camera of the same object while none is assigned.
+---@field waterPlane Engine.MeshRenderer? Its shared material gets "_CamPosition" and "_OrthographicCamSize" every frame.
+Torvik.Experimental.WaterRippleCamera = {}
 
 ---The expansion files of store builds.
 ---@class Torvik.GooglePlay
@@ -16352,6 +16551,33 @@ function Torvik.Graphics.ControlCenter:LightsOn(speed, force) end
 ---@param targetMainLightMultiplier Engine.Color|table
 ---@param speed number
 function Torvik.Graphics.ControlCenter:SetLightLerpTarget(targetEnvironmentMultiplier, targetMainLightMultiplier, speed) end
+
+---@class Torvik.Graphics.Experimental
+Torvik.Graphics.Experimental = {}
+
+---How one channel of a cloud's noise was made.
+---@class Torvik.Graphics.Experimental.ChannelInfo
+---@field blockSize integer
+Torvik.Graphics.Experimental.ChannelInfo = {}
+
+---Holds a volumetric cloud's data, and does nothing else.
+---@class Torvik.Graphics.Experimental.VolumetricCloud : Engine.Component
+---@field _data Torvik.Graphics.Experimental.VolumetricCloudData?
+---@field _renderingNoise Engine.Texture3D? Read-only. The data's exposedTexture while it is set, else its _noiseTexture.
+Torvik.Graphics.Experimental.VolumetricCloud = {}
+
+---The noise volume of a volumetric cloud, its channels, and a volume that stands in for it.
+---@class Torvik.Graphics.Experimental.VolumetricCloudData : Engine.Object
+---@field _noiseTexture Engine.Texture3D?
+---@field _channelInfoR Torvik.Graphics.Experimental.ChannelInfo
+---@field _channelInfoG Torvik.Graphics.Experimental.ChannelInfo
+---@field _channelInfoB Torvik.Graphics.Experimental.ChannelInfo
+---@field _channelInfoA Torvik.Graphics.Experimental.ChannelInfo
+---@field exposedTexture Engine.Texture3D?
+Torvik.Graphics.Experimental.VolumetricCloudData = {}
+
+---@return Torvik.Graphics.Experimental.VolumetricCloudData
+function Torvik.Graphics.Experimental.VolumetricCloudData.New() end
 
 ---Gives the renderers below its object another's baked light.
 ---@class Torvik.Graphics.LightmapLinker : Engine.Component
@@ -18005,6 +18231,9 @@ function Torvik.Lua.Util.SetTextColor(arg1, arg2) end
 
 ---@param arg1 boolean
 function Torvik.Lua.Util.ShowFPS(arg1) end
+
+---Shows a box with what the textures take, once: nothing while an object tagged "TextureStreamingSummary" is there.
+function Torvik.Lua.Util.ShowTextureStreamingSum() end
 
 ---@param arg1 string
 ---@return string

@@ -62,5 +62,7 @@ return {
     {
         name = "Labs",
         "crowd",
+        "hourglass",
+        "scatter",
     },
 }

@@ -205,7 +205,9 @@ Vector2 SolveVelocity(const std::vector<VelocityBound>& bounds, std::size_t hard
     if (failed < bounds.size()) {
         BreakLeast(bounds, std::min(hardBounds, failed), failed, maxSpeed, result);
     }
-    return result;
+    // Bounds far from the origin cost the speed disc's edge some precision.
+    const float speed = glm::length(result);
+    return speed > maxSpeed ? result * (maxSpeed / speed) : result;
 }
 
 void CrowdSimulator::SetTimeStep(float seconds) {

@@ -16,7 +16,7 @@ std::optional<std::string> ReadDataFile(std::string_view relative) {
     try {
         return Base::ReadBytes(Base::JoinContained(Engine::CurrentHost().Folders().data, relative));
     } catch (const Base::FileError& error) {
-        Base::LogError("CompareBytes cannot read \"{}\": {}", relative, error.what());
+        Base::LogError("CompareBytes cannot compare the files: {}", error.what());
         return std::nullopt;
     }
 }

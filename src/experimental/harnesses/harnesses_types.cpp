@@ -5,6 +5,7 @@
 #include "experimental/harnesses/compare_bytes.h"
 #include "experimental/harnesses/crowd_harness.h"
 #include "experimental/harnesses/footprint_harness.h"
+#include "experimental/harnesses/massive_shadow_harnesses.h"
 #include "experimental/harnesses/pipeline_harness.h"
 #include "experimental/harnesses/shadow_harnesses.h"
 
@@ -34,6 +35,20 @@ void RegisterShadowHarnesses(Base::TypeRegistry& types) {
         .Field("allRoots", &ShadowTest::allRoots)
         .Field("enable", &ShadowTest::enable)
         .DocMember("What the next U sets; each U turns it over.");
+
+    types.Class<MShadowTest, Engine::Component>("MShadowTest")
+        .Doc("Starts the massive shadows when created and drops a casting copy of casterTemplate every hundredth "
+             "frame, keeping at most 70.")
+        .Constant("kEveryFrames", MShadowTest::kEveryFrames)
+        .Field("casterTemplate", &MShadowTest::casterTemplate)
+        .DocMember("Copied at a random whole-unit spot within 20 of the origin, turned by whole degrees.")
+        .ReadOnly("copies", [](const MShadowTest& self) {
+            return std::vector<Engine::Handle<Engine::SceneObject>>(self.Copies().begin(), self.Copies().end());
+        })
+        .DocMember("The copies that it keeps, oldest first.");
+
+    types.Class<MShadowLightmapperTest, Engine::Component>("MShadowLightmapperTest")
+        .Doc("Starts the massive-shadow lightmapper when created and ends it when destroyed.");
 }
 
 void RegisterRenderingHarnesses(Base::TypeRegistry& types) {

@@ -142,12 +142,11 @@ void BreakLeast(const std::vector<VelocityBound>& bounds, std::size_t hardBounds
 }
 
 void RequireSettings(const CrowdAgentSettings& settings) {
-    const bool lengths = std::isfinite(settings.neighborDist) && settings.neighborDist >= 0.0f &&
-                         std::isfinite(settings.timeHorizon) && settings.timeHorizon > 0.0f &&
-                         std::isfinite(settings.timeHorizonObst) && settings.timeHorizonObst > 0.0f &&
-                         std::isfinite(settings.radius) && settings.radius >= 0.0f &&
-                         std::isfinite(settings.maxSpeed) && settings.maxSpeed >= 0.0f &&
-                         std::isfinite(settings.velocity.x) && std::isfinite(settings.velocity.y);
+    const bool lengths =
+        std::isfinite(settings.neighborDist) && settings.neighborDist >= 0.0f && std::isfinite(settings.timeHorizon) &&
+        settings.timeHorizon > 0.0f && std::isfinite(settings.timeHorizonObst) && settings.timeHorizonObst > 0.0f &&
+        std::isfinite(settings.radius) && settings.radius >= 0.0f && std::isfinite(settings.maxSpeed) &&
+        settings.maxSpeed >= 0.0f && std::isfinite(settings.velocity.x) && std::isfinite(settings.velocity.y);
     if (!lengths || settings.maxNeighbors < 0) {
         throw std::invalid_argument(fmt::format(
             "crowd agent settings out of range: neighbour distance {}, at most {} neighbours, time horizons {} and {}, "
@@ -184,13 +183,13 @@ VelocityBound AvoidanceBound(Vector2 position, Vector2 velocity, Vector2 otherPo
         // Nearest one of the cone's sides.
         const float side = std::sqrt(distanceSquared - radiusSquared);
         if (Cross(apart, fromCutOff) > 0.0f) {
-            bound.direction = Vector2(apart.x * side - apart.y * combinedRadius,
-                                      apart.x * combinedRadius + apart.y * side) /
-                              distanceSquared;
+            bound.direction =
+                Vector2(apart.x * side - apart.y * combinedRadius, apart.x * combinedRadius + apart.y * side) /
+                distanceSquared;
         } else {
-            bound.direction = -Vector2(apart.x * side + apart.y * combinedRadius,
-                                       -apart.x * combinedRadius + apart.y * side) /
-                              distanceSquared;
+            bound.direction =
+                -Vector2(apart.x * side + apart.y * combinedRadius, -apart.x * combinedRadius + apart.y * side) /
+                distanceSquared;
         }
         change = glm::dot(closing, bound.direction) * bound.direction - closing;
     }
@@ -277,9 +276,7 @@ void CrowdSimulator::FindNeighbors(std::size_t self, std::vector<std::size_t>& n
     const Agent& agent = m_agents[self];
     const auto limit = static_cast<std::size_t>(agent.settings.maxNeighbors);
     const float reachSquared = agent.settings.neighborDist * agent.settings.neighborDist;
-    const auto distanceOf = [&](std::size_t other) {
-        return LengthSquared(m_agents[other].position - agent.position);
-    };
+    const auto distanceOf = [&](std::size_t other) { return LengthSquared(m_agents[other].position - agent.position); };
     neighbors.clear();
     for (std::size_t other = 0; other < m_agents.size() && limit > 0; ++other) {
         const float distance = other == self ? reachSquared : distanceOf(other);

@@ -42,9 +42,11 @@ void RegisterShadowHarnesses(Base::TypeRegistry& types) {
         .Constant("kEveryFrames", MShadowTest::kEveryFrames)
         .Field("casterTemplate", &MShadowTest::casterTemplate)
         .DocMember("Copied at a random whole-unit spot within 20 of the origin, turned by whole degrees.")
-        .ReadOnly("copies", [](const MShadowTest& self) {
-            return std::vector<Engine::Handle<Engine::SceneObject>>(self.Copies().begin(), self.Copies().end());
-        })
+        .ReadOnly("copies",
+                  [](const MShadowTest& self) {
+                      return std::vector<Engine::Handle<Engine::SceneObject>>(self.Copies().begin(),
+                                                                              self.Copies().end());
+                  })
         .DocMember("The copies that it keeps, oldest first.");
 
     types.Class<MShadowLightmapperTest, Engine::Component>("MShadowLightmapperTest")

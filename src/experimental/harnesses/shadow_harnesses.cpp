@@ -15,8 +15,7 @@ void DelayedShadowTest::Start() {
 Engine::Task DelayedShadowTest::Run() {
     co_await Engine::NextFrame{};
     const Engine::SceneObject& cameras = Base::Require(cam2, "TEST's cam2");
-    ShadowCommander::TargetCamera =
-        cameras.GetComponent<Engine::Camera>(Engine::SceneObject::Search::ActiveChildren);
+    ShadowCommander::TargetCamera = cameras.GetComponent<Engine::Camera>(Engine::SceneObject::Search::ActiveChildren);
     ShadowCommander::CreateOnTarget(obj3);
     ShadowCommander::CreateOnTarget(obj4);
     co_await Engine::NextFrame{};

@@ -112,7 +112,8 @@ TEST_F(ByteComparison, AFileThatCannotBeReadIsLoggedAndEndsTheComparison) {
 
 TEST_F(ByteComparison, ALongComparisonPausesForAFrameEveryTwentiethOfASecond) {
     Testing::TempFolder root;
-    Engine::SetHost(std::make_shared<BusyHost>(Engine::HostFolders{root / "persistent", root / "packaged", root / "app"}));
+    Engine::SetHost(
+        std::make_shared<BusyHost>(Engine::HostFolders{root / "persistent", root / "packaged", root / "app"}));
     // Two runs of differing bytes, each over several frames' worth of comparing.
     std::string first(2000, 'a');
     std::string second = first;

@@ -35,8 +35,8 @@ float WalkTo(CrowdSimulator& crowd, const std::vector<Vector2>& goals, int steps
         for (int a = 0; a < crowd.NumAgents(); ++a) {
             EXPECT_LE(glm::length(crowd.GetAgentVelocity(a)), crowd.AgentDefaults().maxSpeed + 1e-4f);
             for (int b = a + 1; b < crowd.NumAgents(); ++b) {
-                least = std::min(least, glm::distance(crowd.GetAgentPosition(a), crowd.GetAgentPosition(b)) -
-                                            2.0f * radius);
+                least = std::min(least,
+                                 glm::distance(crowd.GetAgentPosition(a), crowd.GetAgentPosition(b)) - 2.0f * radius);
             }
         }
     }
@@ -118,8 +118,7 @@ TEST(CrowdSimulator, AgentsOutOfReachOrOverTheNeighbourLimitAreIgnored) {
         crowd.SetAgentPrefVelocity(0, {0.5f, 0});
         crowd.SetAgentPrefVelocity(1, {-0.5f, 0});
         crowd.DoStep();
-        EXPECT_EQ(crowd.GetAgentVelocity(0) != Vector2(0.5f, 0), c.swerves)
-            << c.neighborDist << " " << c.maxNeighbors;
+        EXPECT_EQ(crowd.GetAgentVelocity(0) != Vector2(0.5f, 0), c.swerves) << c.neighborDist << " " << c.maxNeighbors;
     }
 }
 
@@ -131,8 +130,7 @@ TEST(CrowdSimulator, AgentsOnOneSpotPartAndOverlappingOnesArePushedApart) {
     for (int step = 0; step < 40; ++step) {
         crowd.DoStep();
     }
-    EXPECT_GE(WalkTo(crowd, {crowd.GetAgentPosition(0), crowd.GetAgentPosition(1), crowd.GetAgentPosition(2)}, 1,
-                     1.5f),
+    EXPECT_GE(WalkTo(crowd, {crowd.GetAgentPosition(0), crowd.GetAgentPosition(1), crowd.GetAgentPosition(2)}, 1, 1.5f),
               -kSqueeze);
     EXPECT_LT(crowd.GetAgentPosition(0).x, crowd.GetAgentPosition(1).x);
 }

@@ -118,6 +118,9 @@ void RegisterAnimationHarnesses(Base::TypeRegistry& types) {
 }  // namespace
 
 void RegisterHarnessesTypes(Base::TypeRegistry& types) {
+    types.Describe("Animation", "A harness that drives the layered animation player from the keyboard.");
+    types.Describe("Test", "A harness that plays a chest's animation states from the keyboard.");
+    types.Describe("Torvik.Graphics.Shadow.Test", "A harness that switches planar shadows from the keyboard.");
     RegisterShadowHarnesses(types);
     RegisterRenderingHarnesses(types);
     RegisterAnimationHarnesses(types);

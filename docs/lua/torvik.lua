@@ -6,6 +6,23 @@
 ---@field FollowAlpha boolean
 AlphaEffectHandler = {}
 
+---A harness that drives the layered animation player from the keyboard.
+---@class Animation
+Animation = {}
+
+---Drives a layered animation player: U, I and O play the idle, move and attack pairs, J, K and L fade into them.
+---@class Animation.TestLayerPlayer : Engine.Component
+---@field m_animator Engine.AnimationController? Set it before the object first becomes active: the player is made then.
+---@field m_avatarMask Engine.BoneMask?
+---@field Anim_idle Engine.MotionClip?
+---@field Anim_idle_Ext Engine.MotionClip?
+---@field Anim_move Engine.MotionClip?
+---@field Anim_move_Ext Engine.MotionClip?
+---@field Anim_Atk Engine.MotionClip?
+---@field Anim_Atk_Ext Engine.MotionClip?
+---@field player Torvik.Experimental.Animation.AnimationLayerPlayer Read-only. The layered player, nil when there was no controller to make it with.
+Animation.TestLayerPlayer = {}
+
 ---Destroys its object after some seconds of game time.
 ---@class AutoDestroy : Engine.Component
 ---@field remainTime number
@@ -2592,6 +2609,13 @@ Calvenport.Engine.SDK.YiDunOrientation = {}
 ---@field cameraTargetBone Engine.Transform?
 ---@field _camera Engine.Camera?
 CameraAnimationBinder = {}
+
+---Compares two files of the data folder byte by byte over several frames, and logs each run of differing bytes.
+---@class CompareBytes : Engine.Component
+---@field kFirstFile string Read-only.
+---@field kSecondFile string Read-only.
+---@field bar Engine.Transform? A progress bar, scaled along x by the share compared; it may be nil.
+CompareBytes = {}
 
 ---Sizes its rectangle to what the text, image or grid beside it asks for, between a minimum and a maximum.
 ---@class ContentSizeFitterEx : Engine.Component
@@ -13453,6 +13477,17 @@ LuaCarouselItem = {}
 
 function LuaCarouselItem:OnPointerClick() end
 
+---Starts the massive-shadow lightmapper when created and ends it when destroyed.
+---@class MShadowLightmapperTest : Engine.Component
+MShadowLightmapperTest = {}
+
+---Starts the massive shadows when created and drops a casting copy of casterTemplate every hundredth frame, keeping at most 70.
+---@class MShadowTest : Engine.Component
+---@field kEveryFrames integer Read-only.
+---@field casterTemplate Engine.SceneObject? Copied at a random whole-unit spot within 20 of the origin, turned by whole degrees.
+---@field copies (Engine.SceneObject?)[] Read-only. The copies that it keeps, oldest first.
+MShadowTest = {}
+
 ---Rewrites a mesh in place: snaps it to a grid, welds its coincident vertices, removes the vertices that do not shape it.
 ---@class MeshExtendTools
 MeshExtendTools = {}
@@ -14781,6 +14816,14 @@ function SynchronizationContext:Send(arg1, arg2) end
 
 function SynchronizationContext:Update() end
 
+---A frame after it starts, aims the planar shadows at cam2's first camera and gives obj3 and obj4 their shadows.
+---@class TEST : Engine.Component
+---@field cam2 Engine.SceneObject? The target camera is the first one in this object or below it.
+---@field obj3 Engine.SceneObject?
+---@field obj4 Engine.SceneObject?
+---@field busy boolean Read-only. True from its start until its task ends, a frame after the shadows are made.
+TEST = {}
+
 ---@class TavrelTools
 TavrelTools = {}
 
@@ -14836,9 +14879,32 @@ function TavrelTools.CarouselView:RefreshList(count, index, isRefreshData, isTwe
 ---@param selectChangedFunc? function
 function TavrelTools.CarouselView:SetItemCallback(func, clickFunc, selectChangedFunc) end
 
+---A harness that plays a chest's animation states from the keyboard.
+---@class Test
+Test = {}
+
+---Plays a chest's states on its controller's layer 0: A to G the idles, H closes and J opens it.
+---@class Test.BoxAnimationTest : Engine.Component
+---@field animator Engine.AnimationController? Read-only. Its object's controller, taken when it was created.
+Test.BoxAnimationTest = {}
+
 ---A marker on templates, without behaviour.
 ---@class TestCompression : Engine.Component
 TestCompression = {}
+
+---Walks a line of agents to a goal, each keeping clear of the others, and shows each by a copy of a template.
+---@class TestCrowdAvoidance : Engine.Component
+---@field agentCount integer
+---@field agentGap number
+---@field agentTemplate Engine.SceneObject? Copied once for each agent when it starts.
+---@field goal Engine.Transform?
+---@field copies (Engine.SceneObject?)[] Read-only.
+TestCrowdAvoidance = {}
+
+---Whether that agent, counted from 0, has come within the square root of 10 of the goal.
+---@param agent integer
+---@return boolean
+function TestCrowdAvoidance:HasArrived(agent) end
 
 ---A text that takes the largest font size, from its best-fit minimum to its font size, at which it fits the height of its rectangle, each time its text is written.
 ---@class TextForCHS : Engine.Ui.Text
@@ -17024,6 +17090,10 @@ function Torvik.Graphics.NormalPrinterManager.Tick(arg1) end
 ---@field alpha number
 Torvik.Graphics.NormalPrinterManager.FootPrinter = {}
 
+---Leaves a footprint at a random spot within 5 units of the origin every tenth frame.
+---@class Torvik.Graphics.NormapPrinterTest : Engine.Component
+Torvik.Graphics.NormapPrinterTest = {}
+
 ---Draws the particles of one emitter as a graphic of the canvas above it, clipped by its masks.
 ---@class Torvik.Graphics.ParticleCanvas : Engine.Ui.Graphic
 ---@field material Engine.Material?
@@ -17281,6 +17351,18 @@ Torvik.Graphics.RenderPipeline.GrabPass = {
     GrabPassFull = 2,
 }
 
+---Builds an HD post pipeline on its camera when it starts, follows dynamicResolution, and destroys the pipeline when disabled.
+---@class Torvik.Graphics.RenderPipeline.PipelineTest : Engine.Component
+---@field allowDynamicResolution boolean
+---@field cameraResolution Torvik.Graphics.RenderPipeline.CameraResolution Set to HD when it starts.
+---@field grabPass Torvik.Graphics.RenderPipeline.GrabPass
+---@field dynamicResolution number The pipeline's dynamic scale is brought to this when they differ by more than 0.01.
+---@field pipeline Torvik.Graphics.RenderPipeline.PostPipeline? Read-only.
+---@field blitBackCamera Engine.Camera? Read-only.
+---@field frameBuffer Engine.RenderTexture? Read-only.
+---@field grabPassBuffer Engine.RenderTexture? Read-only.
+Torvik.Graphics.RenderPipeline.PipelineTest = {}
+
 ---Renders its camera into a smaller frame buffer that a blit-back camera copies to the screen.
 ---@class Torvik.Graphics.RenderPipeline.PostPipeline : Engine.Component
 Torvik.Graphics.RenderPipeline.PostPipeline = {}
@@ -17450,6 +17532,18 @@ function Torvik.Graphics.Shadow.ShadowUtil.SetPlanerShadowSubMeshRenderEnable(ar
 
 ---@param arg1 Engine.Camera?
 function Torvik.Graphics.Shadow.ShadowUtil.SetPlanerShadowTargetCamera(arg1) end
+
+---A harness that switches planar shadows from the keyboard.
+---@class Torvik.Graphics.Shadow.Test
+Torvik.Graphics.Shadow.Test = {}
+
+---Gives allRoots planar shadows when it starts; T clears them, U switches them by enable, and they fall along dirLight.
+---@class Torvik.Graphics.Shadow.Test.ShadowTest : Engine.Component
+---@field cam Engine.SceneObject? Its camera becomes the shadows' target camera, when it is set.
+---@field dirLight Engine.SceneObject? The shadows fall along its forward axis, reversed, every frame.
+---@field allRoots (Engine.SceneObject?)[]
+---@field enable boolean What the next U sets; each U turns it over.
+Torvik.Graphics.Shadow.Test.ShadowTest = {}
 
 ---A blurred still of the screen for pop-ups to sit on.
 ---@class Torvik.Graphics.UI

@@ -16248,7 +16248,7 @@ function Torvik.Experimental.MShadowManager.SetYOffset(y) end
 
 function Torvik.Experimental.MShadowManager.Tick() end
 
----The massive shadows' atlas: 8 x 8 tiles of 128 pixels, each a caster's silhouette, black on white.
+---The massive shadows' atlas: 8 x 8 tiles of 128 pixels, each a caster's silhouette, black on white in the red channel.
 ---@class Torvik.Experimental.MShadowMegaTexture : Engine.Component
 ---@field TileSize integer Read-only.
 ---@field TileNumber integer Read-only.

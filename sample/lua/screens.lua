@@ -62,6 +62,8 @@ return {
     {
         name = "Labs",
         "crowd",
+        "hourglass",
+        "scatter",
         "tiles",
     },
 }

@@ -16113,11 +16113,65 @@ function Torvik.Experimental.Fluid.LiquidContainer:UpdateSurface() end
 
 function Torvik.Experimental.Fluid.LiquidContainer:UpdateWave() end
 
+---Forward+ lighting for its object's camera: lists of the point lights that reach each 16 x 16 tile, which lit shaders read.
+---@class Torvik.Experimental.ForwardPlusMan : Engine.Component
+---@field LIGHTS_PER_TILE integer Read-only.
+---@field LightTable Torvik.Experimental.LightData[] Read-only. The 256 entries that the next frame uploads; empty while disabled.
+---@field tileCountX integer Read-only.
+---@field tileCountY integer Read-only.
+---@field LightsGrid Engine.RenderTexture? Read-only. A texel a tile: where its list starts in the index buffer, and how long it is.
+---@field DepthTexture Engine.RenderTexture? Read-only.
+---@field CS_precomputeFrustums Engine.ComputeShader? Loaded from the built-in resources when left empty; read when the component is enabled.
+---@field CS_lightCulling Engine.ComputeShader?
+---@field DebugView boolean Shows each tile coloured by how many lights it holds, over the picture.
+---@field DebugLUT Engine.Texture? The debug view's colours, from no light at the left to a full tile at the right.
+---@field DebugMat Engine.Material?
+---@field DebugFindAllLight boolean Lights every point light of the loaded scenes, in place of the light group's.
+Torvik.Experimental.ForwardPlusMan = {}
+
+---Whether the device runs compute kernels at graphics shader level 50 or more.
+---@return boolean
+function Torvik.Experimental.ForwardPlusMan.IsSupport() end
+
+---The light group's refresh: the point lights past the four that it publishes fill the table.
+---@param directionalLights (Torvik.Graphics.RealtimeLight?)[]
+---@param pointLights (Torvik.Graphics.RealtimeLight?)[]
+function Torvik.Experimental.ForwardPlusMan:InjectionTorvikLight(directionalLights, pointLights) end
+
+---For each tile, row by row from the bottom left, the table indices of its lights; waits for the GPU. Empty while disabled.
+---@return integer[][]
+function Torvik.Experimental.ForwardPlusMan:ReadLightLists() end
+
+---The one tiled light culling that scripts manage, and whether it runs.
+---@class Torvik.Experimental.ForwardPlusUtil
+---@field enableForwardPlus boolean Read-only.
+---@field current Torvik.Experimental.ForwardPlusMan? Read-only.
+Torvik.Experimental.ForwardPlusUtil = {}
+
+---The camera object's component, added when missing, running as enableForwardPlus says; one on another camera is destroyed. A null camera is logged and gives nil.
+---@param camera Engine.Camera?
+---@return Torvik.Experimental.ForwardPlusMan?
+function Torvik.Experimental.ForwardPlusUtil.AddForwardPlus(camera) end
+
+---@return boolean
+function Torvik.Experimental.ForwardPlusUtil.IsSupport() end
+
+---@param enable boolean
+function Torvik.Experimental.ForwardPlusUtil.SetEnable(enable) end
+
 ---Gives a renderer's fur shader a buffer of two 40-byte records a vertex, as random-write target 1.
 ---@class Torvik.Experimental.FurDynamic : Engine.Component
 ---@field mr Engine.Renderer? A skinned renderer, or a mesh renderer.
 ---@field buffer Engine.ComputeBuffer? Read-only. While it is enabled on a renderer with a mesh; disabling it unbinds and disposes of it.
 Torvik.Experimental.FurDynamic = {}
+
+---One light of the tiled culling's table, as the GPU reads it.
+---@class Torvik.Experimental.LightData
+---@field worldSpacePosition Engine.Vector3
+---@field enabled number 1 for a light, 0 for an empty entry.
+---@field color Engine.Vector3 The light's colour times its intensity.
+---@field range number
+Torvik.Experimental.LightData = {}
 
 ---Initialises the massive shadows with alpha clipping while it lives.
 ---@class Torvik.Experimental.MShadowBaker : Engine.Component
@@ -18012,6 +18066,10 @@ Torvik.Lua.Util = {}
 ---@return Engine.Component?
 function Torvik.Lua.Util.Add(arg1, arg2) end
 
+---Gives the camera tiled light culling, in place of the one on another camera.
+---@param camera Engine.Camera?
+function Torvik.Lua.Util.AddForwardPlus2Camera(camera) end
+
 ---@param arg1 Engine.Vector3|table
 ---@param arg2 Engine.Rect|table
 ---@return Engine.Vector3
@@ -18180,6 +18238,10 @@ function Torvik.Lua.Util.IsWindows() end
 ---@return boolean
 function Torvik.Lua.Util.IsiOSVersionBiggerThan13() end
 
+---Whether the device can run tiled light culling.
+---@return boolean
+function Torvik.Lua.Util.IstForwardPlusSupport() end
+
 ---@param arg1 string
 ---@return Engine.Sprite?
 function Torvik.Lua.Util.LoadSrite(arg1) end
@@ -18298,6 +18360,10 @@ function Torvik.Lua.Util.SetChildsColor(arg1, arg2) end
 
 ---@param arg1 boolean
 function Torvik.Lua.Util.SetDofEnable(arg1) end
+
+---Switches tiled light culling on or off, for the camera that has it and those given it later.
+---@param enable boolean
+function Torvik.Lua.Util.SetForwardPlusEnable(enable) end
 
 ---@param arg1 boolean
 function Torvik.Lua.Util.SetMotionBlurEnable(arg1) end

@@ -6,6 +6,7 @@
 
 #include "base/log.h"
 #include "engine/assets/built_in.h"
+#include "engine/graphics/device.h"
 #include "engine/graphics/lighting.h"
 #include "engine/graphics/screen.h"
 #include "engine/loop/application.h"
@@ -16,6 +17,9 @@ namespace Torvik::Experimental {
 namespace {
 
 using Engine::Handle;
+
+/// The graphics shader level at which compute kernels run.
+constexpr int kComputeShaderLevel = 50;
 
 // What lit shaders read: the grid as a global texture, the lists and the table as storage blocks.
 Engine::PropertyId LightsGridId() {
@@ -49,8 +53,7 @@ void Release(Handle<T>& object) {
 }  // namespace
 
 bool ForwardPlusMan::IsSupport() {
-    // Graphics shader level 50 is the level at which kernels run: here, wherever the device has them.
-    return Engine::ComputeShader::IsSupported();
+    return Engine::Device::SupportsComputeShaders() && Engine::Device::GraphicsShaderLevel() >= kComputeShaderLevel;
 }
 
 void ForwardPlusMan::OnEnable() {

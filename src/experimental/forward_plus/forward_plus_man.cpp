@@ -58,6 +58,8 @@ bool ForwardPlusMan::IsSupport() {
 
 void ForwardPlusMan::OnEnable() {
     if (!IsSupport()) {
+        Base::LogWarning("ForwardPlus on \"{}\": this device runs no compute kernels, so its lights are not culled",
+                         Owner()->Name());
         return;
     }
     m_torviklightDatas = std::make_unique<Torvik::Experimental::LightTable>();
@@ -113,6 +115,11 @@ void ForwardPlusMan::InitBuffer() {
     }
     if (!CS_lightCulling) {
         CS_lightCulling = Engine::BuiltIn::Load<Engine::ComputeShader>("lightCulling");
+    }
+    if (!CS_precomputeFrustums || !CS_lightCulling) {
+        Base::LogError("ForwardPlus on \"{}\": the compute program \"{}\" is missing, so nothing is culled",
+                       Owner()->Name(), CS_precomputeFrustums ? "lightCulling" : "precomputeFrustums");
+        return;
     }
     ReleaseBuffer();
 

@@ -259,6 +259,12 @@ TEST_F(TiledLights, TheUtilityKeepsOneCullingAndItsSwitch) {
     static_cast<void>(screen.Frame());
     EXPECT_FALSE(first) << "a second camera's culling takes the place of the first";
     EXPECT_TRUE(second->IsEnabled());
+
+    const auto bare = Engine::Create<Engine::SceneObject>("Bare")->AddComponent<ForwardPlusMan>();
+    EXPECT_EQ(log.Count("\"Bare\": the object has no camera"), 1);
+    EXPECT_TRUE(bare->ReadLightLists().empty());
+    static_cast<void>(screen.Frame());
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
 TEST(TiledLightsWithoutCompute, DoNothing) {
@@ -267,7 +273,9 @@ TEST(TiledLightsWithoutCompute, DoNothing) {
     const auto group = RealtimeLightGroup::Create();
     const auto eye = Engine::Create<Engine::SceneObject>("Eye");
     eye->AddComponent<Engine::Camera>();
+    const Testing::LogCapture log;
     const auto culling = eye->AddComponent<ForwardPlusMan>();
+    EXPECT_EQ(log.Count("this device runs no compute kernels"), 1);
     RealtimeLight::CreatePointLight();
     group->RefreshShaderParams();
     EXPECT_TRUE(culling->LightTable().empty());

@@ -18,9 +18,10 @@ namespace Torvik::Experimental {
 /// "g_lightsIndexBuffer" (the lists) and "g_lights" (the light table).
 ///
 /// The lights come from the realtime light group's refresh: those that the group leaves unpublished, up to 256. The
-/// tiles follow the screen's resolution as it is when the component is enabled; after a change of resolution, disable
+/// tiles follow the display mode's resolution as it is when the component is enabled; after a change of it, disable
 /// and enable it to cut the screen anew. Disabled, it holds nothing on the GPU, has taken its commands off the camera
-/// and bound nothing. On a device without compute kernels it does nothing at all. Main thread only.
+/// and bound nothing. On a device without compute kernels it says so when enabled, and does nothing else. Main thread
+/// only.
 class ForwardPlusMan final : public Engine::Component, public Engine::ImageEffect {
 public:
     /// The most lights in one tile's list; the rest are left out.

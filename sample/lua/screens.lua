@@ -61,6 +61,7 @@ return {
     },
     {
         name = "Labs",
+        "crowd",
         "ocean",
     },
 }

@@ -6,6 +6,8 @@
 
 #include "base/text.h"
 #include "engine/graphics/built_in_shaders.h"
+#include "engine/graphics/compute.h"
+#include "engine/graphics/texture_3d.h"
 
 namespace Engine {
 namespace {
@@ -111,6 +113,21 @@ Texture& TextureFor(PropertyChain values, PropertyId id, Vector4 blank) {
     return *Texture::Plain(ToColor(blank));
 }
 
+bool IsSampler(GLenum type) {
+    return type == GL_SAMPLER_2D || type == GL_INT_SAMPLER_2D || type == GL_UNSIGNED_INT_SAMPLER_2D ||
+           type == GL_SAMPLER_3D;
+}
+
+/// A texture of the other shape leaves the sampler black, not showing what an earlier draw left bound.
+void BindSampler(GLenum type, Texture& texture) {
+    const bool volume = dynamic_cast<Texture3D*>(&texture) != nullptr;
+    if (volume == (type == GL_SAMPLER_3D)) {
+        texture.Bind();
+    } else {
+        glBindTexture(type == GL_SAMPLER_3D ? GL_TEXTURE_3D : GL_TEXTURE_2D, 0);
+    }
+}
+
 // Render state
 
 void SetEnabled(GLenum capability, bool enabled) {
@@ -181,6 +198,7 @@ ShaderProgram::ShaderProgram(const ShaderSource& source, int pass, std::span<con
     glLinkProgram(program);
     ThrowUnless(GL_LINK_STATUS, program, glGetProgramiv, glGetProgramInfoLog);
     ListUniforms(source);
+    ListStorageBlocks();
 }
 
 void ShaderProgram::ListUniforms(const ShaderSource& source) {
@@ -200,14 +218,43 @@ void ShaderProgram::ListUniforms(const ShaderSource& source) {
     }
 }
 
+void ShaderProgram::ListStorageBlocks() {
+    GLint total = 0;
+    glGetProgramInterfaceiv(m_program.Get(), GL_SHADER_STORAGE_BLOCK, GL_ACTIVE_RESOURCES, &total);
+    for (GLint index = 0; index < total; ++index) {
+        char name[256] = "";
+        glGetProgramResourceName(m_program.Get(), GL_SHADER_STORAGE_BLOCK, index, sizeof name, nullptr, name);
+        const GLenum property = GL_BUFFER_BINDING;
+        GLint binding = 0;
+        glGetProgramResourceiv(m_program.Get(), GL_SHADER_STORAGE_BLOCK, index, 1, &property, 1, nullptr, &binding);
+        m_blocks.push_back({name, static_cast<unsigned>(binding)});
+    }
+}
+
+void ShaderProgram::BindStorageBlocks() const {
+    for (const StorageBlock& block : m_blocks) {
+        Handle<ComputeBuffer> buffer = ComputeBuffer::Global(block.name);
+        if (!buffer) {
+            buffer = ComputeBuffer::RandomWriteTarget(static_cast<int>(block.binding));
+        }
+        // A buffer that is gone leaves the block unbound, and the draw goes on: it reads zeros.
+        if (buffer && buffer->IsAllocated()) {
+            buffer->BindAt(block.binding);
+        } else {
+            glBindBufferBase(GL_SHADER_STORAGE_BUFFER, block.binding, 0);
+        }
+    }
+}
+
 void ShaderProgram::Use(PropertyChain values) const {
     glUseProgram(m_program.Get());
     Apply(m_state, values);
+    BindStorageBlocks();
     int unit = 0;
     for (const Uniform& uniform : m_uniforms) {
-        if (uniform.type == GL_SAMPLER_2D) {
+        if (IsSampler(uniform.type)) {
             glActiveTexture(GL_TEXTURE0 + unit);
-            TextureFor(values, uniform.id, uniform.fallback).Bind();
+            BindSampler(uniform.type, TextureFor(values, uniform.id, uniform.fallback));
             glUniform1i(uniform.location, unit++);
         } else {
             SendNumbers(uniform.location, uniform.type, uniform.count,

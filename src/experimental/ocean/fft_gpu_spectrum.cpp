@@ -8,6 +8,7 @@
 #include "base/log.h"
 #include "engine/assets/built_in.h"
 #include "engine/graphics/immediate.h"
+#include "engine/graphics/pixel_formats.h"
 #include "engine/loop/time.h"
 #include "engine/maths/maths.h"
 #include "experimental/ocean/fft_util.h"
@@ -36,17 +37,6 @@ struct WaterIds {
 const WaterIds& Ids() {
     static const WaterIds ids;
     return ids;
-}
-
-/// "input" and "output" are reserved words of GLSL, so the kernels' values of those names carry a trailing underscore.
-std::string_view GlslName(std::string_view name) {
-    if (name == "input") {
-        return "input_";
-    }
-    if (name == "output") {
-        return "output_";
-    }
-    return name;
 }
 
 Handle<ComputeShader> LoadProgram(std::string_view path) {
@@ -102,8 +92,8 @@ void FFTGPUSpectrum::Init(int size) {
     }
     for (const PixelFormat format : {PixelFormat::RgbaFloat, PixelFormat::RgFloat, PixelFormat::RedFloat}) {
         if (!RenderTexture::SupportsRandomWrite(format)) {
-            throw std::runtime_error(
-                fmt::format("the ocean's kernels write {} textures, which this device cannot", FormatName(format)));
+            throw std::runtime_error(fmt::format("the ocean's kernels write {} textures, which this device cannot",
+                                                 PixelFormats::Of(format).name));
         }
     }
     Release();
@@ -203,14 +193,14 @@ void FFTGPUSpectrum::TickSpectrum(float time) {
 void FFTGPUSpectrum::InverseTransform(Handle<RenderTexture> spectrum, Handle<RenderTexture> result) {
     ComputeShader& fft = *m_shaderFFT;
     fft.SetInt("N", m_N);
-    fft.SetTexture(m_kernelFFTX, GlslName("input"), spectrum);
+    fft.SetTexture(m_kernelFFTX, "input", spectrum);
     fft.SetTexture(m_kernelFFTX, "inputButterfly", m_texButterfly);
-    fft.SetTexture(m_kernelFFTX, GlslName("output"), m_bufferFFTTemp);
+    fft.SetTexture(m_kernelFFTX, "output", m_bufferFFTTemp);
     fft.Dispatch(m_kernelFFTX, 1, m_N, 1);
 
-    fft.SetTexture(m_kernelFFTY, GlslName("input"), m_bufferFFTTemp);
+    fft.SetTexture(m_kernelFFTY, "input", m_bufferFFTTemp);
     fft.SetTexture(m_kernelFFTY, "inputButterfly", m_texButterfly);
-    fft.SetTexture(m_kernelFFTY, GlslName("output"), result);
+    fft.SetTexture(m_kernelFFTY, "output", result);
     fft.Dispatch(m_kernelFFTY, m_N, 1, 1);
 }
 

@@ -8,6 +8,8 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "engine/graphics/device.h"
+
 namespace Torvik::Experimental {
 
 using namespace Engine;
@@ -72,14 +74,18 @@ Handle<Texture> FFTUtil::GetFresnelLUT() {
 Handle<Texture> FFTUtil::GetButterflyTexture(int N) {
     const std::vector<Vector2> table = ButterflyTable(N);
     const int stages = StageCount(N);
-    std::vector<glm::uint64> halves(table.size());
-    std::ranges::transform(table, halves.begin(),
-                           [](Vector2 weight) { return glm::packHalf4x16(Vector4(weight, 0.0f, 1.0f)); });
-    const auto texture = Create<Texture>(N, stages, PixelFormat::RgbaHalf);
+    std::vector<glm::uint> halves(table.size());
+    std::ranges::transform(table, halves.begin(), [](Vector2 weight) { return glm::packHalf2x16(weight); });
+    const auto texture = Create<Texture>(N, stages, PixelFormat::RgHalf);
     texture->Write(0, 0, N, stages, BytesOf(halves));
     texture->filter = TextureFilter::Point;
     texture->wrap = TextureWrap::Clamp;
     texture->mipmaps = false;
+    // Only kernels read it: once on the GPU, the copy in memory goes.
+    if (Device::IsOpen()) {
+        static_cast<void>(texture->GpuTexture());
+        texture->KeepOnGpuOnly();
+    }
     return texture;
 }
 

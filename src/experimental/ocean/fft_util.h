@@ -21,7 +21,8 @@ struct FFTUtil {
     /// u = 1 - cos.
     [[nodiscard]] static Engine::Handle<Engine::Texture> GetFresnelLUT();
     /// The twiddle factors of an `N`-point transform (`ButterflyTable`) as an N x log2(N) texture of two half floats,
-    /// without mipmaps. Throws unless `N` is a power of two of at least 2.
+    /// without mipmaps. With the device open it is uploaded at once and kept on the GPU alone. Throws unless `N` is a
+    /// power of two of at least 2.
     [[nodiscard]] static Engine::Handle<Engine::Texture> GetButterflyTexture(int N);
 };
 

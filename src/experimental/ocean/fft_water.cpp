@@ -1,8 +1,7 @@
 #include "experimental/ocean/fft_water.h"
 
 #include "base/log.h"
-#include "engine/graphics/capabilities.h"
-#include "engine/graphics/compute.h"
+#include "engine/graphics/device.h"
 #include "engine/scene/scene_object.h"
 
 namespace Torvik::Experimental {
@@ -10,7 +9,7 @@ namespace Torvik::Experimental {
 using namespace Engine;
 
 bool FFTWater::IsSupport() {
-    return ComputeShader::IsSupported() && Capabilities::GraphicsShaderLevel() >= 50;
+    return Device::SupportsComputeShaders() && Device::GraphicsShaderLevel() >= 50;
 }
 
 void FFTWater::OnEnable() {

@@ -1,13 +1,15 @@
 #include <gmock/gmock.h>
 
 #include <complex>
+#include <cstring>
 #include <numbers>
 
 #include "engine/graphics/render_texture.h"
+#include "engine/loop/time.h"
 #include "engine/scene/scene_object.h"
+#include "experimental/experimental_test.h"
 #include "experimental/ocean/fft_util.h"
 #include "experimental/ocean/fft_water.h"
-#include "experimental_test.h"
 #include "support/log_capture.h"
 
 namespace Torvik::Experimental {
@@ -16,37 +18,57 @@ namespace {
 using namespace Engine;
 using Complex = std::complex<double>;
 
-/// Every texel of a float texture, the bottom row first.
+/// Every texel of a float texture, the bottom row first, its missing channels 0.
 std::vector<Color> Texels(const Handle<RenderTexture>& texture) {
-    return texture->ReadColors(0, 0, texture->Width(), texture->Height());
+    const std::vector<std::uint8_t> bytes = texture->ReadBytes();
+    const std::size_t texels = static_cast<std::size_t>(texture->Width()) * texture->Height();
+    const std::size_t channels = bytes.size() / (texels * sizeof(float));
+    std::vector<Color> colors(texels, Color(0.0f, 0.0f, 0.0f, 0.0f));
+    for (std::size_t i = 0; i < texels; ++i) {
+        std::memcpy(&colors[i], bytes.data() + i * channels * sizeof(float), channels * sizeof(float));
+    }
+    return colors;
 }
 
-/// The grid's inverse transform, output(x, y) = sum of input(u, v) e^(2 pi i (u x + v y) / N), done directly in double
-/// precision, a row and then a column at a time.
-std::vector<Complex> InverseTransform(std::vector<Complex> grid, int N) {
-    std::vector<Complex> turns(N);
-    for (int i = 0; i < N; ++i) {
-        turns[i] = std::polar(1.0, 2.0 * std::numbers::pi * i / N);
+/// A line's inverse transform, output(x) = sum of line(u) e^(2 pi i u x / N), by halves in double precision.
+void InverseTransformLine(std::vector<Complex>& line) {
+    const std::size_t N = line.size();
+    if (N == 1) {
+        return;
     }
-    const auto pass = [&](int stride, int across) {
-        std::vector<Complex> line(N);
+    std::vector<Complex> even(N / 2);
+    std::vector<Complex> odd(N / 2);
+    for (std::size_t i = 0; i < N / 2; ++i) {
+        even[i] = line[2 * i];
+        odd[i] = line[2 * i + 1];
+    }
+    InverseTransformLine(even);
+    InverseTransformLine(odd);
+    for (std::size_t x = 0; x < N / 2; ++x) {
+        const Complex turned = std::polar(1.0, 2.0 * std::numbers::pi * static_cast<double>(x) / N) * odd[x];
+        line[x] = even[x] + turned;
+        line[x + N / 2] = even[x] - turned;
+    }
+}
+
+/// The grid's inverse transform, output(x, y) = sum of input(u, v) e^(2 pi i (u x + v y) / N), a row and then a
+/// column at a time.
+std::vector<Complex> InverseTransform(std::vector<Complex> grid, int N) {
+    std::vector<Complex> line(N);
+    for (const auto& [stride, across] : {std::pair(1, N), std::pair(N, 1)}) {
         for (int start = 0; start < N; ++start) {
             const auto at = [&](int i) -> Complex& {
-                return grid[static_cast<std::size_t>(start) * across + i * stride];
+                return grid[static_cast<std::size_t>(start) * across + static_cast<std::size_t>(i) * stride];
             };
-            for (int x = 0; x < N; ++x) {
-                line[x] = 0.0;
-                for (int u = 0; u < N; ++u) {
-                    line[x] += at(u) * turns[(u * x) % N];
-                }
+            for (int i = 0; i < N; ++i) {
+                line[i] = at(i);
             }
-            for (int x = 0; x < N; ++x) {
-                at(x) = line[x];
+            InverseTransformLine(line);
+            for (int i = 0; i < N; ++i) {
+                at(i) = line[i];
             }
         }
-    };
-    pass(1, N);
-    pass(N, 1);
+    }
     return grid;
 }
 
@@ -73,11 +95,18 @@ class FFTWaterTest : public ExperimentalTest {
 protected:
     /// A breeze over the patch, far enough into the game for the waves to have moved.
     std::shared_ptr<FFTGPUSpectrum> Ocean(int size, float windVelocity = 3.0f, float L = 20.0f) {
+        AdvanceGame(1.0f);
         auto ocean = std::make_shared<FFTGPUSpectrum>();
         ocean->windVelocity = windVelocity;
         ocean->SetL(L);
         ocean->Init(size);
         return ocean;
+    }
+
+    void AdvanceGame(float seconds) {
+        for (; seconds > 0.0f; seconds -= Time::kMaxDelta) {
+            screen.Frame(std::min(seconds, Time::kMaxDelta));
+        }
     }
 };
 
@@ -104,6 +133,7 @@ TEST_F(FFTWaterTest, GpuHeightsAndDisplacementsAreTheInverseTransformOfTheSpectr
         const auto ocean = Ocean(size);
         ocean->Tick(1.0f);
         const int N = ocean->N();
+        EXPECT_FALSE(ocean->texButterfly()->IsReadable()) << "the twiddles live on the GPU alone";
         // Each of 2 log2(N) stages rounds through a twiddle of 11 significant bits.
         const double tolerance = 2.0 * std::log2(N) * std::ldexp(1.0, -11);
         const std::pair<Handle<RenderTexture>, Handle<RenderTexture>> transforms[] = {
@@ -112,7 +142,8 @@ TEST_F(FFTWaterTest, GpuHeightsAndDisplacementsAreTheInverseTransformOfTheSpectr
             {ocean->bufferSpectrumDy(), ocean->bufferDyFinal()}};
         for (const auto& [spectrum, result] : transforms) {
             const std::vector<Complex> expected = InverseTransform(Spectrum(Texels(spectrum)), N);
-            EXPECT_LT(RelativeError(Texels(result), expected), tolerance) << "N " << N << ", " << result->Name();
+            const double error = RelativeError(Texels(result), expected);
+            EXPECT_LT(error, tolerance) << "N " << N << ", " << result->Name();
         }
     }
 }
@@ -135,7 +166,8 @@ TEST_F(FFTWaterTest, TheSpectrumMakesARealSurfaceThatMovesWithTime) {
     }
     EXPECT_GT(energy, 0.0) << "a breeze raises waves";
 
-    ocean->Tick(3.0f);
+    AdvanceGame(1.0f);
+    ocean->Tick(1.0f);
     const std::vector<Color> after = Texels(ocean->bufferHFinal());
     int moved = 0;
     for (std::size_t i = 0; i < before.size(); ++i) {

@@ -21,7 +21,7 @@ struct WaterArea {
 
 TEST(SampleOcean, TheWavesRollAndShowCrestsAndTroughs) {
     const Testing::SampleGame game;
-    const Testing::ProcessResult run = game.Play(R"(
+    const Testing::ProcessResult run = game.Play(R"replay(
         tap Menu/Labs
         tap Menu/ocean
         await-text Status "Grid 128 x 128 (kernels 0 and 1)"
@@ -34,7 +34,7 @@ TEST(SampleOcean, TheWavesRollAndShowCrestsAndTroughs) {
         frames 30
         screenshot windy.png
         tap Back
-        await Menu/ocean)",
+        await Menu/ocean)replay",
                                                  {"--size", "1280x720"});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_THAT(Testing::LoggedErrors(run), testing::IsEmpty());

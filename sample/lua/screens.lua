@@ -64,5 +64,6 @@ return {
         "crowd",
         "hourglass",
         "scatter",
+        "ocean",
     },
 }

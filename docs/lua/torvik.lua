@@ -16065,6 +16065,94 @@ Torvik.Experimental.Chess.e_PawnType = {
     NPC = 1,
 }
 
+---Animates a wind-driven ocean spectrum on the GPU and turns it into displacement and normal maps.
+---@class Torvik.Experimental.FFTGPUSpectrum
+---@field kMaxSize integer Read-only.
+---@field kMinSize integer Read-only.
+---@field windVelocity number
+---@field isInit boolean Read-only.
+---@field N integer Read-only.
+---@field L number Read-only.
+---@field windDir Engine.Vector2 Read-only.
+---@field kernelFFTX integer Read-only.
+---@field kernelFFTY integer Read-only.
+---@field bufferDisplacement Engine.RenderTexture? Read-only.
+---@field bufferNormalMap Engine.RenderTexture? Read-only.
+---@field bufferHFinal Engine.RenderTexture? Read-only.
+Torvik.Experimental.FFTGPUSpectrum = {}
+
+---The grid that `Init` takes: at most 512, raised to a power of two and to at least 8.
+---@param size integer
+---@return integer
+function Torvik.Experimental.FFTGPUSpectrum.GridSize(size) end
+
+---@return Torvik.Experimental.FFTGPUSpectrum
+function Torvik.Experimental.FFTGPUSpectrum.New() end
+
+---Builds the grid and its textures; throws for a size below 1 or a device without compute kernels.
+---@param size integer
+function Torvik.Experimental.FFTGPUSpectrum:Init(size) end
+
+---`TickRenderMaterial`, after the frame's updates.
+function Torvik.Experimental.FFTGPUSpectrum:LateTick() end
+
+---Destroys the twiddle table and releases every texture; `Init` may follow.
+function Torvik.Experimental.FFTGPUSpectrum:Release() end
+
+---The side of the patch in metres, taken up at the next `Tick`.
+---@param L number
+function Torvik.Experimental.FFTGPUSpectrum:SetL(L) end
+
+---The water material that `TickRenderMaterial` feeds; nil for none.
+---@param material Engine.Material?
+function Torvik.Experimental.FFTGPUSpectrum:SetRenderTickMaterial(material) end
+
+---Normalised; the zero vector, which stills the sea, when its length is at most 0.00001.
+---@param x number
+---@param y number
+function Torvik.Experimental.FFTGPUSpectrum:SetWindDir(x, y) end
+
+---Evaluates the spectrum at game time x `speed`, transforms it and combines the maps.
+---@param speed number
+function Torvik.Experimental.FFTGPUSpectrum:Tick(speed) end
+
+---Gives the water material "_BumpMap", "_BumpMapTexelSize", "_DispTex" and "L".
+function Torvik.Experimental.FFTGPUSpectrum:TickRenderMaterial() end
+
+---The ocean's tables: the transform's twiddle factors and the Fresnel reflectance of water.
+---@class Torvik.Experimental.FFTUtil
+---@field kFresnelLUTSize integer Read-only.
+Torvik.Experimental.FFTUtil = {}
+
+---The twiddle factors of an N-point transform, a row for each stage, in two half floats.
+---@param N integer
+---@return Engine.Texture?
+function Torvik.Experimental.FFTUtil.GetButterflyTexture(N) end
+
+---512 x 1 floats, texel i holding `Schilick(1 - i / 511)`: a water shader reads it at u = 1 - cos.
+---@return Engine.Texture?
+function Torvik.Experimental.FFTUtil.GetFresnelLUT() end
+
+---Schlick's approximation of water's reflectance for the cosine of the angle to the normal.
+---@param cosTheta number
+---@return number
+function Torvik.Experimental.FFTUtil.Schilick(cosTheta) end
+
+---Ocean water: animates a spectrum of `Size` while enabled and feeds its maps to `WaterMaterial`.
+---@class Torvik.Experimental.FFTWater : Engine.Component
+---@field Size integer
+---@field windVelocity number
+---@field L number
+---@field Speed number
+---@field WaterMaterial Engine.Material?
+---@field cam Engine.Camera?
+---@field isInit boolean Read-only.
+---@field m_fft Torvik.Experimental.FFTGPUSpectrum Read-only.
+Torvik.Experimental.FFTWater = {}
+
+---@return boolean
+function Torvik.Experimental.FFTWater.IsSupport() end
+
 ---@class Torvik.Experimental.Fluid
 Torvik.Experimental.Fluid = {}
 

@@ -64,6 +64,10 @@ return {
         "crowd",
         "hourglass",
         "scatter",
+<<<<<<< HEAD
         "tiles",
+=======
+        "ocean",
+>>>>>>> main
     },
 }

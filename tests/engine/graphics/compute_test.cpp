@@ -3,12 +3,12 @@
 #include <gmock/gmock.h>
 
 #include <cstring>
-
 #include <numeric>
 
 #include "base/text.h"
 #include "engine/graphics/command_list.h"
 #include "engine/graphics/image.h"
+#include "engine/graphics/render_texture.h"
 #include "stage.h"
 #include "support/test_screen.h"
 
@@ -59,6 +59,29 @@ TEST(Compute, AKernelWritesABufferThatReadsBack) {
     EXPECT_FALSE(output->IsAllocated());
     EXPECT_THROW(kernels.Dispatch(write, 2, 2), std::logic_error) << "a released buffer is no buffer for a kernel";
     EXPECT_THROW(output->GetData(std::span<int>(values)), std::logic_error);
+}
+
+TEST(Compute, AKernelSamplesOneTextureWhileItWritesAnotherWhateverTheirNames) {
+    const Testing::TestScreen screen;
+    // The image comes after the sampler by name, and after it in binding.
+    ComputeShader kernels(R"(#pragma compute Test/Copy
+#pragma kernel Copy 4 4
+uniform highp sampler2D A;
+layout(rgba32f, binding = 0) uniform writeonly image2D B;
+void Copy() {
+    ivec2 at = ivec2(gl_GlobalInvocationID.xy);
+    imageStore(B, at, texelFetch(A, at, 0) + vec4(1.0));
+}
+)");
+    const auto target = Create<RenderTexture>(4, 4, 0, PixelFormat::RgbaFloat);
+    target->enableRandomWrite = true;
+    kernels.SetTexture(0, "A", Create<Texture>(Image(4, 4, kWhite)));
+    kernels.SetTexture(0, "B", target);
+    kernels.Dispatch(0, 1, 1);
+    const std::vector<std::uint8_t> bytes = target->ReadBytes();
+    std::vector<float> texels(bytes.size() / sizeof(float));
+    std::memcpy(texels.data(), bytes.data(), bytes.size());
+    EXPECT_THAT(texels, testing::Each(2.0f)) << "the sampler reads its own texture, not the image";
 }
 
 TEST(Compute, WrongProgramsAndWrongCallsSayWhatIsWrong) {
@@ -252,35 +275,6 @@ TEST(Compute, ACommandListDispatchesWithTheValuesAndBindingsItRecorded) {
 
     DestroyNow(kernels);
     EXPECT_NO_THROW(list.Execute()) << "a program that is gone is skipped";
-}
-
-/// Copies the red of "Depth", a sampler, into the red of "Grid", an image, texel by texel.
-constexpr std::string_view kSampleIntoImage = R"(#pragma compute Test/SampleIntoImage
-#pragma kernel Copy 1 1
-uniform highp sampler2D Depth;
-layout(rgba32f, binding = 0) uniform writeonly image2D Grid;
-void Copy() {
-    ivec2 at = ivec2(gl_GlobalInvocationID.xy);
-    imageStore(Grid, at, vec4(texelFetch(Depth, at, 0).r, 0.0, 0.0, 1.0));
-}
-)";
-
-TEST(Compute, AKernelSamplesATextureBesideTheImageThatItWrites) {
-    const Testing::TestScreen screen;
-    ComputeShader kernels(kSampleIntoImage);
-    const auto depth = Create<Texture>(Image(2, 2, Color(0.25f, 0.0f, 0.0f, 1.0f)));
-    depth->filter = TextureFilter::Point;
-    const auto grid = Create<RenderTexture>(2, 2, 0, PixelFormat::RgbaFloat);
-    grid->enableRandomWrite = true;
-    grid->Create();
-    // The sampler's name comes first, so its texture is bound before the image's.
-    kernels.SetTexture(0, "Depth", depth);
-    kernels.SetTexture(0, "Grid", grid);
-    kernels.Dispatch(0, 2, 2);
-    const std::vector<std::uint8_t> bytes = grid->ReadBytes();
-    float red = 0.0f;
-    std::memcpy(&red, bytes.data() + 3 * 16, sizeof red);
-    EXPECT_NEAR(red, 64.0f / 255.0f, 1e-6f) << "the image's texture must not take the sampler's unit";
 }
 
 }  // namespace

@@ -64,10 +64,7 @@ return {
         "crowd",
         "hourglass",
         "scatter",
-<<<<<<< HEAD
-        "tiles",
-=======
         "ocean",
->>>>>>> main
+        "tiles",
     },
 }

@@ -101,11 +101,10 @@ std::size_t SolveAll(const std::vector<VelocityBound>& bounds, float maxSpeed, V
     return bounds.size();
 }
 
-/// From bound `first` on, where `result` breaks the soft bounds: moves it to where the worst breach is least, the hard
-/// bounds staying met. Each breached bound in turn is weighed against those before it along the lines where the two
-/// are breached equally; the best point along those lines is the furthest into the bound's allowed side.
-void BreakLeast(const std::vector<VelocityBound>& bounds, std::size_t hardBounds, std::size_t first, float maxSpeed,
-                Vector2& result) {
+/// From bound `first` on, where `result` breaks the bounds: moves it to where the worst breach is least. Each breached
+/// bound in turn is weighed against those before it along the lines where the two are breached equally; the best
+/// point along those lines is the furthest into the bound's allowed side.
+void BreakLeast(const std::vector<VelocityBound>& bounds, std::size_t first, float maxSpeed, Vector2& result) {
     float worst = 0.0f;
     std::vector<VelocityBound> balanced;
     for (std::size_t i = first; i < bounds.size(); ++i) {
@@ -113,8 +112,8 @@ void BreakLeast(const std::vector<VelocityBound>& bounds, std::size_t hardBounds
         if (Breach(bound, result) <= worst) {
             continue;
         }
-        balanced.assign(bounds.begin(), bounds.begin() + static_cast<std::ptrdiff_t>(hardBounds));
-        for (std::size_t j = hardBounds; j < i; ++j) {
+        balanced.clear();
+        for (std::size_t j = 0; j < i; ++j) {
             const VelocityBound& other = bounds[j];
             VelocityBound line;
             const float crossing = Cross(bound.direction, other.direction);
@@ -197,12 +196,11 @@ VelocityBound AvoidanceBound(Vector2 position, Vector2 velocity, Vector2 otherPo
     return bound;
 }
 
-Vector2 SolveVelocity(const std::vector<VelocityBound>& bounds, std::size_t hardBounds, float maxSpeed,
-                      Vector2 preferred) {
+Vector2 SolveVelocity(const std::vector<VelocityBound>& bounds, float maxSpeed, Vector2 preferred) {
     Vector2 result{0.0f};
     const std::size_t failed = SolveAll(bounds, maxSpeed, preferred, false, result);
     if (failed < bounds.size()) {
-        BreakLeast(bounds, std::min(hardBounds, failed), failed, maxSpeed, result);
+        BreakLeast(bounds, failed, maxSpeed, result);
     }
     // Bounds far from the origin cost the speed disc's edge some precision.
     const float speed = glm::length(result);
@@ -231,14 +229,6 @@ int CrowdSimulator::AddAgent(Vector2 position, const CrowdAgentSettings& setting
     agent.settings = settings;
     agent.position = position;
     return NumAgents() - 1;
-}
-
-int CrowdSimulator::AddObstacle(Vector2 centre, float radius) {
-    if (!std::isfinite(radius) || radius <= 0.0f) {
-        throw std::invalid_argument(fmt::format("an obstacle's radius must be positive, not {}", radius));
-    }
-    m_obstacles.push_back({centre, radius});
-    return static_cast<int>(m_obstacles.size()) - 1;
 }
 
 const CrowdSimulator::Agent& CrowdSimulator::At(int agent) const {
@@ -296,16 +286,6 @@ Vector2 CrowdSimulator::ChooseVelocity(std::size_t self) const {
     const Agent& agent = m_agents[self];
     const CrowdAgentSettings& settings = agent.settings;
     std::vector<VelocityBound> bounds;
-    // Obstacles first: they are the bounds that hold when not all can.
-    const float obstacleReach = settings.timeHorizonObst * settings.maxSpeed + settings.radius;
-    for (const Obstacle& obstacle : m_obstacles) {
-        if (glm::length(obstacle.centre - agent.position) - obstacle.radius < obstacleReach) {
-            bounds.push_back(AvoidanceBound(agent.position, settings.velocity, obstacle.centre, Vector2(0.0f),
-                                            settings.radius + obstacle.radius, settings.timeHorizonObst, m_timeStep,
-                                            1.0f));
-        }
-    }
-    const std::size_t hardBounds = bounds.size();
     std::vector<std::size_t> neighbors;
     FindNeighbors(self, neighbors);
     for (const std::size_t index : neighbors) {
@@ -317,7 +297,7 @@ Vector2 CrowdSimulator::ChooseVelocity(std::size_t self) const {
                                         settings.radius + other.settings.radius, settings.timeHorizon, m_timeStep,
                                         0.5f));
     }
-    return SolveVelocity(bounds, hardBounds, settings.maxSpeed, agent.prefVelocity);
+    return SolveVelocity(bounds, settings.maxSpeed, agent.prefVelocity);
 }
 
 void CrowdSimulator::DoStep() {

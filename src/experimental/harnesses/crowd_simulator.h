@@ -15,7 +15,7 @@ struct CrowdAgentSettings {
     int maxNeighbors = 10;
     /// How far ahead, in seconds, the agent keeps clear of other agents; the further, the sooner it swerves.
     float timeHorizon = 2.0f;
-    /// The same, for obstacles.
+    /// The same for static obstacles. This crowd has none, so it is checked and kept but steers nothing.
     float timeHorizonObst = 2.0f;
     float radius = 1.5f;
     float maxSpeed = 0.5f;
@@ -23,12 +23,11 @@ struct CrowdAgentSettings {
     Engine::Vector2 velocity{0.0f};
 };
 
-/// Agents on a plane that each head for their preferred velocity and swerve to stay clear of each other and of round
-/// obstacles. Every step each agent picks the velocity nearest its preferred one from those that keep it clear of
-/// its neighbours for a time horizon, taking half the swerve that two agents need (they both move) and all of it for
-/// an obstacle (which does not); when no velocity keeps it clear of all of them, it takes the one that comes closest.
-/// All agents choose from the same picture, so the result does not depend on their order. Agents and obstacles are
-/// numbered from 0 in the order they are added. Plain data: one thread at a time.
+/// Agents on a plane that each head for their preferred velocity and swerve to stay clear of each other. Every step
+/// each agent picks the velocity nearest its preferred one from those that keep it clear of its neighbours for a time
+/// horizon, taking half of the swerve that two agents need (they both move); when no velocity keeps it clear of all of
+/// them, it takes the one that comes closest. All agents choose from the same picture, so the result does not depend
+/// on their order. Agents are numbered from 0 in the order they are added. Plain data: one thread at a time.
 class CrowdSimulator {
 public:
     /// Throws `std::invalid_argument` unless it is positive and finite.
@@ -43,8 +42,6 @@ public:
     /// With the defaults; returns its number.
     int AddAgent(Engine::Vector2 position);
     int AddAgent(Engine::Vector2 position, const CrowdAgentSettings& settings);
-    /// A disc that stays where it is and that agents keep clear of. Throws for a radius that is not positive.
-    int AddObstacle(Engine::Vector2 centre, float radius);
 
     [[nodiscard]] int NumAgents() const noexcept { return static_cast<int>(m_agents.size()); }
 
@@ -65,10 +62,6 @@ private:
         Engine::Vector2 prefVelocity{0.0f};
         Engine::Vector2 newVelocity{0.0f};
     };
-    struct Obstacle {
-        Engine::Vector2 centre{0.0f};
-        float radius = 0.0f;
-    };
 
     [[nodiscard]] const Agent& At(int agent) const;
     [[nodiscard]] Agent& At(int agent);
@@ -80,7 +73,6 @@ private:
     float m_globalTime = 0.0f;
     CrowdAgentSettings m_defaults;
     std::vector<Agent> m_agents;
-    std::vector<Obstacle> m_obstacles;
 };
 
 /// One bound on an agent's new velocity: those on the left of the line through `point` along `direction` (a unit
@@ -98,9 +90,9 @@ struct VelocityBound {
                                            float combinedRadius, float horizon, float timeStep, float share);
 
 /// The velocity of length at most `maxSpeed` nearest `preferred` that every bound allows. When none is allowed, the
-/// first `hardBounds` still hold if they can, and the rest are broken as little as possible: the greatest distance by
-/// which one of them is broken is the least it can be.
-[[nodiscard]] Engine::Vector2 SolveVelocity(const std::vector<VelocityBound>& bounds, std::size_t hardBounds,
-                                            float maxSpeed, Engine::Vector2 preferred);
+/// bounds are broken as little as possible: the greatest distance by which one of them is broken is the least it can
+/// be.
+[[nodiscard]] Engine::Vector2 SolveVelocity(const std::vector<VelocityBound>& bounds, float maxSpeed,
+                                            Engine::Vector2 preferred);
 
 }  // namespace Torvik::Experimental::Harnesses

@@ -1,5 +1,9 @@
 #include "experimental/harnesses/shadow_harnesses.h"
 
+#include <fmt/format.h>
+
+#include <string>
+
 #include "base/errors.h"
 #include "engine/input/input.h"
 #include "rendering/shadow/shadow_commander.h"
@@ -16,8 +20,8 @@ Engine::Task DelayedShadowTest::Run() {
     co_await Engine::NextFrame{};
     const Engine::SceneObject& cameras = Base::Require(cam2, "TEST's cam2");
     ShadowCommander::TargetCamera = cameras.GetComponent<Engine::Camera>(Engine::SceneObject::Search::ActiveChildren);
-    ShadowCommander::CreateOnTarget(obj3);
-    ShadowCommander::CreateOnTarget(obj4);
+    ShadowCommander::CreateOnTarget(&Base::Require(obj3, "TEST's obj3"));
+    ShadowCommander::CreateOnTarget(&Base::Require(obj4, "TEST's obj4"));
     co_await Engine::NextFrame{};
 }
 
@@ -25,8 +29,9 @@ void ShadowTest::Start() {
     if (cam) {
         ShadowCommander::TargetCamera = cam->GetComponent<Engine::Camera>();
     }
-    for (const Engine::Handle<Engine::SceneObject> root : allRoots) {
-        ShadowCommander::CreateOnTarget(root);
+    for (std::size_t i = 0; i < allRoots.size(); ++i) {
+        const std::string what = fmt::format("ShadowTest's allRoots[{}]", i + 1);
+        ShadowCommander::CreateOnTarget(&Base::Require(allRoots[i], what));
     }
 }
 

@@ -87,20 +87,6 @@ TEST(CrowdSimulator, ACrowdCloseAroundAnAgentStandingOnTheGoalKeepsClearOfItAndO
     EXPECT_GE(near, 6) << "the first ring round the goal is full";
 }
 
-TEST(CrowdSimulator, AgentsWalkRoundAnObstacleInsteadOfThroughIt) {
-    CrowdSimulator crowd = Crowd();
-    crowd.AddObstacle({0, 0}, 2.0f);
-    crowd.AddAgent({-10, 0.2f});
-    float closest = std::numeric_limits<float>::max();
-    for (int step = 0; step < 200; ++step) {
-        crowd.SetAgentPrefVelocity(0, {1, 0});
-        crowd.DoStep();
-        closest = std::min(closest, glm::length(crowd.GetAgentPosition(0)));
-    }
-    EXPECT_GE(closest, 3.5f - kSqueeze);
-    EXPECT_GT(crowd.GetAgentPosition(0).x, 10.0f);
-}
-
 TEST(CrowdSimulator, AgentsOutOfReachOrOverTheNeighbourLimitAreIgnored) {
     struct Case {
         float neighborDist;
@@ -145,7 +131,6 @@ TEST(CrowdSimulator, SettingsOutOfRangeAndUnknownAgentsThrow) {
     settings = {};
     settings.maxNeighbors = -1;
     EXPECT_THROW(crowd.AddAgent({0, 0}, settings), std::invalid_argument);
-    EXPECT_THROW(crowd.AddObstacle({0, 0}, 0), std::invalid_argument);
     EXPECT_EQ(crowd.NumAgents(), 0);
     EXPECT_THROW(static_cast<void>(crowd.GetAgentPosition(0)), std::out_of_range);
     EXPECT_THROW(crowd.SetAgentPrefVelocity(-1, {1, 0}), std::out_of_range);

@@ -73,11 +73,21 @@ TEST_F(RenderingHarnesses, TestShadowsItsTwoObjectsAFrameAfterItStartsFromTheFir
     EXPECT_FALSE(test->IsBusy()) << "its task ends a frame later";
     EXPECT_THAT(log.Errors(), IsEmpty());
 
+    // A missing setting is named; what came before it is done.
     lua.Run("Engine.SceneObject.New('Unset'):AddComponent(TEST)");
     StepFrame(kFrame);
     StepFrame(kFrame);
     ASSERT_EQ(log.Errors().size(), 1U);
     EXPECT_THAT(log.Errors()[0], HasSubstr("TEST's cam2 is null"));
+    log.Clear();
+    lua.Run(R"(
+        local half = Engine.SceneObject.New('Half'):AddComponent(TEST)
+        half.cam2, half.obj3 = rig, Engine.SceneObject.New("Alone"))");
+    StepFrame(kFrame);
+    StepFrame(kFrame);
+    ASSERT_EQ(log.Errors().size(), 1U);
+    EXPECT_THAT(log.Errors()[0], HasSubstr("TEST's obj4 is null"));
+    EXPECT_EQ(Shadowed().back()->Name(), "Alone");
 }
 
 TEST_F(RenderingHarnesses, ShadowTestShadowsItsRootsAndSwitchesThemByKeyAlongItsLight) {
@@ -115,6 +125,17 @@ TEST_F(RenderingHarnesses, ShadowTestShadowsItsRootsAndSwitchesThemByKeyAlongIts
     EXPECT_FALSE(a->GetComponent<ShadowPawn>());
     EXPECT_FALSE(b->GetComponent<ShadowPawn>());
     EXPECT_THAT(log.Errors(), IsEmpty());
+
+    // A root that has gone is named by its place in the list.
+    lua.Run(R"(
+        local gone = Engine.SceneObject.New("Gone")
+        local again = Engine.SceneObject.New("Again"):AddComponent(Torvik.Graphics.Shadow.Test.ShadowTest)
+        again.allRoots = {a, gone}
+        gone:DestroyNow())");
+    StepFrame(kFrame);
+    ASSERT_EQ(log.Errors().size(), 1U);
+    EXPECT_THAT(log.Errors()[0], HasSubstr("ShadowTest's allRoots[2] is null"));
+    EXPECT_THAT(Shadowed(), testing::ElementsAre(a));
 }
 
 TEST_F(RenderingHarnesses, PipelineTestBuildsAnHdPipelineFollowsTheDynamicScaleAndTakesItDownWhenDisabled) {

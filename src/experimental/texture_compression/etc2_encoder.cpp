@@ -94,26 +94,32 @@ int AlphaValue(int base, int multiplier, const int* modifiers, int index) {
     return Clamp255(base + modifiers[index] * multiplier);
 }
 
-int NearestAlphaIndex(int alpha, int base, int multiplier, const int* modifiers) {
-    int best = 0;
-    int bestError = INT_MAX;
-    for (int index = 0; index < 8; ++index) {
-        const int difference = AlphaValue(base, multiplier, modifiers, index) - alpha;
-        if (difference * difference < bestError) {
-            bestError = difference * difference;
-            best = index;
+/// The choice of the lowest squared error, the first of equals.
+struct Nearest {
+    int index = 0;
+    int error = INT_MAX;
+
+    void Offer(int candidate, int candidateError) {
+        if (candidateError < error) {
+            index = candidate;
+            error = candidateError;
         }
     }
-    return best;
+};
+
+Nearest NearestAlpha(int alpha, int base, int multiplier, const int* modifiers) {
+    Nearest nearest;
+    for (int index = 0; index < 8; ++index) {
+        const int difference = AlphaValue(base, multiplier, modifiers, index) - alpha;
+        nearest.Offer(index, difference * difference);
+    }
+    return nearest;
 }
 
 int AlphaError(const Block& block, int base, int multiplier, const int* modifiers) {
     int error = 0;
     for (int pixel = 0; pixel < 16; ++pixel) {
-        const int alpha = block.alpha[pixel];
-        const int nearest = NearestAlphaIndex(alpha, base, multiplier, modifiers);
-        const int difference = AlphaValue(base, multiplier, modifiers, nearest) - alpha;
-        error += difference * difference;
+        error += NearestAlpha(block.alpha[pixel], base, multiplier, modifiers).error;
     }
     return error;
 }
@@ -152,7 +158,7 @@ std::uint64_t EncodeAlpha(const Block& block) {
     for (int pixel = 0; pixel < 16; ++pixel) {
         const int index =
             low == high ? kExactAlphaIndex
-                        : NearestAlphaIndex(block.alpha[pixel], bestBase, bestMultiplier, kAlphaModifiers[bestTable]);
+                        : NearestAlpha(block.alpha[pixel], bestBase, bestMultiplier, kAlphaModifiers[bestTable]).index;
         word |= Bits(index, 45 - 3 * FormatIndex(pixel));
     }
     return word;
@@ -171,17 +177,12 @@ int ColourModifier(int table, int selector) {
     return selector < 2 ? size : -size;
 }
 
-int NearestSelector(Rgb colour, Rgb base, int table) {
-    int best = 0;
-    int bestError = INT_MAX;
+Nearest NearestSelector(Rgb colour, Rgb base, int table) {
+    Nearest nearest;
     for (int selector = 0; selector < 4; ++selector) {
-        const int error = Distance(Shifted(base, ColourModifier(table, selector)), colour);
-        if (error < bestError) {
-            bestError = error;
-            best = selector;
-        }
+        nearest.Offer(selector, Distance(Shifted(base, ColourModifier(table, selector)), colour));
     }
-    return best;
+    return nearest;
 }
 
 struct HalfFit {
@@ -197,8 +198,7 @@ HalfFit FitHalf(const Block& block, int flip, int half, Rgb q, Rgb base) {
         int error = 0;
         for (int pixel = 0; pixel < 16; ++pixel) {
             if (HalfOf(pixel, flip) == half) {
-                const Rgb colour = block.colour[pixel];
-                error += Distance(Shifted(base, ColourModifier(table, NearestSelector(colour, base, table))), colour);
+                error += NearestSelector(block.colour[pixel], base, table).error;
             }
         }
         if (error < best.error) {
@@ -269,7 +269,7 @@ std::uint64_t HalfSelectors(const Block& block, int flip, const HalfFit (&fits)[
     std::uint64_t bits = 0;
     for (int pixel = 0; pixel < 16; ++pixel) {
         const int half = HalfOf(pixel, flip);
-        const int selector = NearestSelector(block.colour[pixel], bases[half], fits[half].table);
+        const int selector = NearestSelector(block.colour[pixel], bases[half], fits[half].table).index;
         bits |= Bits(selector >> 1, 16 + FormatIndex(pixel)) | Bits(selector & 1, FormatIndex(pixel));
     }
     return bits;
@@ -453,23 +453,18 @@ Paints HPaints(Rgb first, Rgb second, int distance) {
         {Shifted(first, distance), Shifted(first, -distance), Shifted(second, distance), Shifted(second, -distance)}};
 }
 
-int NearestPaint(const Paints& paints, Rgb colour) {
-    int best = 0;
-    int bestError = INT_MAX;
+Nearest NearestPaint(const Paints& paints, Rgb colour) {
+    Nearest nearest;
     for (int paint = 0; paint < 4; ++paint) {
-        const int error = Distance(paints.colour[paint], colour);
-        if (error < bestError) {
-            bestError = error;
-            best = paint;
-        }
+        nearest.Offer(paint, Distance(paints.colour[paint], colour));
     }
-    return best;
+    return nearest;
 }
 
 int PaintError(const Block& block, const Paints& paints) {
     int error = 0;
     for (const Rgb& colour : block.colour) {
-        error += Distance(paints.colour[NearestPaint(paints, colour)], colour);
+        error += NearestPaint(paints, colour).error;
     }
     return error;
 }
@@ -477,7 +472,7 @@ int PaintError(const Block& block, const Paints& paints) {
 std::uint64_t PaintSelectors(const Block& block, const Paints& paints) {
     std::uint64_t bits = 0;
     for (int pixel = 0; pixel < 16; ++pixel) {
-        const int paint = NearestPaint(paints, block.colour[pixel]);
+        const int paint = NearestPaint(paints, block.colour[pixel]).index;
         bits |= Bits(paint >> 1, 16 + FormatIndex(pixel)) | Bits(paint & 1, FormatIndex(pixel));
     }
     return bits;

@@ -3117,6 +3117,10 @@ Engine.Burst = {}
 ---@field farPlane number
 ---@field viewport Engine.Rect
 ---@field target Engine.RenderTexture?
+---@field depthTarget Engine.RenderTexture? Whose depth and stencil buffer it draws with; nil: its target's own.
+---@field depthTexture boolean Whether each render makes "_CameraDepthTexture" of its opaque things, for its shaders to sample.
+---@field depthNormalsTexture boolean Whether each render makes "_CameraDepthNormalsTexture": view-space normals and depth over far.
+---@field clearStencilAfterLighting boolean Clears the stencil before the opaque things draw, so that it holds only their marks.
 ---@field allowDynamicResolution boolean
 ---@field aspect number
 ---@field projectionMatrix Engine.Matrix4
@@ -3125,6 +3129,12 @@ Engine.Burst = {}
 ---@field onPreRender Base.Event Event.
 ---@field onPostRender Base.Event Event.
 Engine.Camera = {}
+
+---The projection as the GPU takes it: GL's convention, the same matrix here.
+---@param projection Engine.Matrix4|table
+---@param intoTexture boolean
+---@return Engine.Matrix4
+function Engine.Camera.GpuProjectionMatrix(projection, intoTexture) end
 
 ---Plays the list at that stage of each of its renders, for as long as it is attached.
 ---@param stage Engine.CameraStage|string
@@ -3154,6 +3164,11 @@ function Engine.Camera:ScreenRay(arg1) end
 ---@return Engine.Vector3
 function Engine.Camera:ScreenToWorld(arg1) end
 
+---Draws into the colour of one texture with the depth and stencil of another; nil is the screen's.
+---@param color Engine.RenderTexture?
+---@param depth Engine.RenderTexture?
+function Engine.Camera:SetTargetBuffers(color, depth) end
+
 ---@param arg1 Engine.Vector3|table
 ---@return Engine.Vector3
 function Engine.Camera:ViewportToWorld(arg1) end
@@ -3180,11 +3195,13 @@ Engine.CameraRig = {}
 ---Where in a camera's render its command lists play.
 ---@enum Engine.CameraStage
 Engine.CameraStage = {
-    BeforeOpaque = 0,
-    AfterOpaque = 1,
-    AfterSkybox = 2,
-    AfterTransparent = 3,
-    AfterEverything = 4,
+    AfterDepthTexture = 0,
+    BeforeOpaque = 1,
+    AfterOpaque = 2,
+    AfterSkybox = 3,
+    BeforeOpaqueEffects = 4,
+    AfterTransparent = 5,
+    AfterEverything = 6,
 }
 
 ---What a camera clears before it draws.
@@ -3279,6 +3296,12 @@ function Engine.CommandList:Blit(source, destination, material, pass) end
 ---@param pass? integer Default -1.
 function Engine.CommandList:BlitIds(source, destination, material, pass) end
 
+---Covers the destination with the material, which gets no source texture.
+---@param destination Engine.RenderTargetId|table
+---@param material Engine.Material?
+---@param pass? integer Default -1.
+function Engine.CommandList:BlitMaterial(destination, material, pass) end
+
 function Engine.CommandList:Clear() end
 
 function Engine.CommandList:ClearStencil() end
@@ -3286,6 +3309,14 @@ function Engine.CommandList:ClearStencil() end
 ---@param color? Engine.Color|table
 ---@param depth? boolean Default true.
 function Engine.CommandList:ClearTarget(color, depth) end
+
+---A sub-mesh placed by the matrix, with that pass of the material, or all of them.
+---@param mesh Engine.Mesh?
+---@param model Engine.Matrix4|table
+---@param material Engine.Material?
+---@param subMesh? integer Default 0.
+---@param pass? integer Default -1.
+function Engine.CommandList:DrawMesh(mesh, model, material, subMesh, pass) end
 
 ---A sub-mesh of the renderer where it is when the list plays, posed, under its blocks for that slot.
 ---@param renderer Engine.Renderer?
@@ -3335,6 +3366,16 @@ function Engine.CommandList:SetTarget(target) end
 
 ---@param target Engine.RenderTargetId|table
 function Engine.CommandList:SetTargetId(target) end
+
+---Draws into the colour of one target with the depth and stencil buffer of another of its size.
+---@param color Engine.RenderTargetId|table
+---@param depth Engine.RenderTargetId|table
+function Engine.CommandList:SetTargetWithDepth(color, depth) end
+
+---Draws into up to four colour targets at once, a shader's outputs 0 to 3, with one's depth.
+---@param colors (Engine.RenderTargetId|table)[]
+---@param depth Engine.RenderTargetId|table
+function Engine.CommandList:SetTargets(colors, depth) end
 
 ---A part of a scene object, with the frame's callbacks; the base of every component.
 ---@class Engine.Component : Engine.Object
@@ -3738,6 +3779,52 @@ function Engine.Host.OpenUrl(arg1) end
 ---@field packaged string
 ---@field data string
 Engine.HostFolders = {}
+
+---Drawing at once into the active render texture, without a camera, through a matrix stack.
+---@class Engine.Immediate
+Engine.Immediate = {}
+
+---Four corners in order with their texture coordinates, with one pass of the material.
+---@param corners (Engine.Vector3|table)[]
+---@param uvs (Engine.Vector2|table)[]
+---@param material Engine.Material?
+---@param pass? integer Default 0.
+function Engine.Immediate.DrawQuad(corners, uvs, material, pass) end
+
+---Shows the texture upright over the area, through the material if there is one.
+---@param area Engine.Rect|table
+---@param texture Engine.Texture?
+---@param material? Engine.Material Default nil.
+---@param pass? integer Default -1.
+function Engine.Immediate.DrawTexture(area, texture, material, pass) end
+
+function Engine.Immediate.LoadIdentity() end
+
+---Pixels from left to right and bottom to top (a top of 0 makes y grow downwards); none: the viewport's, y up.
+---@param left? number
+---@param right? number
+---@param bottom? number
+---@param top? number
+function Engine.Immediate.LoadPixelMatrix(left, right, bottom, top) end
+
+---@param projection Engine.Matrix4|table
+function Engine.Immediate.LoadProjectionMatrix(projection) end
+
+function Engine.Immediate.PopMatrix() end
+
+function Engine.Immediate.PushMatrix() end
+
+---Makes it the active target, nil the screen, with the viewport all of it.
+---@param target Engine.RenderTexture?
+function Engine.Immediate.SetTarget(target) end
+
+---Draws into up to four colour targets at once, with the depth of one; nil: the first's own.
+---@param colors (Engine.RenderTexture?)[]
+---@param depth Engine.RenderTexture?
+function Engine.Immediate.SetTargets(colors, depth) end
+
+---@param viewport Engine.Rect|table
+function Engine.Immediate.SetViewport(viewport) end
 
 ---Touches, mouse, wheel and keys, read each frame; input can also be injected.
 ---@class Engine.Input

@@ -1,6 +1,7 @@
 #include "engine/graphics/camera.h"
 
 #include <glm/ext/matrix_clip_space.hpp>
+#include <set>
 
 #include "base/errors.h"
 #include "base/log.h"
@@ -43,6 +44,80 @@ bool MayBeSeen(const Matrix4& viewProjection, Bounds bounds) {
     return true;
 }
 
+/// A texture of the pool for the length of one render.
+class Pooled {
+public:
+    Pooled() = default;
+    explicit Pooled(Handle<RenderTexture> texture) : m_texture(texture) {}
+    Pooled(const Pooled&) = delete;
+    Pooled& operator=(const Pooled&) = delete;
+    ~Pooled() { TexturePool::Return(m_texture); }
+
+    [[nodiscard]] Handle<RenderTexture> Get() const { return m_texture; }
+
+private:
+    Handle<RenderTexture> m_texture;
+};
+
+PropertyId ClipPlanesId() {
+    static const PropertyId id("uClipPlanes");
+    return id;
+}
+
+/// One render's depth textures, globals until the render ends, when those globals get their earlier values back.
+class DepthTextures {
+public:
+    DepthTextures(const Camera& camera, const RenderQueue& queue, glm::ivec2 size, const PropertySet& values) {
+        if (camera.depthTexture) {
+            Draw(CameraDepthTextureId(), "Hidden/torvik/CameraDepth", PixelFormat::RedFloat, kWhite, queue, size,
+                 values);
+        }
+        if (camera.depthNormalsTexture) {
+            Draw(CameraDepthNormalsTextureId(), "Hidden/torvik/CameraDepthNormals", PixelFormat::RgbaHalf,
+                 {0.0f, 0.0f, 1.0f, 1.0f}, queue, size, values);
+        }
+    }
+    DepthTextures(const DepthTextures&) = delete;
+    DepthTextures& operator=(const DepthTextures&) = delete;
+    ~DepthTextures() {
+        for (const Drawn& drawn : m_drawn) {
+            ShaderGlobals::Instance().SetTexture(drawn.id, drawn.before);
+            TexturePool::Return(drawn.texture);
+        }
+    }
+
+private:
+    struct Drawn {
+        PropertyId id;
+        Handle<RenderTexture> texture;
+        Handle<Texture> before;
+    };
+
+    void Draw(PropertyId id, std::string_view shaderName, PixelFormat format, Color empty, const RenderQueue& queue,
+              glm::ivec2 size, const PropertySet& values) {
+        if (!RenderTexture::SupportsFormat(format)) {
+            static std::set<int> told;
+            if (told.insert(id.Number()).second) {
+                Base::LogError("this device cannot draw \"{}\": it has no float render targets of the kind", id.Name());
+            }
+            return;
+        }
+        const Handle<RenderTexture> texture = TexturePool::Borrow(size.x, size.y, 24, format);
+        texture->filter = TextureFilter::Point;
+        m_drawn.push_back({id, texture, ShaderGlobals::Instance().GetTexture(id)});
+        Painter painter(texture);
+        painter.Values() = values;
+        painter.SetTarget(texture);
+        painter.SetView(values.GetMatrix("uView"), values.GetMatrix("uProjection"));
+        painter.SetReplacement(Shader::Find(shaderName));
+        painter.Clear(empty);
+        queue.DrawOpaque(painter);
+        ShaderGlobals::Instance().SetTexture(id, texture);
+    }
+
+    std::vector<Drawn> m_drawn;
+};
+
 /// The point in view space that lies `ahead` of the camera and shows at `point` of the viewport.
 Vector3 Unproject(const Matrix4& projection, Vector2 point, float ahead) {
     const Matrix4 inverse = glm::inverse(projection);
@@ -52,6 +127,16 @@ Vector3 Unproject(const Matrix4& projection, Vector2 point, float ahead) {
 }
 
 }  // namespace
+
+PropertyId CameraDepthTextureId() {
+    static const PropertyId id("_CameraDepthTexture");
+    return id;
+}
+
+PropertyId CameraDepthNormalsTextureId() {
+    static const PropertyId id("_CameraDepthNormalsTexture");
+    return id;
+}
 
 Handle<Camera> Camera::Main() {
     for (const Handle<Camera> camera : Roster<Camera>::All()) {
@@ -136,33 +221,53 @@ RenderQueue Camera::Collect(const std::vector<Handle<Renderer>>& renderers) {
 }
 
 void Camera::Paint(const RenderQueue& queue, Handle<Shader> replacement) const {
+    const Rect rect = PixelRect();
+    const std::vector<Handle<Component>> effects = ImageEffects();
     const Vector2 scale = ScalableBuffers::Scale();
     const bool scaled = allowDynamicResolution && !target && scale != Vector2(1.0f);
-    const Rect rect = PixelRect();
-    Handle<RenderTexture> smaller;
-    if (scaled) {
-        const auto side = [](float pixels, float share) {
-            return std::max(1, static_cast<int>(std::ceil(pixels * share)));
-        };
-        smaller = TexturePool::Borrow(side(rect.width, scale.x), side(rect.height, scale.y), 24);
-        if (clearMode != ClearMode::Color) {
-            // What the camera draws over is there to be seen.
-            Painter(smaller).Blit(&Screen::Target());
-        }
+    const auto side = [](float pixels, float share) {
+        return std::max(1, static_cast<int>(std::ceil(pixels * share)));
+    };
+    const glm::ivec2 size = scaled ? glm::ivec2(side(rect.width, scale.x), side(rect.height, scale.y))
+                                   : glm::ivec2(side(rect.width, 1.0f), side(rect.height, 1.0f));
+    // Effects read the picture, which cannot be read while it is drawn into: it goes into a texture of its own.
+    const Pooled picture(scaled || !effects.empty() ? TexturePool::Borrow(size.x, size.y, 24) : nullptr);
+    const Handle<RenderTexture> shown = target ? target : Handle<RenderTexture>(&Screen::Target());
+    if (picture.Get() && clearMode != ClearMode::Color) {
+        // What the camera draws over is there to be seen.
+        Painter(picture.Get()).Blit(shown);
     }
-    Painter painter(smaller ? smaller : target);
-    if (!smaller) {
+    Painter painter(picture.Get() ? picture.Get() : target);
+    if (!picture.Get()) {
+        if (depthTarget) {
+            const Handle<RenderTexture> colors[] = {target};
+            painter.SetTargets(colors, depthTarget);
+        }
         painter.SetViewport(rect);
     }
     painter.SetView(ViewMatrix(), ProjectionMatrix());
     painter.SetReplacement(replacement);
     DescribeLighting(*this, painter.Values());
+    painter.Values().SetVector(ClipPlanesId(),
+                               {nearPlane, farPlane, 1.0f / farPlane, orthographic && !m_projection ? 1.0f : 0.0f});
+    const DepthTextures depthTextures(*this, queue, size, painter.Values());
     PaintInto(painter, queue);
-    if (smaller) {
-        Painter screen;
-        screen.SetViewport(rect);
-        screen.Blit(smaller);
-        TexturePool::Return(smaller);
+    // The effects end in the target itself only where they may cover all of it.
+    const bool whole = rect == Rect{0.0f, 0.0f, shown->Size().x, shown->Size().y};
+    const Pooled last(!effects.empty() && (scaled || !whole) ? TexturePool::Borrow(size.x, size.y, 24) : nullptr);
+    // What is left to copy into the camera's part of its target once it is finished.
+    Handle<RenderTexture> finished = picture.Get();
+    Painter finishing = painter;
+    if (!effects.empty()) {
+        ApplyEffects(effects, picture.Get(), last.Get() ? last.Get() : target);
+        finished = last.Get();
+        finishing.SetTarget(last.Get() ? last.Get() : target);
+    }
+    Play(CameraStage::AfterEverything, finishing);
+    if (finished) {
+        Painter out(target);
+        out.SetViewport(rect);
+        out.Blit(finished);
     }
 }
 
@@ -170,13 +275,47 @@ void Camera::PaintInto(Painter& painter, const RenderQueue& queue) const {
     if (clearMode != ClearMode::Nothing) {
         painter.Clear(clearMode == ClearMode::Color ? std::optional(backgroundColor) : std::nullopt);
     }
+    Play(CameraStage::AfterDepthTexture, painter);
+    if (clearStencilAfterLighting) {
+        painter.ClearStencil();
+    }
     Play(CameraStage::BeforeOpaque, painter);
     queue.DrawOpaque(painter);
     Play(CameraStage::AfterOpaque, painter);
     Play(CameraStage::AfterSkybox, painter);
+    Play(CameraStage::BeforeOpaqueEffects, painter);
     queue.DrawTransparent(painter);
     Play(CameraStage::AfterTransparent, painter);
-    Play(CameraStage::AfterEverything, painter);
+}
+
+std::vector<Handle<Component>> Camera::ImageEffects() const {
+    std::vector<Handle<Component>> effects;
+    for (Component* component : Owner()->Components()) {
+        if (component->IsRunning() && dynamic_cast<ImageEffect*>(component)) {
+            effects.emplace_back(component);
+        }
+    }
+    return effects;
+}
+
+void Camera::ApplyEffects(const std::vector<Handle<Component>>& effects, Handle<RenderTexture> picture,
+                          Handle<RenderTexture> last) const {
+    Handle<RenderTexture> from = picture;
+    for (std::size_t index = 0; index < effects.size(); ++index) {
+        const bool isLast = index + 1 == effects.size();
+        const Handle<RenderTexture> to =
+            isLast ? last : TexturePool::Borrow(picture->Width(), picture->Height(), picture->DepthBits());
+        const Handle<Component> component = effects[index];
+        // An earlier one may have stopped it; the picture then goes on as it is.
+        auto* effect = component && component->IsRunning() ? dynamic_cast<ImageEffect*>(component.Get()) : nullptr;
+        if (!effect || !Base::Guarded([&] { effect->OnRenderImage(from, to); })) {
+            Painter(to).Blit(from);
+        }
+        if (from != picture) {
+            TexturePool::Return(from);
+        }
+        from = to;
+    }
 }
 
 void Camera::CopyFrom(const Camera& other) {
@@ -191,9 +330,28 @@ void Camera::CopyFrom(const Camera& other) {
     farPlane = other.farPlane;
     viewport = other.viewport;
     target = other.target;
+    depthTarget = other.depthTarget;
+    depthTexture = other.depthTexture;
+    depthNormalsTexture = other.depthNormalsTexture;
+    clearStencilAfterLighting = other.clearStencilAfterLighting;
     allowDynamicResolution = other.allowDynamicResolution;
     m_aspect = other.m_aspect;
     m_projection = other.m_projection;
+}
+
+Matrix4 Camera::GpuProjectionMatrix(const Matrix4& projection, bool /*intoTexture*/) {
+    return projection;
+}
+
+void Camera::SetTargetBuffers(Handle<RenderTexture> color, Handle<RenderTexture> depth) {
+    const Vector2 colorSize = color ? color->Size() : Screen::Size();
+    const Vector2 depthSize = depth ? depth->Size() : Screen::Size();
+    if (colorSize != depthSize) {
+        throw std::invalid_argument(fmt::format("a colour buffer of {} x {} cannot draw with a depth buffer of {} x {}",
+                                                colorSize.x, colorSize.y, depthSize.x, depthSize.y));
+    }
+    target = color;
+    depthTarget = depth == color ? nullptr : (depth ? depth : Handle<RenderTexture>(&Screen::Target()));
 }
 
 void Camera::Play(CameraStage stage, const Painter& painter) const {

@@ -1,5 +1,6 @@
 #include "engine/graphics/command_list.h"
 
+#include "base/errors.h"
 #include "base/log.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/screen.h"
@@ -9,6 +10,11 @@ namespace Engine {
 
 void CommandList::Draw(const DrawCall& call, PropertySet values) {
     Add([call, values = std::move(values)](Painter& painter) { painter.Draw(call, {&values}); });
+}
+
+void CommandList::DrawMesh(Handle<Mesh> mesh, const Matrix4& model, Handle<Material> material, int subMesh, int pass,
+                           PropertySet values) {
+    Draw({.mesh = mesh, .material = material, .model = model, .subMesh = subMesh, .pass = pass}, std::move(values));
 }
 
 void CommandList::DrawRenderer(Handle<Renderer> renderer, Handle<Material> material, int subMesh, int pass) {
@@ -43,6 +49,35 @@ void CommandList::Blit(Handle<Texture> source, Handle<RenderTexture> destination
 
 void CommandList::SetTarget(const RenderTargetId& target) {
     Add([this, target](Painter& painter) { painter.SetTarget(ResolveTarget(target, painter), target.mip); });
+}
+
+void CommandList::SetTarget(const RenderTargetId& color, const RenderTargetId& depth) {
+    SetTargets({color}, depth);
+}
+
+void CommandList::SetTargets(std::vector<RenderTargetId> colors, const RenderTargetId& depth) {
+    if (colors.empty() || colors.size() > static_cast<std::size_t>(kMaxColorTargets)) {
+        throw std::invalid_argument(
+            fmt::format("a list draws into 1 to {} colour targets, not {}", kMaxColorTargets, colors.size()));
+    }
+    Add([this, colors = std::move(colors), depth](Painter& painter) {
+        std::vector<Handle<RenderTexture>> targets;
+        for (const RenderTargetId& color : colors) {
+            targets.push_back(ResolveTarget(color, painter));
+        }
+        painter.SetTargets(targets, ResolveDepth(depth, painter));
+    });
+}
+
+void CommandList::Blit(const RenderTargetId& destination, Handle<Material> material, int pass) {
+    static_cast<void>(Base::Require(material, "the material of a blit without a source"));
+    Add([=, this](Painter& painter) {
+        Painter blitter = painter;
+        if (destination.kind != RenderTargetId::Kind::Current) {
+            blitter.SetTarget(ResolveTarget(destination, painter), destination.mip);
+        }
+        blitter.Blit(nullptr, material, pass);
+    });
 }
 
 void CommandList::Blit(const RenderTargetId& source, const RenderTargetId& destination, Handle<Material> material,
@@ -128,6 +163,17 @@ Handle<RenderTexture> CommandList::ResolveTarget(const RenderTargetId& id, const
     return target;
 }
 
+Handle<RenderTexture> CommandList::ResolveDepth(const RenderTargetId& id, const Painter& painter) const {
+    switch (id.kind) {
+        case RenderTargetId::Kind::CameraTarget:
+            return m_startDepth ? m_startDepth : m_startTarget;
+        case RenderTargetId::Kind::Current:
+            return painter.DepthTarget() ? painter.DepthTarget() : painter.Target();
+        default:
+            return ResolveTarget(id, painter);
+    }
+}
+
 void CommandList::ReturnTemporaries() const {
     for (const Temporary& temporary : std::exchange(m_temporaries, {})) {
         TexturePool::Return(temporary.texture);
@@ -153,6 +199,7 @@ void CommandList::Play(const Painter& painter) const {
     Painter own = painter;
     if (m_playing++ == 0) {
         m_startTarget = painter.Target();
+        m_startDepth = painter.DepthTarget();
     }
     for (const Command& command : m_commands) {
         Base::Guarded([&] { command(own); });

@@ -40,6 +40,9 @@ public:
 
     /// `values` override the material's.
     void Draw(const DrawCall& call, PropertySet values = {});
+    /// Sub-mesh `subMesh` of `mesh`, placed by `model`, with that pass of `material` (or all of them).
+    void DrawMesh(Handle<Mesh> mesh, const Matrix4& model, Handle<Material> material, int subMesh = 0,
+                  int pass = kAllPasses, PropertySet values = {});
     /// Sub-mesh `subMesh` of what `renderer` draws, with `material`: where the renderer is at play time, a skinned
     /// one in its pose of the moment, under the values of its blocks for slot `subMesh`. The renderer need not be
     /// running, nor seen by the camera.
@@ -50,12 +53,20 @@ public:
     /// For the rest of this list. Null is the screen.
     void SetTarget(Handle<RenderTexture> target);
     void SetTarget(const RenderTargetId& target);
+    /// Draws into the colour of `color` with the depth and stencil buffer of `depth`, which must be of the same size.
+    void SetTarget(const RenderTargetId& color, const RenderTargetId& depth);
+    /// Draws into all of `colors` at once (up to `kMaxColorTargets`, a shader's outputs 0 to 3) with the depth and
+    /// stencil buffer of `depth`.
+    void SetTargets(std::vector<RenderTargetId> colors, const RenderTargetId& depth);
     /// Copies `source` over `destination`. For either, null stands for what is being drawn into.
     void Blit(Handle<Texture> source, Handle<RenderTexture> destination, Handle<Material> material = nullptr,
               int pass = kAllPasses);
     /// Copying what is being drawn into first copies it aside, so that it may also be the destination.
     void Blit(const RenderTargetId& source, const RenderTargetId& destination, Handle<Material> material = nullptr,
               int pass = kAllPasses);
+    /// Covers `destination` with that pass of `material`, which reads what it likes but gets no source: its own
+    /// "_MainTex", or the global one. Drawing into what is being drawn into keeps every colour target and the depth.
+    void Blit(const RenderTargetId& destination, Handle<Material> material, int pass = kAllPasses);
     /// Borrows a texture from the pool under `name`, which is also a global texture until it is released. Whatever
     /// the list has not released goes back to the pool when it has played.
     void GetTemporary(PropertyId name, int width, int height, int depthBits = 0,
@@ -86,6 +97,8 @@ private:
     /// Null stands for the screen. Throws for a temporary that the list does not hold.
     [[nodiscard]] Handle<Texture> Resolve(const RenderTargetId& id, const Painter& painter) const;
     [[nodiscard]] Handle<RenderTexture> ResolveTarget(const RenderTargetId& id, const Painter& painter) const;
+    /// Whose depth buffer that id stands for: the camera's own for `CameraTarget`, which may be another's.
+    [[nodiscard]] Handle<RenderTexture> ResolveDepth(const RenderTargetId& id, const Painter& painter) const;
     void ReturnTemporaries() const;
 
     std::vector<Command> m_commands;
@@ -93,6 +106,7 @@ private:
     /// While it plays.
     mutable std::vector<Temporary> m_temporaries;
     mutable Handle<RenderTexture> m_startTarget;
+    mutable Handle<RenderTexture> m_startDepth;
 };
 
 }  // namespace Engine

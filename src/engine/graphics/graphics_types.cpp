@@ -7,6 +7,7 @@
 #include "engine/graphics/debug_draw.h"
 #include "engine/graphics/detail_group.h"
 #include "engine/graphics/device.h"
+#include "engine/graphics/immediate.h"
 #include "engine/graphics/importers.h"
 #include "engine/graphics/light_probes.h"
 #include "engine/graphics/lighting.h"
@@ -152,6 +153,14 @@ void RegisterCamera(Base::TypeRegistry& types) {
         .Field("farPlane", &Camera::farPlane)
         .Field("viewport", &Camera::viewport)
         .Field("target", &Camera::target)
+        .Field("depthTarget", &Camera::depthTarget)
+        .DocMember("Whose depth and stencil buffer it draws with; nil: its target's own.")
+        .Field("depthTexture", &Camera::depthTexture)
+        .DocMember("Whether each render makes \"_CameraDepthTexture\" of its opaque things, for its shaders to sample.")
+        .Field("depthNormalsTexture", &Camera::depthNormalsTexture)
+        .DocMember("Whether each render makes \"_CameraDepthNormalsTexture\": view-space normals and depth over far.")
+        .Field("clearStencilAfterLighting", &Camera::clearStencilAfterLighting)
+        .DocMember("Clears the stencil before the opaque things draw, so that it holds only their marks.")
         .Field("allowDynamicResolution", &Camera::allowDynamicResolution)
         .Property("aspect", &Camera::Aspect, &Camera::SetAspect)
         .Property("projectionMatrix", &Camera::ProjectionMatrix, &Camera::SetProjectionMatrix)
@@ -164,6 +173,12 @@ void RegisterCamera(Base::TypeRegistry& types) {
         .Method("RenderWithShader", &Camera::RenderWithShader)
         .Names({"shader"})
         .DocMember("Renders now with every draw through that shader.")
+        .Method("SetTargetBuffers", &Camera::SetTargetBuffers)
+        .Names({"color", "depth"})
+        .DocMember("Draws into the colour of one texture with the depth and stencil of another; nil is the screen's.")
+        .Static("GpuProjectionMatrix", &Camera::GpuProjectionMatrix)
+        .Names({"projection", "intoTexture"})
+        .DocMember("The projection as the GPU takes it: GL's convention, the same matrix here.")
         .Method("CopyFrom", &Camera::CopyFrom)
         .Names({"other"})
         .DocMember("Takes every setting of the other camera, but not its place or command lists.")
@@ -181,9 +196,11 @@ void RegisterCamera(Base::TypeRegistry& types) {
 
 void RegisterCommandList(Base::TypeRegistry& types) {
     types
-        .Enum<CameraStage>("Engine.CameraStage", {{"BeforeOpaque", CameraStage::BeforeOpaque},
+        .Enum<CameraStage>("Engine.CameraStage", {{"AfterDepthTexture", CameraStage::AfterDepthTexture},
+                                                  {"BeforeOpaque", CameraStage::BeforeOpaque},
                                                   {"AfterOpaque", CameraStage::AfterOpaque},
                                                   {"AfterSkybox", CameraStage::AfterSkybox},
+                                                  {"BeforeOpaqueEffects", CameraStage::BeforeOpaqueEffects},
                                                   {"AfterTransparent", CameraStage::AfterTransparent},
                                                   {"AfterEverything", CameraStage::AfterEverything}})
         .Doc("Where in a camera's render its command lists play.");
@@ -221,6 +238,24 @@ void RegisterCommandList(Base::TypeRegistry& types) {
         .DocMember("For the rest of the list; nil is the screen.")
         .Method("SetTargetId", [](CommandList& self, const RenderTargetId& target) { self.SetTarget(target); })
         .Names({"target"})
+        .Method("SetTargetWithDepth", [](CommandList& self, const RenderTargetId& color,
+                                         const RenderTargetId& depth) { self.SetTarget(color, depth); })
+        .Names({"color", "depth"})
+        .DocMember("Draws into the colour of one target with the depth and stencil buffer of another of its size.")
+        .Method("SetTargets", &CommandList::SetTargets)
+        .Names({"colors", "depth"})
+        .DocMember("Draws into up to four colour targets at once, a shader's outputs 0 to 3, with one's depth.")
+        .Method("DrawMesh",
+                [](CommandList& self, Handle<Mesh> mesh, const Matrix4& model, Handle<Material> material, int subMesh,
+                   int pass) { self.DrawMesh(mesh, model, material, subMesh, pass); },
+                {0, kAllPasses})
+        .Names({"mesh", "model", "material", "subMesh", "pass"})
+        .DocMember("A sub-mesh placed by the matrix, with that pass of the material, or all of them.")
+        .Method("BlitMaterial",
+                static_cast<void (CommandList::*)(const RenderTargetId&, Handle<Material>, int)>(&CommandList::Blit),
+                {kAllPasses})
+        .Names({"destination", "material", "pass"})
+        .DocMember("Covers the destination with the material, which gets no source texture.")
         .Method("Blit",
                 static_cast<void (CommandList::*)(Handle<Texture>, Handle<RenderTexture>, Handle<Material>, int)>(
                     &CommandList::Blit),
@@ -362,7 +397,57 @@ void RegisterLighting(Base::TypeRegistry& types) {
 
 }  // namespace
 
+void RegisterImmediate(Base::TypeRegistry& types) {
+    const auto fourOf = [](const auto& points, std::string_view what) {
+        if (points.size() != 4) {
+            throw std::invalid_argument(fmt::format("a quad has 4 {}, not {}", what, points.size()));
+        }
+        std::array<typename std::decay_t<decltype(points)>::value_type, 4> four{};
+        std::ranges::copy(points, four.begin());
+        return four;
+    };
+    types.Namespace("Engine.Immediate")
+        .Doc("Drawing at once into the active render texture, without a camera, through a matrix stack.")
+        .Static("SetTarget", &Immediate::SetTarget)
+        .Names({"target"})
+        .DocMember("Makes it the active target, nil the screen, with the viewport all of it.")
+        .Static("SetTargets", [](const std::vector<Handle<RenderTexture>>& colors,
+                                 Handle<RenderTexture> depth) { Immediate::SetTargets(colors, depth); })
+        .Names({"colors", "depth"})
+        .DocMember("Draws into up to four colour targets at once, with the depth of one; nil: the first's own.")
+        .Static("SetViewport", &Immediate::SetViewport)
+        .Names({"viewport"})
+        .Static("PushMatrix", &Immediate::PushMatrix)
+        .Static("PopMatrix", &Immediate::PopMatrix)
+        .Static("LoadIdentity", &Immediate::LoadIdentity)
+        .Static("LoadProjectionMatrix", &Immediate::LoadProjectionMatrix)
+        .Names({"projection"})
+        .Static("LoadPixelMatrix",
+                [](std::optional<float> left, std::optional<float> right, std::optional<float> bottom,
+                   std::optional<float> top) {
+                    if (left && right && bottom && top) {
+                        Immediate::LoadPixelMatrix(*left, *right, *bottom, *top);
+                    } else {
+                        Immediate::LoadPixelMatrix();
+                    }
+                })
+        .Names({"left", "right", "bottom", "top"})
+        .DocMember("Pixels from left to right and bottom to top (a top of 0 makes y grow downwards); none: the "
+                   "viewport's, y up.")
+        .Static("DrawTexture", &Immediate::DrawTexture, {Base::Value(), kAllPasses})
+        .Names({"area", "texture", "material", "pass"})
+        .DocMember("Shows the texture upright over the area, through the material if there is one.")
+        .Static(
+            "DrawQuad",
+            [fourOf](const std::vector<Vector3>& corners, const std::vector<Vector2>& uvs, Handle<Material> material,
+                     int pass) { Immediate::DrawQuad(fourOf(corners, "corners"), fourOf(uvs, "uvs"), material, pass); },
+            {0})
+        .Names({"corners", "uvs", "material", "pass"})
+        .DocMember("Four corners in order with their texture coordinates, with one pass of the material.");
+}
+
 void RegisterGraphicsTypes(Base::TypeRegistry& types) {
+    RegisterImmediate(types);
     RegisterGraphicsResourceTypes(types);
     RegisterScreen(types);
     RegisterRenderers(types);

@@ -48,6 +48,64 @@ const ShaderProgram* ErrorProgram() {
     return Material::Default(Shaders::kError)->shader->Program(0, {});
 }
 
+/// What a render texture's own framebuffer holds: GL's names of its colour texture and of its depth buffer (0 for
+/// none), and whether that buffer has a stencil.
+struct Attachments {
+    GLuint color = 0;
+    GLuint depth = 0;
+    bool stencil = false;
+};
+
+Attachments AttachmentsOf(RenderTexture& texture, int mip) {
+    texture.BindAsTarget(mip);
+    const auto query = [](GLenum attachment, GLenum what) {
+        GLint value = 0;
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, attachment, what, &value);
+        return value;
+    };
+    Attachments attachments;
+    attachments.color = static_cast<GLuint>(query(GL_COLOR_ATTACHMENT0, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME));
+    if (query(GL_DEPTH_ATTACHMENT, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE) == GL_RENDERBUFFER) {
+        attachments.depth = static_cast<GLuint>(query(GL_DEPTH_ATTACHMENT, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME));
+        attachments.stencil = query(GL_STENCIL_ATTACHMENT, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE) == GL_RENDERBUFFER;
+    }
+    return attachments;
+}
+
+/// The one framebuffer that joins the buffers of several render textures. It is filled again at every bind, so it
+/// never refers to a buffer that has gone since.
+GpuName& JoinedFramebuffer() {
+    static auto& framebuffer = *new GpuName(GpuName::Kind::Framebuffer);
+    return framebuffer;
+}
+
+void BindJoined(RenderTexture& first, int mip, std::span<const Handle<RenderTexture>> more, RenderTexture& depth) {
+    std::array<GLuint, kMaxColorTargets> colors{};
+    colors[0] = AttachmentsOf(first, mip).color;
+    for (std::size_t index = 0; index < more.size(); ++index) {
+        colors[index + 1] = AttachmentsOf(*more[index], 0).color;
+    }
+    const Attachments depthBuffer = AttachmentsOf(depth, 0);
+    GpuName& joined = JoinedFramebuffer();
+    glBindFramebuffer(GL_FRAMEBUFFER, joined ? joined.Get() : joined.Make());
+    std::array<GLenum, kMaxColorTargets> outputs{};
+    for (int index = 0; index < kMaxColorTargets; ++index) {
+        const GLuint color = colors[index];
+        outputs[index] = color ? GL_COLOR_ATTACHMENT0 + index : GL_NONE;
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0 + index, GL_TEXTURE_2D, color,
+                               index == 0 ? mip : 0);
+    }
+    glDrawBuffers(static_cast<GLsizei>(more.size() + 1), outputs.data());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, depthBuffer.stencil ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT,
+                              GL_RENDERBUFFER, depthBuffer.depth);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        throw Device::Error(
+            fmt::format("the device cannot draw into \"{}\" with {} more targets and the depth of \"{}\"", first.Name(),
+                        more.size(), depth.Name()));
+    }
+}
+
 }  // namespace
 
 Matrix4 ViewFrom(Vector3 position, Quaternion rotation) {
@@ -62,11 +120,42 @@ Painter::Painter(Handle<RenderTexture> target) {
 }
 
 void Painter::SetTarget(Handle<RenderTexture> target, int mip) {
+    m_moreTargets.clear();
+    m_depthTarget = nullptr;
     m_target = target ? target : &Screen::Target();
     const Vector2 size = m_target->MipSize(mip);
     m_mip = mip;
     m_viewport = {0.0f, 0.0f, size.x, size.y};
     m_values.SetVector(TheIds().targetSize, {size, 1.0f / size});
+}
+
+void Painter::SetTargets(std::span<const Handle<RenderTexture>> colors, Handle<RenderTexture> depth) {
+    if (colors.empty() || colors.size() > static_cast<std::size_t>(kMaxColorTargets)) {
+        throw std::invalid_argument(
+            fmt::format("a draw goes into 1 to {} colour targets, not {}", kMaxColorTargets, colors.size()));
+    }
+    SetTarget(colors.front());
+    const auto check = [&](const Handle<RenderTexture>& other, std::string_view role) {
+        if (!other) {
+            throw std::invalid_argument(fmt::format("the {} beside \"{}\" is absent", role, m_target->Name()));
+        }
+        if (other->Size() != m_target->Size()) {
+            throw std::invalid_argument(fmt::format("the {} \"{}\" of {} x {} does not match \"{}\" of {} x {}", role,
+                                                    other->Name(), other->Width(), other->Height(), m_target->Name(),
+                                                    m_target->Width(), m_target->Height()));
+        }
+    };
+    for (const Handle<RenderTexture>& color : colors.subspan(1)) {
+        check(color, "colour target");
+    }
+    if (depth && depth != m_target) {
+        check(depth, "depth target");
+        if (depth->DepthBits() == 0) {
+            throw std::invalid_argument(fmt::format("\"{}\" has no depth buffer to lend", depth->Name()));
+        }
+        m_depthTarget = depth;
+    }
+    m_moreTargets.assign(colors.begin() + 1, colors.end());
 }
 
 void Painter::SetView(const Matrix4& view, const Matrix4& projection) {
@@ -79,8 +168,12 @@ void Painter::SetView(const Matrix4& view, const Matrix4& projection) {
 }
 
 void Painter::Clear(std::optional<Color> color, bool depth) {
-    if (Bind()) {
-        ClearBoundTarget(color, depth);
+    if (!Bind()) {
+        return;
+    }
+    ClearBoundTarget(color, depth);
+    for (std::size_t index = 0; color && index < m_moreTargets.size(); ++index) {
+        glClearBufferfv(GL_COLOR, static_cast<GLint>(index + 1), &color->r);
     }
 }
 
@@ -155,7 +248,17 @@ bool Painter::Bind() const {
     if (width <= 0 || height <= 0) {
         return false;
     }
-    m_target->BindAsTarget(m_mip);
+    if (m_moreTargets.empty() && !m_depthTarget) {
+        m_target->BindAsTarget(m_mip);
+    } else {
+        // Every one of them must still be there, or the draw would go to part of what it was meant for.
+        const auto gone = [](const Handle<RenderTexture>& target) { return !target; };
+        if (std::ranges::any_of(m_moreTargets, gone) ||
+            (m_depthTarget.Id() != Base::EntityId{} && gone(m_depthTarget))) {
+            return false;
+        }
+        BindJoined(*m_target, m_mip, m_moreTargets, m_depthTarget ? *m_depthTarget : *m_target);
+    }
     glViewport(left, bottom, width, height);
     glEnable(GL_SCISSOR_TEST);
     glScissor(left, bottom, width, height);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/graphics/material.h"
 #include "engine/graphics/mesh.h"
@@ -12,6 +13,8 @@
 namespace Engine {
 
 inline constexpr int kAllPasses = -1;
+/// The most colour targets that one draw writes: what every OpenGL ES 3 device has.
+inline constexpr int kMaxColorTargets = 4;
 /// The most instances that one instanced draw takes.
 inline constexpr int kMaxInstances = 1023;
 /// On while an instanced draw compiles a shader that declares it: the model matrix is then `aInstanceModel`.
@@ -39,11 +42,20 @@ public:
     /// Covers the whole target, which is the screen if null, and counts in its pixels from the bottom-left corner.
     explicit Painter(Handle<RenderTexture> target = nullptr);
 
+    /// The first colour target.
     [[nodiscard]] Handle<RenderTexture> Target() const { return m_target; }
     [[nodiscard]] int TargetMip() const noexcept { return m_mip; }
+    /// Those after the first, which a shader writes as its outputs 1, 2 and 3.
+    [[nodiscard]] std::span<const Handle<RenderTexture>> MoreTargets() const noexcept { return m_moreTargets; }
+    /// Whose depth and stencil buffer the draws use: the first target's own while null.
+    [[nodiscard]] Handle<RenderTexture> DepthTarget() const { return m_depthTarget; }
     /// The viewport becomes the whole of that copy of the target; the point of view stays. Throws for a level that
     /// the target does not have.
     void SetTarget(Handle<RenderTexture> target, int mip = 0);
+    /// Draws into all of `colors` at once (the first may be null, for the screen), with the depth and stencil buffer of
+    /// `depth` (null: the first's own). The viewport becomes the whole of the first. Throws for none or more than
+    /// `kMaxColorTargets`, and for targets whose sizes differ or a depth target without a depth buffer.
+    void SetTargets(std::span<const Handle<RenderTexture>> colors, Handle<RenderTexture> depth = nullptr);
     /// In pixels of the target.
     void SetViewport(Rect viewport) { m_viewport = viewport; }
     void SetView(const Matrix4& view, const Matrix4& projection);
@@ -77,6 +89,8 @@ private:
 
     Handle<RenderTexture> m_target;
     int m_mip = 0;
+    std::vector<Handle<RenderTexture>> m_moreTargets;
+    Handle<RenderTexture> m_depthTarget;
     Handle<Shader> m_replacement;
     Rect m_viewport;
     PropertySet m_values;

@@ -61,8 +61,9 @@ void ResolutionAdjust::UpdateFrameBuffer(int width, int height, int depthBits, E
 }
 
 void ResolutionAdjust::UpdateCameraTarget() {
+    // Without a frame buffer, both are the display's.
     if (m_Camera) {
-        m_Camera->target = m_FrameBuffer;
+        m_Camera->SetTargetBuffers(m_FrameBuffer, m_FrameBuffer);
     }
 }
 

@@ -136,6 +136,7 @@ TEST_F(Adjusted, DisablingOrDestroyingGivesTheCameraBackToTheDisplay) {
         }
         EXPECT_FALSE(buffer);
         EXPECT_FALSE(camera->target);
+        EXPECT_FALSE(camera->depthTarget);
         EXPECT_TRUE(list.expired()) << "the list is still attached";
         const Image picture = screen.Frame();
         EXPECT_EQ(Testing::AreaOf(picture, Testing::kRed), direct);

@@ -3310,6 +3310,13 @@ function Engine.CommandList:ClearStencil() end
 ---@param depth? boolean Default true.
 function Engine.CommandList:ClearTarget(color, depth) end
 
+---@param shader Engine.ComputeShader?
+---@param kernel integer
+---@param groupsX integer
+---@param groupsY integer
+---@param groupsZ? integer Default 1.
+function Engine.CommandList:Dispatch(shader, kernel, groupsX, groupsY, groupsZ) end
+
 ---A sub-mesh placed by the matrix, with that pass of the material, or all of them.
 ---@param mesh Engine.Mesh?
 ---@param model Engine.Matrix4|table
@@ -3360,6 +3367,50 @@ function Engine.CommandList:SetGlobalTextureId(name, value) end
 ---@param value Engine.Vector4|table
 function Engine.CommandList:SetGlobalVector(name, value) end
 
+---@param shader Engine.ComputeShader?
+---@param kernel integer
+---@param name string
+---@param buffer Engine.ComputeBuffer?
+function Engine.CommandList:SetKernelBuffer(shader, kernel, name, buffer) end
+
+---Set on the program when the list plays, as are the other kernel values and bindings.
+---@param shader Engine.ComputeShader?
+---@param name string
+---@param value number
+function Engine.CommandList:SetKernelFloat(shader, name, value) end
+
+---@param shader Engine.ComputeShader?
+---@param name string
+---@param values number[]
+function Engine.CommandList:SetKernelFloats(shader, name, values) end
+
+---@param shader Engine.ComputeShader?
+---@param name string
+---@param value integer
+function Engine.CommandList:SetKernelInt(shader, name, value) end
+
+---@param shader Engine.ComputeShader?
+---@param name string
+---@param values integer[]
+function Engine.CommandList:SetKernelInts(shader, name, values) end
+
+---@param shader Engine.ComputeShader?
+---@param name string
+---@param value Engine.Matrix4|table
+function Engine.CommandList:SetKernelMatrix(shader, name, value) end
+
+---A texture or target by id, as it is when the list plays.
+---@param shader Engine.ComputeShader?
+---@param kernel integer
+---@param name string
+---@param texture Engine.RenderTargetId|table
+function Engine.CommandList:SetKernelTexture(shader, kernel, name, texture) end
+
+---@param shader Engine.ComputeShader?
+---@param name string
+---@param value Engine.Vector4|table
+function Engine.CommandList:SetKernelVector(shader, name, value) end
+
 ---For the rest of the list; nil is the screen.
 ---@param target Engine.RenderTexture?
 function Engine.CommandList:SetTarget(target) end
@@ -3403,16 +3454,40 @@ function Engine.Component:StopAllTasks() end
 ---@field isAllocated boolean Read-only.
 Engine.ComputeBuffer = {}
 
+function Engine.ComputeBuffer.ClearRandomWriteTargets() end
+
+---@param name string
+---@return Engine.ComputeBuffer?
+function Engine.ComputeBuffer.GetGlobal(name) end
+
 ---@param count integer
 ---@param stride integer
 ---@return Engine.ComputeBuffer
 function Engine.ComputeBuffer.New(count, stride) end
+
+---Scene shaders read it through the storage block of that name; nil removes it.
+---@param name string
+---@param buffer Engine.ComputeBuffer?
+function Engine.ComputeBuffer.SetGlobal(name, buffer) end
+
+---Draws bind it at that storage binding, for shaders that write while they draw; nil clears it.
+---@param index integer
+---@param buffer Engine.ComputeBuffer?
+function Engine.ComputeBuffer.SetRandomWriteTarget(index, buffer) end
+
+---Reads the whole buffer as 32-bit floats.
+---@return number[]
+function Engine.ComputeBuffer:GetFloats() end
 
 ---Reads the whole buffer as 32-bit integers.
 ---@return integer[]
 function Engine.ComputeBuffer:GetInts() end
 
 function Engine.ComputeBuffer:Release() end
+
+---Writes 32-bit floats from the start.
+---@param values number[]
+function Engine.ComputeBuffer:SetFloats(values) end
 
 ---Writes 32-bit integers from the start.
 ---@param values integer[]
@@ -3442,6 +3517,10 @@ function Engine.ComputeShader:FindKernel(name) end
 ---@return boolean
 function Engine.ComputeShader:HasKernel(name) end
 
+---@param name string
+---@param value boolean
+function Engine.ComputeShader:SetBool(name, value) end
+
 ---@param kernel integer
 ---@param name string
 ---@param buffer Engine.ComputeBuffer?
@@ -3451,14 +3530,37 @@ function Engine.ComputeShader:SetBuffer(kernel, name, buffer) end
 ---@param value number
 function Engine.ComputeShader:SetFloat(name, value) end
 
+---Fills a float, vector or matrix uniform, or an array of them, in order; the rest is zero.
+---@param name string
+---@param values number[]
+function Engine.ComputeShader:SetFloats(name, values) end
+
 ---@param name string
 ---@param value integer
 function Engine.ComputeShader:SetInt(name, value) end
 
+---@param name string
+---@param values integer[]
+function Engine.ComputeShader:SetInts(name, values) end
+
+---@param name string
+---@param value Engine.Matrix4|table
+function Engine.ComputeShader:SetMatrix(name, value) end
+
+---A sampler, or a storage image (a render texture with enableRandomWrite) at that mip level.
 ---@param kernel integer
 ---@param name string
 ---@param texture Engine.Texture?
-function Engine.ComputeShader:SetTexture(kernel, name, texture) end
+---@param mip? integer Default 0.
+function Engine.ComputeShader:SetTexture(kernel, name, texture, mip) end
+
+---@param name string
+---@param value Engine.Vector4|table
+function Engine.ComputeShader:SetVector(name, value) end
+
+---@param name string
+---@param values (Engine.Vector4|table)[]
+function Engine.ComputeShader:SetVectorArray(name, values) end
 
 ---A value over time: cubic segments between keys.
 ---@class Engine.Curve
@@ -4463,7 +4565,7 @@ Engine.ParticleSpace = {
     World = 1,
 }
 
----The layouts of a texture's pixels.
+---The layouts of a texture's pixels: bytes, 565, half and full floats, integers and compressed ETC2 blocks.
 ---@enum Engine.PixelFormat
 Engine.PixelFormat = {
     Rgba8 = 0,
@@ -4473,6 +4575,14 @@ Engine.PixelFormat = {
     RedFloat = 4,
     Rgb8 = 5,
     RgbPackedFloat = 6,
+    Red8 = 7,
+    Rg8 = 8,
+    Rgb565 = 9,
+    RgHalf = 10,
+    RgFloat = 11,
+    RgInt = 12,
+    RgbaUInt = 13,
+    Etc2Rgba8 = 14,
 }
 
 ---A plane, for ray casts.
@@ -4615,6 +4725,14 @@ function Engine.PropertySet:GetMatrix(arg1) end
 function Engine.PropertySet:GetTexture(arg1) end
 
 ---@param arg1 any
+---@return Engine.Vector2
+function Engine.PropertySet:GetTextureOffset(arg1) end
+
+---@param arg1 any
+---@return Engine.Vector2
+function Engine.PropertySet:GetTextureScale(arg1) end
+
+---@param arg1 any
 ---@return Engine.Vector4
 function Engine.PropertySet:GetTiling(arg1) end
 
@@ -4641,6 +4759,14 @@ function Engine.PropertySet:SetMatrix(arg1, arg2) end
 ---@param arg1 any
 ---@param arg2 Engine.Texture?
 function Engine.PropertySet:SetTexture(arg1, arg2) end
+
+---@param arg1 any
+---@param arg2 Engine.Vector2|table
+function Engine.PropertySet:SetTextureOffset(arg1, arg2) end
+
+---@param arg1 any
+---@param arg2 Engine.Vector2|table
+function Engine.PropertySet:SetTextureScale(arg1, arg2) end
 
 ---@param arg1 any
 ---@param arg2 Engine.Vector2|table
@@ -4855,6 +4981,8 @@ Engine.RenderTargetId.Kind = {
 ---@field unscaledSize Engine.Vector2 Read-only.
 ---@field useDynamicScale boolean
 ---@field autoGenerateMips boolean
+---@field enableRandomWrite boolean Whether compute kernels may write it; set it before the first use.
+---@field isCreated boolean Read-only.
 Engine.RenderTexture = {}
 
 ---@param arg1 integer
@@ -4864,6 +4992,11 @@ Engine.RenderTexture = {}
 ---@return Engine.RenderTexture
 function Engine.RenderTexture.New(arg1, arg2, arg3, arg4) end
 
+---How a kernel declares the image of that format on this device, such as "rg32f", or its four-channel widening where the device has no such image format.
+---@param arg1 Engine.PixelFormat|string
+---@return string
+function Engine.RenderTexture.StorageFormatName(arg1) end
+
 ---@param arg1 Engine.PixelFormat|string
 ---@return boolean
 function Engine.RenderTexture.SupportsBlending(arg1) end
@@ -4872,11 +5005,19 @@ function Engine.RenderTexture.SupportsBlending(arg1) end
 ---@return boolean
 function Engine.RenderTexture.SupportsFormat(arg1) end
 
+---Whether kernels can write a texture of that format as a storage image.
+---@param arg1 Engine.PixelFormat|string
+---@return boolean
+function Engine.RenderTexture.SupportsRandomWrite(arg1) end
+
 ---@param source Engine.Texture?
 ---@param material? Engine.Material Default nil.
 ---@param pass? integer Default -1.
 ---@param mip? integer Default 0.
 function Engine.RenderTexture:Blit(source, material, pass, mip) end
+
+---Takes GPU memory now, cleared, rather than at the first use.
+function Engine.RenderTexture:Create() end
 
 ---@param arg1 integer
 ---@return Engine.Texture?
@@ -5046,6 +5187,7 @@ function Engine.SceneObject:SetActive(active) end
 ---@field width integer Read-only.
 ---@field height integer Read-only.
 ---@field safeArea Engine.Rect Read-only.
+---@field currentResolution any Read-only. The resolution of the display's mode: the monitor's or the panel's, else the window's.
 ---@field sleepTimeout integer
 ---@field neverSleep integer Read-only.
 ---@field onResized Base.Event Event.
@@ -5318,6 +5460,7 @@ Engine.TextAsset = {}
 ---@field wrap Engine.TextureWrap
 ---@field mipmaps boolean
 ---@field anisoLevel integer
+---@field isReadable boolean Read-only. Whether its pixels are in memory; false for one drawn into, or whose content was copied on the GPU.
 Engine.Texture = {}
 
 ---@param arg1 string
@@ -15776,6 +15919,214 @@ Torvik.Experimental.Chess.e_PawnType = {
     NPC = 1,
 }
 
+---Initialises the massive shadows with alpha clipping while it lives.
+---@class Torvik.Experimental.MShadowBaker : Engine.Component
+Torvik.Experimental.MShadowBaker = {}
+
+---Casts a massive shadow: rendered once into an atlas tile and shown on a quad on the ground.
+---@class Torvik.Experimental.MShadowCaster : Engine.Component
+---@field lightDirection Engine.Vector3
+---@field dist number
+---@field ground Engine.Plane Read-only.
+---@field shadowSize number
+---@field shadowHoverHeight number
+---@field renderers (Engine.Renderer?)[]
+---@field isGoodPlaneIntersect boolean Read-only.
+---@field CamObject Engine.SceneObject? Read-only.
+---@field corners Engine.Vector3[] Read-only.
+---@field m_origincorner Engine.Vector3[] Read-only.
+---@field tileInfo Torvik.Experimental.TileInfo Read-only.
+Torvik.Experimental.MShadowCaster = {}
+
+---@param x number
+---@param y number
+---@param z number
+function Torvik.Experimental.MShadowCaster.SetLightDirection(x, y, z) end
+
+---@return Engine.Vector3
+function Torvik.Experimental.MShadowCaster:GetRenderCameraDir() end
+
+---@param hover boolean
+---@return Engine.Vector3
+function Torvik.Experimental.MShadowCaster:GetRenderCameraPos(hover) end
+
+function Torvik.Experimental.MShadowCaster:RegistCaster() end
+
+function Torvik.Experimental.MShadowCaster:RemoveCaster() end
+
+---The lightmapper's atlas: each tile a caster's surface, white where the light reaches it.
+---@class Torvik.Experimental.MShadowLightmapper : Engine.Component
+---@field tileRt Engine.RenderTexture? Read-only.
+---@field megaTexture Engine.RenderTexture? Read-only.
+---@field ShadowmapRt Engine.RenderTexture? Read-only.
+---@field texMatrix Engine.Matrix4 Read-only.
+Torvik.Experimental.MShadowLightmapper = {}
+
+---@param arg1 Torvik.Experimental.MShadowLightmapperCaster
+function Torvik.Experimental.MShadowLightmapper:FreeTile(arg1) end
+
+---@return Torvik.Experimental.TileInfo
+function Torvik.Experimental.MShadowLightmapper:GetFreeTile() end
+
+function Torvik.Experimental.MShadowLightmapper:Release() end
+
+---@param arg1 Torvik.Experimental.TileInfo
+function Torvik.Experimental.MShadowLightmapper:ReturnTile(arg1) end
+
+---Lightmaps its object's surface with its own shadow, through a tile of the lightmapper's atlas.
+---@class Torvik.Experimental.MShadowLightmapperCaster : Engine.Component
+---@field lightDirection Engine.Vector3
+---@field dist number
+---@field shadowSize number
+---@field shadowHoverHeight number
+---@field renderers (Engine.Renderer?)[]
+---@field isGoodPlaneIntersect boolean Read-only.
+---@field tileInfo Torvik.Experimental.TileInfo Read-only.
+Torvik.Experimental.MShadowLightmapperCaster = {}
+
+---@param x number
+---@param y number
+---@param z number
+function Torvik.Experimental.MShadowLightmapperCaster.SetLightDirection(x, y, z) end
+
+---@return Engine.Vector3
+function Torvik.Experimental.MShadowLightmapperCaster:GetRenderCameraDir() end
+
+---@return Engine.Vector3
+function Torvik.Experimental.MShadowLightmapperCaster:GetRenderCameraPos() end
+
+---The registry of the self-shadow lightmapper: one atlas whose tiles the casters' materials show.
+---@class Torvik.Experimental.MShadowLightmapperShadowManager
+---@field isInit boolean Read-only.
+---@field MassiveShadow Engine.SceneObject? Read-only.
+---@field megaTexture Torvik.Experimental.MShadowLightmapper? Read-only.
+---@field casterList (Torvik.Experimental.MShadowLightmapperCaster?)[] Read-only.
+Torvik.Experimental.MShadowLightmapperShadowManager = {}
+
+function Torvik.Experimental.MShadowLightmapperShadowManager.ClearAllCaster() end
+
+function Torvik.Experimental.MShadowLightmapperShadowManager.Init() end
+
+function Torvik.Experimental.MShadowLightmapperShadowManager.ReCreateAllCaster() end
+
+---@param arg1 Torvik.Experimental.MShadowLightmapperCaster?
+function Torvik.Experimental.MShadowLightmapperShadowManager.RegistCaster(arg1) end
+
+function Torvik.Experimental.MShadowLightmapperShadowManager.Release() end
+
+---@param arg1 Torvik.Experimental.MShadowLightmapperCaster?
+function Torvik.Experimental.MShadowLightmapperShadowManager.RemoveCaster(arg1) end
+
+function Torvik.Experimental.MShadowLightmapperShadowManager.Tick() end
+
+---The registry of the massive shadows: one atlas of caster silhouettes and one mesh of ground quads.
+---@class Torvik.Experimental.MShadowManager
+---@field isInit boolean Read-only.
+---@field MassiveShadow Engine.SceneObject? Read-only.
+---@field shadowMesh Torvik.Experimental.MShadowMesh? Read-only.
+---@field megaTexture Torvik.Experimental.MShadowMegaTexture? Read-only.
+---@field casterList (Torvik.Experimental.MShadowCaster?)[] Read-only.
+Torvik.Experimental.MShadowManager = {}
+
+function Torvik.Experimental.MShadowManager.ClearAllCaster() end
+
+---@param alphaClipMode boolean
+function Torvik.Experimental.MShadowManager.Init(alphaClipMode) end
+
+function Torvik.Experimental.MShadowManager.ReCreateAllCaster() end
+
+---@param arg1 Torvik.Experimental.MShadowCaster?
+function Torvik.Experimental.MShadowManager.RegistCaster(arg1) end
+
+function Torvik.Experimental.MShadowManager.Release() end
+
+---@param arg1 Torvik.Experimental.MShadowCaster?
+function Torvik.Experimental.MShadowManager.RemoveCaster(arg1) end
+
+---@param y number
+function Torvik.Experimental.MShadowManager.SetYOffset(y) end
+
+function Torvik.Experimental.MShadowManager.Tick() end
+
+---The massive shadows' atlas: 8 x 8 tiles of 128 pixels, each a caster's silhouette, black on white.
+---@class Torvik.Experimental.MShadowMegaTexture : Engine.Component
+---@field TileSize integer Read-only.
+---@field TileNumber integer Read-only.
+---@field TileOffset number Read-only.
+---@field tileRt Engine.RenderTexture? Read-only.
+---@field megaTexture Engine.RenderTexture? Read-only.
+---@field VCam Engine.Camera? Read-only.
+---@field FreeTileQueue integer[] Read-only.
+---@field shadowObjectMaterial Engine.Material? Read-only.
+---@field AlphaClipMode boolean Read-only.
+Torvik.Experimental.MShadowMegaTexture = {}
+
+---@return Engine.PixelFormat
+function Torvik.Experimental.MShadowMegaTexture.GetRTFormat() end
+
+---@param caster Torvik.Experimental.MShadowCaster
+function Torvik.Experimental.MShadowMegaTexture:FreeTile(caster) end
+
+---@return Torvik.Experimental.TileInfo
+function Torvik.Experimental.MShadowMegaTexture:GetFreeTile() end
+
+---@param tile Torvik.Experimental.TileInfo
+function Torvik.Experimental.MShadowMegaTexture:ReturnTile(tile) end
+
+---The one mesh of the massive shadows' ground quads, rebuilt after the frame's updates when casters change.
+---@class Torvik.Experimental.MShadowMesh : Engine.Component
+---@field isDirty boolean Read-only.
+---@field shadowMaterial Engine.Material? Read-only.
+---@field m_shadows (Torvik.Experimental.MShadowCaster?)[] Read-only.
+Torvik.Experimental.MShadowMesh = {}
+
+---@return Engine.Mesh?
+function Torvik.Experimental.MShadowMesh:GetFilterMesh() end
+
+function Torvik.Experimental.MShadowMesh:RecreateStaticGeometry() end
+
+---@return integer
+function Torvik.Experimental.MShadowMesh:getNumShadows() end
+
+---Bakes its renderers' shadow along its own forward axis into one texture shown on a ground quad.
+---@class Torvik.Experimental.MShadowSingleBaker : Engine.Component
+---@field lightDirection Engine.Vector3
+---@field dist number
+---@field shadowSize number
+---@field shadowHoverHeight number
+---@field renderers (Engine.Renderer?)[]
+---@field canBake boolean Read-only.
+---@field isGoodPlaneIntersect boolean Read-only.
+---@field ShadowTexture Engine.RenderTexture? Read-only.
+Torvik.Experimental.MShadowSingleBaker = {}
+
+---@return Engine.Mesh?
+function Torvik.Experimental.MShadowSingleBaker:GetFilterMesh() end
+
+---@return Engine.Vector3
+function Torvik.Experimental.MShadowSingleBaker:GetRenderCameraDir() end
+
+---@return Engine.Vector3
+function Torvik.Experimental.MShadowSingleBaker:GetRenderCameraPos() end
+
+function Torvik.Experimental.MShadowSingleBaker:RenderAll() end
+
+---One tile of a shadow atlas: its number and its column and row, counted from the top left.
+---@class Torvik.Experimental.TileInfo
+---@field ID integer Read-only.
+---@field x integer Read-only.
+---@field y integer Read-only.
+---@field state Torvik.Experimental.TileState Read-only.
+Torvik.Experimental.TileInfo = {}
+
+---Where an atlas tile stands; set back to IDLE when the tile is given back.
+---@enum Torvik.Experimental.TileState
+Torvik.Experimental.TileState = {
+    IDLE = 0,
+    RENDERING = 1,
+    FINISH = 2,
+}
+
 ---The expansion files of store builds.
 ---@class Torvik.GooglePlay
 Torvik.GooglePlay = {}
@@ -17472,6 +17823,24 @@ function Torvik.Lua.Util.LogWarning(arg1) end
 ---@param arg1? any Default nil.
 ---@return integer
 function Torvik.Lua.Util.Long(arg1) end
+
+---@param gameObject Engine.Object?
+function Torvik.Lua.Util.MegaShadowAddCasterToGameObject(gameObject) end
+
+function Torvik.Lua.Util.MegaShadowInit() end
+
+function Torvik.Lua.Util.MegaShadowRelease() end
+
+---@param gameObject Engine.Object?
+function Torvik.Lua.Util.MegaShadowRemoveCasterFromGameObject(gameObject) end
+
+---@param x number
+---@param y number
+---@param z number
+function Torvik.Lua.Util.MegaShadowSetLightDir(x, y, z) end
+
+---@param y number
+function Torvik.Lua.Util.MegaShadowSetYOffset(y) end
 
 ---@param arg1 Engine.SceneObject
 ---@param arg2 boolean

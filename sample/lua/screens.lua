@@ -59,4 +59,8 @@ return {
         name = "Tools",
         "overdraw",
     },
+    {
+        name = "Labs",
+        "crowd",
+    },
 }

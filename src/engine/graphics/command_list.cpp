@@ -2,6 +2,7 @@
 
 #include "base/errors.h"
 #include "base/log.h"
+#include "engine/graphics/compute.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/texture_pool.h"
@@ -183,6 +184,58 @@ void CommandList::ReturnTemporaries() const {
 
 void CommandList::SetGlobal(PropertyId id, PropertyValue value) {
     Add([id, value = std::move(value)](Painter&) { ShaderGlobals::Instance().Set(id, value); });
+}
+
+// Compute kernels
+
+void CommandList::SetKernelFloats(Handle<ComputeShader> shader, std::string name, std::vector<float> values) {
+    Add([=](Painter&) {
+        if (shader) {
+            shader->SetFloats(name, values);
+        }
+    });
+}
+
+void CommandList::SetKernelMatrix(Handle<ComputeShader> shader, std::string name, const Matrix4& value) {
+    Add([=](Painter&) {
+        if (shader) {
+            shader->SetMatrix(name, value);
+        }
+    });
+}
+
+void CommandList::SetKernelInts(Handle<ComputeShader> shader, std::string name, std::vector<int> values) {
+    Add([=](Painter&) {
+        if (shader) {
+            shader->SetInts(name, values);
+        }
+    });
+}
+
+void CommandList::SetKernelBuffer(Handle<ComputeShader> shader, int kernel, std::string name,
+                                  Handle<ComputeBuffer> buffer) {
+    Add([=](Painter&) {
+        if (shader) {
+            shader->SetBuffer(kernel, name, buffer);
+        }
+    });
+}
+
+void CommandList::SetKernelTexture(Handle<ComputeShader> shader, int kernel, std::string name,
+                                   const RenderTargetId& texture) {
+    Add([=, this](Painter& painter) {
+        if (shader) {
+            shader->SetTexture(kernel, name, Resolve(texture, painter), texture.mip);
+        }
+    });
+}
+
+void CommandList::Dispatch(Handle<ComputeShader> shader, int kernel, int groupsX, int groupsY, int groupsZ) {
+    Add([=](Painter&) {
+        if (shader) {
+            shader->Dispatch(kernel, groupsX, groupsY, groupsZ);
+        }
+    });
 }
 
 void CommandList::Clear() {

@@ -8,6 +8,8 @@
 
 namespace Engine {
 
+class ComputeBuffer;
+class ComputeShader;
 class Renderer;
 
 /// Where a command list draws or what it copies: a texture (one of its mip levels, as a destination), a temporary
@@ -75,6 +77,25 @@ public:
     void SetGlobal(PropertyId id, PropertyValue value);
     void SetGlobalTexture(PropertyId id, const RenderTargetId& texture);
     void Add(Command command);
+
+    // Compute kernels. Each value and binding is kept as it is now and set on the program when the list plays, so it
+    // overrides what was set on the program directly before; a program or buffer destroyed since is skipped.
+    void SetKernelFloats(Handle<ComputeShader> shader, std::string name, std::vector<float> values);
+    void SetKernelFloat(Handle<ComputeShader> shader, std::string name, float value) {
+        SetKernelFloats(shader, std::move(name), {value});
+    }
+    void SetKernelVector(Handle<ComputeShader> shader, std::string name, Vector4 value) {
+        SetKernelFloats(shader, std::move(name), {value.x, value.y, value.z, value.w});
+    }
+    void SetKernelMatrix(Handle<ComputeShader> shader, std::string name, const Matrix4& value);
+    void SetKernelInts(Handle<ComputeShader> shader, std::string name, std::vector<int> values);
+    void SetKernelInt(Handle<ComputeShader> shader, std::string name, int value) {
+        SetKernelInts(shader, std::move(name), {value});
+    }
+    void SetKernelBuffer(Handle<ComputeShader> shader, int kernel, std::string name, Handle<ComputeBuffer> buffer);
+    /// A texture, or a target such as a temporary of the list, as it is when the list plays.
+    void SetKernelTexture(Handle<ComputeShader> shader, int kernel, std::string name, const RenderTargetId& texture);
+    void Dispatch(Handle<ComputeShader> shader, int kernel, int groupsX, int groupsY, int groupsZ = 1);
 
     void Clear();
     [[nodiscard]] int Count() const noexcept { return static_cast<int>(m_commands.size()); }

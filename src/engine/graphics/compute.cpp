@@ -3,10 +3,16 @@
 #include <epoxy/gl.h>
 #include <fmt/format.h>
 
+#include <glm/gtc/type_ptr.hpp>
+
 #include <cstring>
+#include <regex>
 
 #include "base/text.h"
 #include "engine/graphics/device.h"
+#include "engine/graphics/pixel_formats.h"
+#include "engine/graphics/render_texture.h"
+#include "engine/loop/application.h"
 
 namespace Engine {
 namespace {
@@ -29,6 +35,74 @@ void ThrowUnless(GLenum status, GLuint object, Query query, Reader readLog) {
         readLog(object, sizeof log, nullptr, log);
         throw FormatError(std::string(Base::Trim(log)));
     }
+}
+
+/// GLSL reserves these words, which kernels written for other shading languages use as names.
+constexpr std::pair<std::string_view, std::string_view> kReservedNames[] = {{"input", "input_"}, {"output", "output_"}};
+
+std::string_view GlslName(std::string_view name) {
+    for (const auto& [reserved, renamed] : kReservedNames) {
+        if (name == reserved) {
+            return renamed;
+        }
+    }
+    return name;
+}
+
+std::string RenameReserved(std::string code) {
+    for (const auto& [reserved, renamed] : kReservedNames) {
+        code = std::regex_replace(code, std::regex(fmt::format("\\b{}\\b", reserved)), std::string(renamed));
+    }
+    return code;
+}
+
+bool IsImage(GLenum type) {
+    return type == GL_IMAGE_2D || type == GL_INT_IMAGE_2D || type == GL_UNSIGNED_INT_IMAGE_2D;
+}
+
+bool IsSampler(GLenum type) {
+    return type == GL_SAMPLER_2D || type == GL_INT_SAMPLER_2D || type == GL_UNSIGNED_INT_SAMPLER_2D ||
+           type == GL_SAMPLER_3D;
+}
+
+struct NumberType {
+    GLenum type;
+    int components;
+    bool integers;
+    void (*sendFloats)(GLint location, GLsizei count, const float* values);
+    void (*sendInts)(GLint location, GLsizei count, const GLint* values);
+};
+
+constexpr NumberType kNumberTypes[] = {
+    {GL_FLOAT, 1, false, [](GLint at, GLsizei n, const float* v) { glUniform1fv(at, n, v); }, nullptr},
+    {GL_FLOAT_VEC2, 2, false, [](GLint at, GLsizei n, const float* v) { glUniform2fv(at, n, v); }, nullptr},
+    {GL_FLOAT_VEC3, 3, false, [](GLint at, GLsizei n, const float* v) { glUniform3fv(at, n, v); }, nullptr},
+    {GL_FLOAT_VEC4, 4, false, [](GLint at, GLsizei n, const float* v) { glUniform4fv(at, n, v); }, nullptr},
+    {GL_FLOAT_MAT3, 9, false, [](GLint at, GLsizei n, const float* v) { glUniformMatrix3fv(at, n, false, v); },
+     nullptr},
+    {GL_FLOAT_MAT4, 16, false, [](GLint at, GLsizei n, const float* v) { glUniformMatrix4fv(at, n, false, v); },
+     nullptr},
+    {GL_INT, 1, true, nullptr, [](GLint at, GLsizei n, const GLint* v) { glUniform1iv(at, n, v); }},
+    {GL_INT_VEC2, 2, true, nullptr, [](GLint at, GLsizei n, const GLint* v) { glUniform2iv(at, n, v); }},
+    {GL_INT_VEC3, 3, true, nullptr, [](GLint at, GLsizei n, const GLint* v) { glUniform3iv(at, n, v); }},
+    {GL_INT_VEC4, 4, true, nullptr, [](GLint at, GLsizei n, const GLint* v) { glUniform4iv(at, n, v); }},
+    {GL_BOOL, 1, true, nullptr, [](GLint at, GLsizei n, const GLint* v) { glUniform1iv(at, n, v); }},
+    {GL_UNSIGNED_INT, 1, true, nullptr,
+     [](GLint at, GLsizei n, const GLint* v) { glUniform1uiv(at, n, reinterpret_cast<const GLuint*>(v)); }},
+    {GL_UNSIGNED_INT_VEC2, 2, true, nullptr,
+     [](GLint at, GLsizei n, const GLint* v) { glUniform2uiv(at, n, reinterpret_cast<const GLuint*>(v)); }},
+    {GL_UNSIGNED_INT_VEC4, 4, true, nullptr,
+     [](GLint at, GLsizei n, const GLint* v) { glUniform4uiv(at, n, reinterpret_cast<const GLuint*>(v)); }},
+};
+
+/// Converted to the uniform's kind and padded with zeros, or cut, to its size.
+template <class To, class From>
+std::vector<To> Fitted(const std::vector<From>& values, std::size_t size) {
+    std::vector<To> fitted(size);
+    for (std::size_t index = 0; index < std::min(size, values.size()); ++index) {
+        fitted[index] = static_cast<To>(values[index]);
+    }
+    return fitted;
 }
 
 }  // namespace
@@ -89,18 +163,77 @@ void ComputeBuffer::BindAt(unsigned binding) {
     glBindBufferBase(GL_SHADER_STORAGE_BUFFER, binding, m_name.Get());
 }
 
+namespace {
+
+struct ShaderBuffers {
+    std::map<std::string, Handle<ComputeBuffer>, std::less<>> globals;
+    std::map<int, Handle<ComputeBuffer>> randomWrite;
+};
+
+ShaderBuffers& TheShaderBuffers() {
+    static auto& buffers = *new ShaderBuffers;
+    return buffers;
+}
+
+// The next run starts with no buffer bound for draws.
+const bool kForgottenAtShutdown = (
+    Application::OnShutDown() += [] { TheShaderBuffers() = {}; }, true);
+
+}  // namespace
+
+void ComputeBuffer::SetGlobal(std::string_view name, Handle<ComputeBuffer> buffer) {
+    auto& globals = TheShaderBuffers().globals;
+    if (buffer) {
+        globals.insert_or_assign(std::string(name), buffer);
+    } else if (const auto found = globals.find(name); found != globals.end()) {
+        globals.erase(found);
+    }
+}
+
+Handle<ComputeBuffer> ComputeBuffer::Global(std::string_view name) {
+    const auto& globals = TheShaderBuffers().globals;
+    const auto found = globals.find(name);
+    return found == globals.end() ? nullptr : found->second;
+}
+
+void ComputeBuffer::SetRandomWriteTarget(int index, Handle<ComputeBuffer> buffer) {
+    GLint most = 8;
+    if (Device::IsOpen()) {
+        glGetIntegerv(GL_MAX_SHADER_STORAGE_BUFFER_BINDINGS, &most);
+    }
+    if (index < 0 || index >= most) {
+        throw std::out_of_range(fmt::format("random-write target {}; the device binds 0 to {}", index, most - 1));
+    }
+    if (buffer) {
+        TheShaderBuffers().randomWrite.insert_or_assign(index, buffer);
+    } else {
+        TheShaderBuffers().randomWrite.erase(index);
+    }
+}
+
+Handle<ComputeBuffer> ComputeBuffer::RandomWriteTarget(int index) {
+    const auto& targets = TheShaderBuffers().randomWrite;
+    const auto found = targets.find(index);
+    return found == targets.end() ? nullptr : found->second;
+}
+
+void ComputeBuffer::ClearRandomWriteTargets() {
+    TheShaderBuffers().randomWrite.clear();
+}
+
 // ComputeShader
 
 ComputeShader::ComputeShader(std::string_view text) {
+    std::string code;
     int line = 0;
     for (const std::string& row : Base::SplitLines(text)) {
         ++line;
         const auto words = Base::Split(row.substr(0, row.find("//")), Base::kWhiteSpace, Base::EmptyPieces::Drop);
         if (words.size() < 2 || words[0] != "#pragma" || (words[1] != "compute" && words[1] != "kernel")) {
-            m_code += row + "\n";
+            code += row + "\n";
             continue;
         }
-        m_code += "\n";
+        code += "\n";
         if (words[1] == "compute") {
             SetName(Base::Join(std::span(words).subspan(2), " "));
             continue;
@@ -118,6 +251,7 @@ ComputeShader::ComputeShader(std::string_view text) {
             kernel.size[axis] = *size;
         }
     }
+    m_code = RenameReserved(std::move(code));
     if (Name().empty()) {
         throw FormatError("the compute program has no \"#pragma compute NAME\"");
     }
@@ -152,20 +286,47 @@ ComputeShader::Kernel& ComputeShader::KernelAt(int kernel) {
     return m_kernels[kernel];
 }
 
-void ComputeShader::SetInt(std::string_view name, int value) {
-    m_ints.insert_or_assign(std::string(name), value);
+void ComputeShader::SetInts(std::string_view name, std::vector<int> values) {
+    m_values.insert_or_assign(std::string(GlslName(name)), Values{{}, std::move(values), true});
 }
 
-void ComputeShader::SetFloat(std::string_view name, float value) {
-    m_floats.insert_or_assign(std::string(name), value);
+void ComputeShader::SetFloats(std::string_view name, std::vector<float> values) {
+    m_values.insert_or_assign(std::string(GlslName(name)), Values{std::move(values), {}, false});
 }
 
-void ComputeShader::SetTexture(int kernel, std::string_view name, Handle<Texture> texture) {
-    KernelAt(kernel).textures.insert_or_assign(std::string(name), texture);
+void ComputeShader::SetVector(std::string_view name, Vector4 value) {
+    SetVectors(name, std::span(&value, 1));
+}
+
+void ComputeShader::SetVectors(std::string_view name, std::span<const Vector4> values) {
+    std::vector<float> floats;
+    for (const Vector4& vector : values) {
+        floats.insert(floats.end(), glm::value_ptr(vector), glm::value_ptr(vector) + 4);
+    }
+    SetFloats(name, std::move(floats));
+}
+
+void ComputeShader::SetMatrix(std::string_view name, const Matrix4& value) {
+    SetMatrices(name, std::span(&value, 1));
+}
+
+void ComputeShader::SetMatrices(std::string_view name, std::span<const Matrix4> values) {
+    std::vector<float> floats;
+    for (const Matrix4& matrix : values) {
+        floats.insert(floats.end(), glm::value_ptr(matrix), glm::value_ptr(matrix) + 16);
+    }
+    SetFloats(name, std::move(floats));
+}
+
+void ComputeShader::SetTexture(int kernel, std::string_view name, Handle<Texture> texture, int mip) {
+    if (mip < 0) {
+        throw std::out_of_range(fmt::format("no mip level {} for the texture \"{}\" of \"{}\"", mip, name, Name()));
+    }
+    KernelAt(kernel).textures.insert_or_assign(std::string(GlslName(name)), TextureSlot{texture, mip});
 }
 
 void ComputeShader::SetBuffer(int kernel, std::string_view name, Handle<ComputeBuffer> buffer) {
-    KernelAt(kernel).buffers.insert_or_assign(std::string(name), buffer);
+    KernelAt(kernel).buffers.insert_or_assign(std::string(GlslName(name)), buffer);
 }
 
 unsigned ComputeShader::ProgramOf(Kernel& kernel) {
@@ -174,10 +335,15 @@ unsigned ComputeShader::ProgramOf(Kernel& kernel) {
     }
     kernel.program = std::make_unique<GpuName>(GpuName::Kind::Program);
     kernel.device = Device::Generation();
+    const bool moreImageFormats = Device::HasExtension(PixelFormats::kMoreImageFormats);
     const std::string text =
-        fmt::format("#version 310 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2D;\n"
+        fmt::format("#version 310 es\n{}precision highp float;\nprecision highp int;\nprecision highp sampler2D;\n"
+                    "precision highp isampler2D;\nprecision highp usampler2D;\nprecision highp sampler3D;\n"
+                    "precision highp image2D;\nprecision highp iimage2D;\nprecision highp uimage2D;\n"
                     "layout(local_size_x = {}, local_size_y = {}, local_size_z = {}) in;\n#define {} main\n#line 1\n{}",
-                    kernel.size[0], kernel.size[1], kernel.size[2], kernel.name, m_code);
+                    moreImageFormats ? fmt::format("#extension {} : enable\n", PixelFormats::kMoreImageFormats) : "",
+                    kernel.size[0], kernel.size[1], kernel.size[2], kernel.name,
+                    moreImageFormats ? m_code : PixelFormats::WidenImageDeclarations(m_code));
     const char* start = text.c_str();
     const GLuint program = kernel.program->Make();
     const GLuint stage = glCreateShader(GL_COMPUTE_SHADER);
@@ -193,33 +359,41 @@ unsigned ComputeShader::ProgramOf(Kernel& kernel) {
         kernel.program.reset();
         throw FormatError(fmt::format("the kernel \"{}\" of \"{}\": {}", kernel.name, Name(), failure.what()));
     }
+    kernel.uniforms.clear();
+    GLint total = 0;
+    glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &total);
+    for (GLint index = 0; index < total; ++index) {
+        char declared[256] = "";
+        GLint count = 0;
+        GLenum type = 0;
+        glGetActiveUniform(program, index, sizeof declared, nullptr, &count, &type, declared);
+        std::string_view name = declared;
+        if (name.ends_with("[0]")) {
+            name.remove_suffix(3);
+        }
+        kernel.uniforms.push_back({std::string(name), glGetUniformLocation(program, declared), type, count});
+    }
     return program;
 }
 
 void ComputeShader::Bind(Kernel& kernel, unsigned program) {
-    for (const auto& [name, value] : m_ints) {
-        if (const GLint location = glGetUniformLocation(program, name.c_str()); location >= 0) {
-            glUniform1i(location, value);
-        }
-    }
-    for (const auto& [name, value] : m_floats) {
-        if (const GLint location = glGetUniformLocation(program, name.c_str()); location >= 0) {
-            glUniform1f(location, value);
-        }
-    }
-    int unit = 0;
-    for (const auto& [name, texture] : kernel.textures) {
-        const GLint location = glGetUniformLocation(program, name.c_str());
-        if (location < 0) {
+    for (const Kernel::Uniform& uniform : kernel.uniforms) {
+        const auto values = m_values.find(uniform.name);
+        const auto number = std::ranges::find(kNumberTypes, uniform.type, &NumberType::type);
+        if (values == m_values.end() || number == std::end(kNumberTypes)) {
             continue;
         }
-        if (!texture) {
-            throw std::logic_error(fmt::format("the texture \"{}\" of the kernel \"{}\" is gone", name, kernel.name));
+        const std::size_t size = static_cast<std::size_t>(number->components) * uniform.count;
+        const Values& set = values->second;
+        if (number->integers) {
+            const auto ints = set.integers ? Fitted<GLint>(set.ints, size) : Fitted<GLint>(set.floats, size);
+            number->sendInts(uniform.location, uniform.count, ints.data());
+        } else {
+            const auto floats = set.integers ? Fitted<float>(set.ints, size) : Fitted<float>(set.floats, size);
+            number->sendFloats(uniform.location, uniform.count, floats.data());
         }
-        glActiveTexture(GL_TEXTURE0 + unit);
-        texture->Bind();
-        glUniform1i(location, unit++);
     }
+    BindTextures(kernel, program);
     for (const auto& [name, buffer] : kernel.buffers) {
         const GLuint block = glGetProgramResourceIndex(program, GL_SHADER_STORAGE_BLOCK, name.c_str());
         if (block == GL_INVALID_INDEX) {
@@ -232,6 +406,34 @@ void ComputeShader::Bind(Kernel& kernel, unsigned program) {
         GLint binding = 0;
         glGetProgramResourceiv(program, GL_SHADER_STORAGE_BLOCK, block, 1, &property, 1, nullptr, &binding);
         buffer->BindAt(static_cast<unsigned>(binding));
+    }
+}
+
+void ComputeShader::BindTextures(Kernel& kernel, unsigned program) {
+    int unit = 0;
+    for (const auto& [name, slot] : kernel.textures) {
+        const auto uniform = std::ranges::find(kernel.uniforms, name, &Kernel::Uniform::name);
+        if (uniform == kernel.uniforms.end() || (!IsSampler(uniform->type) && !IsImage(uniform->type))) {
+            continue;
+        }
+        if (!slot.texture) {
+            throw std::logic_error(fmt::format("the texture \"{}\" of the kernel \"{}\" is gone", name, kernel.name));
+        }
+        if (IsSampler(uniform->type)) {
+            glActiveTexture(GL_TEXTURE0 + unit);
+            slot.texture->Bind();
+            glUniform1i(uniform->location, unit++);
+            continue;
+        }
+        const Handle<RenderTexture> target = slot.texture.As<RenderTexture>();
+        if (!target) {
+            throw std::logic_error(fmt::format("the image \"{}\" of the kernel \"{}\" takes a render texture with "
+                                               "enableRandomWrite, not \"{}\"",
+                                               name, kernel.name, slot.texture->Name()));
+        }
+        GLint imageUnit = 0;
+        glGetUniformiv(program, uniform->location, &imageUnit);
+        target->BindAsImage(static_cast<unsigned>(imageUnit), slot.mip);
     }
 }
 
@@ -255,7 +457,8 @@ void ComputeShader::Dispatch(int kernel, int groupsX, int groupsY, int groupsZ) 
     glUseProgram(program);
     Bind(chosen, program);
     glDispatchCompute(groupsX, groupsY, groupsZ);
-    glMemoryBarrier(GL_SHADER_STORAGE_BARRIER_BIT | GL_BUFFER_UPDATE_BARRIER_BIT | GL_TEXTURE_FETCH_BARRIER_BIT);
+    // Whatever comes next may read the results: kernels, draws, copies or the CPU.
+    glMemoryBarrier(GL_ALL_BARRIER_BITS);
 }
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/camera_rig.h"
 #include "engine/graphics/command_list.h"
+#include "engine/graphics/compute.h"
 #include "engine/graphics/debug_draw.h"
 #include "engine/graphics/detail_group.h"
 #include "engine/graphics/device.h"
@@ -45,6 +46,8 @@ void RegisterScreen(Base::TypeRegistry& types) {
         .StaticProperty("width", &Screen::Width)
         .StaticProperty("height", &Screen::Height)
         .StaticProperty("safeArea", &Screen::SafeArea)
+        .StaticProperty("currentResolution", &Screen::CurrentResolution)
+        .DocMember("The resolution of the display's mode: the monitor's or the panel's, else the window's.")
         .StaticProperty("sleepTimeout", &Screen::SleepTimeout, &Screen::SetSleepTimeout)
         .Constant("neverSleep", Screen::kNeverSleep)
         .StaticEvent("onResized", Screen::OnResized())
@@ -297,6 +300,31 @@ void RegisterCommandList(Base::TypeRegistry& types) {
         .Method("Clear", &CommandList::Clear);
 }
 
+/// A command list's compute kernels, beside its drawing.
+void RegisterCommandListKernels(Base::TypeRegistry& types) {
+    types.Class<CommandList>("Engine.CommandList")
+        .Method("SetKernelFloat", &CommandList::SetKernelFloat)
+        .Names({"shader", "name", "value"})
+        .DocMember("Set on the program when the list plays, as are the other kernel values and bindings.")
+        .Method("SetKernelFloats", &CommandList::SetKernelFloats)
+        .Names({"shader", "name", "values"})
+        .Method("SetKernelVector", &CommandList::SetKernelVector)
+        .Names({"shader", "name", "value"})
+        .Method("SetKernelMatrix", &CommandList::SetKernelMatrix)
+        .Names({"shader", "name", "value"})
+        .Method("SetKernelInt", &CommandList::SetKernelInt)
+        .Names({"shader", "name", "value"})
+        .Method("SetKernelInts", &CommandList::SetKernelInts)
+        .Names({"shader", "name", "values"})
+        .Method("SetKernelBuffer", &CommandList::SetKernelBuffer)
+        .Names({"shader", "kernel", "name", "buffer"})
+        .Method("SetKernelTexture", &CommandList::SetKernelTexture)
+        .Names({"shader", "kernel", "name", "texture"})
+        .DocMember("A texture or target by id, as it is when the list plays.")
+        .Method("Dispatch", &CommandList::Dispatch, {1})
+        .Names({"shader", "kernel", "groupsX", "groupsY", "groupsZ"});
+}
+
 void RegisterCameraParts(Base::TypeRegistry& types) {
     types.Class<BoxCollider, Component>("Engine.BoxCollider")
         .Doc("A box, turned and scaled with its object, that a ray can hit; screens test touches against it.")
@@ -453,6 +481,7 @@ void RegisterGraphicsTypes(Base::TypeRegistry& types) {
     RegisterRenderers(types);
     RegisterCamera(types);
     RegisterCommandList(types);
+    RegisterCommandListKernels(types);
     RegisterCameraParts(types);
     RegisterLighting(types);
     AddGraphicsImporters();

@@ -77,6 +77,14 @@ void PropertySet::SetTiling(PropertyId texture, Vector2 scale, Vector2 offset) {
     Set(texture.Tiling(), Vector4(scale, offset));
 }
 
+void PropertySet::SetTextureScale(PropertyId texture, Vector2 scale) {
+    SetTiling(texture, scale, GetTextureOffset(texture));
+}
+
+void PropertySet::SetTextureOffset(PropertyId texture, Vector2 offset) {
+    SetTiling(texture, GetTextureScale(texture), offset);
+}
+
 const PropertyValue* PropertySet::Find(PropertyId id) const {
     for (const auto& [key, value] : m_entries) {
         if (key == id) {

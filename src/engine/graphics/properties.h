@@ -59,6 +59,9 @@ public:
     void SetFloats(PropertyId id, std::vector<float> values) { Set(id, std::move(values)); }
     void SetVectors(PropertyId id, const std::vector<Vector4>& values);
     void SetTiling(PropertyId texture, Vector2 scale, Vector2 offset);
+    /// Each changes one half of the tiling and keeps the other.
+    void SetTextureScale(PropertyId texture, Vector2 scale);
+    void SetTextureOffset(PropertyId texture, Vector2 offset);
 
     /// Null when absent; good until the set changes.
     [[nodiscard]] virtual const PropertyValue* Find(PropertyId id) const;
@@ -69,6 +72,11 @@ public:
     [[nodiscard]] Handle<Texture> GetTexture(PropertyId id) const;
     /// Scale and offset; (1, 1, 0, 0) until they are set.
     [[nodiscard]] Vector4 GetTiling(PropertyId texture) const;
+    [[nodiscard]] Vector2 GetTextureScale(PropertyId texture) const { return Vector2(GetTiling(texture)); }
+    [[nodiscard]] Vector2 GetTextureOffset(PropertyId texture) const {
+        const Vector4 tiling = GetTiling(texture);
+        return {tiling.z, tiling.w};
+    }
 
     [[nodiscard]] const std::vector<Entry>& Entries() const noexcept { return m_entries; }
     [[nodiscard]] bool IsEmpty() const noexcept { return m_entries.empty(); }

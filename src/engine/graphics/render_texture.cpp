@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "engine/graphics/device.h"
+#include "engine/graphics/pixel_formats.h"
 #include "engine/loop/application.h"
 
 namespace Engine {
@@ -49,6 +51,9 @@ RenderTexture::RenderTexture(int width, int height, int depthBits, PixelFormat f
     if (format == PixelFormat::Alpha8) {
         throw std::invalid_argument("a render texture cannot hold alpha alone");
     }
+    if (PixelFormats::IsCompressed(format)) {
+        throw std::invalid_argument("nothing draws into a compressed texture; copy blocks into one instead");
+    }
 }
 
 Handle<RenderTexture> RenderTexture::Active() {
@@ -60,11 +65,12 @@ void RenderTexture::SetActive(Handle<RenderTexture> target) {
 }
 
 bool RenderTexture::SupportsBlending(PixelFormat format) {
-    if (!SupportsFormat(format)) {
+    if (!SupportsFormat(format) || PixelFormats::IsInteger(format)) {
         return false;
     }
     switch (format) {
         case PixelFormat::RgbaFloat:
+        case PixelFormat::RgFloat:
         case PixelFormat::RedFloat:
             return Device::HasExtension("GL_EXT_float_blend");
         default:
@@ -79,18 +85,34 @@ bool RenderTexture::SupportsFormat(PixelFormat format) {
     switch (format) {
         case PixelFormat::Rgba8:
         case PixelFormat::Rgb8:
+        case PixelFormat::Red8:
+        case PixelFormat::Rg8:
+        case PixelFormat::Rgb565:
+        case PixelFormat::RgInt:
+        case PixelFormat::RgbaUInt:
             return true;
         case PixelFormat::RgbaHalf:
+        case PixelFormat::RgHalf:
             return Device::HasExtension("GL_EXT_color_buffer_half_float") ||
                    Device::HasExtension("GL_EXT_color_buffer_float");
         case PixelFormat::RgbaFloat:
+        case PixelFormat::RgFloat:
         case PixelFormat::RedFloat:
         case PixelFormat::RgbPackedFloat:
             return Device::HasExtension("GL_EXT_color_buffer_float");
         case PixelFormat::Alpha8:
+        case PixelFormat::Etc2Rgba8:
             break;
     }
     return false;
+}
+
+bool RenderTexture::SupportsRandomWrite(PixelFormat format) {
+    return SupportsFormat(format) && PixelFormats::Of(format).imageFormat;
+}
+
+std::string RenderTexture::StorageFormatName(PixelFormat format) {
+    return PixelFormats::StorageImageFormat(format, Device::HasExtension(PixelFormats::kMoreImageFormats)).glsl;
 }
 
 int RenderTexture::MipCount() const {
@@ -115,7 +137,52 @@ void RenderTexture::Release() {
     m_framebuffers.clear();
     m_depth.Reset();
     m_storage.Reset();
-    m_levelsMade = false;
+    m_storageLevels = 0;
+}
+
+void RenderTexture::Create() {
+    if (!Device::IsOpen()) {
+        throw Device::Error(fmt::format("\"{}\" cannot be made without a graphics device", Name()));
+    }
+    DropIfReshaped();
+    if (std::ssize(m_framebuffers) < 1 || !*m_framebuffers[0]) {
+        CreateFramebuffer(0);
+    }
+}
+
+unsigned RenderTexture::GpuStorageFormat() const {
+    if (!SupportsFormat(Format())) {
+        throw Device::Error(
+            fmt::format("the device cannot draw into \"{}\" in {}", Name(), PixelFormats::Of(Format()).name));
+    }
+    if (!enableRandomWrite) {
+        return PixelFormats::Of(Format()).storage;
+    }
+    return PixelFormats::StorageImageFormat(Format(), Device::HasExtension(PixelFormats::kMoreImageFormats)).storage;
+}
+
+void RenderTexture::DropIfReshaped() {
+    if (m_storage && (m_storageLevels != StorageLevels() || m_madeForRandomWrite != enableRandomWrite)) {
+        Release();
+    }
+    m_madeForRandomWrite = enableRandomWrite;
+}
+
+void RenderTexture::Bind() {
+    DropIfReshaped();
+    Texture::Bind();
+}
+
+void RenderTexture::BindAsImage(unsigned unit, int mip) {
+    static_cast<void>(MipSize(mip));
+    if (!enableRandomWrite) {
+        throw std::logic_error(
+            fmt::format("kernels write \"{}\" only with enableRandomWrite on, set before it is first used", Name()));
+    }
+    Bind();
+    const unsigned storage = GpuStorageFormat();
+    glBindImageTexture(unit, m_storage.Get(), mip, GL_FALSE, 0, GL_READ_WRITE, storage);
+    m_mipsStale = true;
 }
 
 void RenderTexture::SetDynamicScale(bool follows) {
@@ -185,6 +252,7 @@ Image RenderTexture::ReadArea(int x, int y, int width, int height) const {
 
 void RenderTexture::BindAsTarget(int mip) {
     static_cast<void>(MipSize(mip));
+    DropIfReshaped();
     if (mip > 0 && autoGenerateMips) {
         throw std::logic_error(fmt::format(
             "the mip levels of \"{}\" are made from the largest; turn autoGenerateMips off to draw them", Name()));
@@ -201,17 +269,6 @@ void RenderTexture::CreateFramebuffer(int mip) {
         m_framebuffers.push_back(std::make_unique<GpuName>(GpuName::Kind::Framebuffer));
     }
     Bind();
-    if (mipmaps && !autoGenerateMips && !std::exchange(m_levelsMade, true)) {
-        // The chain must be whole for the texture to be sampled with its mip levels.
-        GLint internal = 0;
-        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_INTERNAL_FORMAT, &internal);
-        for (int level = 1; level < MipCount(); ++level) {
-            const glm::ivec2 size = MipSize(level);
-            const auto [channels, type] = UploadLayout(Format());
-            glTexImage2D(GL_TEXTURE_2D, level, internal, size.x, size.y, 0, channels, type, nullptr);
-        }
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, MipCount() - 1);
-    }
     const GLuint framebuffer = m_framebuffers[mip]->Make();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_storage.Get(), mip);
@@ -227,7 +284,20 @@ void RenderTexture::CreateFramebuffer(int mip) {
         throw Device::Error(fmt::format("the device cannot draw into \"{}\" at its size and format", Name()));
     }
     glDisable(GL_SCISSOR_TEST);
-    ClearBoundTarget(kTransparent, mip == 0);
+    // Integers are cleared as integers, or the driver leaves them as they were.
+    constexpr GLint kZeros[4] = {};
+    switch (PixelFormats::Of(Format()).kind) {
+        case PixelFormats::Kind::SignedInteger:
+            glClearBufferiv(GL_COLOR, 0, kZeros);
+            ClearBoundTarget(std::nullopt, mip == 0);
+            break;
+        case PixelFormats::Kind::UnsignedInteger:
+            glClearBufferuiv(GL_COLOR, 0, reinterpret_cast<const GLuint*>(kZeros));
+            ClearBoundTarget(std::nullopt, mip == 0);
+            break;
+        default:
+            ClearBoundTarget(kTransparent, mip == 0);
+    }
 }
 
 bool RenderTexture::BindForReading(int mip) const {
@@ -239,19 +309,68 @@ bool RenderTexture::BindForReading(int mip) const {
     return drawn;
 }
 
-std::vector<Color> RenderTexture::ReadColors(int x, int y, int width, int height, int mip) const {
-    std::vector<Color> colors(std::size_t{1} * width * height, kTransparent);
-    if (!BindForReading(mip)) {
-        return colors;
-    }
-    if (Format() == PixelFormat::Rgba8 || Format() == PixelFormat::Rgb8) {
-        std::vector<glm::u8vec4> pixels(colors.size());
-        glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-        std::ranges::transform(pixels, colors.begin(), [](Vector4 pixel) { return ToColor(pixel / 255.0f); });
-    } else {
-        glReadPixels(x, y, width, height, GL_RGBA, GL_FLOAT, colors.data());
+namespace {
+
+/// Four channels a pixel, as the driver reads back a target of that kind.
+template <class Channel>
+std::vector<Channel> ReadChannels(GLenum channels, GLenum type, int x, int y, int width, int height) {
+    std::vector<Channel> values(std::size_t{4} * width * height);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, y, width, height, channels, type, values.data());
+    return values;
+}
+
+template <class Channel>
+std::vector<Color> ToColors(const std::vector<Channel>& values, float scale) {
+    std::vector<Color> colors(values.size() / 4);
+    for (std::size_t pixel = 0; pixel < colors.size(); ++pixel) {
+        const Channel* at = &values[pixel * 4];
+        colors[pixel] = Color(static_cast<float>(at[0]) * scale, static_cast<float>(at[1]) * scale,
+                              static_cast<float>(at[2]) * scale, static_cast<float>(at[3]) * scale);
     }
     return colors;
+}
+
+}  // namespace
+
+std::vector<Color> RenderTexture::ReadColors(int x, int y, int width, int height, int mip) const {
+    if (!BindForReading(mip)) {
+        return std::vector<Color>(std::size_t{1} * width * height, kTransparent);
+    }
+    switch (PixelFormats::Of(Format()).kind) {
+        case PixelFormats::Kind::Normalised:
+            return ToColors(ReadChannels<std::uint8_t>(GL_RGBA, GL_UNSIGNED_BYTE, x, y, width, height), 1.0f / 255.0f);
+        case PixelFormats::Kind::SignedInteger:
+            return ToColors(ReadChannels<std::int32_t>(GL_RGBA_INTEGER, GL_INT, x, y, width, height), 1.0f);
+        case PixelFormats::Kind::UnsignedInteger:
+            return ToColors(ReadChannels<std::uint32_t>(GL_RGBA_INTEGER, GL_UNSIGNED_INT, x, y, width, height), 1.0f);
+        default:
+            return ToColors(ReadChannels<float>(GL_RGBA, GL_FLOAT, x, y, width, height), 1.0f);
+    }
+}
+
+std::vector<std::uint8_t> RenderTexture::ReadBytes(int mip) const {
+    const glm::ivec2 size = MipSize(mip);
+    const PixelFormats::Layout& layout = PixelFormats::Of(Format());
+    std::vector<std::uint8_t> bytes(PixelFormats::ByteCount(Format(), size.x, size.y));
+    if (PixelFormats::IsInteger(Format())) {
+        // Through no float, which would round 32-bit numbers.
+        std::vector<std::uint32_t> channels(std::size_t{4} * size.x * size.y);
+        if (BindForReading(mip)) {
+            const GLenum type = layout.kind == PixelFormats::Kind::SignedInteger ? GL_INT : GL_UNSIGNED_INT;
+            channels = ReadChannels<std::uint32_t>(GL_RGBA_INTEGER, type, 0, 0, size.x, size.y);
+        }
+        const std::size_t kept = layout.bytes / sizeof(std::uint32_t);
+        for (std::size_t pixel = 0; pixel < channels.size() / 4; ++pixel) {
+            std::memcpy(&bytes[pixel * layout.bytes], &channels[pixel * 4], kept * sizeof(std::uint32_t));
+        }
+        return bytes;
+    }
+    const std::vector<Color> colors = ReadColors(0, 0, size.x, size.y, mip);
+    for (std::size_t pixel = 0; pixel < colors.size(); ++pixel) {
+        layout.write(&bytes[pixel * layout.bytes], colors[pixel]);
+    }
+    return bytes;
 }
 
 namespace ScalableBuffers {

@@ -70,8 +70,17 @@ void RegisterTextures(Base::TypeRegistry& types) {
                                                   {"RgbaFloat", PixelFormat::RgbaFloat},
                                                   {"RedFloat", PixelFormat::RedFloat},
                                                   {"Rgb8", PixelFormat::Rgb8},
-                                                  {"RgbPackedFloat", PixelFormat::RgbPackedFloat}})
-        .Doc("The layouts of a texture's pixels.");
+                                                  {"RgbPackedFloat", PixelFormat::RgbPackedFloat},
+                                                  {"Red8", PixelFormat::Red8},
+                                                  {"Rg8", PixelFormat::Rg8},
+                                                  {"Rgb565", PixelFormat::Rgb565},
+                                                  {"RgHalf", PixelFormat::RgHalf},
+                                                  {"RgFloat", PixelFormat::RgFloat},
+                                                  {"RgInt", PixelFormat::RgInt},
+                                                  {"RgbaUInt", PixelFormat::RgbaUInt},
+                                                  {"Etc2Rgba8", PixelFormat::Etc2Rgba8}})
+        .Doc("The layouts of a texture's pixels: bytes, 565, half and full floats, integers and compressed ETC2 "
+             "blocks.");
     types
         .Enum<TextureFilter>("Engine.TextureFilter", {{"Point", TextureFilter::Point},
                                                       {"Bilinear", TextureFilter::Bilinear},
@@ -101,7 +110,10 @@ void RegisterTextures(Base::TypeRegistry& types) {
         .Method("ReadPixels", &Texture::ReadPixels)
         .Names({"area", "x", "y"})
         .DocMember("Copies an area of the active render target, or of the screen, into the pixels at (x, y).")
-        .Method("EncodePng", &Texture::EncodePng);
+        .Method("EncodePng", &Texture::EncodePng)
+        .ReadOnly("isReadable", &Texture::IsReadable)
+        .DocMember(
+            "Whether its pixels are in memory; false for one drawn into, or whose content was copied on the GPU.");
 
     const auto blit = [](RenderTexture& self, Handle<Texture> source, Handle<Material> material, int pass, int mip) {
         Painter painter(&self);
@@ -114,12 +126,22 @@ void RegisterTextures(Base::TypeRegistry& types) {
         .StaticProperty("active", &RenderTexture::Active, &RenderTexture::SetActive)
         .Static("SupportsFormat", &RenderTexture::SupportsFormat)
         .Static("SupportsBlending", &RenderTexture::SupportsBlending)
+        .Static("SupportsRandomWrite", &RenderTexture::SupportsRandomWrite)
+        .DocMember("Whether kernels can write a texture of that format as a storage image.")
+        .Static("StorageFormatName", &RenderTexture::StorageFormatName)
+        .DocMember("How a kernel declares the image of that format on this device, such as \"rg32f\", or its "
+                   "four-channel widening where the device has no such image format.")
         .StaticProperty("defaultHdrFormat", [] { return RenderTexture::DefaultHdrFormat(); })
         .ReadOnly("depthBits", &RenderTexture::DepthBits)
         .ReadOnly("mipCount", &RenderTexture::MipCount)
         .ReadOnly("unscaledSize", [](const RenderTexture& self) { return Vector2(self.UnscaledSize()); })
         .Property("useDynamicScale", &RenderTexture::UsesDynamicScale, &RenderTexture::SetDynamicScale)
         .Field("autoGenerateMips", &RenderTexture::autoGenerateMips)
+        .Field("enableRandomWrite", &RenderTexture::enableRandomWrite)
+        .DocMember("Whether compute kernels may write it; set it before the first use.")
+        .ReadOnly("isCreated", &RenderTexture::IsCreated)
+        .Method("Create", &RenderTexture::Create)
+        .DocMember("Takes GPU memory now, cleared, rather than at the first use.")
         .Method("Release", &RenderTexture::Release)
         .Method("ReadMip", [](const RenderTexture& self, int mip) { return Create<Texture>(self.ReadMip(mip)); })
         .Method("Blit", blit, {nullptr, kAllPasses, 0})
@@ -153,12 +175,16 @@ void RegisterProperties(Base::TypeRegistry& types) {
         .Method("SetFloats", &PropertySet::SetFloats)
         .Method("SetVectors", &PropertySet::SetVectors)
         .Method("SetTiling", &PropertySet::SetTiling)
+        .Method("SetTextureScale", &PropertySet::SetTextureScale)
+        .Method("SetTextureOffset", &PropertySet::SetTextureOffset)
         .Method("GetFloat", &PropertySet::GetFloat)
         .Method("GetVector", &PropertySet::GetVector)
         .Method("GetColor", &PropertySet::GetColor)
         .Method("GetMatrix", &PropertySet::GetMatrix)
         .Method("GetTexture", &PropertySet::GetTexture)
         .Method("GetTiling", &PropertySet::GetTiling)
+        .Method("GetTextureScale", &PropertySet::GetTextureScale)
+        .Method("GetTextureOffset", &PropertySet::GetTextureOffset)
         .Method("Clear", &PropertySet::Clear)
         .ReadOnly("isEmpty", &PropertySet::IsEmpty);
     types.Class<KeywordSet>("Engine.KeywordSet")
@@ -206,10 +232,25 @@ void RegisterCompute(Base::TypeRegistry& types) {
         .Names({"name"})
         .Method("SetInt", &ComputeShader::SetInt)
         .Names({"name", "value"})
+        .Method("SetInts", &ComputeShader::SetInts)
+        .Names({"name", "values"})
+        .Method("SetBool", &ComputeShader::SetBool)
+        .Names({"name", "value"})
         .Method("SetFloat", &ComputeShader::SetFloat)
         .Names({"name", "value"})
-        .Method("SetTexture", &ComputeShader::SetTexture)
-        .Names({"kernel", "name", "texture"})
+        .Method("SetFloats", &ComputeShader::SetFloats)
+        .Names({"name", "values"})
+        .DocMember("Fills a float, vector or matrix uniform, or an array of them, in order; the rest is zero.")
+        .Method("SetVector", &ComputeShader::SetVector)
+        .Names({"name", "value"})
+        .Method("SetVectorArray", [](ComputeShader& self, const std::string& name,
+                                     const std::vector<Vector4>& values) { self.SetVectors(name, values); })
+        .Names({"name", "values"})
+        .Method("SetMatrix", &ComputeShader::SetMatrix)
+        .Names({"name", "value"})
+        .Method("SetTexture", &ComputeShader::SetTexture, {0})
+        .Names({"kernel", "name", "texture", "mip"})
+        .DocMember("A sampler, or a storage image (a render texture with enableRandomWrite) at that mip level.")
         .Method("SetBuffer", &ComputeShader::SetBuffer)
         .Names({"kernel", "name", "buffer"})
         .Method("Dispatch", &ComputeShader::Dispatch, {Base::Value(1)})
@@ -233,7 +274,28 @@ void RegisterCompute(Base::TypeRegistry& types) {
                     return values;
                 })
         .DocMember("Reads the whole buffer as 32-bit integers.")
-        .Method("Release", &ComputeBuffer::Release);
+        .Method("SetFloats", [](ComputeBuffer& self,
+                                const std::vector<float>& values) { self.SetData(std::span<const float>(values)); })
+        .Names({"values"})
+        .DocMember("Writes 32-bit floats from the start.")
+        .Method("GetFloats",
+                [](const ComputeBuffer& self) {
+                    std::vector<float> values(static_cast<std::size_t>(self.Count()) * self.Stride() / sizeof(float));
+                    self.GetData(std::span<float>(values));
+                    return values;
+                })
+        .DocMember("Reads the whole buffer as 32-bit floats.")
+        .Method("Release", &ComputeBuffer::Release)
+        .Static("SetGlobal",
+                [](const std::string& name, Handle<ComputeBuffer> buffer) { ComputeBuffer::SetGlobal(name, buffer); })
+        .Names({"name", "buffer"})
+        .DocMember("Scene shaders read it through the storage block of that name; nil removes it.")
+        .Static("GetGlobal", [](const std::string& name) { return ComputeBuffer::Global(name); })
+        .Names({"name"})
+        .Static("SetRandomWriteTarget", &ComputeBuffer::SetRandomWriteTarget)
+        .Names({"index", "buffer"})
+        .DocMember("Draws bind it at that storage binding, for shaders that write while they draw; nil clears it.")
+        .Static("ClearRandomWriteTargets", &ComputeBuffer::ClearRandomWriteTargets);
 }
 
 void RegisterMesh(Base::TypeRegistry& types) {

@@ -11,6 +11,7 @@ namespace {
 struct State {
     glm::ivec2 size{1280, 720};
     glm::ivec2 displaySize = size;
+    std::optional<glm::ivec2> displayMode;
     int sleepTimeout = kSystemSleepTimeout;
     Handle<RenderTexture> target;
     Base::Event<> resized;
@@ -28,6 +29,7 @@ const bool kForgottenAtShutdown = (
         const State usual;
         TheState().size = usual.size;
         TheState().displaySize = usual.displaySize;
+        TheState().displayMode = usual.displayMode;
         TheState().sleepTimeout = usual.sleepTimeout;
     },
     true);
@@ -72,6 +74,14 @@ void SetResolution(int width, int height, bool fullScreen) {
 
 glm::ivec2 DisplaySize() {
     return TheState().displaySize;
+}
+
+glm::ivec2 CurrentResolution() {
+    return TheState().displayMode.value_or(DisplaySize());
+}
+
+void SetDisplayMode(std::optional<glm::ivec2> resolution) {
+    TheState().displayMode = resolution;
 }
 
 Base::Event<>& OnResized() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "base/event.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/render_texture.h"
@@ -18,6 +20,11 @@ namespace Engine::Screen {
 void SetResolution(int width, int height, bool fullScreen = false);
 /// Of the display area. When the player resizes the window, the screen takes that size too.
 [[nodiscard]] glm::ivec2 DisplaySize();
+/// The resolution of the display's mode, which the display area may not fill: that of the monitor or the device's
+/// panel, and the display area's own where there is no display, as in a headless run.
+[[nodiscard]] glm::ivec2 CurrentResolution();
+/// For the surface that learns it; nothing goes back to the display area's.
+void SetDisplayMode(std::optional<glm::ivec2> resolution);
 /// Raised after the size has changed.
 [[nodiscard]] Base::Event<>& OnResized();
 

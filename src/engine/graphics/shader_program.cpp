@@ -6,6 +6,7 @@
 
 #include "base/text.h"
 #include "engine/graphics/built_in_shaders.h"
+#include "engine/graphics/compute.h"
 
 namespace Engine {
 namespace {
@@ -111,6 +112,11 @@ Texture& TextureFor(PropertyChain values, PropertyId id, Vector4 blank) {
     return *Texture::Plain(ToColor(blank));
 }
 
+bool IsSampler(GLenum type) {
+    return type == GL_SAMPLER_2D || type == GL_INT_SAMPLER_2D || type == GL_UNSIGNED_INT_SAMPLER_2D ||
+           type == GL_SAMPLER_3D;
+}
+
 // Render state
 
 void SetEnabled(GLenum capability, bool enabled) {
@@ -181,6 +187,7 @@ ShaderProgram::ShaderProgram(const ShaderSource& source, int pass, std::span<con
     glLinkProgram(program);
     ThrowUnless(GL_LINK_STATUS, program, glGetProgramiv, glGetProgramInfoLog);
     ListUniforms(source);
+    ListStorageBlocks();
 }
 
 void ShaderProgram::ListUniforms(const ShaderSource& source) {
@@ -200,12 +207,41 @@ void ShaderProgram::ListUniforms(const ShaderSource& source) {
     }
 }
 
+void ShaderProgram::ListStorageBlocks() {
+    GLint total = 0;
+    glGetProgramInterfaceiv(m_program.Get(), GL_SHADER_STORAGE_BLOCK, GL_ACTIVE_RESOURCES, &total);
+    for (GLint index = 0; index < total; ++index) {
+        char name[256] = "";
+        glGetProgramResourceName(m_program.Get(), GL_SHADER_STORAGE_BLOCK, index, sizeof name, nullptr, name);
+        const GLenum property = GL_BUFFER_BINDING;
+        GLint binding = 0;
+        glGetProgramResourceiv(m_program.Get(), GL_SHADER_STORAGE_BLOCK, index, 1, &property, 1, nullptr, &binding);
+        m_blocks.push_back({name, static_cast<unsigned>(binding)});
+    }
+}
+
+void ShaderProgram::BindStorageBlocks() const {
+    for (const StorageBlock& block : m_blocks) {
+        Handle<ComputeBuffer> buffer = ComputeBuffer::Global(block.name);
+        if (!buffer) {
+            buffer = ComputeBuffer::RandomWriteTarget(static_cast<int>(block.binding));
+        }
+        // A buffer that is gone leaves the block unbound, and the draw goes on: it reads zeros.
+        if (buffer && buffer->IsAllocated()) {
+            buffer->BindAt(block.binding);
+        } else {
+            glBindBufferBase(GL_SHADER_STORAGE_BUFFER, block.binding, 0);
+        }
+    }
+}
+
 void ShaderProgram::Use(PropertyChain values) const {
     glUseProgram(m_program.Get());
     Apply(m_state, values);
+    BindStorageBlocks();
     int unit = 0;
     for (const Uniform& uniform : m_uniforms) {
-        if (uniform.type == GL_SAMPLER_2D) {
+        if (IsSampler(uniform.type)) {
             glActiveTexture(GL_TEXTURE0 + unit);
             TextureFor(values, uniform.id, uniform.fallback).Bind();
             glUniform1i(uniform.location, unit++);

@@ -31,11 +31,20 @@ private:
         Vector4 fallback;
     };
 
+    /// A storage block, which gets the global buffer of its name, or else the random-write target at its binding.
+    struct StorageBlock {
+        std::string name;
+        unsigned binding;
+    };
+
     void ListUniforms(const ShaderSource& source);
+    void ListStorageBlocks();
+    void BindStorageBlocks() const;
 
     GpuName m_program{GpuName::Kind::Program};
     RenderState m_state;
     std::vector<Uniform> m_uniforms;
+    std::vector<StorageBlock> m_blocks;
 };
 
 }  // namespace Engine

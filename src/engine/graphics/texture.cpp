@@ -5,62 +5,25 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <glm/gtc/packing.hpp>
 #include <map>
 #include <utility>
 
 #include "engine/graphics/device.h"
+#include "engine/graphics/painter.h"
+#include "engine/graphics/pixel_formats.h"
 #include "engine/graphics/render_texture.h"
 #include "engine/graphics/screen.h"
 
 namespace Engine {
 namespace {
 
-template <class T>
-T Load(const std::uint8_t* bytes) {
-    T stored;
-    std::memcpy(&stored, bytes, sizeof stored);
-    return stored;
-}
+using PixelFormats::Kind;
 
-template <class T>
-void Store(std::uint8_t* bytes, T stored) {
-    std::memcpy(bytes, &stored, sizeof stored);
-}
-
-struct FormatTraits {
-    GLint storage;
-    GLenum channels;
-    GLenum type;
-    std::size_t bytes;
-    Color (*read)(const std::uint8_t* pixel);
-    void (*write)(std::uint8_t* pixel, Color color);
-};
-
-/// In the order of `PixelFormat`.
-constexpr FormatTraits kFormats[] = {
-    {GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, 4, [](auto* at) { return ToColor(Vector4(Load<glm::u8vec4>(at)) / 255.0f); },
-     [](auto* at, Color c) { Store(at, glm::u8vec4(ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a))); }},
-    {GL_R8, GL_RED, GL_UNSIGNED_BYTE, 1, [](auto* at) { return Color(1.0f, 1.0f, 1.0f, *at / 255.0f); },
-     [](auto* at, Color c) { *at = ToByte(c.a); }},
-    {GL_RGBA16F, GL_RGBA, GL_HALF_FLOAT, 8,
-     [](auto* at) { return ToColor(glm::unpackHalf4x16(Load<glm::uint64>(at))); },
-     [](auto* at, Color c) { Store(at, glm::packHalf4x16(ToVector(c))); }},
-    {GL_RGBA32F, GL_RGBA, GL_FLOAT, 16, [](auto* at) { return ToColor(Load<Vector4>(at)); },
-     [](auto* at, Color c) { Store(at, ToVector(c)); }},
-    {GL_R32F, GL_RED, GL_FLOAT, 4, [](auto* at) { return Color(Load<float>(at), 0.0f, 0.0f, 1.0f); },
-     [](auto* at, Color c) { Store(at, c.r); }},
-    {GL_RGB8, GL_RGB, GL_UNSIGNED_BYTE, 3,
-     [](auto* at) { return ToColor(Vector4(Vector3(Load<glm::u8vec3>(at)) / 255.0f, 1.0f)); },
-     [](auto* at, Color c) { Store(at, glm::u8vec3(ToByte(c.r), ToByte(c.g), ToByte(c.b))); }},
-    {GL_R11F_G11F_B10F, GL_RGB, GL_UNSIGNED_INT_10F_11F_11F_REV, 4,
-     [](auto* at) { return ToColor(Vector4(glm::unpackF2x11_1x10(Load<glm::uint32>(at)), 1.0f)); },
-     [](auto* at, Color c) { Store(at, glm::packF2x11_1x10(glm::max(Vector3(c.r, c.g, c.b), Vector3(0.0f)))); }},
-};
-
-const FormatTraits& TraitsOf(PixelFormat format) {
-    return kFormats[static_cast<int>(format)];
+const PixelFormats::Layout& TraitsOf(PixelFormat format) {
+    return PixelFormats::Of(format);
 }
 
 /// Whether the device filters anisotropically, asked once for each opening.
@@ -71,6 +34,24 @@ bool FiltersAnisotropically() {
         supported = Device::HasExtension("GL_EXT_texture_filter_anisotropic");
     }
     return supported;
+}
+
+/// Whether 32-bit floats may be filtered, asked once for each opening.
+bool FiltersFloats() {
+    static unsigned askedOf = 0;
+    static bool supported = false;
+    if (std::exchange(askedOf, Device::Generation()) != askedOf) {
+        supported = Device::HasExtension("GL_OES_texture_float_linear");
+    }
+    return supported;
+}
+
+/// Integers are never filtered, and 32-bit floats only where the device allows it: a texture that asks for more
+/// would sample as black.
+TextureFilter FilterFor(PixelFormat format, TextureFilter filter) {
+    const bool wideFloat =
+        format == PixelFormat::RgbaFloat || format == PixelFormat::RgFloat || format == PixelFormat::RedFloat;
+    return PixelFormats::IsInteger(format) || (wideFloat && !FiltersFloats()) ? TextureFilter::Point : filter;
 }
 
 void SetSampling(TextureFilter filter, TextureWrap wrap, bool mipmaps, int anisoLevel) {
@@ -95,17 +76,13 @@ void SampleRedAsAlpha() {
 
 }  // namespace
 
-std::pair<unsigned, unsigned> UploadLayout(PixelFormat format) {
-    return {TraitsOf(format).channels, TraitsOf(format).type};
-}
-
 Texture::Texture(GpuOnly, int width, int height, PixelFormat format)
     : m_width(width), m_height(height), m_format(format) {
     CheckImageSize(width, height);
 }
 
 Texture::Texture(int width, int height, PixelFormat format) : Texture(GpuOnly{}, width, height, format) {
-    m_pixels.resize(Offset(0, height));
+    m_pixels.resize(PixelFormats::ByteCount(format, width, height));
 }
 
 Texture::Texture(const Image& image) : Texture(GpuOnly{}, image.Width(), image.Height(), PixelFormat::Rgba8) {
@@ -125,10 +102,12 @@ Handle<Texture> Texture::Plain(Color color) {
 void Texture::Resize(int width, int height) {
     CheckImageSize(width, height);
     if (!m_pixels.empty()) {
-        const std::size_t row = Offset(width, 0);
-        std::vector<std::uint8_t> pixels(row * height);
-        for (int y = 0; y < std::min(height, m_height); ++y) {
-            std::memcpy(&pixels[row * y], &m_pixels[Offset(0, y)], std::min(row, Offset(m_width, 0)));
+        const int block = TraitsOf(m_format).block;
+        const std::size_t row = PixelFormats::ByteCount(m_format, width, 1);
+        const std::size_t oldRow = PixelFormats::ByteCount(m_format, m_width, 1);
+        std::vector<std::uint8_t> pixels(PixelFormats::ByteCount(m_format, width, height));
+        for (int y = 0; y < std::min(height, m_height); y += block) {
+            std::memcpy(&pixels[row * (y / block)], &m_pixels[Offset(0, y)], std::min(row, oldRow));
         }
         m_pixels = std::move(pixels);
     }
@@ -142,21 +121,39 @@ void Texture::Write(int x, int y, int width, int height, std::span<const std::ui
     if (std::min({x, y, width, height}) < 0 || width > m_width - x || height > m_height - y) {
         throw std::out_of_range(fmt::format("the rectangle leaves the texture \"{}\"", Name()));
     }
-    const std::size_t row = Offset(width, 0);
-    if (bytes.size() != row * height) {
-        throw std::invalid_argument(fmt::format("the rectangle takes {} bytes, not {}", row * height, bytes.size()));
+    const int block = TraitsOf(m_format).block;
+    const auto cornered = [&](int start, int size, int side) {
+        return start % block == 0 && (size % block == 0 || start + size == side);
+    };
+    if (!cornered(x, width, m_width) || !cornered(y, height, m_height)) {
+        throw std::invalid_argument(
+            fmt::format("the rectangle ({}, {}, {} x {}) of \"{}\" does not follow its blocks of "
+                        "{} x {} pixels",
+                        x, y, width, height, Name(), block, block));
+    }
+    const std::size_t row = PixelFormats::ByteCount(m_format, width, 1);
+    const std::size_t size = PixelFormats::ByteCount(m_format, width, height);
+    if (bytes.size() != size) {
+        throw std::invalid_argument(fmt::format("the rectangle takes {} bytes, not {}", size, bytes.size()));
     }
     if (bytes.empty()) {
         return;
     }
-    for (int line = 0; line < height; ++line) {
-        std::memcpy(&m_pixels[Offset(x, y + line)], &bytes[row * line], row);
+    for (int line = 0; line * block < height; ++line) {
+        std::memcpy(&m_pixels[Offset(x, y + line * block)], &bytes[row * line], row);
     }
-    m_staleBegin = m_staleBegin < m_staleEnd ? std::min(m_staleBegin, y) : y;
-    m_staleEnd = std::max(m_staleEnd, y + height);
+    MarkStale(y, y + height);
+}
+
+void Texture::MarkStale(int begin, int end) {
+    m_staleBegin = m_staleBegin < m_staleEnd ? std::min(m_staleBegin, begin) : begin;
+    m_staleEnd = std::max(m_staleEnd, end);
 }
 
 void Texture::SetPixel(int x, int y, Color color) {
+    if (PixelFormats::IsCompressed(m_format)) {
+        throw std::logic_error(fmt::format("the compressed texture \"{}\" is written block by block", Name()));
+    }
     std::uint8_t pixel[sizeof(Vector4)];
     TraitsOf(m_format).write(pixel, color);
     Write(x, y, 1, 1, {pixel, TraitsOf(m_format).bytes});
@@ -173,6 +170,9 @@ void Texture::Assign(const Image& image) {
 
 void Texture::ReadPixels(Rect area, int x, int y) {
     RequirePixels();
+    if (PixelFormats::IsCompressed(m_format)) {
+        throw std::logic_error(fmt::format("the compressed texture \"{}\" is written block by block", Name()));
+    }
     const RenderTexture& source = RenderTexture::Active() ? *RenderTexture::Active() : Screen::Target();
     const int left = static_cast<int>(area.x);
     const int bottom = static_cast<int>(area.y);
@@ -183,14 +183,13 @@ void Texture::ReadPixels(Rect area, int x, int y) {
             fmt::format("{} x {} pixels do not fit at ({}, {}) of \"{}\"", width, height, x, y, Name()));
     }
     const Image pixels = source.ReadArea(left, bottom, width, height);
-    const FormatTraits& format = TraitsOf(m_format);
+    const PixelFormats::Layout& format = TraitsOf(m_format);
     for (int row = 0; row < height; ++row) {
         for (int column = 0; column < width; ++column) {
             format.write(&m_pixels[Offset(x + column, y + row)], pixels.At(column, row));
         }
     }
-    m_staleBegin = m_staleBegin < m_staleEnd ? std::min(m_staleBegin, y) : y;
-    m_staleEnd = std::max(m_staleEnd, y + height);
+    MarkStale(y, y + height);
 }
 
 std::span<const std::uint8_t> Texture::RawData() const {
@@ -204,10 +203,16 @@ std::string Texture::EncodePng() const {
 
 Color Texture::Pixel(int x, int y) const {
     CheckPixel(x, y, m_width, m_height);
+    if (m_pixels.empty() || PixelFormats::IsCompressed(m_format)) {
+        return ReadThroughGpu().At(x, y);
+    }
     return TraitsOf(m_format).read(&m_pixels[Offset(x, y)]);
 }
 
 Image Texture::Read() const {
+    if (m_pixels.empty() || PixelFormats::IsCompressed(m_format)) {
+        return ReadThroughGpu();
+    }
     Image image(m_width, m_height);
     if (m_format == PixelFormat::Rgba8) {
         std::ranges::copy(m_pixels, image.Bytes().begin());
@@ -223,43 +228,113 @@ Image Texture::Read() const {
 
 void Texture::Bind() {
     Upload();
-    if (mipmaps && MakesMips() && std::exchange(m_mipsStale, false)) {
+    const bool compressed = PixelFormats::IsCompressed(m_format);
+    if (mipmaps && !compressed && MakesMips() && std::exchange(m_mipsStale, false)) {
         glGenerateMipmap(GL_TEXTURE_2D);
     }
-    SetSampling(filter, wrap, mipmaps, anisoLevel);
+    SetSampling(FilterFor(m_format, filter), wrap, mipmaps && !compressed, anisoLevel);
 }
 
-void Texture::Upload() {
-    const FormatTraits& format = TraitsOf(m_format);
-    const bool isNew = !m_storage;
-    glBindTexture(GL_TEXTURE_2D, isNew ? m_storage.Make() : m_storage.Get());
-    if (!isNew && m_staleBegin == m_staleEnd) {
-        return;
-    }
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    if (isNew) {
-        glTexImage2D(GL_TEXTURE_2D, 0, format.storage, m_width, m_height, 0, format.channels, format.type,
-                     m_pixels.empty() ? nullptr : m_pixels.data());
-        if (m_format == PixelFormat::Alpha8) {
-            SampleRedAsAlpha();
-        }
-    } else {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, m_staleBegin, m_width, m_staleEnd - m_staleBegin, format.channels,
-                        format.type, &m_pixels[Offset(0, m_staleBegin)]);
-    }
+unsigned Texture::GpuTexture() {
+    Bind();
+    return m_storage.Get();
+}
+
+void Texture::KeepOnGpuOnly() {
+    m_pixels = {};
     m_staleBegin = 0;
     m_staleEnd = 0;
     m_mipsStale = true;
 }
 
+unsigned Texture::GpuStorageFormat() const {
+    return TraitsOf(m_format).storage;
+}
+
+int Texture::StorageLevels() const {
+    const bool chain = mipmaps && !PixelFormats::IsCompressed(m_format);
+    return chain ? std::bit_width(static_cast<unsigned>(std::max(m_width, m_height))) : 1;
+}
+
+void Texture::Upload() {
+    const PixelFormats::Layout& format = TraitsOf(m_format);
+    const bool isNew = !m_storage;
+    glBindTexture(GL_TEXTURE_2D, isNew ? m_storage.Make() : m_storage.Get());
+    if (isNew && m_pixels.empty()) {
+        AllocateGpuStorage();
+        return;
+    }
+    if (!isNew && m_staleBegin == m_staleEnd) {
+        return;
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const int rows = m_staleEnd - m_staleBegin;
+    if (format.kind == Kind::Compressed) {
+        if (isNew) {
+            glCompressedTexImage2D(GL_TEXTURE_2D, 0, format.storage, m_width, m_height, 0,
+                                   static_cast<GLsizei>(m_pixels.size()), m_pixels.data());
+        } else {
+            glCompressedTexSubImage2D(GL_TEXTURE_2D, 0, 0, m_staleBegin, m_width, rows, format.storage,
+                                      static_cast<GLsizei>(PixelFormats::ByteCount(m_format, m_width, rows)),
+                                      &m_pixels[Offset(0, m_staleBegin)]);
+        }
+    } else if (isNew) {
+        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format.storage), m_width, m_height, 0, format.channels,
+                     format.type, m_pixels.data());
+        if (m_format == PixelFormat::Alpha8) {
+            SampleRedAsAlpha();
+        }
+    } else {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, m_staleBegin, m_width, rows, format.channels, format.type,
+                        &m_pixels[Offset(0, m_staleBegin)]);
+    }
+    m_storageLevels = 1;
+    m_staleBegin = 0;
+    m_staleEnd = 0;
+    m_mipsStale = true;
+}
+
+void Texture::AllocateGpuStorage() {
+    m_storageLevels = StorageLevels();
+    glTexStorage2D(GL_TEXTURE_2D, m_storageLevels, GpuStorageFormat(), m_width, m_height);
+    if (m_format == PixelFormat::Alpha8) {
+        SampleRedAsAlpha();
+    }
+    m_mipsStale = true;
+}
+
+Image Texture::ReadThroughGpu() const {
+    if (!Device::IsOpen()) {
+        throw Device::Error(fmt::format("\"{}\" is read through the GPU, and there is no graphics device", Name()));
+    }
+    if (!m_storage && m_pixels.empty()) {
+        return Image(m_width, m_height, kTransparent);
+    }
+    const bool floats = TraitsOf(m_format).kind == Kind::Float && RenderTexture::SupportsFormat(PixelFormat::RgbaFloat);
+    const auto copy = Create<RenderTexture>(m_width, m_height, 0, floats ? PixelFormat::RgbaFloat : PixelFormat::Rgba8);
+    const Handle<Texture> self(const_cast<Texture*>(this));
+    const TextureFilter kept = self->filter;
+    self->filter = TextureFilter::Point;
+    Painter(copy).Blit(self);
+    self->filter = kept;
+    Image image = copy->Read();
+    DestroyNow(copy);
+    return image;
+}
+
 void Texture::RequirePixels() const {
     if (m_pixels.empty()) {
-        throw std::logic_error(fmt::format("the texture \"{}\" can only be drawn into", Name()));
+        throw std::logic_error(
+            fmt::format("the pixels of the texture \"{}\" are on the GPU alone, since it is drawn into or was copied "
+                        "there",
+                        Name()));
     }
 }
 
 std::size_t Texture::Offset(int x, int y) const {
-    return (std::size_t{1} * y * m_width + x) * TraitsOf(m_format).bytes;
+    const PixelFormats::Layout& format = TraitsOf(m_format);
+    const std::size_t blocksAcross = (m_width + format.block - 1) / format.block;
+    return (blocksAcross * (y / format.block) + x / format.block) * format.bytes;
 }
 
 }  // namespace Engine

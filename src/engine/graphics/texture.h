@@ -11,12 +11,34 @@
 
 namespace Engine {
 
-/// `Alpha8` has one byte a pixel, which shaders see as the alpha of white; `Rgb8` has three, and is opaque.
-/// `RgbPackedFloat` packs small unsigned floats of 11, 11 and 10 bits into four bytes: an opaque picture that may go
-/// above 1, at half the size of `RgbaHalf`.
-enum class PixelFormat { Rgba8, Alpha8, RgbaHalf, RgbaFloat, RedFloat, Rgb8, RgbPackedFloat };
-/// The channels and the component type with which the GPU takes pixels of the format: GL's enumerations.
-[[nodiscard]] std::pair<unsigned, unsigned> UploadLayout(PixelFormat format);
+/// The layouts of pixels in memory and on the GPU.
+/// - `Rgba8`, `Rgb8`: bytes per channel; `Rgb8` is opaque. `Alpha8` has one byte, which shaders see as the alpha of
+///   white; `Red8` and `Rg8` have one and two bytes, seen as red (and green), with blue 0 and alpha 1. `Rgb565` packs
+///   an opaque colour into 16 bits.
+/// - `RgbaHalf`, `RgHalf`: 16-bit floats. `RgbaFloat`, `RgFloat`, `RedFloat`: 32-bit floats. `RgbPackedFloat` packs
+///   small unsigned floats of 11, 11 and 10 bits into four bytes: an opaque picture that may go above 1, at half the
+///   size of `RgbaHalf`.
+/// - `RgInt`: two 32-bit signed integers; `RgbaUInt`: four 32-bit unsigned ones. Shaders read them through
+///   `isampler2D` and `usampler2D`, never filtered; as colours, each channel holds its number.
+/// - `Etc2Rgba8`: compressed, each block of 4 x 4 pixels in 16 bytes (8 of alpha, then 8 of colour), the blocks in rows
+///   from the bottom. Its pixels are written block by block, and read back through the GPU, which decodes them.
+enum class PixelFormat {
+    Rgba8,
+    Alpha8,
+    RgbaHalf,
+    RgbaFloat,
+    RedFloat,
+    Rgb8,
+    RgbPackedFloat,
+    Red8,
+    Rg8,
+    Rgb565,
+    RgHalf,
+    RgFloat,
+    RgInt,
+    RgbaUInt,
+    Etc2Rgba8,
+};
 enum class TextureFilter { Point, Bilinear, Trilinear };
 enum class TextureWrap { Repeat, Clamp, Mirror };
 
@@ -41,25 +63,36 @@ public:
     /// Keeps the pixels that still fit where they are, counted from the origin; the others are zero.
     virtual void Resize(int width, int height);
     /// Replaces a rectangle by tightly packed rows in the texture's format, the bottom row first. Throws when the
-    /// rectangle leaves the texture or `bytes` has another length.
+    /// rectangle leaves the texture or `bytes` has another length. In a compressed format the rows are rows of blocks,
+    /// and the rectangle must start at a corner of a block and end at one or at the texture's edge.
     void Write(int x, int y, int width, int height, std::span<const std::uint8_t> bytes);
+    /// The whole texture, as `Write` takes it.
+    void Write(std::span<const std::uint8_t> bytes) { Write(0, 0, m_width, m_height, bytes); }
     void SetPixel(int x, int y, Color color);
     /// Takes the image's size, format and pixels.
     void Assign(const Image& image);
     /// Copies `area` of the active render target (`RenderTexture::Active`, or the screen) to (x, y) of this texture's
     /// pixels in memory. Throws without a device, and where the area leaves the target or does not fit here.
     void ReadPixels(Rect area, int x, int y);
-    /// Tightly packed rows in the texture's format, the bottom row first. Throws for one that is drawn into.
+    /// Tightly packed rows in the texture's format, the bottom row first. Throws for one that is drawn into, or whose
+    /// content came from the GPU (`Graphics::CopyTexture`).
     [[nodiscard]] std::span<const std::uint8_t> RawData() const;
+    /// Whether its pixels are in memory, where `SetPixel`, `Write` and `RawData` reach them.
+    [[nodiscard]] bool IsReadable() const noexcept { return !m_pixels.empty(); }
     /// In the texture's channels: without alpha for `Rgb8`.
     [[nodiscard]] std::string EncodePng() const;
 
-    /// Both throw outside the texture. `Pixel` keeps the range of a float format.
+    /// Both throw outside the texture. `Pixel` keeps the range of a float format. A texture whose pixels are not in
+    /// memory (a compressed one among them, once the GPU holds its content) is read through the GPU.
     [[nodiscard]] virtual Color Pixel(int x, int y) const;
     [[nodiscard]] virtual Image Read() const;
 
     /// Brings the GPU's copy up to date and binds it to the active unit. The device must be open.
-    void Bind();
+    virtual void Bind();
+    /// The GL texture, made and brought up to date if need be, bound to the active unit. The device must be open.
+    [[nodiscard]] unsigned GpuTexture();
+    /// Forgets the pixels in memory, since the GPU's copy has changed: from now on the texture is read through the GPU.
+    void KeepOnGpuOnly();
 
     TextureFilter filter = TextureFilter::Bilinear;
     TextureWrap wrap = TextureWrap::Clamp;
@@ -76,13 +109,22 @@ protected:
 
     /// False where the smaller copies are drawn one by one, not made from the largest.
     [[nodiscard]] virtual bool MakesMips() const { return true; }
+    /// GL's internal format of a texture that keeps no pixels in memory.
+    [[nodiscard]] virtual unsigned GpuStorageFormat() const;
+    /// Of the GPU's copy of a texture that keeps no pixels: all of the chain with `mipmaps`, else 1.
+    [[nodiscard]] int StorageLevels() const;
+    /// Those of the GPU's copy, once made; 0 before.
+    int m_storageLevels = 0;
 
     GpuName m_storage{GpuName::Kind::Texture};
     bool m_mipsStale = true;
 
 private:
     void Upload();
+    void AllocateGpuStorage();
     void RequirePixels() const;
+    [[nodiscard]] Image ReadThroughGpu() const;
+    void MarkStale(int begin, int end);
     [[nodiscard]] std::size_t Offset(int x, int y) const;
 
     int m_width;

@@ -52,7 +52,12 @@ public:
         }
         // The frame loop keeps the pace.
         SDL_GL_SetSwapInterval(0);
+        if (SDL_DisplayMode mode{}; SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(m_window.get()), &mode) == 0) {
+            Screen::SetDisplayMode({{mode.w, mode.h}});
+        }
     }
+
+    ~WindowSurface() override { Screen::SetDisplayMode(std::nullopt); }
 
     [[nodiscard]] bool IsWindow() const noexcept override { return true; }
 

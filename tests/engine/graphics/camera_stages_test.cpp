@@ -128,11 +128,70 @@ TEST_F(CameraStages, EffectsOfACameraOverPartOfTheScreenLandInItsPartAlone) {
     camera->backgroundColor = kBlue;
     const auto effect = camera->Owner()->AddComponent<SwapEffect>();
     const Image frame = screen.Frame();
+    KeepPicture(frame, "effect_in_half_the_screen");
     EXPECT_EQ(CountPixelsIn(frame, kBlack, {0, 0, 32, 64}), 32 * 64) << "the other half is untouched";
     EXPECT_EQ(CountPixelsIn(frame, kBlue, {32, 0, 32, 64}), 32 * 64 - 16 * 16) << "blue is its own swap";
     EXPECT_EQ(CountPixelsIn(frame, kGreen, {32, 0, 32, 64}), 16 * 16);
     ASSERT_EQ(effect->destinations.size(), 1u);
     EXPECT_TRUE(effect->destinations[0]) << "the last one draws into a texture that is copied into the camera's part";
+}
+
+TEST_F(CameraStages, AnOnDemandRenderThatSeesNoLayerStillPlaysItsListsWithTheirOwnMaterials) {
+    const auto caster = Show(Mesh::Quad(), Paint(kRed));
+    const auto tile = Create<RenderTexture>(32, 32, 0);
+    const auto vcamera = Place<Camera>({0.0f, 0.0f, -10.0f});
+    vcamera->CopyFrom(*camera);
+    vcamera->SetEnabled(false);
+    vcamera->cullingMask = 0;
+    vcamera->backgroundColor = kWhite;
+    vcamera->target = tile;
+    const auto commands = std::make_shared<CommandList>();
+    commands->DrawRenderer(caster, Paint(kBlack));
+    vcamera->AddCommands(CameraStage::AfterOpaque, commands);
+    vcamera->Render();
+    EXPECT_EQ(CountPixels(tile->Read(), kBlack), 8 * 8) << "a silhouette, at half the screen's size";
+    EXPECT_EQ(CountPixels(tile->Read(), kWhite), 32 * 32 - 8 * 8);
+    EXPECT_EQ(CountPixels(tile->Read(), kRed), 0);
+}
+
+TEST_F(CameraStages, ACameraDrawsIntoOneTextureWithTheDepthOfAnother) {
+    const auto color = Create<RenderTexture>(64, 64, 0);
+    const auto depth = Create<RenderTexture>(64, 64, 24);
+    Painter nearer(depth);
+    nearer.SetView(camera->ViewMatrix(), camera->ProjectionMatrix());
+    nearer.Draw({.mesh = Mesh::Quad(),
+                 .material = Paint(kBlue),
+                 .model = Compose({0.5f, 0, -1}, kIdentityRotation, {1, 1, 1})});
+    Show(Mesh::Quad(), Paint(kRed));
+    camera->clearMode = ClearMode::Nothing;
+    camera->SetTargetBuffers(color, depth);
+    static_cast<void>(screen.Frame());
+    EXPECT_EQ(CountPixels(color->Read(), kRed), 8 * 16) << "half of it behind what the depth buffer holds";
+    EXPECT_THROW(camera->SetTargetBuffers(color, Create<RenderTexture>(32, 32)), std::invalid_argument);
+
+    camera->SetTargetBuffers(nullptr, nullptr);
+    EXPECT_FALSE(camera->target);
+    EXPECT_FALSE(camera->depthTarget) << "the screen's own";
+    EXPECT_EQ(CountPixels(screen.Frame(), kRed), 16 * 16);
+}
+
+TEST(TextureTiling, ScaleAndOffsetEachKeepTheOtherHalf) {
+    PropertySet values;
+    values.SetTextureOffset("_MainTex", {0.25f, 0.875f});
+    values.SetTextureScale("_MainTex", {0.125f, 0.125f});
+    EXPECT_EQ(values.GetTiling("_MainTex"), Vector4(0.125f, 0.125f, 0.25f, 0.875f));
+    EXPECT_EQ(values.GetTextureOffset("_MainTex"), Vector2(0.25f, 0.875f));
+    EXPECT_EQ(values.GetTextureScale("_Other"), Vector2(1.0f));
+}
+
+TEST(DisplayMode, TheDisplayAreaStandsInForADisplayModeUntilASurfaceReportsOne) {
+    Screen::SetResolution(300, 200);
+    EXPECT_EQ(Screen::CurrentResolution(), glm::ivec2(300, 200));
+    Screen::SetDisplayMode({{1920, 1080}});
+    Screen::SetResolution(640, 360);
+    EXPECT_EQ(Screen::CurrentResolution(), glm::ivec2(1920, 1080)) << "the window is not the display";
+    Screen::SetDisplayMode(std::nullopt);
+    EXPECT_EQ(Screen::CurrentResolution(), glm::ivec2(640, 360));
 }
 
 }  // namespace

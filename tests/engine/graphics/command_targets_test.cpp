@@ -9,24 +9,6 @@ namespace {
 using namespace Testing;
 using CommandTargets = Stage;
 
-/// "_Color" into the first target, and its red and green swapped into the second.
-constexpr std::string_view kTwoOutputs = R"(#pragma shader Test/TwoOutputs
-#pragma property _Color color 1 1 1 1
-#pragma cull Off
-uniform vec4 _Color;
-#ifdef VERTEX
-void main() {
-    gl_Position = ClipPosition();
-}
-#else
-layout(location = 1) out vec4 oSecond;
-void main() {
-    oColor = _Color;
-    oSecond = _Color.grba;
-}
-#endif
-)";
-
 /// "_Color", and 1 in the stencil.
 constexpr std::string_view kMarking = R"(#pragma shader Test/Marking
 #pragma property _Color color 1 1 1 1

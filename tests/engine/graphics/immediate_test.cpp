@@ -8,23 +8,6 @@ namespace {
 using namespace Testing;
 using ImmediateDrawing = Stage;
 
-/// "_Color" into the first target, and its red and green swapped into the second.
-constexpr std::string_view kTwoOutputs = R"(#pragma shader Test/ImmediateOutputs
-#pragma property _Color color 1 1 1 1
-uniform vec4 _Color;
-#ifdef VERTEX
-void main() {
-    gl_Position = ClipPosition();
-}
-#else
-layout(location = 1) out vec4 oSecond;
-void main() {
-    oColor = _Color;
-    oSecond = _Color.grba;
-}
-#endif
-)";
-
 TEST_F(ImmediateDrawing, ATextureLandsUprightInItsRectangleOfAPageWhoseYGrowsDownwards) {
     const auto atlas = Create<RenderTexture>(64, 64, 0);
     const auto tile = Create<Texture>(FourColors());
@@ -39,6 +22,7 @@ TEST_F(ImmediateDrawing, ATextureLandsUprightInItsRectangleOfAPageWhoseYGrowsDow
     Immediate::SetTarget(nullptr);
 
     const Image page = atlas->Read();
+    KeepPicture(page, "immediate_atlas_page");
     // The second tile of the top row, red at its bottom left and blue at its top left.
     EXPECT_EQ(CountPixelsIn(page, kRed, {16, 48, 8, 8}), 64);
     EXPECT_EQ(CountPixelsIn(page, kGreen, {24, 48, 8, 8}), 64);

@@ -30,6 +30,23 @@ inline Handle<MeshRenderer> Show(Handle<Mesh> mesh, Handle<Material> material, V
     return renderer;
 }
 
+/// "_Color" into the first colour target, and its red and green swapped into the second.
+inline constexpr std::string_view kTwoOutputs = R"(#pragma shader Test/TwoOutputs
+#pragma property _Color color 1 1 1 1
+uniform vec4 _Color;
+#ifdef VERTEX
+void main() {
+    gl_Position = ClipPosition();
+}
+#else
+layout(location = 1) out vec4 oSecond;
+void main() {
+    oColor = _Color;
+    oSecond = _Color.grba;
+}
+#endif
+)";
+
 /// Red and green below, blue and white above.
 inline Image FourColors() {
     Image image(2, 2, kWhite);

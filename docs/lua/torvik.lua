@@ -3644,11 +3644,16 @@ function Engine.DetailGroup:Measure() end
 ---@field renderers (Engine.Renderer?)[]
 Engine.DetailLevel = {}
 
----The graphics device: its name, whether there is a window, draws counted and extensions.
+---The graphics device: its name, whether there is a window, draws counted, extensions and what it offers.
 ---@class Engine.Device
 ---@field name string Read-only.
 ---@field hasWindow boolean Read-only.
 ---@field drawCount integer Read-only.
+---@field supportsComputeShaders boolean Read-only.
+---@field graphicsShaderLevel integer Read-only. 50 where compute kernels run; 0 while there is no device.
+---@field supportsImageEffects boolean Read-only.
+---@field supportsDepthTextures boolean Read-only.
+---@field supportsTextureCopy boolean Read-only. Whether textures and render textures copy into each other on the GPU, compressed ones among them.
 Engine.Device = {}
 
 ---@param arg1 string
@@ -3800,6 +3805,30 @@ function Engine.Gradient.Evaluate(arg1, arg2) end
 ---@field time number
 ---@field color Engine.Color
 Engine.GradientStop = {}
+
+---Copies between textures that leave the pixels as they are, on the GPU where the device allows it.
+---@class Engine.Graphics
+Engine.Graphics = {}
+
+---The whole source, in texels of one size; a block of a compressed format counts as one texel.
+---@param source Engine.Texture?
+---@param destination Engine.Texture?
+function Engine.Graphics.CopyTexture(source, destination) end
+
+---A region of a mip level into a mip level of the destination, in pixels of each.
+---@param source Engine.Texture?
+---@param sourceElement integer
+---@param sourceMip integer
+---@param sourceX integer
+---@param sourceY integer
+---@param width integer
+---@param height integer
+---@param destination Engine.Texture?
+---@param destinationElement integer
+---@param destinationMip integer
+---@param destinationX integer
+---@param destinationY integer
+function Engine.Graphics.CopyTextureRegion(source, sourceElement, sourceMip, sourceX, sourceY, width, height, destination, destinationElement, destinationMip, destinationX, destinationY) end
 
 ---The immediate-mode GUI, drawn each frame: labels, boxes, buttons, text fields and draggable windows.
 ---@class Engine.Gui
@@ -5499,6 +5528,30 @@ function Engine.Texture:Resize(arg1, arg2) end
 ---@param arg2 integer
 ---@param arg3 Engine.Color|table
 function Engine.Texture:SetPixel(arg1, arg2, arg3) end
+
+---A volume of pixels that shaders sample through a sampler3D, slice by slice.
+---@class Engine.Texture3D : Engine.Texture
+---@field depth integer Read-only.
+Engine.Texture3D = {}
+
+---@param width integer
+---@param height integer
+---@param depth integer
+---@param format? Engine.PixelFormat|string Default "Rgba8".
+---@return Engine.Texture3D
+function Engine.Texture3D.New(width, height, depth, format) end
+
+---@param x integer
+---@param y integer
+---@param z integer
+---@return Engine.Color
+function Engine.Texture3D:GetVoxel(x, y, z) end
+
+---@param x integer
+---@param y integer
+---@param z integer
+---@param color Engine.Color|table
+function Engine.Texture3D:SetVoxel(x, y, z, color) end
 
 ---How a texture is sampled between its pixels.
 ---@enum Engine.TextureFilter

@@ -12,6 +12,7 @@
 #include "engine/graphics/device.h"
 #include "engine/graphics/pixel_formats.h"
 #include "engine/graphics/render_texture.h"
+#include "engine/graphics/texture_3d.h"
 #include "engine/loop/application.h"
 
 namespace Engine {
@@ -94,6 +95,16 @@ constexpr NumberType kNumberTypes[] = {
     {GL_UNSIGNED_INT_VEC4, 4, true, nullptr,
      [](GLint at, GLsizei n, const GLint* v) { glUniform4uiv(at, n, reinterpret_cast<const GLuint*>(v)); }},
 };
+
+/// Vectors or matrices, each column by column.
+template <class Glm>
+std::vector<float> Flattened(std::span<const Glm> values) {
+    std::vector<float> floats;
+    for (const Glm& value : values) {
+        floats.insert(floats.end(), glm::value_ptr(value), glm::value_ptr(value) + sizeof(Glm) / sizeof(float));
+    }
+    return floats;
+}
 
 /// Converted to the uniform's kind and padded with zeros, or cut, to its size.
 template <class To, class From>
@@ -263,8 +274,7 @@ ComputeShader::ComputeShader(std::string_view text) {
 ComputeShader::~ComputeShader() = default;
 
 bool ComputeShader::IsSupported() {
-    // Every OpenGL ES 3.1 device runs them.
-    return Device::IsOpen();
+    return Device::SupportsComputeShaders();
 }
 
 bool ComputeShader::HasKernel(std::string_view name) const {
@@ -299,11 +309,7 @@ void ComputeShader::SetVector(std::string_view name, Vector4 value) {
 }
 
 void ComputeShader::SetVectors(std::string_view name, std::span<const Vector4> values) {
-    std::vector<float> floats;
-    for (const Vector4& vector : values) {
-        floats.insert(floats.end(), glm::value_ptr(vector), glm::value_ptr(vector) + 4);
-    }
-    SetFloats(name, std::move(floats));
+    SetFloats(name, Flattened(values));
 }
 
 void ComputeShader::SetMatrix(std::string_view name, const Matrix4& value) {
@@ -311,11 +317,7 @@ void ComputeShader::SetMatrix(std::string_view name, const Matrix4& value) {
 }
 
 void ComputeShader::SetMatrices(std::string_view name, std::span<const Matrix4> values) {
-    std::vector<float> floats;
-    for (const Matrix4& matrix : values) {
-        floats.insert(floats.end(), glm::value_ptr(matrix), glm::value_ptr(matrix) + 16);
-    }
-    SetFloats(name, std::move(floats));
+    SetFloats(name, Flattened(values));
 }
 
 void ComputeShader::SetTexture(int kernel, std::string_view name, Handle<Texture> texture, int mip) {
@@ -420,6 +422,12 @@ void ComputeShader::BindTextures(Kernel& kernel, unsigned program) {
             throw std::logic_error(fmt::format("the texture \"{}\" of the kernel \"{}\" is gone", name, kernel.name));
         }
         if (IsSampler(uniform->type)) {
+            const bool volume = slot.texture.As<Texture3D>() != nullptr;
+            if (volume != (uniform->type == GL_SAMPLER_3D)) {
+                throw std::logic_error(
+                    fmt::format("the sampler \"{}\" of the kernel \"{}\" takes a {} texture, not \"{}\"", name,
+                                kernel.name, volume ? "flat" : "3D", slot.texture->Name()));
+            }
             glActiveTexture(GL_TEXTURE0 + unit);
             slot.texture->Bind();
             glUniform1i(uniform->location, unit++);

@@ -104,6 +104,27 @@ bool HasExtension(const std::string& name) {
     return IsOpen() && epoxy_has_gl_extension(name.c_str());
 }
 
+bool SupportsComputeShaders() {
+    return IsOpen();
+}
+
+int GraphicsShaderLevel() {
+    return SupportsComputeShaders() ? 50 : 0;
+}
+
+bool SupportsImageEffects() {
+    return IsOpen();
+}
+
+bool SupportsDepthTextures() {
+    return IsOpen();
+}
+
+bool SupportsTextureCopy() {
+    return IsOpen() &&
+           (epoxy_gl_version() >= 32 || HasExtension("GL_EXT_copy_image") || HasExtension("GL_OES_copy_image"));
+}
+
 Base::Event<const SDL_Event&>& OnWindowEvent() {
     return TheState().windowEvent;
 }

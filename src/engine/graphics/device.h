@@ -40,6 +40,19 @@ void Close();
 /// Whether the driver has an extension such as "GL_EXT_color_buffer_float"; false while closed.
 [[nodiscard]] bool HasExtension(const std::string& name);
 
+/// What the device offers to effects beyond drawing; each is false, or 0, while it is closed.
+/// Compute kernels run on every OpenGL ES 3.1 device.
+[[nodiscard]] bool SupportsComputeShaders();
+/// 50 where compute kernels run, as effects that need them ask for.
+[[nodiscard]] int GraphicsShaderLevel();
+/// Whether cameras can render into textures that effects then sample.
+[[nodiscard]] bool SupportsImageEffects();
+/// Whether depth can be kept in textures that shaders sample.
+[[nodiscard]] bool SupportsDepthTextures();
+/// Whether textures and render textures copy into each other on the GPU (`Graphics::CopyTexture`), compressed ones
+/// among them. Elsewhere a copy reads back and uploads, which compressed and GPU-only sources cannot.
+[[nodiscard]] bool SupportsTextureCopy();
+
 /// Raised for each event of the window in `Phase::Window`, just ahead of `Phase::Input`. Closing,
 /// resizing, focus and minimising have been acted on by then. See `Screen::FromWindow` for positions.
 [[nodiscard]] Base::Event<const SDL_Event&>& OnWindowEvent();

@@ -56,11 +56,18 @@ void RegisterScreen(Base::TypeRegistry& types) {
         .Static("SavePng", &Screen::SavePng);
 
     types.Namespace("Engine.Device")
-        .Doc("The graphics device: its name, whether there is a window, draws counted and extensions.")
+        .Doc("The graphics device: its name, whether there is a window, draws counted, extensions and what it offers.")
         .StaticProperty("name", &Device::Name)
         .StaticProperty("hasWindow", &Device::HasWindow)
         .StaticProperty("drawCount", &Painter::DrawCount)
-        .Static("HasExtension", &Device::HasExtension);
+        .Static("HasExtension", &Device::HasExtension)
+        .StaticProperty("supportsComputeShaders", &Device::SupportsComputeShaders)
+        .StaticProperty("graphicsShaderLevel", &Device::GraphicsShaderLevel)
+        .DocMember("50 where compute kernels run; 0 while there is no device.")
+        .StaticProperty("supportsImageEffects", &Device::SupportsImageEffects)
+        .StaticProperty("supportsDepthTextures", &Device::SupportsDepthTextures)
+        .StaticProperty("supportsTextureCopy", &Device::SupportsTextureCopy)
+        .DocMember("Whether textures and render textures copy into each other on the GPU, compressed ones among them.");
 
     types.Record<DebugDraw::Line>("Engine.DebugLine")
         .Doc("A straight line in the world, in one colour, for `Engine.DebugDraw`.")

@@ -146,7 +146,7 @@ void RenderTexture::Create() {
     }
     DropIfReshaped();
     if (std::ssize(m_framebuffers) < 1 || !*m_framebuffers[0]) {
-        CreateFramebuffer(0);
+        CreateFramebuffer(0, true);
     }
 }
 
@@ -262,13 +262,13 @@ void RenderTexture::BindAsTarget(int mip) {
             "the mip levels of \"{}\" are made from the largest; turn autoGenerateMips off to draw them", Name()));
     }
     if (std::ssize(m_framebuffers) <= mip || !*m_framebuffers[mip]) {
-        CreateFramebuffer(mip);
+        CreateFramebuffer(mip, true);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffers[mip]->Get());
     m_mipsStale = true;
 }
 
-void RenderTexture::CreateFramebuffer(int mip) {
+void RenderTexture::CreateFramebuffer(int mip, bool clear) {
     while (std::ssize(m_framebuffers) <= mip) {
         m_framebuffers.push_back(std::make_unique<GpuName>(GpuName::Kind::Framebuffer));
     }
@@ -286,6 +286,9 @@ void RenderTexture::CreateFramebuffer(int mip) {
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         Release();
         throw Device::Error(fmt::format("the device cannot draw into \"{}\" at its size and format", Name()));
+    }
+    if (!clear) {
+        return;
     }
     glDisable(GL_SCISSOR_TEST);
     // Integers are cleared as integers, or the driver leaves them as they were.
@@ -308,9 +311,14 @@ bool RenderTexture::BindForReading(int mip) const {
     if (!Device::IsOpen()) {
         throw Device::Error(fmt::format("\"{}\" cannot be read without a graphics device", Name()));
     }
-    const bool drawn = std::ssize(m_framebuffers) > mip && *m_framebuffers[mip];
-    glBindFramebuffer(GL_FRAMEBUFFER, drawn ? m_framebuffers[mip]->Get() : 0);
-    return drawn;
+    const bool framed = std::ssize(m_framebuffers) > mip && *m_framebuffers[mip];
+    if (!framed && m_storage) {
+        // Kernels or copies wrote a level that nothing has drawn into.
+        const_cast<RenderTexture*>(this)->CreateFramebuffer(mip, false);
+        return true;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, framed ? m_framebuffers[mip]->Get() : 0);
+    return framed;
 }
 
 namespace {

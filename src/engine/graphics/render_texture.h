@@ -101,7 +101,7 @@ private:
     /// Drops a GPU copy that no longer has the shape that `mipmaps` and `enableRandomWrite` ask for.
     void DropIfReshaped();
     void ApplyScale();
-    void CreateFramebuffer(int mip);
+    void CreateFramebuffer(int mip, bool clear);
     /// False when nothing has been drawn yet.
     [[nodiscard]] bool BindForReading(int mip) const;
     [[nodiscard]] std::vector<Color> ReadColors(int x, int y, int width, int height, int mip = 0) const;

@@ -1,9 +1,13 @@
 #include "engine/graphics/resource_types.h"
 
+#include "engine/graphics/texture_3d.h"
+#include "engine/graphics/texture_copy.h"
+
 #include "engine/graphics/compute.h"
 #include "engine/graphics/painter.h"
 #include "engine/graphics/property_id_converter.h"
 #include "engine/graphics/sprite.h"
+#include "engine/graphics/texture_copy.h"
 
 namespace Engine {
 namespace {
@@ -147,6 +151,30 @@ void RegisterTextures(Base::TypeRegistry& types) {
         .Method("Blit", blit, {nullptr, kAllPasses, 0})
         .Names({"source", "material", "pass", "mip"});
 
+    types.Class<Texture3D, Texture>("Engine.Texture3D")
+        .Doc("A volume of pixels that shaders sample through a sampler3D, slice by slice.")
+        .Constructor<int, int, int, PixelFormat>({"Rgba8"})
+        .Names({"width", "height", "depth", "format"})
+        .ReadOnly("depth", &Texture3D::Depth)
+        .Method("SetVoxel", &Texture3D::SetVoxel)
+        .Names({"x", "y", "z", "color"})
+        .Method("GetVoxel", &Texture3D::Voxel)
+        .Names({"x", "y", "z"});
+
+    types.Namespace("Engine.Graphics")
+        .Doc("Copies between textures that leave the pixels as they are, on the GPU where the device allows it.")
+        .Static("CopyTexture",
+                [](Handle<Texture> source, Handle<Texture> destination) { Graphics::CopyTexture(source, destination); })
+        .Names({"source", "destination"})
+        .DocMember("The whole source, in texels of one size; a block of a compressed format counts as one texel.")
+        .Static(
+            "CopyTextureRegion",
+            static_cast<void (*)(Handle<Texture>, int, int, int, int, int, int, Handle<Texture>, int, int, int, int)>(
+                &Graphics::CopyTexture))
+        .Names({"source", "sourceElement", "sourceMip", "sourceX", "sourceY", "width", "height", "destination",
+                "destinationElement", "destinationMip", "destinationX", "destinationY"})
+        .DocMember("A region of a mip level into a mip level of the destination, in pixels of each.");
+
     types.Namespace("Engine.ScalableBuffers")
         .Doc("The dynamic scale that render textures with useDynamicScale take, and cameras that draw into the screen "
              "with allowDynamicResolution.")
@@ -221,6 +249,18 @@ void RegisterMaterials(Base::TypeRegistry& types) {
         .Method("HasProperty", &Material::HasProperty);
 }
 
+template <class Number>
+void WriteNumbers(ComputeBuffer& self, const std::vector<Number>& values) {
+    self.SetData(std::span<const Number>(values));
+}
+
+template <class Number>
+std::vector<Number> ReadNumbers(const ComputeBuffer& self) {
+    std::vector<Number> values(static_cast<std::size_t>(self.Count()) * self.Stride() / sizeof(Number));
+    self.GetData(std::span<Number>(values));
+    return values;
+}
+
 void RegisterCompute(Base::TypeRegistry& types) {
     types.Class<ComputeShader, EngineObject>("Engine.ComputeShader")
         .Doc("GLSL compute kernels, each dispatched in work groups over buffers and textures.")
@@ -263,27 +303,15 @@ void RegisterCompute(Base::TypeRegistry& types) {
         .ReadOnly("count", &ComputeBuffer::Count)
         .ReadOnly("stride", &ComputeBuffer::Stride)
         .ReadOnly("isAllocated", &ComputeBuffer::IsAllocated)
-        .Method("SetInts",
-                [](ComputeBuffer& self, const std::vector<int>& values) { self.SetData(std::span<const int>(values)); })
+        .Method("SetInts", &WriteNumbers<int>)
         .Names({"values"})
         .DocMember("Writes 32-bit integers from the start.")
-        .Method("GetInts",
-                [](const ComputeBuffer& self) {
-                    std::vector<int> values(static_cast<std::size_t>(self.Count()) * self.Stride() / sizeof(int));
-                    self.GetData(std::span<int>(values));
-                    return values;
-                })
+        .Method("GetInts", &ReadNumbers<int>)
         .DocMember("Reads the whole buffer as 32-bit integers.")
-        .Method("SetFloats", [](ComputeBuffer& self,
-                                const std::vector<float>& values) { self.SetData(std::span<const float>(values)); })
+        .Method("SetFloats", &WriteNumbers<float>)
         .Names({"values"})
         .DocMember("Writes 32-bit floats from the start.")
-        .Method("GetFloats",
-                [](const ComputeBuffer& self) {
-                    std::vector<float> values(static_cast<std::size_t>(self.Count()) * self.Stride() / sizeof(float));
-                    self.GetData(std::span<float>(values));
-                    return values;
-                })
+        .Method("GetFloats", &ReadNumbers<float>)
         .DocMember("Reads the whole buffer as 32-bit floats.")
         .Method("Release", &ComputeBuffer::Release)
         .Static("SetGlobal",

@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "engine/graphics/built_in_shaders.h"
 #include "engine/graphics/compute.h"
+#include "engine/graphics/texture_3d.h"
 
 namespace Engine {
 namespace {
@@ -115,6 +116,16 @@ Texture& TextureFor(PropertyChain values, PropertyId id, Vector4 blank) {
 bool IsSampler(GLenum type) {
     return type == GL_SAMPLER_2D || type == GL_INT_SAMPLER_2D || type == GL_UNSIGNED_INT_SAMPLER_2D ||
            type == GL_SAMPLER_3D;
+}
+
+/// A texture of the other shape leaves the sampler black, not showing what an earlier draw left bound.
+void BindSampler(GLenum type, Texture& texture) {
+    const bool volume = dynamic_cast<Texture3D*>(&texture) != nullptr;
+    if (volume == (type == GL_SAMPLER_3D)) {
+        texture.Bind();
+    } else {
+        glBindTexture(type == GL_SAMPLER_3D ? GL_TEXTURE_3D : GL_TEXTURE_2D, 0);
+    }
 }
 
 // Render state
@@ -243,7 +254,7 @@ void ShaderProgram::Use(PropertyChain values) const {
     for (const Uniform& uniform : m_uniforms) {
         if (IsSampler(uniform.type)) {
             glActiveTexture(GL_TEXTURE0 + unit);
-            TextureFor(values, uniform.id, uniform.fallback).Bind();
+            BindSampler(uniform.type, TextureFor(values, uniform.id, uniform.fallback));
             glUniform1i(uniform.location, unit++);
         } else {
             SendNumbers(uniform.location, uniform.type, uniform.count,

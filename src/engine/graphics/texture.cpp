@@ -26,24 +26,26 @@ const PixelFormats::Layout& TraitsOf(PixelFormat format) {
     return PixelFormats::Of(format);
 }
 
-/// Whether the device filters anisotropically, asked once for each opening.
-bool FiltersAnisotropically() {
+/// Whether the device has the extension, asked once for each opening.
+template <const char* Extension>
+bool HasOnThisOpening() {
     static unsigned askedOf = 0;
     static bool supported = false;
     if (std::exchange(askedOf, Device::Generation()) != askedOf) {
-        supported = Device::HasExtension("GL_EXT_texture_filter_anisotropic");
+        supported = Device::HasExtension(Extension);
     }
     return supported;
 }
 
-/// Whether 32-bit floats may be filtered, asked once for each opening.
+constexpr char kAnisotropic[] = "GL_EXT_texture_filter_anisotropic";
+constexpr char kFloatFiltering[] = "GL_OES_texture_float_linear";
+
+bool FiltersAnisotropically() {
+    return HasOnThisOpening<kAnisotropic>();
+}
+
 bool FiltersFloats() {
-    static unsigned askedOf = 0;
-    static bool supported = false;
-    if (std::exchange(askedOf, Device::Generation()) != askedOf) {
-        supported = Device::HasExtension("GL_OES_texture_float_linear");
-    }
-    return supported;
+    return HasOnThisOpening<kFloatFiltering>();
 }
 
 /// Integers are never filtered, and 32-bit floats only where the device allows it: a texture that asks for more

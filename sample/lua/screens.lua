@@ -62,5 +62,6 @@ return {
     {
         name = "Labs",
         "crowd",
+        "compress",
     },
 }

@@ -62,6 +62,9 @@ return {
     {
         name = "Labs",
         "crowd",
+        "hourglass",
+        "scatter",
+        "ocean",
         "compress",
     },
 }

@@ -7,6 +7,7 @@
 
 #include "engine/graphics/immediate.h"
 #include "engine/graphics/painter.h"
+#include "engine/graphics/pixel_formats.h"
 
 namespace Torvik::Experimental {
 
@@ -15,27 +16,20 @@ using Engine::PixelFormat;
 using Engine::RenderTexture;
 
 PixelFormat ShadowAtlasFormat() {
+    for (const PixelFormat format : {PixelFormat::Red8, PixelFormat::Rg8, PixelFormat::Rgb565}) {
+        if (RenderTexture::SupportsFormat(format)) {
+            return format;
+        }
+    }
     return PixelFormat::Rgba8;
 }
 
+PixelFormat ShownAtlasFormat() {
+    return RenderTexture::SupportsFormat(PixelFormat::Rgb565) ? PixelFormat::Rgb565 : PixelFormat::Rgba8;
+}
+
 std::string FormatName(PixelFormat format) {
-    switch (format) {
-        case PixelFormat::Rgba8:
-            return "Rgba8";
-        case PixelFormat::Alpha8:
-            return "Alpha8";
-        case PixelFormat::RgbaHalf:
-            return "RgbaHalf";
-        case PixelFormat::RgbaFloat:
-            return "RgbaFloat";
-        case PixelFormat::RedFloat:
-            return "RedFloat";
-        case PixelFormat::Rgb8:
-            return "Rgb8";
-        case PixelFormat::RgbPackedFloat:
-            return "RgbPackedFloat";
-    }
-    return fmt::format("format {}", static_cast<int>(format));
+    return Engine::PixelFormats::Of(format).name;
 }
 
 Handle<Engine::Camera> AddShadowCamera(Engine::SceneObject& object, Handle<RenderTexture> target) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/graphics/camera.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "experimental/experimental_test.h"
@@ -64,6 +65,17 @@ TEST_F(ShadowBaking, ALightmappedCasterShowsItsTileAndTheSurfaceItselfHidesFromT
     const Rect tile = TileTargetPixels(0, 0);
     EXPECT_EQ(Testing::CountPixelsIn(atlas, kWhite, {tile.x + 4, tile.y + 4, 56, 120}), 56 * 120);
     EXPECT_EQ(Testing::CountPixelsIn(atlas, kBlack, {tile.x + 68, tile.y + 4, 56, 120}), 56 * 120);
+
+    // Seen from above through its own material, the lit shelf is white, not tinted by the atlas's channels.
+    const auto eye = Create<SceneObject>("Eye")->AddComponent<Camera>();
+    eye->GetTransform()->SetPosition({0, 5, 0});
+    eye->GetTransform()->SetEulerAngles({90, 0, 0});
+    eye->orthographic = true;
+    eye->orthographicSize = 0.5f;
+    const Image seen = screen.Frame();
+    Testing::KeepPicture(seen, "lightmapped_shelf");
+    EXPECT_THAT(seen.At(seen.Width() / 2, seen.Height() / 2), Testing::IsColor(kWhite));
+    DestroyNow(eye->Owner());
 
     Manager::ClearAllCaster();
     shelves->SetEnabled(false);

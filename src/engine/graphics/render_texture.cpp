@@ -179,11 +179,7 @@ void RenderTexture::BindAsImage(unsigned unit, int mip) {
         throw std::logic_error(
             fmt::format("kernels write \"{}\" only with enableRandomWrite on, set before it is first used", Name()));
     }
-    // Bringing the GPU's copy up to date binds it to the active unit, where a kernel's sampler may be bound already.
-    GLint sampled = 0;
-    glGetIntegerv(GL_TEXTURE_BINDING_2D, &sampled);
     Bind();
-    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(sampled));
     const unsigned storage = GpuStorageFormat();
     glBindImageTexture(unit, m_storage.Get(), mip, GL_FALSE, 0, GL_READ_WRITE, storage);
     m_mipsStale = true;

@@ -16453,6 +16453,65 @@ function Torvik.Experimental.MShadowSingleBaker:GetRenderCameraPos() end
 
 function Torvik.Experimental.MShadowSingleBaker:RenderAll() end
 
+---Compressing textures into ETC2 at run time.
+---@class Torvik.Experimental.RTC
+Torvik.Experimental.RTC = {}
+
+---Compresses a square texture into ETC2 RGBA on the GPU: the compute program "TextureCompressETC2" encodes its blocks, which then become one shared compressed texture.
+---@class Torvik.Experimental.RTC.RuntimeTextureCompress
+---@field SupportsCopyTextureBetweenRTAndTexture boolean Read-only. Whether texels are copied on the GPU between render textures and textures; else the blocks are read back and uploaded.
+---@field IsInit boolean Read-only. Init has made the textures of this run.
+---@field m_Size integer Read-only. The side of the source and of the result in pixels; 256 until Init.
+---@field m_QuadSize integer Read-only. Blocks per side: m_Size div 4.
+---@field shader Engine.ComputeShader? Read-only. The compute program, or nil.
+---@field m_CompressTexture Engine.RenderTexture? Read-only. The blocks, one a texel of four 32-bit unsigned integers, or nil.
+---@field m_DecodeTexture Engine.Texture? Read-only. The compressed result, or nil.
+Torvik.Experimental.RTC.RuntimeTextureCompress = {}
+
+---The compressed texture, the same one each call, or nil after a warning or an error.
+---@param source Engine.Texture?
+---@return Engine.Texture?
+function Torvik.Experimental.RTC.RuntimeTextureCompress.CompressTexture(source) end
+
+---Loads the program and makes the textures for sources of size x size (at least 4), releasing those of an earlier Init.
+---@param size integer
+function Torvik.Experimental.RTC.RuntimeTextureCompress.Init(size) end
+
+---Compute programs run, and integer storage images and ETC2 textures are there.
+---@return boolean
+function Torvik.Experimental.RTC.RuntimeTextureCompress.IsSupported() end
+
+---On a camera's object: renders the camera at a capped resolution of the screen's shape and copies that over the display after everything else it draws.
+---@class Torvik.Experimental.ResolutionAdjust : Engine.Component
+---@field m_Resolution Torvik.Experimental.ResolutionAdjust.Resolution Read-only. The level applied last.
+---@field m_FrameBuffer Engine.RenderTexture? Read-only. What the camera draws into, or nil.
+Torvik.Experimental.ResolutionAdjust = {}
+
+---The size unchanged if it fits, else its longer side cut to the cap and the other scaled, halves to even; two results.
+---@param width integer
+---@param height integer
+---@param maxW integer
+---@param maxH integer
+---@return integer
+---@return integer
+function Torvik.Experimental.ResolutionAdjust.FitScreenAspect(width, height, maxW, maxH) end
+
+---Records the level; None stops there. Otherwise replaces the frame buffer, points the camera at it and attaches the command list "blit to Back buffer".
+---@param level Torvik.Experimental.ResolutionAdjust.Resolution|string
+function Torvik.Experimental.ResolutionAdjust:Apply(level) end
+
+---Detaches the copy to the display from the camera.
+function Torvik.Experimental.ResolutionAdjust:RemoveCommand() end
+
+---The largest frame buffer: none, 960 x 540, 1280 x 720 or 1920 x 1080, upright on an upright screen.
+---@enum Torvik.Experimental.ResolutionAdjust.Resolution
+Torvik.Experimental.ResolutionAdjust.Resolution = {
+    None = 0,
+    SD = 1,
+    HD = 2,
+    FULLHD = 3,
+}
+
 ---@class Torvik.Experimental.SSS
 Torvik.Experimental.SSS = {}
 

@@ -66,5 +66,6 @@ return {
         "scatter",
         "ocean",
         "tiles",
+        "compress",
     },
 }

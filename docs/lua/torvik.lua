@@ -6,6 +6,23 @@
 ---@field FollowAlpha boolean
 AlphaEffectHandler = {}
 
+---A harness that drives the layered animation player from the keyboard.
+---@class Animation
+Animation = {}
+
+---Drives a layered animation player: U, I and O play the idle, move and attack pairs, J, K and L fade into them.
+---@class Animation.TestLayerPlayer : Engine.Component
+---@field m_animator Engine.AnimationController? Set it before the object first becomes active: the player is made then.
+---@field m_avatarMask Engine.BoneMask?
+---@field Anim_idle Engine.MotionClip?
+---@field Anim_idle_Ext Engine.MotionClip?
+---@field Anim_move Engine.MotionClip?
+---@field Anim_move_Ext Engine.MotionClip?
+---@field Anim_Atk Engine.MotionClip?
+---@field Anim_Atk_Ext Engine.MotionClip?
+---@field player Torvik.Experimental.Animation.AnimationLayerPlayer Read-only. The layered player, nil when there was no controller to make it with.
+Animation.TestLayerPlayer = {}
+
 ---Destroys its object after some seconds of game time.
 ---@class AutoDestroy : Engine.Component
 ---@field remainTime number
@@ -2592,6 +2609,13 @@ Calvenport.Engine.SDK.YiDunOrientation = {}
 ---@field cameraTargetBone Engine.Transform?
 ---@field _camera Engine.Camera?
 CameraAnimationBinder = {}
+
+---Compares two files of the data folder byte by byte over several frames, and logs each run of differing bytes.
+---@class CompareBytes : Engine.Component
+---@field kFirstFile string Read-only.
+---@field kSecondFile string Read-only.
+---@field bar Engine.Transform? A progress bar, scaled along x by the share compared; it may be nil.
+CompareBytes = {}
 
 ---Sizes its rectangle to what the text, image or grid beside it asks for, between a minimum and a maximum.
 ---@class ContentSizeFitterEx : Engine.Component
@@ -5490,6 +5514,8 @@ Engine.TextAsset = {}
 ---@field mipmaps boolean
 ---@field anisoLevel integer
 ---@field isReadable boolean Read-only. Whether its pixels are in memory; false for one drawn into, or whose content was copied on the GPU.
+---@field memoryBytes integer Read-only. Of the pixels that it keeps in memory.
+---@field gpuBytes integer Read-only. Of its copy on the GPU, with its smaller copies and depth buffer; 0 while it has none.
 Engine.Texture = {}
 
 ---@param arg1 string
@@ -5560,6 +5586,19 @@ Engine.TextureFilter = {
     Bilinear = 1,
     Trilinear = 2,
 }
+
+---What the living textures take, in memory and on the GPU.
+---@class Engine.TextureMemory
+---@field textures integer
+---@field memoryBytes integer
+---@field gpuBytes integer
+---@field renderTextures integer
+---@field renderTextureBytes integer
+Engine.TextureMemory = {}
+
+---Sums over every texture that has not been destroyed; it walks all engine objects.
+---@return Engine.TextureMemory
+function Engine.TextureMemory.Measure() end
 
 ---Frames that each particle of an emitter shows in turn over its life.
 ---@class Engine.TextureSheet
@@ -13438,6 +13477,17 @@ LuaCarouselItem = {}
 
 function LuaCarouselItem:OnPointerClick() end
 
+---Starts the massive-shadow lightmapper when created and ends it when destroyed.
+---@class MShadowLightmapperTest : Engine.Component
+MShadowLightmapperTest = {}
+
+---Starts the massive shadows when created and drops a casting copy of casterTemplate every hundredth frame, keeping at most 70.
+---@class MShadowTest : Engine.Component
+---@field kEveryFrames integer Read-only.
+---@field casterTemplate Engine.SceneObject? Copied at a random whole-unit spot within 20 of the origin, turned by whole degrees.
+---@field copies (Engine.SceneObject?)[] Read-only. The copies that it keeps, oldest first.
+MShadowTest = {}
+
 ---Rewrites a mesh in place: snaps it to a grid, welds its coincident vertices, removes the vertices that do not shape it.
 ---@class MeshExtendTools
 MeshExtendTools = {}
@@ -14729,6 +14779,18 @@ ServerTimerDisplay = {}
 ---@param arg2? string
 function ServerTimerDisplay:Show(arg1, arg2) end
 
+---A box over the game with what the living textures take, in memory and on the GPU.
+---@class ShowTextureStreamingSummary : Engine.Component
+---@field rect Engine.Rect In pixels from the top-left corner of the screen.
+---@field interval number Seconds of real time between measures.
+---@field text string Read-only. The last measure, as the box shows it.
+ShowTextureStreamingSummary = {}
+
+---The box's lines for those figures.
+---@param memory Engine.TextureMemory|table
+---@return string
+function ShowTextureStreamingSummary.Summary(memory) end
+
 ---Spins its object about an axis at a steady speed.
 ---@class SimpleRotate : Engine.Component
 ---@field speed number Degrees a second of scaled time.
@@ -14753,6 +14815,14 @@ function SynchronizationContext:PostNext(arg1) end
 function SynchronizationContext:Send(arg1, arg2) end
 
 function SynchronizationContext:Update() end
+
+---A frame after it starts, aims the planar shadows at cam2's first camera and gives obj3 and obj4 their shadows.
+---@class TEST : Engine.Component
+---@field cam2 Engine.SceneObject? The target camera is the first one in this object or below it.
+---@field obj3 Engine.SceneObject?
+---@field obj4 Engine.SceneObject?
+---@field busy boolean Read-only. True from its start until its task ends, a frame after the shadows are made.
+TEST = {}
 
 ---@class TavrelTools
 TavrelTools = {}
@@ -14809,9 +14879,32 @@ function TavrelTools.CarouselView:RefreshList(count, index, isRefreshData, isTwe
 ---@param selectChangedFunc? function
 function TavrelTools.CarouselView:SetItemCallback(func, clickFunc, selectChangedFunc) end
 
+---A harness that plays a chest's animation states from the keyboard.
+---@class Test
+Test = {}
+
+---Plays a chest's states on its controller's layer 0: A to G the idles, H closes and J opens it.
+---@class Test.BoxAnimationTest : Engine.Component
+---@field animator Engine.AnimationController? Read-only. Its object's controller, taken when it was created.
+Test.BoxAnimationTest = {}
+
 ---A marker on templates, without behaviour.
 ---@class TestCompression : Engine.Component
 TestCompression = {}
+
+---Walks a line of agents to a goal, each keeping clear of the others, and shows each by a copy of a template.
+---@class TestCrowdAvoidance : Engine.Component
+---@field agentCount integer
+---@field agentGap number
+---@field agentTemplate Engine.SceneObject? Copied once for each agent when it starts.
+---@field goal Engine.Transform?
+---@field copies (Engine.SceneObject?)[] Read-only.
+TestCrowdAvoidance = {}
+
+---Whether that agent, counted from 0, has come within the square root of 10 of the goal.
+---@param agent integer
+---@return boolean
+function TestCrowdAvoidance:HasArrived(agent) end
 
 ---A text that takes the largest font size, from its best-fit minimum to its font size, at which it fits the height of its rectangle, each time its text is written.
 ---@class TextForCHS : Engine.Ui.Text
@@ -15972,6 +16065,202 @@ Torvik.Experimental.Chess.e_PawnType = {
     NPC = 1,
 }
 
+---Animates a wind-driven ocean spectrum on the GPU and turns it into displacement and normal maps.
+---@class Torvik.Experimental.FFTGPUSpectrum
+---@field kMaxSize integer Read-only.
+---@field kMinSize integer Read-only.
+---@field windVelocity number
+---@field isInit boolean Read-only.
+---@field N integer Read-only.
+---@field L number Read-only.
+---@field windDir Engine.Vector2 Read-only.
+---@field kernelFFTX integer Read-only.
+---@field kernelFFTY integer Read-only.
+---@field bufferDisplacement Engine.RenderTexture? Read-only.
+---@field bufferNormalMap Engine.RenderTexture? Read-only.
+---@field bufferHFinal Engine.RenderTexture? Read-only.
+Torvik.Experimental.FFTGPUSpectrum = {}
+
+---The grid that `Init` takes: at most 512, raised to a power of two and to at least 8.
+---@param size integer
+---@return integer
+function Torvik.Experimental.FFTGPUSpectrum.GridSize(size) end
+
+---@return Torvik.Experimental.FFTGPUSpectrum
+function Torvik.Experimental.FFTGPUSpectrum.New() end
+
+---Builds the grid and its textures; throws for a size below 1 or a device without compute kernels.
+---@param size integer
+function Torvik.Experimental.FFTGPUSpectrum:Init(size) end
+
+---`TickRenderMaterial`, after the frame's updates.
+function Torvik.Experimental.FFTGPUSpectrum:LateTick() end
+
+---Destroys the twiddle table and releases every texture; `Init` may follow.
+function Torvik.Experimental.FFTGPUSpectrum:Release() end
+
+---The side of the patch in metres, taken up at the next `Tick`.
+---@param L number
+function Torvik.Experimental.FFTGPUSpectrum:SetL(L) end
+
+---The water material that `TickRenderMaterial` feeds; nil for none.
+---@param material Engine.Material?
+function Torvik.Experimental.FFTGPUSpectrum:SetRenderTickMaterial(material) end
+
+---Normalised; the zero vector, which stills the sea, when its length is at most 0.00001.
+---@param x number
+---@param y number
+function Torvik.Experimental.FFTGPUSpectrum:SetWindDir(x, y) end
+
+---Evaluates the spectrum at game time x `speed`, transforms it and combines the maps.
+---@param speed number
+function Torvik.Experimental.FFTGPUSpectrum:Tick(speed) end
+
+---Gives the water material "_BumpMap", "_BumpMapTexelSize", "_DispTex" and "L".
+function Torvik.Experimental.FFTGPUSpectrum:TickRenderMaterial() end
+
+---The ocean's tables: the transform's twiddle factors and the Fresnel reflectance of water.
+---@class Torvik.Experimental.FFTUtil
+---@field kFresnelLUTSize integer Read-only.
+Torvik.Experimental.FFTUtil = {}
+
+---The twiddle factors of an N-point transform, a row for each stage, in two half floats.
+---@param N integer
+---@return Engine.Texture?
+function Torvik.Experimental.FFTUtil.GetButterflyTexture(N) end
+
+---512 x 1 floats, texel i holding `Schilick(1 - i / 511)`: a water shader reads it at u = 1 - cos.
+---@return Engine.Texture?
+function Torvik.Experimental.FFTUtil.GetFresnelLUT() end
+
+---Schlick's approximation of water's reflectance for the cosine of the angle to the normal.
+---@param cosTheta number
+---@return number
+function Torvik.Experimental.FFTUtil.Schilick(cosTheta) end
+
+---Ocean water: animates a spectrum of `Size` while enabled and feeds its maps to `WaterMaterial`.
+---@class Torvik.Experimental.FFTWater : Engine.Component
+---@field Size integer
+---@field windVelocity number
+---@field L number
+---@field Speed number
+---@field WaterMaterial Engine.Material?
+---@field cam Engine.Camera?
+---@field isInit boolean Read-only.
+---@field m_fft Torvik.Experimental.FFTGPUSpectrum Read-only.
+Torvik.Experimental.FFTWater = {}
+
+---@return boolean
+function Torvik.Experimental.FFTWater.IsSupport() end
+
+---@class Torvik.Experimental.Fluid
+Torvik.Experimental.Fluid = {}
+
+---Drains one of two liquid containers into the other, by which way up it stands.
+---@class Torvik.Experimental.Fluid.HourGlass : Engine.Component
+---@field CacheTrans Engine.Transform? Read-only.
+---@field Container_Top Torvik.Experimental.Fluid.LiquidContainer?
+---@field Container_TopFill_Min number
+---@field Container_TopFill_Max number
+---@field Container_Bottom Torvik.Experimental.Fluid.LiquidContainer?
+---@field Container_BottomFill_Min number
+---@field Container_BottomFill_Max number
+---@field Middle_WaterDropper Engine.ParticleEmitter? The stream in the neck, which runs while the hourglass stands nearly upright or upside down.
+Torvik.Experimental.Fluid.HourGlass = {}
+
+---Fakes the liquid in a vessel: hands its material the surface's height and a sloshing gravity.
+---@class Torvik.Experimental.Fluid.LiquidContainer : Engine.Component
+---@field rotCoef number Read-only. How much rotation counts against translation in the sloshing impulse.
+---@field liquidRender Engine.MeshRenderer? The renderer of the liquid; its shared material gets "_SurfaceLevel" and "_GravityDirection".
+---@field meshFilter Engine.MeshRenderer?
+---@field inertness number Divides the sloshing; 0 keeps the surface level.
+---@field fillAmountPercent number
+---@field volume number
+---@field minFillAmount number The share of the box's height that a level of 0 reaches.
+---@field maxFillAmount number The share that a level of 1 reaches; above it the liquid does not slosh.
+---@field surfaceLevel Engine.Vector3
+---@field gravityDirection Engine.Vector3
+---@field materialInstance Engine.Material? Read-only.
+---@field lastPos Engine.Vector3
+---@field lastUp Engine.Vector3
+---@field waveAcm Engine.Vector3 The sloshing impulse, which decays towards zero while the vessel rests.
+---@field FillAmountPercent number The level from 0 (empty) up; a negative one becomes 0. Setting it moves the surface at once.
+---@field FillAmount number The level times the volume; setting it clamps the level to 0..1, and a volume of 0 empties it.
+---@field Volume number
+---@field SurfaceLevel Engine.Vector3
+---@field GravityDirection Engine.Vector3
+---@field MaterialInstance Engine.Material? Read-only.
+---@field LiquidMesh Engine.Mesh? Read-only.
+Torvik.Experimental.Fluid.LiquidContainer = {}
+
+---The surface as a plane: its normal against the gravity, its distance the height above the vessel.
+---@return Engine.Plane
+function Torvik.Experimental.Fluid.LiquidContainer:GenerateSurfacePlane() end
+
+function Torvik.Experimental.Fluid.LiquidContainer:UpdateSurface() end
+
+function Torvik.Experimental.Fluid.LiquidContainer:UpdateWave() end
+
+---Forward+ lighting for its object's camera: lists of the point lights that reach each 16 x 16 tile, which lit shaders read.
+---@class Torvik.Experimental.ForwardPlusMan : Engine.Component
+---@field LIGHTS_PER_TILE integer Read-only.
+---@field LightTable Torvik.Experimental.LightData[] Read-only. The 256 entries that the next frame uploads; empty while disabled.
+---@field tileCountX integer Read-only.
+---@field tileCountY integer Read-only.
+---@field LightsGrid Engine.RenderTexture? Read-only. A texel a tile: where its list starts in the index buffer, and how long it is.
+---@field DepthTexture Engine.RenderTexture? Read-only.
+---@field CS_precomputeFrustums Engine.ComputeShader? Loaded from the built-in resources when left empty; read when the component is enabled.
+---@field CS_lightCulling Engine.ComputeShader?
+---@field DebugView boolean Shows each tile coloured by how many lights it holds, over the picture.
+---@field DebugLUT Engine.Texture? The debug view's colours, from no light at the left to a full tile at the right.
+---@field DebugMat Engine.Material?
+---@field DebugFindAllLight boolean Lights every point light of the loaded scenes, in place of the light group's.
+Torvik.Experimental.ForwardPlusMan = {}
+
+---Whether the device runs compute kernels at graphics shader level 50 or more.
+---@return boolean
+function Torvik.Experimental.ForwardPlusMan.IsSupport() end
+
+---The light group's refresh: the point lights past the four that it publishes fill the table.
+---@param directionalLights (Torvik.Graphics.RealtimeLight?)[]
+---@param pointLights (Torvik.Graphics.RealtimeLight?)[]
+function Torvik.Experimental.ForwardPlusMan:InjectionTorvikLight(directionalLights, pointLights) end
+
+---For each tile, row by row from the bottom left, the table indices of its lights; waits for the GPU. Empty while disabled.
+---@return integer[][]
+function Torvik.Experimental.ForwardPlusMan:ReadLightLists() end
+
+---The one tiled light culling that scripts manage, and whether it runs.
+---@class Torvik.Experimental.ForwardPlusUtil
+---@field enableForwardPlus boolean Read-only.
+---@field current Torvik.Experimental.ForwardPlusMan? Read-only.
+Torvik.Experimental.ForwardPlusUtil = {}
+
+---The camera object's component, added when missing, running as enableForwardPlus says; one on another camera is destroyed. A null camera is logged and gives nil.
+---@param camera Engine.Camera?
+---@return Torvik.Experimental.ForwardPlusMan?
+function Torvik.Experimental.ForwardPlusUtil.AddForwardPlus(camera) end
+
+---@return boolean
+function Torvik.Experimental.ForwardPlusUtil.IsSupport() end
+
+---@param enable boolean
+function Torvik.Experimental.ForwardPlusUtil.SetEnable(enable) end
+
+---Gives a renderer's fur shader a buffer of two 40-byte records a vertex, as random-write target 1.
+---@class Torvik.Experimental.FurDynamic : Engine.Component
+---@field mr Engine.Renderer? A skinned renderer, or a mesh renderer.
+---@field buffer Engine.ComputeBuffer? Read-only. While it is enabled on a renderer with a mesh; disabling it unbinds and disposes of it.
+Torvik.Experimental.FurDynamic = {}
+
+---One light of the tiled culling's table, as the GPU reads it.
+---@class Torvik.Experimental.LightData
+---@field worldSpacePosition Engine.Vector3
+---@field enabled number 1 for a light, 0 for an empty entry.
+---@field color Engine.Vector3 The light's colour times its intensity.
+---@field range number
+Torvik.Experimental.LightData = {}
+
 ---Initialises the massive shadows with alpha clipping while it lives.
 ---@class Torvik.Experimental.MShadowBaker : Engine.Component
 Torvik.Experimental.MShadowBaker = {}
@@ -16101,7 +16390,7 @@ function Torvik.Experimental.MShadowManager.SetYOffset(y) end
 
 function Torvik.Experimental.MShadowManager.Tick() end
 
----The massive shadows' atlas: 8 x 8 tiles of 128 pixels, each a caster's silhouette, black on white.
+---The massive shadows' atlas: 8 x 8 tiles of 128 pixels, each a caster's silhouette, black on white in the red channel.
 ---@class Torvik.Experimental.MShadowMegaTexture : Engine.Component
 ---@field TileSize integer Read-only.
 ---@field TileNumber integer Read-only.
@@ -16163,6 +16452,65 @@ function Torvik.Experimental.MShadowSingleBaker:GetRenderCameraDir() end
 function Torvik.Experimental.MShadowSingleBaker:GetRenderCameraPos() end
 
 function Torvik.Experimental.MShadowSingleBaker:RenderAll() end
+
+---Compressing textures into ETC2 at run time.
+---@class Torvik.Experimental.RTC
+Torvik.Experimental.RTC = {}
+
+---Compresses a square texture into ETC2 RGBA on the GPU: the compute program "TextureCompressETC2" encodes its blocks, which then become one shared compressed texture.
+---@class Torvik.Experimental.RTC.RuntimeTextureCompress
+---@field SupportsCopyTextureBetweenRTAndTexture boolean Read-only. Whether texels are copied on the GPU between render textures and textures; else the blocks are read back and uploaded.
+---@field IsInit boolean Read-only. Init has made the textures of this run.
+---@field m_Size integer Read-only. The side of the source and of the result in pixels; 256 until Init.
+---@field m_QuadSize integer Read-only. Blocks per side: m_Size div 4.
+---@field shader Engine.ComputeShader? Read-only. The compute program, or nil.
+---@field m_CompressTexture Engine.RenderTexture? Read-only. The blocks, one a texel of four 32-bit unsigned integers, or nil.
+---@field m_DecodeTexture Engine.Texture? Read-only. The compressed result, or nil.
+Torvik.Experimental.RTC.RuntimeTextureCompress = {}
+
+---The compressed texture, the same one each call, or nil after a warning or an error.
+---@param source Engine.Texture?
+---@return Engine.Texture?
+function Torvik.Experimental.RTC.RuntimeTextureCompress.CompressTexture(source) end
+
+---Loads the program and makes the textures for sources of size x size (at least 4), releasing those of an earlier Init.
+---@param size integer
+function Torvik.Experimental.RTC.RuntimeTextureCompress.Init(size) end
+
+---Compute programs run, and integer storage images and ETC2 textures are there.
+---@return boolean
+function Torvik.Experimental.RTC.RuntimeTextureCompress.IsSupported() end
+
+---On a camera's object: renders the camera at a capped resolution of the screen's shape and copies that over the display after everything else it draws.
+---@class Torvik.Experimental.ResolutionAdjust : Engine.Component
+---@field m_Resolution Torvik.Experimental.ResolutionAdjust.Resolution Read-only. The level applied last.
+---@field m_FrameBuffer Engine.RenderTexture? Read-only. What the camera draws into, or nil.
+Torvik.Experimental.ResolutionAdjust = {}
+
+---The size unchanged if it fits, else its longer side cut to the cap and the other scaled, halves to even; two results.
+---@param width integer
+---@param height integer
+---@param maxW integer
+---@param maxH integer
+---@return integer
+---@return integer
+function Torvik.Experimental.ResolutionAdjust.FitScreenAspect(width, height, maxW, maxH) end
+
+---Records the level; None stops there. Otherwise replaces the frame buffer, points the camera at it and attaches the command list "blit to Back buffer".
+---@param level Torvik.Experimental.ResolutionAdjust.Resolution|string
+function Torvik.Experimental.ResolutionAdjust:Apply(level) end
+
+---Detaches the copy to the display from the camera.
+function Torvik.Experimental.ResolutionAdjust:RemoveCommand() end
+
+---The largest frame buffer: none, 960 x 540, 1280 x 720 or 1920 x 1080, upright on an upright screen.
+---@enum Torvik.Experimental.ResolutionAdjust.Resolution
+Torvik.Experimental.ResolutionAdjust.Resolution = {
+    None = 0,
+    SD = 1,
+    HD = 2,
+    FULLHD = 3,
+}
 
 ---Screen-space directional occlusion with colour bleeding on its camera: nearby surfaces on screen darken each other and tint each other with their colours.
 ---@class Torvik.Experimental.SSDO : Engine.Component
@@ -16305,6 +16653,91 @@ function Torvik.Experimental.SSDOUtil.AddSSDO(camera, radius, power) end
 ---@param enable boolean
 function Torvik.Experimental.SSDOUtil.SetEnable(enable) end
 
+---@class Torvik.Experimental.SSS
+Torvik.Experimental.SSS = {}
+
+---Full-screen quads recorded into command lists, with their targets and source.
+---@class Torvik.Experimental.SSS.GraphicUtils
+---@field m_mesh Engine.Mesh? Read-only. The quad, in clip space, with v 0 at the top.
+Torvik.Experimental.SSS.GraphicUtils = {}
+
+---@param buffer Engine.CommandList
+---@param colors (Engine.RenderTargetId|table)[]
+---@param depth Engine.RenderTargetId|table
+---@param material Engine.Material?
+---@param pass integer
+---@overload fun(buffer: Engine.CommandList, source: Engine.Texture?, colors: (Engine.RenderTargetId|table)[], depth: Engine.RenderTargetId|table, material: Engine.Material?, pass: integer)
+function Torvik.Experimental.SSS.GraphicUtils.BlitMRT(buffer, colors, depth, material, pass) end
+
+---@param buffer Engine.CommandList
+---@param destination Engine.RenderTargetId|table
+---@param material Engine.Material?
+---@param pass integer
+---@overload fun(buffer: Engine.CommandList, source: Engine.Texture?, destination: Engine.RenderTargetId|table, material: Engine.Material?, pass: integer)
+---@overload fun(buffer: Engine.CommandList, source: Engine.RenderTargetId|table, destination: Engine.RenderTargetId|table, material: Engine.Material?, pass: integer)
+function Torvik.Experimental.SSS.GraphicUtils.BlitSRT(buffer, destination, material, pass) end
+
+---@param buffer Engine.CommandList
+---@param colorSource Engine.RenderTargetId|table
+---@param color Engine.RenderTargetId|table
+---@param depthStencil Engine.RenderTargetId|table
+---@param material Engine.Material?
+---@param pass integer
+---@overload fun(buffer: Engine.CommandList, color: Engine.RenderTargetId|table, depthStencil: Engine.RenderTargetId|table, material: Engine.Material?, pass: integer)
+function Torvik.Experimental.SSS.GraphicUtils.BlitStencil(buffer, colorSource, color, depthStencil, material, pass) end
+
+---Builds the skin's separable scattering kernel: five Gaussians per colour channel.
+---@class Torvik.Experimental.SSS.KernelCalculate
+Torvik.Experimental.SSS.KernelCalculate = {}
+
+---The kernel refilled: x, y, z the weights of red, green and blue, w the offset; the centre first.
+---@param kernel (Engine.Vector4|table)[]
+---@param nSamples integer
+---@param strength Engine.Vector3|table
+---@param falloff Engine.Vector3|table
+---@return Engine.Vector4[]
+function Torvik.Experimental.SSS.KernelCalculate.CalculateKernel(kernel, nSamples, strength, falloff) end
+
+---@param variance number
+---@param r number
+---@return Engine.Vector3
+function Torvik.Experimental.SSS.KernelCalculate.gaussian(variance, r) end
+
+---The diffusion profile at that distance, with the falloff of the last kernel built.
+---@param r number
+---@return Engine.Vector3
+function Torvik.Experimental.SSS.KernelCalculate.profile(r) end
+
+---The property ids that the scattering's drawing shares.
+---@class Torvik.Experimental.SSS.ShaderIDs
+---@field _MainTex any Read-only.
+Torvik.Experimental.SSS.ShaderIDs = {}
+
+---Blurs the stencil-marked skin of its camera's picture with the scattering kernel, in two passes.
+---@class Torvik.Experimental.SSS.SubsurfaceScatterPostProcess : Engine.Component
+---@field SceneColorID any Read-only.
+---@field Kernel any Read-only.
+---@field SSSScaler any Read-only.
+---@field Scaler number The blur's width: 1 reaches a tenth of the picture's height at the kernel's edge.
+---@field MainColor Engine.Color The strength per channel, normalised to unit length.
+---@field Falloff Engine.Color How far it reaches per channel, normalised to unit length.
+---@field m_renderCamera Engine.Camera? Read-only.
+---@field m_buffer Engine.CommandList Read-only.
+---@field m_material Engine.Material? Read-only.
+---@field KernelArray Engine.Vector4[] Read-only.
+Torvik.Experimental.SSS.SubsurfaceScatterPostProcess = {}
+
+---Rebuilds the kernel and the commands; the camera calls it before each render.
+function Torvik.Experimental.SSS.SubsurfaceScatterPostProcess:UpdateSubsurface() end
+
+---Feeds a material that shades its object's plane under a capsule: the plane, and the capsule's ends.
+---@class Torvik.Experimental.SimpleCapsuleShadow : Engine.Component
+---@field pos1 Engine.Vector3 One end of the capsule, in the world's space.
+---@field pos2 Engine.Vector3
+---@field radius number
+---@field mat Engine.Material? Gets "_PlanePos", "_PlaneNormal", "_CapsuleP0" and "_CapsuleP1" every frame; nothing while it is nil.
+Torvik.Experimental.SimpleCapsuleShadow = {}
+
 ---One tile of a shadow atlas: its number and its column and row, counted from the top left.
 ---@class Torvik.Experimental.TileInfo
 ---@field ID integer Read-only.
@@ -16320,6 +16753,39 @@ Torvik.Experimental.TileState = {
     RENDERING = 1,
     FINISH = 2,
 }
+
+---The camera of a trajectory view: renders its box from below into a 512 x 512 texture.
+---@class Torvik.Experimental.TrajectoryCamera : Engine.Component
+---@field isInit boolean Read-only.
+---@field m_DrawCam Engine.Camera? Read-only.
+---@field m_CamRT Engine.RenderTexture? Read-only. What the camera sees, piled up: it clears only the depth.
+---@field m_Size Engine.Vector2 Read-only.
+Torvik.Experimental.TrajectoryCamera = {}
+
+function Torvik.Experimental.TrajectoryCamera:CheckRT() end
+
+---@param size Engine.Vector2|table
+function Torvik.Experimental.TrajectoryCamera:Init(size) end
+
+---@param size Engine.Vector2|table
+function Torvik.Experimental.TrajectoryCamera:Tick(size) end
+
+function Torvik.Experimental.TrajectoryCamera:UpdateCamParam() end
+
+---Keeps a child "TrajectoryCamera" that renders a box of the scene from below while it is enabled.
+---@class Torvik.Experimental.TrajectoryRender : Engine.Component
+---@field Size Engine.Vector2 x is the side of the square area, y the height of the box.
+---@field m_Cam Torvik.Experimental.TrajectoryCamera? Read-only.
+Torvik.Experimental.TrajectoryRender = {}
+
+---Sets the world rotation to none.
+function Torvik.Experimental.TrajectoryRender:FixRotate() end
+
+---Keeps a camera looking straight down and tells the water's material where it is and what it sees.
+---@class Torvik.Experimental.WaterRippleCamera : Engine.Component
+---@field cam Engine.Camera? The camera of the same object while none is assigned.
+---@field waterPlane Engine.MeshRenderer? Its shared material gets "_CamPosition" and "_OrthographicCamSize" every frame.
+Torvik.Experimental.WaterRippleCamera = {}
 
 ---The expansion files of store builds.
 ---@class Torvik.GooglePlay
@@ -16493,6 +16959,33 @@ function Torvik.Graphics.ControlCenter:LightsOn(speed, force) end
 ---@param targetMainLightMultiplier Engine.Color|table
 ---@param speed number
 function Torvik.Graphics.ControlCenter:SetLightLerpTarget(targetEnvironmentMultiplier, targetMainLightMultiplier, speed) end
+
+---@class Torvik.Graphics.Experimental
+Torvik.Graphics.Experimental = {}
+
+---How one channel of a cloud's noise was made.
+---@class Torvik.Graphics.Experimental.ChannelInfo
+---@field blockSize integer
+Torvik.Graphics.Experimental.ChannelInfo = {}
+
+---Holds a volumetric cloud's data, and does nothing else.
+---@class Torvik.Graphics.Experimental.VolumetricCloud : Engine.Component
+---@field _data Torvik.Graphics.Experimental.VolumetricCloudData?
+---@field _renderingNoise Engine.Texture3D? Read-only. The data's exposedTexture while it is set, else its _noiseTexture.
+Torvik.Graphics.Experimental.VolumetricCloud = {}
+
+---The noise volume of a volumetric cloud, its channels, and a volume that stands in for it.
+---@class Torvik.Graphics.Experimental.VolumetricCloudData : Engine.Object
+---@field _noiseTexture Engine.Texture3D?
+---@field _channelInfoR Torvik.Graphics.Experimental.ChannelInfo
+---@field _channelInfoG Torvik.Graphics.Experimental.ChannelInfo
+---@field _channelInfoB Torvik.Graphics.Experimental.ChannelInfo
+---@field _channelInfoA Torvik.Graphics.Experimental.ChannelInfo
+---@field exposedTexture Engine.Texture3D?
+Torvik.Graphics.Experimental.VolumetricCloudData = {}
+
+---@return Torvik.Graphics.Experimental.VolumetricCloudData
+function Torvik.Graphics.Experimental.VolumetricCloudData.New() end
 
 ---Gives the renderers below its object another's baked light.
 ---@class Torvik.Graphics.LightmapLinker : Engine.Component
@@ -16939,6 +17432,10 @@ function Torvik.Graphics.NormalPrinterManager.Tick(arg1) end
 ---@field alpha number
 Torvik.Graphics.NormalPrinterManager.FootPrinter = {}
 
+---Leaves a footprint at a random spot within 5 units of the origin every tenth frame.
+---@class Torvik.Graphics.NormapPrinterTest : Engine.Component
+Torvik.Graphics.NormapPrinterTest = {}
+
 ---Draws the particles of one emitter as a graphic of the canvas above it, clipped by its masks.
 ---@class Torvik.Graphics.ParticleCanvas : Engine.Ui.Graphic
 ---@field material Engine.Material?
@@ -17196,6 +17693,18 @@ Torvik.Graphics.RenderPipeline.GrabPass = {
     GrabPassFull = 2,
 }
 
+---Builds an HD post pipeline on its camera when it starts, follows dynamicResolution, and destroys the pipeline when disabled.
+---@class Torvik.Graphics.RenderPipeline.PipelineTest : Engine.Component
+---@field allowDynamicResolution boolean
+---@field cameraResolution Torvik.Graphics.RenderPipeline.CameraResolution Set to HD when it starts.
+---@field grabPass Torvik.Graphics.RenderPipeline.GrabPass
+---@field dynamicResolution number The pipeline's dynamic scale is brought to this when they differ by more than 0.01.
+---@field pipeline Torvik.Graphics.RenderPipeline.PostPipeline? Read-only.
+---@field blitBackCamera Engine.Camera? Read-only.
+---@field frameBuffer Engine.RenderTexture? Read-only.
+---@field grabPassBuffer Engine.RenderTexture? Read-only.
+Torvik.Graphics.RenderPipeline.PipelineTest = {}
+
 ---Renders its camera into a smaller frame buffer that a blit-back camera copies to the screen.
 ---@class Torvik.Graphics.RenderPipeline.PostPipeline : Engine.Component
 Torvik.Graphics.RenderPipeline.PostPipeline = {}
@@ -17365,6 +17874,18 @@ function Torvik.Graphics.Shadow.ShadowUtil.SetPlanerShadowSubMeshRenderEnable(ar
 
 ---@param arg1 Engine.Camera?
 function Torvik.Graphics.Shadow.ShadowUtil.SetPlanerShadowTargetCamera(arg1) end
+
+---A harness that switches planar shadows from the keyboard.
+---@class Torvik.Graphics.Shadow.Test
+Torvik.Graphics.Shadow.Test = {}
+
+---Gives allRoots planar shadows when it starts; T clears them, U switches them by enable, and they fall along dirLight.
+---@class Torvik.Graphics.Shadow.Test.ShadowTest : Engine.Component
+---@field cam Engine.SceneObject? Its camera becomes the shadows' target camera, when it is set.
+---@field dirLight Engine.SceneObject? The shadows fall along its forward axis, reversed, every frame.
+---@field allRoots (Engine.SceneObject?)[]
+---@field enable boolean What the next U sets; each U turns it over.
+Torvik.Graphics.Shadow.Test.ShadowTest = {}
 
 ---A blurred still of the screen for pop-ups to sit on.
 ---@class Torvik.Graphics.UI
@@ -17833,6 +18354,10 @@ Torvik.Lua.Util = {}
 ---@return Engine.Component?
 function Torvik.Lua.Util.Add(arg1, arg2) end
 
+---Gives the camera tiled light culling, in place of the one on another camera.
+---@param camera Engine.Camera?
+function Torvik.Lua.Util.AddForwardPlus2Camera(camera) end
+
 ---Adds directional occlusion with colour bleeding to the camera, with that radius and bled-light power.
 ---@param camera Engine.Camera?
 ---@param radius number
@@ -18007,6 +18532,10 @@ function Torvik.Lua.Util.IsWindows() end
 ---@return boolean
 function Torvik.Lua.Util.IsiOSVersionBiggerThan13() end
 
+---Whether the device can run tiled light culling.
+---@return boolean
+function Torvik.Lua.Util.IstForwardPlusSupport() end
+
 ---@param arg1 string
 ---@return Engine.Sprite?
 function Torvik.Lua.Util.LoadSrite(arg1) end
@@ -18126,6 +18655,10 @@ function Torvik.Lua.Util.SetChildsColor(arg1, arg2) end
 ---@param arg1 boolean
 function Torvik.Lua.Util.SetDofEnable(arg1) end
 
+---Switches tiled light culling on or off, for the camera that has it and those given it later.
+---@param enable boolean
+function Torvik.Lua.Util.SetForwardPlusEnable(enable) end
+
 ---@param arg1 boolean
 function Torvik.Lua.Util.SetMotionBlurEnable(arg1) end
 
@@ -18156,6 +18689,9 @@ function Torvik.Lua.Util.SetTextColor(arg1, arg2) end
 
 ---@param arg1 boolean
 function Torvik.Lua.Util.ShowFPS(arg1) end
+
+---Shows a box with what the textures take, once: nothing while an object tagged "TextureStreamingSummary" is there.
+function Torvik.Lua.Util.ShowTextureStreamingSum() end
 
 ---@param arg1 string
 ---@return string

@@ -62,6 +62,11 @@ return {
     {
         name = "Labs",
         "crowd",
+        "hourglass",
+        "scatter",
+        "ocean",
+        "tiles",
+        "compress",
         "occlusion",
     },
 }

@@ -2,10 +2,13 @@
 
 #include <cmath>
 #include <set>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/graphics/image.h"
 #include "sample_game.h"
+#include "support/test_screen.h"
 
 namespace {
 
@@ -28,10 +31,11 @@ std::pair<int, int> Silhouette(const Engine::Image& shot, int column, int row) {
     return right < 0 ? std::pair(0, 0) : std::pair(right - left + 1, bottom - top + 1);
 }
 
-/// The ground's pixels that a shadow greys: neither white, nor the night behind, nor a figure's colour.
-int ShadowedGround(const Engine::Image& shot) {
+/// The ground's pixels that a shadow greys between these rows: neither white, nor the night behind, nor a figure's
+/// colour.
+int ShadowedGround(const Engine::Image& shot, int top = 220, int bottom = 510) {
     int shadowed = 0;
-    for (int y = 220; y < 510; ++y) {
+    for (int y = top; y < bottom; ++y) {
         for (int x = 0; x < 730; ++x) {
             const Engine::Color pixel = Testing::ScreenPixel(shot, x, y);
             const bool grey = std::abs(pixel.r - pixel.g) < 0.03f && std::abs(pixel.g - pixel.b) < 0.03f;
@@ -63,8 +67,10 @@ TEST(SampleCrowd, SeventyTwoFiguresShareSixtyFourTilesThroughChurnsAndRestarts) 
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_THAT(Testing::LoggedErrors(run), testing::IsEmpty());
 
-    for (const char* name : {"crowd.png", "restarted.png"}) {
-        const Engine::Image shot = Engine::Image::Decode(game.folder.Read(name));
+    std::vector<int> farRow;
+    for (const char* name : {"crowd", "restarted"}) {
+        const Engine::Image shot = Engine::Image::Decode(game.folder.Read(std::string(name) + ".png"));
+        Testing::KeepPicture(shot, std::string("sample_crowd_") + name);
         std::set<std::pair<int, int>> shapes;
         for (int row = 0; row < 8; ++row) {
             for (int column = 0; column < 8; ++column) {
@@ -74,8 +80,13 @@ TEST(SampleCrowd, SeventyTwoFiguresShareSixtyFourTilesThroughChurnsAndRestarts) 
             }
         }
         EXPECT_GE(shapes.size(), 3U) << name << ": the figures' shapes differ, and so do their silhouettes";
-        EXPECT_GT(ShadowedGround(shot), 3000) << name;
+        // Each of the 64 shadows greys some 500 pixels: losing a handful of them shows.
+        EXPECT_GT(ShadowedGround(shot), 27000) << name;
+        farRow.push_back(ShadowedGround(shot, 235, 265));
     }
+    // The far row holds eight of the figures past 64, which wait without a shadow until the restart gives them one.
+    EXPECT_LT(farRow[0], 400);
+    EXPECT_GT(farRow[1], 2000);
 }
 
 }  // namespace

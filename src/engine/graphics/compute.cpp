@@ -412,26 +412,14 @@ void ComputeShader::Bind(Kernel& kernel, unsigned program) {
 }
 
 void ComputeShader::BindTextures(Kernel& kernel, unsigned program) {
-    int unit = 0;
+    // Images first: binding one binds its texture on the active unit too, which would take a sampler's place.
     for (const auto& [name, slot] : kernel.textures) {
         const auto uniform = std::ranges::find(kernel.uniforms, name, &Kernel::Uniform::name);
-        if (uniform == kernel.uniforms.end() || (!IsSampler(uniform->type) && !IsImage(uniform->type))) {
+        if (uniform == kernel.uniforms.end() || !IsImage(uniform->type)) {
             continue;
         }
         if (!slot.texture) {
             throw std::logic_error(fmt::format("the texture \"{}\" of the kernel \"{}\" is gone", name, kernel.name));
-        }
-        if (IsSampler(uniform->type)) {
-            const bool volume = slot.texture.As<Texture3D>() != nullptr;
-            if (volume != (uniform->type == GL_SAMPLER_3D)) {
-                throw std::logic_error(
-                    fmt::format("the sampler \"{}\" of the kernel \"{}\" takes a {} texture, not \"{}\"", name,
-                                kernel.name, volume ? "flat" : "3D", slot.texture->Name()));
-            }
-            glActiveTexture(GL_TEXTURE0 + unit);
-            slot.texture->Bind();
-            glUniform1i(uniform->location, unit++);
-            continue;
         }
         const Handle<RenderTexture> target = slot.texture.As<RenderTexture>();
         if (!target) {
@@ -442,6 +430,24 @@ void ComputeShader::BindTextures(Kernel& kernel, unsigned program) {
         GLint imageUnit = 0;
         glGetUniformiv(program, uniform->location, &imageUnit);
         target->BindAsImage(static_cast<unsigned>(imageUnit), slot.mip);
+    }
+    int unit = 0;
+    for (const auto& [name, slot] : kernel.textures) {
+        const auto uniform = std::ranges::find(kernel.uniforms, name, &Kernel::Uniform::name);
+        if (uniform == kernel.uniforms.end() || !IsSampler(uniform->type)) {
+            continue;
+        }
+        if (!slot.texture) {
+            throw std::logic_error(fmt::format("the texture \"{}\" of the kernel \"{}\" is gone", name, kernel.name));
+        }
+        const bool volume = slot.texture.As<Texture3D>() != nullptr;
+        if (volume != (uniform->type == GL_SAMPLER_3D)) {
+            throw std::logic_error(fmt::format("the sampler \"{}\" of the kernel \"{}\" takes a {} texture, not \"{}\"",
+                                               name, kernel.name, volume ? "flat" : "3D", slot.texture->Name()));
+        }
+        glActiveTexture(GL_TEXTURE0 + unit);
+        slot.texture->Bind();
+        glUniform1i(uniform->location, unit++);
     }
 }
 

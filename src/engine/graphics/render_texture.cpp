@@ -250,6 +250,11 @@ Image RenderTexture::ReadArea(int x, int y, int width, int height) const {
     return image;
 }
 
+std::size_t RenderTexture::GpuBytes() const noexcept {
+    const std::size_t depthBytes = !m_depth ? 0 : (m_depthBits <= 16 ? 2 : 4);
+    return Texture::GpuBytes() + std::size_t{1} * Width() * Height() * depthBytes;
+}
+
 void RenderTexture::BindAsTarget(int mip) {
     static_cast<void>(MipSize(mip));
     DropIfReshaped();

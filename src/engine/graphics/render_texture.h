@@ -56,6 +56,8 @@ public:
     /// Of that copy: halved for each level, and at least 1.
     [[nodiscard]] glm::ivec2 MipSize(int mip) const;
 
+    [[nodiscard]] std::size_t GpuBytes() const noexcept override;
+
     /// Both lose the content. A released texture takes GPU memory again when it is next used.
     void Resize(int width, int height) override;
     void Release();

@@ -8,6 +8,7 @@
 #include "engine/graphics/property_id_converter.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/texture_copy.h"
+#include "engine/graphics/texture_memory.h"
 
 namespace Engine {
 namespace {
@@ -117,7 +118,21 @@ void RegisterTextures(Base::TypeRegistry& types) {
         .Method("EncodePng", &Texture::EncodePng)
         .ReadOnly("isReadable", &Texture::IsReadable)
         .DocMember(
-            "Whether its pixels are in memory; false for one drawn into, or whose content was copied on the GPU.");
+            "Whether its pixels are in memory; false for one drawn into, or whose content was copied on the GPU.")
+        .ReadOnly("memoryBytes", [](const Texture& self) { return static_cast<std::int64_t>(self.MemoryBytes()); })
+        .DocMember("Of the pixels that it keeps in memory.")
+        .ReadOnly("gpuBytes", [](const Texture& self) { return static_cast<std::int64_t>(self.GpuBytes()); })
+        .DocMember("Of its copy on the GPU, with its smaller copies and depth buffer; 0 while it has none.");
+
+    types.Record<TextureMemory>("Engine.TextureMemory")
+        .Doc("What the living textures take, in memory and on the GPU.")
+        .Static("Measure", &TextureMemory::Measure)
+        .DocMember("Sums over every texture that has not been destroyed; it walks all engine objects.")
+        .Field("textures", &TextureMemory::textures)
+        .Field("memoryBytes", &TextureMemory::memoryBytes)
+        .Field("gpuBytes", &TextureMemory::gpuBytes)
+        .Field("renderTextures", &TextureMemory::renderTextures)
+        .Field("renderTextureBytes", &TextureMemory::renderTextureBytes);
 
     const auto blit = [](RenderTexture& self, Handle<Texture> source, Handle<Material> material, int pass, int mip) {
         Painter painter(&self);

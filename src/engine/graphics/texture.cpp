@@ -237,6 +237,15 @@ void Texture::Bind() {
     SetSampling(FilterFor(m_format, filter), wrap, mipmaps && !compressed, anisoLevel);
 }
 
+std::size_t Texture::GpuBytes() const noexcept {
+    if (!m_storage) {
+        return 0;
+    }
+    const std::size_t level = PixelFormats::ByteCount(m_format, m_width, m_height);
+    // A full chain of smaller copies adds a third, give or take the rounding of the smallest.
+    return mipmaps && !PixelFormats::IsCompressed(m_format) ? level + level / 3 : level;
+}
+
 unsigned Texture::GpuTexture() {
     Bind();
     return m_storage.Get();

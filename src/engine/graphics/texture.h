@@ -94,6 +94,12 @@ public:
     /// Forgets the pixels in memory, since the GPU's copy has changed: from now on the texture is read through the GPU.
     void KeepOnGpuOnly();
 
+    /// Of the pixels that it keeps in memory.
+    [[nodiscard]] std::size_t MemoryBytes() const noexcept { return m_pixels.size(); }
+    /// What its copy on the GPU takes, with the smaller copies (and a render texture's depth buffer); 0 while it has
+    /// none.
+    [[nodiscard]] virtual std::size_t GpuBytes() const noexcept;
+
     TextureFilter filter = TextureFilter::Bilinear;
     TextureWrap wrap = TextureWrap::Clamp;
     /// Whether smaller copies are made, and sampled where the texture is drawn small.

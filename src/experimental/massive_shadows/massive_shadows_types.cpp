@@ -70,7 +70,8 @@ void RegisterMassiveShadowsTypes(Base::TypeRegistry& types) {
         .Method("GetRenderCameraDir", &MShadowCaster::GetRenderCameraDir);
 
     types.Class<MShadowMegaTexture, Engine::Component>("Torvik.Experimental.MShadowMegaTexture")
-        .Doc("The massive shadows' atlas: 8 x 8 tiles of 128 pixels, each a caster's silhouette, black on white.")
+        .Doc("The massive shadows' atlas: 8 x 8 tiles of 128 pixels, each a caster's silhouette, black on white in the "
+             "red channel.")
         .Constant("TileSize", MShadowMegaTexture::TileSize)
         .Constant("TileNumber", MShadowMegaTexture::TileNumber)
         .Constant("TileOffset", MShadowMegaTexture::TileOffset)

@@ -24,6 +24,10 @@ PixelFormat ShadowAtlasFormat() {
     return PixelFormat::Rgba8;
 }
 
+PixelFormat ShownAtlasFormat() {
+    return RenderTexture::SupportsFormat(PixelFormat::Rgb565) ? PixelFormat::Rgb565 : PixelFormat::Rgba8;
+}
+
 std::string FormatName(PixelFormat format) {
     return Engine::PixelFormats::Of(format).name;
 }

@@ -33,6 +33,10 @@ public:
 /// The format of the atlas and of the tile it is drawn through: the smallest that the device draws into, one 8-bit
 /// channel first, and the default one where it has none of the small ones.
 [[nodiscard]] Engine::PixelFormat ShadowAtlasFormat();
+/// The format of an atlas that materials show as their colour: the smallest with red, green and blue that the device
+/// draws into, so that white reads back white (one channel alone reads back red), and the default one where it has
+/// no smaller one.
+[[nodiscard]] Engine::PixelFormat ShownAtlasFormat();
 [[nodiscard]] std::string FormatName(Engine::PixelFormat format);
 
 /// Puts a camera on `object` that renders, on demand only, what the command lists attached to it draw into `target`,

@@ -85,7 +85,8 @@ void MShadowLightmapper::Init() {
     ShadowmapRt = Engine::Create<Engine::RenderTexture>(kTileSize, kTileSize, 32);
     ShadowmapRt->SetName("ShadowDepth");
     ShadowmapRt->filter = Engine::TextureFilter::Point;
-    CreateAtlas(*Owner(), ShadowAtlasFormat());
+    // The casters' materials show the atlas as their colour: a single-channel one would tint them red.
+    CreateAtlas(*Owner(), ShownAtlasFormat());
     shadowMapMaterial = Engine::Create<Material>(Engine::Shader::Find(kDepthShader));
     shadowMapObjectMaterial = Engine::Create<Material>(Engine::Shader::Find(kTextureSpaceShader));
     texMatrix = BiasMatrix();

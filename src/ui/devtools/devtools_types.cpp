@@ -7,6 +7,7 @@
 #include "base/type_registry.h"
 #include "ui/devtools/fill_rate.h"
 #include "ui/devtools/over_draw_tools.h"
+#include "ui/devtools/texture_streaming_summary.h"
 #include "ui/devtools/uv_checker.h"
 
 namespace UI {
@@ -159,9 +160,24 @@ void RegisterChecker(Base::TypeRegistry& types) {
         .DocMember("How many records the three maps hold together: 0 once reset.");
 }
 
+void RegisterStreamingSummary(Base::TypeRegistry& types) {
+    types.Class<ShowTextureStreamingSummary, Engine::Component>("ShowTextureStreamingSummary")
+        .Doc("A box over the game with what the living textures take, in memory and on the GPU.")
+        .Static("Summary", &ShowTextureStreamingSummary::Summary)
+        .Names({"memory"})
+        .DocMember("The box's lines for those figures.")
+        .Field("rect", &ShowTextureStreamingSummary::rect)
+        .DocMember("In pixels from the top-left corner of the screen.")
+        .Field("interval", &ShowTextureStreamingSummary::interval)
+        .DocMember("Seconds of real time between measures.")
+        .ReadOnly("text", &ShowTextureStreamingSummary::text)
+        .DocMember("The last measure, as the box shows it.");
+}
+
 }  // namespace
 
 void RegisterDevtoolsTypes(Base::TypeRegistry& types) {
+    RegisterStreamingSummary(types);
     RegisterFillRate(types);
     RegisterPanel(types);
     RegisterChecker(types);

@@ -2,11 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <cstring>
 #include <numeric>
 
 #include "base/text.h"
 #include "engine/graphics/command_list.h"
 #include "engine/graphics/image.h"
+#include "engine/graphics/render_texture.h"
 #include "stage.h"
 #include "support/test_screen.h"
 
@@ -57,6 +59,29 @@ TEST(Compute, AKernelWritesABufferThatReadsBack) {
     EXPECT_FALSE(output->IsAllocated());
     EXPECT_THROW(kernels.Dispatch(write, 2, 2), std::logic_error) << "a released buffer is no buffer for a kernel";
     EXPECT_THROW(output->GetData(std::span<int>(values)), std::logic_error);
+}
+
+TEST(Compute, AKernelSamplesOneTextureWhileItWritesAnotherWhateverTheirNames) {
+    const Testing::TestScreen screen;
+    // The image comes after the sampler by name, and after it in binding.
+    ComputeShader kernels(R"(#pragma compute Test/Copy
+#pragma kernel Copy 4 4
+uniform highp sampler2D A;
+layout(rgba32f, binding = 0) uniform writeonly image2D B;
+void Copy() {
+    ivec2 at = ivec2(gl_GlobalInvocationID.xy);
+    imageStore(B, at, texelFetch(A, at, 0) + vec4(1.0));
+}
+)");
+    const auto target = Create<RenderTexture>(4, 4, 0, PixelFormat::RgbaFloat);
+    target->enableRandomWrite = true;
+    kernels.SetTexture(0, "A", Create<Texture>(Image(4, 4, kWhite)));
+    kernels.SetTexture(0, "B", target);
+    kernels.Dispatch(0, 1, 1);
+    const std::vector<std::uint8_t> bytes = target->ReadBytes();
+    std::vector<float> texels(bytes.size() / sizeof(float));
+    std::memcpy(texels.data(), bytes.data(), bytes.size());
+    EXPECT_THAT(texels, testing::Each(2.0f)) << "the sampler reads its own texture, not the image";
 }
 
 TEST(Compute, WrongProgramsAndWrongCallsSayWhatIsWrong) {

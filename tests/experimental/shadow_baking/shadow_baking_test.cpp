@@ -1,9 +1,7 @@
 #include <gmock/gmock.h>
 
-#include <array>
-
+#include "engine/graphics/camera.h"
 #include "engine/graphics/mesh_renderer.h"
-#include "engine/graphics/pixel_formats.h"
 #include "engine/scene/scene_object.h"
 #include "experimental/experimental_test.h"
 #include "experimental/massive_shadows/shadow_manager.h"
@@ -65,12 +63,19 @@ TEST_F(ShadowBaking, ALightmappedCasterShowsItsTileAndTheSurfaceItselfHidesFromT
     const Image atlas = Manager::megaTexture->megaTexture->Read();
     Testing::KeepPicture(atlas, "lightmapper_atlas");
     const Rect tile = TileTargetPixels(0, 0);
-    // White as the atlas keeps it: a single-channel atlas reads back red.
-    const auto& layout = Engine::PixelFormats::Of(Manager::megaTexture->megaTexture->Format());
-    std::array<std::uint8_t, 16> stored{};
-    layout.write(stored.data(), kWhite);
-    EXPECT_EQ(Testing::CountPixelsIn(atlas, layout.read(stored.data()), {tile.x + 4, tile.y + 4, 56, 120}), 56 * 120);
+    EXPECT_EQ(Testing::CountPixelsIn(atlas, kWhite, {tile.x + 4, tile.y + 4, 56, 120}), 56 * 120);
     EXPECT_EQ(Testing::CountPixelsIn(atlas, kBlack, {tile.x + 68, tile.y + 4, 56, 120}), 56 * 120);
+
+    // Seen from above through its own material, the lit shelf is white, not tinted by the atlas's channels.
+    const auto eye = Create<SceneObject>("Eye")->AddComponent<Camera>();
+    eye->GetTransform()->SetPosition({0, 5, 0});
+    eye->GetTransform()->SetEulerAngles({90, 0, 0});
+    eye->orthographic = true;
+    eye->orthographicSize = 0.5f;
+    const Image seen = screen.Frame();
+    Testing::KeepPicture(seen, "lightmapped_shelf");
+    EXPECT_THAT(seen.At(seen.Width() / 2, seen.Height() / 2), Testing::IsColor(kWhite));
+    DestroyNow(eye->Owner());
 
     Manager::ClearAllCaster();
     shelves->SetEnabled(false);

@@ -1,0 +1,69 @@
+#include "experimental/ocean/fft_water.h"
+
+#include "base/log.h"
+#include "engine/graphics/device.h"
+#include "engine/scene/scene_object.h"
+
+namespace Torvik::Experimental {
+
+using namespace Engine;
+
+bool FFTWater::IsSupport() {
+    return Device::SupportsComputeShaders() && Device::GraphicsShaderLevel() >= 50;
+}
+
+void FFTWater::OnEnable() {
+    if (!IsSupport()) {
+        Base::LogWarning("[FFTWater] \"{}\": this device runs no compute kernels, so the ocean stands still",
+                         Owner()->Name());
+        return;
+    }
+    auto spectrum = std::make_shared<FFTGPUSpectrum>();
+    try {
+        spectrum->Init(Size);
+    } catch (const std::exception& failure) {
+        Base::LogError("[FFTWater] \"{}\": {}; the ocean stands still", Owner()->Name(), failure.what());
+        return;
+    }
+    spectrum->SetRenderTickMaterial(WaterMaterial);
+    if (cam) {
+        cam->depthTexture = true;
+        cam->depthNormalsTexture = false;
+    }
+    m_fft = std::move(spectrum);
+    m_isInit = true;
+}
+
+void FFTWater::OnDisable() {
+    if (!IsSupport()) {
+        return;
+    }
+    if (m_fft) {
+        m_fft->Release();
+    }
+    m_fft = nullptr;
+    m_isInit = false;
+}
+
+void FFTWater::OnDestroy() {
+    if (m_fft) {
+        m_fft->Release();
+    }
+}
+
+void FFTWater::Update() {
+    if (!m_isInit) {
+        return;
+    }
+    m_fft->SetL(L);
+    m_fft->windVelocity = windVelocity;
+    m_fft->Tick(Speed);
+}
+
+void FFTWater::LateUpdate() {
+    if (m_fft) {
+        m_fft->TickRenderMaterial();
+    }
+}
+
+}  // namespace Torvik::Experimental

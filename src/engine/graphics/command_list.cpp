@@ -49,7 +49,15 @@ void CommandList::Blit(Handle<Texture> source, Handle<RenderTexture> destination
 }
 
 void CommandList::SetTarget(const RenderTargetId& target) {
-    Add([this, target](Painter& painter) { painter.SetTarget(ResolveTarget(target, painter), target.mip); });
+    Add([this, target](Painter& painter) {
+        // The camera's target is its colour with its depth and stencil, which may be another texture's.
+        if (target.kind == RenderTargetId::Kind::CameraTarget && m_startDepth) {
+            const Handle<RenderTexture> colors[] = {m_startTarget};
+            painter.SetTargets(colors, m_startDepth);
+            return;
+        }
+        painter.SetTarget(ResolveTarget(target, painter), target.mip);
+    });
 }
 
 void CommandList::SetTarget(const RenderTargetId& color, const RenderTargetId& depth) {

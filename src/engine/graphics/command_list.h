@@ -54,6 +54,7 @@ public:
     void ClearStencil();
     /// For the rest of this list. Null is the screen.
     void SetTarget(Handle<RenderTexture> target);
+    /// The camera's target comes with the camera's depth and stencil buffer.
     void SetTarget(const RenderTargetId& target);
     /// Draws into the colour of `color` with the depth and stencil buffer of `depth`, which must be of the same size.
     void SetTarget(const RenderTargetId& color, const RenderTargetId& depth);

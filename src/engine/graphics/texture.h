@@ -95,7 +95,7 @@ public:
     void KeepOnGpuOnly();
 
     /// Of the pixels that it keeps in memory.
-    [[nodiscard]] std::size_t MemoryBytes() const noexcept { return m_pixels.size(); }
+    [[nodiscard]] virtual std::size_t MemoryBytes() const noexcept { return m_pixels.size(); }
     /// What its copy on the GPU takes, with the smaller copies (and a render texture's depth buffer); 0 while it has
     /// none.
     [[nodiscard]] virtual std::size_t GpuBytes() const noexcept;

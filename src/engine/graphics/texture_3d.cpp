@@ -61,6 +61,14 @@ void Texture3D::Resize(int width, int height) {
     m_volume.Reset();
 }
 
+std::size_t Texture3D::GpuBytes() const noexcept {
+    if (!m_volume) {
+        return 0;
+    }
+    // A full chain of smaller volumes adds a seventh, give or take the rounding of the smallest.
+    return m_mipsMade ? m_voxels.size() + m_voxels.size() / 7 : m_voxels.size();
+}
+
 void Texture3D::Bind() {
     const PixelFormats::Layout& layout = PixelFormats::Of(Format());
     const bool isNew = !m_volume;

@@ -28,6 +28,10 @@ public:
 
     void Bind() override;
 
+    /// Of every slice.
+    [[nodiscard]] std::size_t MemoryBytes() const noexcept override { return m_voxels.size(); }
+    [[nodiscard]] std::size_t GpuBytes() const noexcept override;
+
 private:
     [[nodiscard]] std::size_t OffsetOf(int x, int y, int z) const;
 

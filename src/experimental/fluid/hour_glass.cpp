@@ -35,15 +35,6 @@ void HourGlass::OnCreate() {
 }
 
 void HourGlass::Update() {
-    if (!Container_Top || !Container_Bottom) {
-        if (!std::exchange(m_reported, true)) {
-            Base::LogError("The hourglass \"{}\" has no {} container, so its sand stays where it is", Name(),
-                           Container_Top ? "bottom" : "top");
-        }
-        return;
-    }
-    LiquidContainer& top = *Container_Top;
-    LiquidContainer& bottom = *Container_Bottom;
     const float upright = glm::dot(Engine::kUp, CacheTrans->Up());
     if (Middle_WaterDropper) {
         if (!HourGlassStreams(upright)) {
@@ -53,6 +44,15 @@ void HourGlass::Update() {
             Middle_WaterDropper->Play();
         }
     }
+    if (!Container_Top || !Container_Bottom) {
+        if (!std::exchange(m_reported, true)) {
+            Base::LogError("The hourglass \"{}\" has no {} container, so its sand stays where it is", Name(),
+                           Container_Top ? "bottom" : "top");
+        }
+        return;
+    }
+    LiquidContainer& top = *Container_Top;
+    LiquidContainer& bottom = *Container_Bottom;
     const HourGlassTargets targets = HourGlassTargetsFor(upright, Container_TopFill_Min, Container_TopFill_Max,
                                                          Container_BottomFill_Min, Container_BottomFill_Max);
     if (targets.moves) {

@@ -79,6 +79,13 @@ TEST_F(AreaCameras, ATrajectoryViewKeepsOneCameraThatSeesItsBoxFromBelow) {
     trail->SetEnabled(false);
     EXPECT_EQ(TrajectoryCameras(*owner), 0);
     EXPECT_FALSE(texture) << "the texture goes with the camera";
+
+    // Destroyed while enabled, its camera and texture go with it.
+    trail->SetEnabled(true);
+    const Handle<RenderTexture> again = trail->m_Cam->m_CamRT;
+    DestroyNow(owner);
+    screen.Frame();
+    EXPECT_FALSE(again);
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 

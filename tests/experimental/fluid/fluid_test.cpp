@@ -157,10 +157,13 @@ TEST_F(FluidTest, TheHourglassMovesItsBulbsOnlyNearUprightAndStreamsOnlyNearerSt
     EXPECT_EQ(glass->Container_Top->fillAmountPercent, lying);
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
 
+    // Without a bulb the sand stands still, and it says so once; the stream still follows the tilt.
     glass->Container_Bottom = nullptr;
+    root->GetTransform()->SetEulerAngles({0, 0, 180});
     screen.Frame();
     screen.Frame();
     EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("no bottom container")));
+    EXPECT_TRUE(dropper->IsEmitting());
 }
 
 TEST_F(FluidTest, AFlippedHourglassDrainsBack) {

@@ -113,6 +113,28 @@ TEST_F(SubsurfaceScatter, OnlyTheStencilledSkinBlurs) {
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
+TEST_F(SubsurfaceScatter, ACameraWithASeparateDepthBufferBlursOnlyTheSkinAndLetsGoOfItsListWhenDestroyed) {
+    const auto color = Create<RenderTexture>(64, 64, 0);
+    camera->SetTargetBuffers(color, Create<RenderTexture>(64, 64, 24));
+    screen.Frame();
+    const Image plain = color->Read();
+    const auto effect = camera->Owner()->AddComponent<SubsurfaceScatterPostProcess>();
+    effect->Scaler = 0.5f;
+    effect->MainColor = kWhite;
+    effect->Falloff = kWhite;
+    screen.Frame();
+    const Image scattered = color->Read();
+    EXPECT_GT(Greys(scattered, 2, 30), 28 * 64 * 3 / 4);
+    EXPECT_TRUE(SameHalf(scattered, plain, 33, 64)) << "both passes test the stencil of the camera's depth buffer";
+
+    const std::weak_ptr<CommandList> list = effect->m_buffer;
+    DestroyNow(effect);
+    EXPECT_TRUE(list.expired()) << "the camera holds the list no more";
+    screen.Frame();
+    EXPECT_TRUE(SameHalf(color->Read(), plain, 0, 64));
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
 TEST_F(SubsurfaceScatter, ACameraOnTheScreenRendersWithoutTheEffectAndSaysWhyOnce) {
     camera->target = nullptr;
     lua.Run(R"(

@@ -5,6 +5,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/render_texture.h"
+#include "engine/graphics/texture_3d.h"
 #include "engine/scene/scene_object.h"
 #include "support/log_capture.h"
 #include "support/test_screen.h"
@@ -42,6 +43,13 @@ TEST(TextureStreamingSummary, CountsWhatTexturesTakeInMemoryAndOnceDrawnOnTheGpu
     EXPECT_EQ(target->GpuBytes(), 32U * 32 * 4 + 32 * 32 * 4) << "colour, and 24 bits of depth with 8 of stencil";
     EXPECT_EQ(drawn.renderTextureBytes - before.renderTextureBytes, 32 * 32 * 8);
 
+    // A volume counts all of its slices.
+    const auto volume = Create<Texture3D>(8, 8, 8);
+    EXPECT_EQ(TextureMemory::Measure().memoryBytes - drawn.memoryBytes, 8 * 8 * 8 * 4);
+    volume->Bind();
+    EXPECT_EQ(TextureMemory::Measure().gpuBytes - drawn.gpuBytes, 8 * 8 * 8 * 4);
+
+    DestroyNow(volume);
     DestroyNow(texture);
     target->Release();
     const TextureMemory gone = TextureMemory::Measure();

@@ -228,7 +228,8 @@ void FFTGPUSpectrum::Combine() {
         {Vector3(0.0f, 0.0f, 0.0f), Vector3(n, 0.0f, 0.0f), Vector3(n, n, 0.0f), Vector3(0.0f, n, 0.0f)},
         {Vector2(0.0f, 0.0f), Vector2(1.0f, 0.0f), Vector2(1.0f, 1.0f), Vector2(0.0f, 1.0f)}, m_combineMat, 0);
     Immediate::PopMatrix();
-    RenderTexture::SetActive(active);
+    // All of it, not the grid's corner.
+    Immediate::SetTarget(active);
 }
 
 void FFTGPUSpectrum::LateTick() {

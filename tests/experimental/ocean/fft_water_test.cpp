@@ -4,6 +4,8 @@
 #include <cstring>
 #include <numbers>
 
+#include "engine/graphics/image.h"
+#include "engine/graphics/immediate.h"
 #include "engine/graphics/render_texture.h"
 #include "engine/loop/time.h"
 #include "engine/scene/scene_object.h"
@@ -184,11 +186,18 @@ TEST_F(FFTWaterTest, TheSpectrumMakesARealSurfaceThatMovesWithTime) {
 
 TEST_F(FFTWaterTest, TheCombineWritesDisplacementAndNormalsAndGivesTheTargetBack) {
     const auto ocean = Ocean(32);
-    const auto elsewhere = Create<RenderTexture>(16, 16);
-    RenderTexture::SetActive(elsewhere);
+    const auto elsewhere = Create<RenderTexture>(64, 48);
+    Immediate::SetTarget(elsewhere);
     ocean->Tick(1.0f);
     EXPECT_EQ(RenderTexture::Active(), elsewhere) << "the target that was active is active again";
-    RenderTexture::SetActive(nullptr);
+    // And all of it, not the grid's corner, is drawn into after.
+    Immediate::LoadPixelMatrix();
+    Immediate::DrawTexture({0.0f, 0.0f, 64.0f, 48.0f}, Texture::Plain(kWhite));
+    const Image drawn = elsewhere->Read();
+    for (const auto& [x, y] : {std::pair(0, 0), std::pair(63, 47), std::pair(40, 8), std::pair(8, 40)}) {
+        EXPECT_THAT(drawn.At(x, y), Testing::IsColor(kWhite)) << x << ", " << y;
+    }
+    Immediate::SetTarget(nullptr);
 
     const std::vector<Color> heights = Texels(ocean->bufferHFinal());
     const std::vector<Color> alongX = Texels(ocean->bufferDxFinal());

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <bit>
+#include <cmath>
 #include <stdexcept>
 
 #include "base/log.h"
@@ -77,6 +78,13 @@ int FFTGPUSpectrum::GridSize(int size) {
 
 std::pair<int, int> FFTGPUSpectrum::FFTKernels(int N) {
     return N <= 256 ? std::pair(0, 1) : std::pair(2, 3);
+}
+
+void FFTGPUSpectrum::SetL(float L) {
+    if (!(L > 0.0f) || !std::isfinite(L)) {
+        throw std::invalid_argument(fmt::format("an ocean patch of {} metres a side: it takes a positive number", L));
+    }
+    m_L = L;
 }
 
 void FFTGPUSpectrum::SetWindDir(float x, float y) {

@@ -49,7 +49,8 @@ public:
     /// reference. `Init` may follow.
     void Release();
 
-    void SetL(float L) { m_L = L; }
+    /// Throws for a side that is not a positive number, which would give no waves but NaN.
+    void SetL(float L);
     /// Normalised; the zero vector when its length is at most 0.00001.
     void SetWindDir(float x, float y);
     void SetRenderTickMaterial(Engine::Handle<Engine::Material> material) { m_RenderMat = material; }

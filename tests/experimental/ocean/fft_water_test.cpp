@@ -257,6 +257,34 @@ TEST_F(FFTWaterTest, GridsOfNoCellsAreRefused) {
     }
 }
 
+TEST_F(FFTWaterTest, PatchesWithoutASideAreRefusedAndTheWaterKeepsTheLastGoodOne) {
+    const auto ocean = Ocean(16, 3.0f, 20.0f);
+    for (const float L :
+         {0.0f, -5.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+        EXPECT_THROW(ocean->SetL(L), std::invalid_argument) << L;
+    }
+    EXPECT_EQ(ocean->L(), 20.0f);
+
+    const Testing::LogCapture log;
+    const auto object = Create<SceneObject>("Ocean");
+    object->SetActive(false);
+    const auto water = object->AddComponent<FFTWater>();
+    water->Size = 16;
+    water->windVelocity = 3.0f;
+    water->L = 20.0f;
+    object->SetActive(true);
+    screen.Frame();
+    water->L = 0.0f;
+    screen.Frame();
+    screen.Frame();
+    EXPECT_EQ(log.Count("\"Ocean\": an ocean patch of 0 metres a side"), 1) << "once, not every frame";
+    EXPECT_EQ(water->fft()->L(), 20.0f);
+    for (const Color& texel : Texels(water->fft()->bufferDisplacement())) {
+        ASSERT_TRUE(std::isfinite(texel.r) && std::isfinite(texel.g) && std::isfinite(texel.b));
+    }
+    DestroyNow(object);
+}
+
 TEST_F(FFTWaterTest, TheComponentAnimatesWhileEnabledAndLetsGoWhenDisabled) {
     lua.Run(R"(
         local object = Engine.SceneObject("Ocean")

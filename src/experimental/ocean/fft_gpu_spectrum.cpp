@@ -104,7 +104,10 @@ void FFTGPUSpectrum::Init(int size) {
                                                  PixelFormats::Of(format).name));
         }
     }
+    // A new grid for the same water.
+    const Handle<Material> water = m_RenderMat;
     Release();
+    m_RenderMat = water;
     m_N = GridSize(size);
     m_texButterfly = FFTUtil::GetButterflyTexture(m_N);
     m_windDir = Normalized(m_windDir);

@@ -225,6 +225,11 @@ TEST_F(FFTWaterTest, TheWaterMaterialGetsTheMapsAndThePatch) {
     EXPECT_EQ(water->GetTexture("_DispTex"), Handle<Texture>(ocean->bufferDisplacement()));
     EXPECT_FLOAT_EQ(water->GetFloat("_BumpMapTexelSize"), 40.0f * 2.0f / 16.0f);
     EXPECT_FLOAT_EQ(water->GetFloat("L"), 40.0f);
+
+    ocean->Init(32);
+    ocean->LateTick();
+    EXPECT_EQ(water->GetTexture("_DispTex"), Handle<Texture>(ocean->bufferDisplacement())) << "kept through a new grid";
+    EXPECT_FLOAT_EQ(water->GetFloat("_BumpMapTexelSize"), 40.0f * 2.0f / 32.0f);
 }
 
 TEST_F(FFTWaterTest, ReleaseLetsGoOfEverythingAndInitBuildsAgain) {

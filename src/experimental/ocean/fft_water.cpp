@@ -28,9 +28,9 @@ void FFTWater::OnEnable() {
         return;
     }
     spectrum->SetRenderTickMaterial(WaterMaterial);
+    // Added to what the camera renders already: others may want its depth and normals too.
     if (cam) {
         cam->depthTexture = true;
-        cam->depthNormalsTexture = false;
     }
     m_fft = std::move(spectrum);
     m_isInit = true;

@@ -299,6 +299,7 @@ TEST_F(FFTWaterTest, TheComponentAnimatesWhileEnabledAndLetsGoWhenDisabled) {
         water.Size, water.windVelocity, water.L = 100, 3, 20
         water.WaterMaterial = Engine.Material(Engine.Shader.Find("FFT/Water"))
         water.cam = Engine.SceneObject("Eye"):AddComponent(Engine.Camera)
+        water.cam.depthNormalsTexture = true
         water.enabled = true
         assert(Torvik.Experimental.FFTWater.IsSupport())
         assert(water.isInit and water.m_fft.N == 128 and water.m_fft.kernelFFTX == 0)
@@ -306,7 +307,8 @@ TEST_F(FFTWaterTest, TheComponentAnimatesWhileEnabledAndLetsGoWhenDisabled) {
     )");
     screen.Frame();
     EXPECT_TRUE(lua.Run<bool>("return ocean.WaterMaterial:GetTexture('_DispTex') == ocean.m_fft.bufferDisplacement"));
-    EXPECT_TRUE(lua.Run<bool>("return ocean.cam.depthTexture and not ocean.cam.depthNormalsTexture"));
+    EXPECT_TRUE(lua.Run<bool>("return ocean.cam.depthTexture")) << "the water may read what lies beneath";
+    EXPECT_TRUE(lua.Run<bool>("return ocean.cam.depthNormalsTexture")) << "what another asked for stays";
     lua.Run("ocean.windVelocity = 5");
     screen.Frame();
     EXPECT_FLOAT_EQ(lua.Run<float>("return ocean.m_fft.windVelocity"), 5.0f) << "copied every frame";

@@ -16099,7 +16099,7 @@ function Torvik.Experimental.FFTGPUSpectrum:LateTick() end
 ---Destroys the twiddle table and releases every texture; `Init` may follow.
 function Torvik.Experimental.FFTGPUSpectrum:Release() end
 
----The side of the patch in metres, taken up at the next `Tick`.
+---The side of the patch in metres, taken up at the next `Tick`; throws unless it is a positive number.
 ---@param L number
 function Torvik.Experimental.FFTGPUSpectrum:SetL(L) end
 

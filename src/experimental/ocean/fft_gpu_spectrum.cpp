@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <bit>
+#include <cmath>
 #include <stdexcept>
 
 #include "base/log.h"
@@ -79,6 +80,13 @@ std::pair<int, int> FFTGPUSpectrum::FFTKernels(int N) {
     return N <= 256 ? std::pair(0, 1) : std::pair(2, 3);
 }
 
+void FFTGPUSpectrum::SetL(float L) {
+    if (!(L > 0.0f) || !std::isfinite(L)) {
+        throw std::invalid_argument(fmt::format("an ocean patch of {} metres a side: it takes a positive number", L));
+    }
+    m_L = L;
+}
+
 void FFTGPUSpectrum::SetWindDir(float x, float y) {
     m_windDir = Normalized(Vector2(x, y));
 }
@@ -96,7 +104,10 @@ void FFTGPUSpectrum::Init(int size) {
                                                  PixelFormats::Of(format).name));
         }
     }
+    // A new grid for the same water.
+    const Handle<Material> water = m_RenderMat;
     Release();
+    m_RenderMat = water;
     m_N = GridSize(size);
     m_texButterfly = FFTUtil::GetButterflyTexture(m_N);
     m_windDir = Normalized(m_windDir);
@@ -228,7 +239,8 @@ void FFTGPUSpectrum::Combine() {
         {Vector3(0.0f, 0.0f, 0.0f), Vector3(n, 0.0f, 0.0f), Vector3(n, n, 0.0f), Vector3(0.0f, n, 0.0f)},
         {Vector2(0.0f, 0.0f), Vector2(1.0f, 0.0f), Vector2(1.0f, 1.0f), Vector2(0.0f, 1.0f)}, m_combineMat, 0);
     Immediate::PopMatrix();
-    RenderTexture::SetActive(active);
+    // All of it, not the grid's corner.
+    Immediate::SetTarget(active);
 }
 
 void FFTGPUSpectrum::LateTick() {

@@ -35,9 +35,10 @@ public:
     /// The row and column kernels of "FFT/TorvikFFT" for a grid of N: (0, 1) up to 256, (2, 3) for 512.
     [[nodiscard]] static std::pair<int, int> FFTKernels(int N);
 
-    /// Builds everything for a grid of `GridSize(size)`, in place of what there was. Throws for a size below 1, without
-    /// compute kernels or the float formats that they write, and when a compute program is missing, leaving it
-    /// released. A missing combine material is logged, and then only the combine is skipped.
+    /// Builds everything for a grid of `GridSize(size)`, in place of what there was, for the same water material.
+    /// Throws for a size below 1, without compute kernels or the float formats that they write, and when a compute
+    /// program is missing, leaving it released. A missing combine material is logged, and then only the combine is
+    /// skipped.
     void Init(int size);
     /// One frame at game time x `speed`: the spectrum, three inverse transforms, the combine. Nothing before `Init`.
     void Tick(float speed);
@@ -49,7 +50,8 @@ public:
     /// reference. `Init` may follow.
     void Release();
 
-    void SetL(float L) { m_L = L; }
+    /// Throws for a side that is not a positive number, which would give no waves but NaN.
+    void SetL(float L);
     /// Normalised; the zero vector when its length is at most 0.00001.
     void SetWindDir(float x, float y);
     void SetRenderTickMaterial(Engine::Handle<Engine::Material> material) { m_RenderMat = material; }

@@ -1,5 +1,7 @@
 #include "experimental/ocean/fft_water.h"
 
+#include <utility>
+
 #include "base/log.h"
 #include "engine/graphics/device.h"
 #include "engine/scene/scene_object.h"
@@ -26,9 +28,9 @@ void FFTWater::OnEnable() {
         return;
     }
     spectrum->SetRenderTickMaterial(WaterMaterial);
+    // Added to what the camera renders already: others may want its depth and normals too.
     if (cam) {
         cam->depthTexture = true;
-        cam->depthNormalsTexture = false;
     }
     m_fft = std::move(spectrum);
     m_isInit = true;
@@ -55,7 +57,15 @@ void FFTWater::Update() {
     if (!m_isInit) {
         return;
     }
-    m_fft->SetL(L);
+    try {
+        m_fft->SetL(L);
+        m_refusedL = false;
+    } catch (const std::invalid_argument& refused) {
+        if (!std::exchange(m_refusedL, true)) {
+            Base::LogError("[FFTWater] \"{}\": {}; the waves keep a patch of {} metres", Owner()->Name(),
+                           refused.what(), m_fft->L());
+        }
+    }
     m_fft->windVelocity = windVelocity;
     m_fft->Tick(Speed);
 }

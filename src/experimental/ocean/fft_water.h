@@ -22,7 +22,8 @@ public:
     /// In metres a second. At the default the sea is all but calm: a breeze of 2 to 5 raises waves over a patch of
     /// 10 to 50 metres.
     float windVelocity = 0.1f;
-    /// The side of the patch in metres, which repeats across the water.
+    /// The side of the patch in metres, which repeats across the water. One that is not a positive number is logged,
+    /// and the water keeps the last good one.
     float L = 10.0f;
     /// Seconds of the waves a second of game time.
     float Speed = 0.5f;
@@ -38,6 +39,8 @@ private:
     void LateUpdate() override;
 
     bool m_isInit = false;
+    /// Whether the `L` being refused has been logged, so that it is once and not every frame.
+    bool m_refusedL = false;
     std::shared_ptr<FFTGPUSpectrum> m_fft;
 };
 

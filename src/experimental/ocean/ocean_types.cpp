@@ -42,7 +42,8 @@ void RegisterOceanTypes(Base::TypeRegistry& types) {
         .DocMember("Destroys the twiddle table and releases every texture; `Init` may follow.")
         .Method("SetL", &Spectrum::SetL)
         .Names({"L"})
-        .DocMember("The side of the patch in metres, taken up at the next `Tick`.")
+        .DocMember(
+            "The side of the patch in metres, taken up at the next `Tick`; throws unless it is a positive number.")
         .Method("SetWindDir", &Spectrum::SetWindDir)
         .Names({"x", "y"})
         .DocMember("Normalised; the zero vector, which stills the sea, when its length is at most 0.00001.")

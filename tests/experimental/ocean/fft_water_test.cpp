@@ -4,6 +4,8 @@
 #include <cstring>
 #include <numbers>
 
+#include "engine/graphics/image.h"
+#include "engine/graphics/immediate.h"
 #include "engine/graphics/render_texture.h"
 #include "engine/loop/time.h"
 #include "engine/scene/scene_object.h"
@@ -184,11 +186,18 @@ TEST_F(FFTWaterTest, TheSpectrumMakesARealSurfaceThatMovesWithTime) {
 
 TEST_F(FFTWaterTest, TheCombineWritesDisplacementAndNormalsAndGivesTheTargetBack) {
     const auto ocean = Ocean(32);
-    const auto elsewhere = Create<RenderTexture>(16, 16);
-    RenderTexture::SetActive(elsewhere);
+    const auto elsewhere = Create<RenderTexture>(64, 48);
+    Immediate::SetTarget(elsewhere);
     ocean->Tick(1.0f);
     EXPECT_EQ(RenderTexture::Active(), elsewhere) << "the target that was active is active again";
-    RenderTexture::SetActive(nullptr);
+    // And all of it, not the grid's corner, is drawn into after.
+    Immediate::LoadPixelMatrix();
+    Immediate::DrawTexture({0.0f, 0.0f, 64.0f, 48.0f}, Texture::Plain(kWhite));
+    const Image drawn = elsewhere->Read();
+    for (const auto& [x, y] : {std::pair(0, 0), std::pair(63, 47), std::pair(40, 8), std::pair(8, 40)}) {
+        EXPECT_THAT(drawn.At(x, y), Testing::IsColor(kWhite)) << x << ", " << y;
+    }
+    Immediate::SetTarget(nullptr);
 
     const std::vector<Color> heights = Texels(ocean->bufferHFinal());
     const std::vector<Color> alongX = Texels(ocean->bufferDxFinal());
@@ -216,6 +225,11 @@ TEST_F(FFTWaterTest, TheWaterMaterialGetsTheMapsAndThePatch) {
     EXPECT_EQ(water->GetTexture("_DispTex"), Handle<Texture>(ocean->bufferDisplacement()));
     EXPECT_FLOAT_EQ(water->GetFloat("_BumpMapTexelSize"), 40.0f * 2.0f / 16.0f);
     EXPECT_FLOAT_EQ(water->GetFloat("L"), 40.0f);
+
+    ocean->Init(32);
+    ocean->LateTick();
+    EXPECT_EQ(water->GetTexture("_DispTex"), Handle<Texture>(ocean->bufferDisplacement())) << "kept through a new grid";
+    EXPECT_FLOAT_EQ(water->GetFloat("_BumpMapTexelSize"), 40.0f * 2.0f / 32.0f);
 }
 
 TEST_F(FFTWaterTest, ReleaseLetsGoOfEverythingAndInitBuildsAgain) {
@@ -248,6 +262,34 @@ TEST_F(FFTWaterTest, GridsOfNoCellsAreRefused) {
     }
 }
 
+TEST_F(FFTWaterTest, PatchesWithoutASideAreRefusedAndTheWaterKeepsTheLastGoodOne) {
+    const auto ocean = Ocean(16, 3.0f, 20.0f);
+    for (const float L :
+         {0.0f, -5.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+        EXPECT_THROW(ocean->SetL(L), std::invalid_argument) << L;
+    }
+    EXPECT_EQ(ocean->L(), 20.0f);
+
+    const Testing::LogCapture log;
+    const auto object = Create<SceneObject>("Ocean");
+    object->SetActive(false);
+    const auto water = object->AddComponent<FFTWater>();
+    water->Size = 16;
+    water->windVelocity = 3.0f;
+    water->L = 20.0f;
+    object->SetActive(true);
+    screen.Frame();
+    water->L = 0.0f;
+    screen.Frame();
+    screen.Frame();
+    EXPECT_EQ(log.Count("\"Ocean\": an ocean patch of 0 metres a side"), 1) << "once, not every frame";
+    EXPECT_EQ(water->fft()->L(), 20.0f);
+    for (const Color& texel : Texels(water->fft()->bufferDisplacement())) {
+        ASSERT_TRUE(std::isfinite(texel.r) && std::isfinite(texel.g) && std::isfinite(texel.b));
+    }
+    DestroyNow(object);
+}
+
 TEST_F(FFTWaterTest, TheComponentAnimatesWhileEnabledAndLetsGoWhenDisabled) {
     lua.Run(R"(
         local object = Engine.SceneObject("Ocean")
@@ -257,6 +299,7 @@ TEST_F(FFTWaterTest, TheComponentAnimatesWhileEnabledAndLetsGoWhenDisabled) {
         water.Size, water.windVelocity, water.L = 100, 3, 20
         water.WaterMaterial = Engine.Material(Engine.Shader.Find("FFT/Water"))
         water.cam = Engine.SceneObject("Eye"):AddComponent(Engine.Camera)
+        water.cam.depthNormalsTexture = true
         water.enabled = true
         assert(Torvik.Experimental.FFTWater.IsSupport())
         assert(water.isInit and water.m_fft.N == 128 and water.m_fft.kernelFFTX == 0)
@@ -264,7 +307,8 @@ TEST_F(FFTWaterTest, TheComponentAnimatesWhileEnabledAndLetsGoWhenDisabled) {
     )");
     screen.Frame();
     EXPECT_TRUE(lua.Run<bool>("return ocean.WaterMaterial:GetTexture('_DispTex') == ocean.m_fft.bufferDisplacement"));
-    EXPECT_TRUE(lua.Run<bool>("return ocean.cam.depthTexture and not ocean.cam.depthNormalsTexture"));
+    EXPECT_TRUE(lua.Run<bool>("return ocean.cam.depthTexture")) << "the water may read what lies beneath";
+    EXPECT_TRUE(lua.Run<bool>("return ocean.cam.depthNormalsTexture")) << "what another asked for stays";
     lua.Run("ocean.windVelocity = 5");
     screen.Frame();
     EXPECT_FLOAT_EQ(lua.Run<float>("return ocean.m_fft.windVelocity"), 5.0f) << "copied every frame";

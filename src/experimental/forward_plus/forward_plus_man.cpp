@@ -127,6 +127,11 @@ void ForwardPlusMan::InitBuffer() {
     const glm::ivec2 resolution = Engine::Screen::CurrentResolution();
     const int width = resolution.x;
     const int height = resolution.y;
+    if (width <= 0 || height <= 0) {
+        Base::LogWarning("ForwardPlus on \"{}\": the display mode is {} x {}, which has no tiles, so nothing is culled",
+                         Owner()->Name(), width, height);
+        return;
+    }
     m_tiles = TilesOver(width, height);
     m_frustumBuffer = MakeBuffer(m_tiles.Count(), 64);
     m_lightListBuffer = MakeBuffer(kLightTableSize, sizeof(LightData));

@@ -239,6 +239,23 @@ TEST_F(TiledLights, ADisabledOrDestroyedCullingLeavesNoCommandsAndNoGlobals) {
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
+TEST_F(TiledLights, ADisplayModeWithoutTilesIsLoggedAndTheFrameRendersWithoutCulling) {
+    Lamps(4, 4, 1.3f);
+    const Engine::Image without = Picture(false);
+    for (const glm::ivec2 mode : {glm::ivec2(0, 0), glm::ivec2(0, kHeight), glm::ivec2(kWidth, 0)}) {
+        Engine::Screen::SetDisplayMode(mode);
+        const Testing::LogCapture log;
+        const auto culling = Culling();
+        EXPECT_EQ(log.Count("which has no tiles, so nothing is culled"), 1) << mode.x << " x " << mode.y;
+        EXPECT_FALSE(culling->CommandBuffer());
+        EXPECT_FALSE(Engine::ComputeBuffer::Global("g_lights"));
+        EXPECT_EQ(LargestDifference(Picture(false), without), 0.0f) << mode.x << " x " << mode.y;
+        EXPECT_THAT(log.Errors(), testing::IsEmpty());
+        Engine::DestroyNow(culling);
+    }
+    Engine::Screen::SetDisplayMode(std::nullopt);
+}
+
 TEST_F(TiledLights, TheUtilityKeepsOneCullingAndItsSwitch) {
     const Testing::LogCapture log;
     EXPECT_FALSE(ForwardPlusUtil::AddForwardPlus(nullptr));

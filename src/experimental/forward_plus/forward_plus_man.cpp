@@ -10,7 +10,6 @@
 #include "engine/graphics/lighting.h"
 #include "engine/graphics/screen.h"
 #include "engine/loop/application.h"
-#include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 
 namespace Torvik::Experimental {
@@ -246,16 +245,16 @@ void ForwardPlusMan::BeforeRender(Handle<Engine::Camera> camera) {
 std::unique_ptr<Torvik::Experimental::LightTable> ForwardPlusMan::EveryPointLight() const {
     auto table = std::make_unique<Torvik::Experimental::LightTable>();
     std::size_t next = 0;
-    for (const Handle<Engine::Scene> scene : Engine::Scene::All()) {
-        for (const Handle<Engine::SceneObject> root : scene->Roots()) {
-            for (const Handle<Engine::Light> light :
-                 root->GetComponents<Engine::Light>(Engine::SceneObject::Search::ActiveChildren)) {
-                if (light->kind != Engine::LightKind::Point || next == table->size()) {
-                    continue;
-                }
-                const Engine::Color lit = light->color * light->intensity;
-                (*table)[next++] = {light->GetTransform()->Position(), 1.0f, {lit.r, lit.g, lit.b}, light->range};
-            }
+    // Those of active objects, whether the light itself is switched on or not: the group switches point lights off.
+    for (const Handle<Engine::Component> found : Engine::SceneObject::FindComponents(Base::TypeOf<Engine::Light>())) {
+        const auto& light = static_cast<const Engine::Light&>(*found);
+        if (light.kind != Engine::LightKind::Point) {
+            continue;
+        }
+        const Engine::Color lit = light.color * light.intensity;
+        (*table)[next++] = {light.GetTransform()->Position(), 1.0f, {lit.r, lit.g, lit.b}, light.range};
+        if (next == table->size()) {
+            break;
         }
     }
     return table;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <numeric>
 #include <set>
+#include <tuple>
 
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/properties.h"
@@ -254,6 +255,34 @@ TEST_F(TiledLights, ADisplayModeWithoutTilesIsLoggedAndTheFrameRendersWithoutCul
         Engine::DestroyNow(culling);
     }
     Engine::Screen::SetDisplayMode(std::nullopt);
+}
+
+TEST_F(TiledLights, FindingEveryLightTakesThePointLightsOfActiveObjects) {
+    Lamps(3, 2, 1.3f);
+    const auto hidden = Lamp({5.0f, 0.3f, 5.0f}, 1.0f);
+    hidden->Owner()->SetActive(false);
+    const auto sun = Engine::Create<Engine::SceneObject>("Sun")->AddComponent<Engine::Light>();
+    sun->kind = Engine::LightKind::Directional;
+    const auto culling = Culling();
+    culling->DebugFindAllLight = true;
+    static_cast<void>(screen.Frame());
+
+    std::vector<LightData> uploaded(kLightTableSize);
+    Engine::ComputeBuffer::Global("g_lights")->GetData(std::span(uploaded));
+    std::set<std::tuple<float, float, float>> found;
+    for (const LightData& entry : uploaded) {
+        if (entry.enabled != 0.0f) {
+            found.emplace(entry.worldSpacePosition.x, entry.worldSpacePosition.y, entry.worldSpacePosition.z);
+        }
+    }
+    std::set<std::tuple<float, float, float>> active;
+    for (const Handle<RealtimeLight>& lamp : lamps) {
+        if (lamp != hidden) {
+            const Vector3 at = lamp->GetTransform()->Position();
+            active.emplace(at.x, at.y, at.z);
+        }
+    }
+    EXPECT_EQ(found, active) << "all ten active point lights, the published ones too; no hidden or directional one";
 }
 
 TEST_F(TiledLights, TheUtilityKeepsOneCullingAndItsSwitch) {

@@ -268,9 +268,9 @@ void ForwardPlusMan::InjectionTorvikLight(const Graphics::RealtimeLightGroup::Li
     const int left = FillLightTable(*m_torviklightDatas, directionalLights.size(), pointLights);
     if (left > 0 && !m_reportedOverflow) {
         m_reportedOverflow = true;
-        Base::LogWarning("ForwardPlus: the light group hands over {} point lights for a table of {}; the last {} are "
-                         "not lit",
-                         left + kLightTableSize, kLightTableSize, left);
+        Base::LogWarning("ForwardPlus on \"{}\": the light group hands over {} point lights for a table of {}; the "
+                         "last {} are not lit",
+                         Owner()->Name(), left + kLightTableSize, kLightTableSize, left);
     }
 }
 

@@ -178,11 +178,11 @@ local function open(page)
         lists.text = ("Light lists: %d of %d lights that reach a tile are missing from its list, over %d tiles"):format(
             missing, found, tiles)
     end
-    local function debugView(shown)
-        if man then man.DebugView = shown end
+    local function toggleDebugView()
+        if man then man.DebugView = not man.DebugView end
     end
     kit.quietButton(card, "Check", {760, 16, 160, 52}, "Check", check)
-    kit.quietButton(card, "Debug", {936, 16, 160, 52}, "Tiles", function() debugView(not man.DebugView) end)
+    kit.quietButton(card, "Debug", {936, 16, 160, 52}, "Tiles", toggleDebugView)
 
     return function()
         Util.SetForwardPlusEnable(true)

@@ -10,7 +10,6 @@
 #include "engine/graphics/lighting.h"
 #include "engine/graphics/screen.h"
 #include "engine/loop/application.h"
-#include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 
 namespace Torvik::Experimental {
@@ -127,6 +126,11 @@ void ForwardPlusMan::InitBuffer() {
     const glm::ivec2 resolution = Engine::Screen::CurrentResolution();
     const int width = resolution.x;
     const int height = resolution.y;
+    if (width <= 0 || height <= 0) {
+        Base::LogWarning("ForwardPlus on \"{}\": the display mode is {} x {}, which has no tiles, so nothing is culled",
+                         Owner()->Name(), width, height);
+        return;
+    }
     m_tiles = TilesOver(width, height);
     m_frustumBuffer = MakeBuffer(m_tiles.Count(), 64);
     m_lightListBuffer = MakeBuffer(kLightTableSize, sizeof(LightData));
@@ -241,16 +245,16 @@ void ForwardPlusMan::BeforeRender(Handle<Engine::Camera> camera) {
 std::unique_ptr<Torvik::Experimental::LightTable> ForwardPlusMan::EveryPointLight() const {
     auto table = std::make_unique<Torvik::Experimental::LightTable>();
     std::size_t next = 0;
-    for (const Handle<Engine::Scene> scene : Engine::Scene::All()) {
-        for (const Handle<Engine::SceneObject> root : scene->Roots()) {
-            for (const Handle<Engine::Light> light :
-                 root->GetComponents<Engine::Light>(Engine::SceneObject::Search::ActiveChildren)) {
-                if (light->kind != Engine::LightKind::Point || next == table->size()) {
-                    continue;
-                }
-                const Engine::Color lit = light->color * light->intensity;
-                (*table)[next++] = {light->GetTransform()->Position(), 1.0f, {lit.r, lit.g, lit.b}, light->range};
-            }
+    // Those of active objects, whether the light itself is switched on or not: the group switches point lights off.
+    for (const Handle<Engine::Component> found : Engine::SceneObject::FindComponents(Base::TypeOf<Engine::Light>())) {
+        const auto& light = static_cast<const Engine::Light&>(*found);
+        if (light.kind != Engine::LightKind::Point) {
+            continue;
+        }
+        const Engine::Color lit = light.color * light.intensity;
+        (*table)[next++] = {light.GetTransform()->Position(), 1.0f, {lit.r, lit.g, lit.b}, light.range};
+        if (next == table->size()) {
+            break;
         }
     }
     return table;
@@ -264,9 +268,9 @@ void ForwardPlusMan::InjectionTorvikLight(const Graphics::RealtimeLightGroup::Li
     const int left = FillLightTable(*m_torviklightDatas, directionalLights.size(), pointLights);
     if (left > 0 && !m_reportedOverflow) {
         m_reportedOverflow = true;
-        Base::LogWarning("ForwardPlus: the light group hands over {} point lights for a table of {}; the last {} are "
-                         "not lit",
-                         left + kLightTableSize, kLightTableSize, left);
+        Base::LogWarning("ForwardPlus on \"{}\": the light group hands over {} point lights for a table of {}; the "
+                         "last {} are not lit",
+                         Owner()->Name(), left + kLightTableSize, kLightTableSize, left);
     }
 }
 

@@ -13,11 +13,8 @@ TileGrid TilesOver(int width, int height) {
             static_cast<int>(std::ceil(static_cast<float>(height) * scale))};
 }
 
-LightData LightDataOf(const Engine::Handle<Graphics::RealtimeLight>& light) {
-    if (!light) {
-        return {};
-    }
-    const Engine::Handle<Engine::Light> lamp = light->FindLight();
+LightData LightDataOf(const Graphics::RealtimeLightGroup::LightList& lights, std::size_t i) {
+    const Engine::Handle<Engine::Light> lamp = Graphics::RealtimeLightGroup::LiveLight(lights, i);
     if (!lamp) {
         return {};
     }
@@ -31,7 +28,7 @@ int FillLightTable(LightTable& table, std::size_t directionalCount,
     const std::size_t offered = points.size() > skipped ? points.size() - skipped : 0;
     const std::size_t taken = std::min<std::size_t>(offered, table.size());
     for (std::size_t k = 0; k < taken; ++k) {
-        table[k] = LightDataOf(points[skipped + k]);
+        table[k] = LightDataOf(points, skipped + k);
     }
     std::fill(table.begin() + static_cast<std::ptrdiff_t>(taken), table.end(), LightData{});
     return static_cast<int>(offered - taken);

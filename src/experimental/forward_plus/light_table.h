@@ -35,13 +35,14 @@ struct TileGrid {
 };
 [[nodiscard]] TileGrid TilesOver(int width, int height);
 
-/// The entry of a realtime light: its light's place, colour times intensity and range. Empty for a light that is gone.
-[[nodiscard]] LightData LightDataOf(const Engine::Handle<Graphics::RealtimeLight>& light);
+/// The entry of realtime light `i` of `lights`: its light's place, colour times intensity and range. Empty for a light
+/// that is gone, and for one that the group leaves dark, as its values are not finite.
+[[nodiscard]] LightData LightDataOf(const Graphics::RealtimeLightGroup::LightList& lights, std::size_t i);
 
 /// Fills `table` from the light group's lists as they stand after a publication. The group publishes four lights
 /// in all, directional first, so the first 4 - D point lights (D directional ones) are left to it and the rest go in
-/// from entry 0; entries past them are empty. A light that is gone gets an empty entry where it stands. Returns how
-/// many point lights found no room.
+/// from entry 0; entries past them are empty. A light that is gone, or left dark, gets an empty entry where it stands.
+/// Returns how many point lights found no room.
 int FillLightTable(LightTable& table, std::size_t directionalCount,
                    const Graphics::RealtimeLightGroup::LightList& points);
 

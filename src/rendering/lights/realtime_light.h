@@ -101,6 +101,10 @@ public:
     OnLightRefresh OnLightRefreshCallback;
     BeforeLightRefreshSort BeforeRefreshSortCallback;
 
+    /// The light of entry `i` as the group lights it: null past the end, for an entry that is gone, and for one whose
+    /// colour, intensity or range is not a finite number (logged once until it is finite again).
+    [[nodiscard]] static Engine::Handle<Engine::Light> LiveLight(const LightList& list, std::size_t i);
+
 private:
     void OnCreate() override;
     void OnEnable() override;
@@ -109,8 +113,6 @@ private:
     void LateUpdate() override;
 
     [[nodiscard]] LightList& ListFor(RealtimeLight& light);
-    /// The light of an entry that is there to be published, or null.
-    static Engine::Handle<Engine::Light> LiveLight(const LightList& list, std::size_t i);
     void PublishDirectional(int slot) const;
     void PublishPoints();
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <numeric>
 #include <set>
+#include <tuple>
 
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/properties.h"
@@ -237,6 +238,51 @@ TEST_F(TiledLights, ADisabledOrDestroyedCullingLeavesNoCommandsAndNoGlobals) {
         }
     }
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+TEST_F(TiledLights, ADisplayModeWithoutTilesIsLoggedAndTheFrameRendersWithoutCulling) {
+    Lamps(4, 4, 1.3f);
+    const Engine::Image without = Picture(false);
+    for (const glm::ivec2 mode : {glm::ivec2(0, 0), glm::ivec2(0, kHeight), glm::ivec2(kWidth, 0)}) {
+        Engine::Screen::SetDisplayMode(mode);
+        const Testing::LogCapture log;
+        const auto culling = Culling();
+        EXPECT_EQ(log.Count("which has no tiles, so nothing is culled"), 1) << mode.x << " x " << mode.y;
+        EXPECT_FALSE(culling->CommandBuffer());
+        EXPECT_FALSE(Engine::ComputeBuffer::Global("g_lights"));
+        EXPECT_EQ(LargestDifference(Picture(false), without), 0.0f) << mode.x << " x " << mode.y;
+        EXPECT_THAT(log.Errors(), testing::IsEmpty());
+        Engine::DestroyNow(culling);
+    }
+    Engine::Screen::SetDisplayMode(std::nullopt);
+}
+
+TEST_F(TiledLights, FindingEveryLightTakesThePointLightsOfActiveObjects) {
+    Lamps(3, 2, 1.3f);
+    const auto hidden = Lamp({5.0f, 0.3f, 5.0f}, 1.0f);
+    hidden->Owner()->SetActive(false);
+    const auto sun = Engine::Create<Engine::SceneObject>("Sun")->AddComponent<Engine::Light>();
+    sun->kind = Engine::LightKind::Directional;
+    const auto culling = Culling();
+    culling->DebugFindAllLight = true;
+    static_cast<void>(screen.Frame());
+
+    std::vector<LightData> uploaded(kLightTableSize);
+    Engine::ComputeBuffer::Global("g_lights")->GetData(std::span(uploaded));
+    std::set<std::tuple<float, float, float>> found;
+    for (const LightData& entry : uploaded) {
+        if (entry.enabled != 0.0f) {
+            found.emplace(entry.worldSpacePosition.x, entry.worldSpacePosition.y, entry.worldSpacePosition.z);
+        }
+    }
+    std::set<std::tuple<float, float, float>> active;
+    for (const Handle<RealtimeLight>& lamp : lamps) {
+        if (lamp != hidden) {
+            const Vector3 at = lamp->GetTransform()->Position();
+            active.emplace(at.x, at.y, at.z);
+        }
+    }
+    EXPECT_EQ(found, active) << "all ten active point lights, the published ones too; no hidden or directional one";
 }
 
 TEST_F(TiledLights, TheUtilityKeepsOneCullingAndItsSwitch) {

@@ -2,9 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "experimental/experimental_test.h"
+#include "support/log_capture.h"
 
 namespace Torvik::Experimental {
 namespace {
@@ -72,13 +75,18 @@ TEST_F(LightTableTest, TakesThePointLightsThatTheFourPublishedSlotsLeave) {
     EXPECT_EQ(table[0].range, 5.0f);
 }
 
-TEST_F(LightTableTest, KeepsTheFirst256AndLeavesAGoneLightsEntryEmpty) {
+TEST_F(LightTableTest, KeepsTheFirst256AndLeavesTheEntryOfAGoneOrDarkLightEmpty) {
     RealtimeLightGroup::LightList lights = PointLights(4 + kLightTableSize + 3);
     Engine::DestroyNow(lights[4 + 10]->Owner());
     Engine::DestroyNow(lights[4 + 20]->lightComp);
+    lights[4 + 30]->lightComp->intensity = std::numeric_limits<float>::quiet_NaN();
 
+    const Testing::LogCapture log;
     LightTable table;
     EXPECT_EQ(FillLightTable(table, 0, lights), 3) << "three lights find no room";
+    EXPECT_EQ(Source(table[30]), -1) << "the group leaves a light that is not finite dark, and so does the table";
+    EXPECT_EQ(table[30].color, Engine::Vector3{});
+    EXPECT_EQ(log.Errors().size(), 1U);
     EXPECT_EQ(Source(table[9]), 13);
     EXPECT_EQ(Source(table[10]), -1) << "a light that is gone leaves its place empty";
     EXPECT_EQ(Source(table[11]), 15);

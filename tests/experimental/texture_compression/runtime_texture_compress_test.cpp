@@ -3,11 +3,14 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <random>
+#include <set>
 
 #include "engine/graphics/painter.h"
 #include "experimental/experimental_test.h"
 #include "experimental/texture_compression/etc2_decoder.h"
 #include "experimental/texture_compression/etc2_encoder.h"
+#include "experimental/texture_compression/etc2_test_blocks.h"
 #include "support/log_capture.h"
 
 namespace Torvik::Experimental::RTC {
@@ -115,6 +118,45 @@ TEST_F(Compress, TheKernelWritesTheCpuFormsBlocksAndTheDriverDecodesThem) {
         RecordProperty("psnr_" + std::to_string(side), std::to_string(error));
         EXPECT_GT(error, 32);
     }
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+TEST_F(Compress, OnBlocksOfEveryModeTheKernelMatchesTheCpuFormAndTheDriverDecodesAsWeDo) {
+    // A smooth picture rarely needs the T, H or individual modes; random blocks of every kind bring out each of them,
+    // so that a difference between the two forms, or a mode packed wrong in both encoder and decoder, shows.
+    constexpr int kSide = 256;
+    std::mt19937 random(41);
+    Image picture(kSide, kSide);
+    for (int block = 0; block < (kSide / 4) * (kSide / 4); ++block) {
+        const TestBlocks::Pixels pixels = TestBlocks::RandomBlock(random);
+        for (int pixel = 0; pixel < 16; ++pixel) {
+            const int x = block % (kSide / 4) * 4 + pixel % 4;
+            const int y = block / (kSide / 4) * 4 + pixel / 4;
+            std::copy_n(&pixels[pixel * 4], 4, &picture.Bytes()[(static_cast<std::size_t>(y) * kSide + x) * 4]);
+        }
+    }
+    RuntimeTextureCompress::Init(kSide);
+    const Handle<Engine::Texture> result =
+        RuntimeTextureCompress::CompressTexture(Engine::Create<Engine::Texture>(picture));
+    ASSERT_TRUE(result);
+
+    const std::vector<std::uint8_t> written = RuntimeTextureCompress::CompressTextureTarget()->ReadBytes();
+    const std::vector<Etc2Block> expected = EncodeEtc2(picture);
+    const std::span<const std::uint8_t> expectedBytes = BlockBytes(expected);
+    ASSERT_EQ(written.size(), expectedBytes.size());
+    std::size_t differing = 0;
+    for (std::size_t block = 0; block < expected.size(); ++block) {
+        differing += std::equal(expected[block].begin(), expected[block].end(), written.begin() + 16 * block) ? 0 : 1;
+    }
+    EXPECT_EQ(differing, 0u) << "blocks that the kernel encodes otherwise than the CPU form";
+
+    std::set<Decoder::ColourMode> modes;
+    for (const Etc2Block& block : expected) {
+        modes.insert(Decoder::DecodeEtc2Block(block).mode);
+    }
+    EXPECT_EQ(modes.size(), 5u) << "the picture should hold blocks of every colour mode";
+    EXPECT_EQ(Psnr(Decoded(result), Reference(expectedBytes, kSide)), INFINITY)
+        << "the driver reads our blocks as we do";
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 

@@ -20,7 +20,8 @@ public:
     [[nodiscard]] static bool IsSupported();
     /// The compressed texture, or null after logging: before `Init` or where it is not supported, the warning
     /// "TextureCompress UnSupport on Current platform"; without the compute program, the error "TextureCompress
-    /// ComputeShader is NULL". Reads the source's lower-left `m_Size` x `m_Size` pixels.
+    /// ComputeShader is NULL". Reads the source's lower-left `m_Size` x `m_Size` pixels; throws
+    /// `std::invalid_argument` for a null source or one smaller than that.
     [[nodiscard]] static Engine::Handle<Engine::Texture> CompressTexture(Engine::Handle<Engine::Texture> source);
 
     /// Whether the device copies texels both from render textures into textures and back. Where it cannot, the

@@ -19,7 +19,8 @@ void RegisterTextureCompressionTypes(Base::TypeRegistry& types) {
         .DocMember("Compute programs run, and integer storage images and ETC2 textures are there.")
         .Static("CompressTexture", &RuntimeTextureCompress::CompressTexture)
         .Names({"source"})
-        .DocMember("The compressed texture, the same one each call, or nil after a warning or an error.")
+        .DocMember("The compressed texture, the same one each call, or nil after a warning or an error. The source "
+                   "is at least m_Size pixels each way.")
         .StaticProperty("SupportsCopyTextureBetweenRTAndTexture",
                         &RuntimeTextureCompress::SupportsCopyTextureBetweenRTAndTexture)
         .DocMember("Whether texels are copied on the GPU between render textures and textures; else the blocks are "

@@ -6,6 +6,7 @@
 #include <random>
 #include <set>
 
+#include "base/errors.h"
 #include "engine/graphics/painter.h"
 #include "experimental/experimental_test.h"
 #include "experimental/texture_compression/etc2_decoder.h"
@@ -174,6 +175,21 @@ TEST_F(Compress, ASecondInitReleasesTheFirstTexturesAndASizeBelowFourIsFour) {
         RuntimeTextureCompress::CompressTexture(Engine::Create<Engine::Texture>(picture));
     ASSERT_TRUE(compressed);
     EXPECT_EQ(Psnr(Decoded(compressed), Reference(BlockBytes(EncodeEtc2(picture)), 4)), INFINITY);
+}
+
+TEST_F(Compress, ANullOrTooSmallSourceThrowsAndTheNextCallStillWorks) {
+    RuntimeTextureCompress::Init(64);
+    EXPECT_THROW(static_cast<void>(RuntimeTextureCompress::CompressTexture(nullptr)), Base::NullError);
+    const auto small = Engine::Create<Engine::Texture>(Picture(32));
+    small->SetName("Thumbnail");
+    EXPECT_THAT([&] { static_cast<void>(RuntimeTextureCompress::CompressTexture(small)); },
+                testing::ThrowsMessage<std::invalid_argument>(
+                    testing::HasSubstr("\"Thumbnail\" is 32 x 32, smaller than the 64 x 64")));
+    const Image picture = Picture(64);
+    const Handle<Engine::Texture> compressed =
+        RuntimeTextureCompress::CompressTexture(Engine::Create<Engine::Texture>(picture));
+    ASSERT_TRUE(compressed);
+    EXPECT_EQ(Psnr(Decoded(compressed), Reference(BlockBytes(EncodeEtc2(picture)), 64)), INFINITY);
 }
 
 TEST_F(Compress, ScriptsCompressAndReadTheState) {

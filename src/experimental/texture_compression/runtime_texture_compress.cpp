@@ -118,6 +118,10 @@ int RuntimeTextureCompress::Size() {
     return TheState().m_Size;
 }
 
+PixelFormat RuntimeTextureCompress::DscFormat() {
+    return TheState().m_DscFormat;
+}
+
 Handle<Engine::ComputeShader> RuntimeTextureCompress::Shader() {
     return TheState().shader;
 }

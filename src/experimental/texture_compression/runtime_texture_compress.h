@@ -30,6 +30,8 @@ public:
 
     [[nodiscard]] static bool IsInit();
     [[nodiscard]] static int Size();
+    /// ETC2 RGBA.
+    [[nodiscard]] static Engine::PixelFormat DscFormat();
     /// Blocks per side.
     [[nodiscard]] static int QuadSize() { return Size() / 4; }
     [[nodiscard]] static Engine::Handle<Engine::ComputeShader> Shader();

@@ -29,6 +29,8 @@ void RegisterTextureCompressionTypes(Base::TypeRegistry& types) {
         .DocMember("Init has made the textures of this run.")
         .StaticProperty("m_Size", &RuntimeTextureCompress::Size)
         .DocMember("The side of the source and of the result in pixels; 256 until Init.")
+        .StaticProperty("m_DscFormat", &RuntimeTextureCompress::DscFormat)
+        .DocMember("The format of the result: ETC2 RGBA.")
         .StaticProperty("m_QuadSize", &RuntimeTextureCompress::QuadSize)
         .DocMember("Blocks per side: m_Size div 4.")
         .StaticProperty("shader", &RuntimeTextureCompress::Shader)

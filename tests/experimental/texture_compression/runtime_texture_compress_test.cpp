@@ -198,6 +198,7 @@ TEST_F(Compress, ScriptsCompressAndReadTheState) {
         assert(not RTC.IsInit and RTC.m_Size == 256)
         RTC.Init(64)
         assert(RTC.IsInit and RTC.m_QuadSize == 16 and RTC.m_CompressTexture.width == 16)
+        assert(RTC.m_DscFormat == Engine.PixelFormat.Etc2Rgba8 and RTC.m_DecodeTexture.format == RTC.m_DscFormat)
         local source = Engine.Texture(64, 64)
         for y = 0, 63 do for x = 0, 63 do source:SetPixel(x, y, {x / 63, y / 63, 0.5, 1}) end end
         local result = RTC.CompressTexture(source)

@@ -16462,13 +16462,14 @@ Torvik.Experimental.RTC = {}
 ---@field SupportsCopyTextureBetweenRTAndTexture boolean Read-only. Whether texels are copied on the GPU between render textures and textures; else the blocks are read back and uploaded.
 ---@field IsInit boolean Read-only. Init has made the textures of this run.
 ---@field m_Size integer Read-only. The side of the source and of the result in pixels; 256 until Init.
+---@field m_DscFormat Engine.PixelFormat Read-only. The format of the result: ETC2 RGBA.
 ---@field m_QuadSize integer Read-only. Blocks per side: m_Size div 4.
 ---@field shader Engine.ComputeShader? Read-only. The compute program, or nil.
 ---@field m_CompressTexture Engine.RenderTexture? Read-only. The blocks, one a texel of four 32-bit unsigned integers, or nil.
 ---@field m_DecodeTexture Engine.Texture? Read-only. The compressed result, or nil.
 Torvik.Experimental.RTC.RuntimeTextureCompress = {}
 
----The compressed texture, the same one each call, or nil after a warning or an error.
+---The compressed texture, the same one each call, or nil after a warning or an error. The source is at least m_Size pixels each way.
 ---@param source Engine.Texture?
 ---@return Engine.Texture?
 function Torvik.Experimental.RTC.RuntimeTextureCompress.CompressTexture(source) end

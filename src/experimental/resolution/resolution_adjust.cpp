@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/log.h"
+#include "engine/graphics/device.h"
 #include "engine/graphics/screen.h"
 #include "engine/scene/scene_object.h"
 #include "rendering/pipeline/post_pipeline_utility.h"
@@ -58,6 +59,9 @@ void ResolutionAdjust::UpdateFrameBuffer(int width, int height, int depthBits, E
     ReleaseFrameBuffer();
     m_FrameBuffer = Engine::Create<Engine::RenderTexture>(width, height, depthBits, format);
     m_FrameBuffer->SetName("ResolutionAdjust FrameBuffer");
+    if (Engine::Device::IsOpen()) {
+        m_FrameBuffer->Create();
+    }
 }
 
 void ResolutionAdjust::UpdateCameraTarget() {

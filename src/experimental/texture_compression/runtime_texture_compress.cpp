@@ -1,6 +1,9 @@
 #include "experimental/texture_compression/runtime_texture_compress.h"
 
 #include <algorithm>
+#include <stdexcept>
+
+#include <fmt/format.h>
 
 #include "base/errors.h"
 #include "base/log.h"
@@ -86,10 +89,17 @@ Handle<Engine::Texture> RuntimeTextureCompress::CompressTexture(Handle<Engine::T
         Base::LogError("TextureCompress ComputeShader is NULL");
         return nullptr;
     }
+    const Engine::Texture& pixels = Base::Require(source, "the texture to compress");
+    if (pixels.Width() < state.m_Size || pixels.Height() < state.m_Size) {
+        // The kernel would read past its edges.
+        const std::string named = pixels.Name().empty() ? "" : fmt::format(" \"{}\"", pixels.Name());
+        throw std::invalid_argument(fmt::format("the texture to compress{} is {} x {}, smaller than the {} x {} that "
+                                                "Init set up",
+                                                named, pixels.Width(), pixels.Height(), state.m_Size, state.m_Size));
+    }
     const int blocks = QuadSize();
     const int groups = (blocks + kGroupSide - 1) / kGroupSide;
     state.shader->SetInt("_Size", state.m_Size);
-    static_cast<void>(Base::Require(source, "the texture to compress"));
     state.shader->SetTexture(0, "RenderTexture0", source);
     state.shader->SetTexture(0, "Result", state.m_CompressTexture);
     state.shader->Dispatch(0, groups, groups, 1);
@@ -106,6 +116,10 @@ bool RuntimeTextureCompress::IsInit() {
 
 int RuntimeTextureCompress::Size() {
     return TheState().m_Size;
+}
+
+PixelFormat RuntimeTextureCompress::DscFormat() {
+    return TheState().m_DscFormat;
 }
 
 Handle<Engine::ComputeShader> RuntimeTextureCompress::Shader() {

@@ -20,7 +20,8 @@ public:
     [[nodiscard]] static bool IsSupported();
     /// The compressed texture, or null after logging: before `Init` or where it is not supported, the warning
     /// "TextureCompress UnSupport on Current platform"; without the compute program, the error "TextureCompress
-    /// ComputeShader is NULL". Reads the source's lower-left `m_Size` x `m_Size` pixels.
+    /// ComputeShader is NULL". Reads the source's lower-left `m_Size` x `m_Size` pixels; throws
+    /// `std::invalid_argument` for a null source or one smaller than that.
     [[nodiscard]] static Engine::Handle<Engine::Texture> CompressTexture(Engine::Handle<Engine::Texture> source);
 
     /// Whether the device copies texels both from render textures into textures and back. Where it cannot, the
@@ -29,6 +30,8 @@ public:
 
     [[nodiscard]] static bool IsInit();
     [[nodiscard]] static int Size();
+    /// ETC2 RGBA.
+    [[nodiscard]] static Engine::PixelFormat DscFormat();
     /// Blocks per side.
     [[nodiscard]] static int QuadSize() { return Size() / 4; }
     [[nodiscard]] static Engine::Handle<Engine::ComputeShader> Shader();

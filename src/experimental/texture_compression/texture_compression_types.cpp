@@ -19,7 +19,8 @@ void RegisterTextureCompressionTypes(Base::TypeRegistry& types) {
         .DocMember("Compute programs run, and integer storage images and ETC2 textures are there.")
         .Static("CompressTexture", &RuntimeTextureCompress::CompressTexture)
         .Names({"source"})
-        .DocMember("The compressed texture, the same one each call, or nil after a warning or an error.")
+        .DocMember("The compressed texture, the same one each call, or nil after a warning or an error. The source "
+                   "is at least m_Size pixels each way.")
         .StaticProperty("SupportsCopyTextureBetweenRTAndTexture",
                         &RuntimeTextureCompress::SupportsCopyTextureBetweenRTAndTexture)
         .DocMember("Whether texels are copied on the GPU between render textures and textures; else the blocks are "
@@ -28,6 +29,8 @@ void RegisterTextureCompressionTypes(Base::TypeRegistry& types) {
         .DocMember("Init has made the textures of this run.")
         .StaticProperty("m_Size", &RuntimeTextureCompress::Size)
         .DocMember("The side of the source and of the result in pixels; 256 until Init.")
+        .StaticProperty("m_DscFormat", &RuntimeTextureCompress::DscFormat)
+        .DocMember("The format of the result: ETC2 RGBA.")
         .StaticProperty("m_QuadSize", &RuntimeTextureCompress::QuadSize)
         .DocMember("Blocks per side: m_Size div 4.")
         .StaticProperty("shader", &RuntimeTextureCompress::Shader)

@@ -1,4 +1,9 @@
+// X11's headers define None, and a file may include them first: the header compiles under the macro and leaves it
+// as it found it.
+#define None 0L
 #include "experimental/resolution/resolution_adjust.h"
+static_assert(None == 0L);
+#undef None
 
 #include <gmock/gmock.h>
 
@@ -99,9 +104,10 @@ TEST_F(Adjusted, ACappedBufferFillsTheWindow) {
 }
 
 TEST_F(Adjusted, ApplyingAgainReplacesTheBufferAndTheOneAttachedList) {
-    Screen::SetResolution(2400, 1080);
+    const Testing::TestScreen screen(2400, 1080);
     adjust->Apply(Level::HD);
     const Handle<RenderTexture> first = adjust->GetFrameBuffer();
+    EXPECT_TRUE(first->IsCreated()) << "made on the GPU at once, not at its first frame";
     const std::weak_ptr<const CommandList> firstList = adjust->GetCommandBuffer();
     EXPECT_EQ(firstList.lock()->name, "blit to Back buffer");
 

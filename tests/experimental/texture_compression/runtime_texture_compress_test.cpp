@@ -3,11 +3,15 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <random>
+#include <set>
 
+#include "base/errors.h"
 #include "engine/graphics/painter.h"
 #include "experimental/experimental_test.h"
 #include "experimental/texture_compression/etc2_decoder.h"
 #include "experimental/texture_compression/etc2_encoder.h"
+#include "experimental/texture_compression/etc2_test_blocks.h"
 #include "support/log_capture.h"
 
 namespace Torvik::Experimental::RTC {
@@ -118,6 +122,45 @@ TEST_F(Compress, TheKernelWritesTheCpuFormsBlocksAndTheDriverDecodesThem) {
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
+TEST_F(Compress, OnBlocksOfEveryModeTheKernelMatchesTheCpuFormAndTheDriverDecodesAsWeDo) {
+    // A smooth picture rarely needs the T, H or individual modes; random blocks of every kind bring out each of them,
+    // so that a difference between the two forms, or a mode packed wrong in both encoder and decoder, shows.
+    constexpr int kSide = 256;
+    std::mt19937 random(41);
+    Image picture(kSide, kSide);
+    for (int block = 0; block < (kSide / 4) * (kSide / 4); ++block) {
+        const TestBlocks::Pixels pixels = TestBlocks::RandomBlock(random);
+        for (int pixel = 0; pixel < 16; ++pixel) {
+            const int x = block % (kSide / 4) * 4 + pixel % 4;
+            const int y = block / (kSide / 4) * 4 + pixel / 4;
+            std::copy_n(&pixels[pixel * 4], 4, &picture.Bytes()[(static_cast<std::size_t>(y) * kSide + x) * 4]);
+        }
+    }
+    RuntimeTextureCompress::Init(kSide);
+    const Handle<Engine::Texture> result =
+        RuntimeTextureCompress::CompressTexture(Engine::Create<Engine::Texture>(picture));
+    ASSERT_TRUE(result);
+
+    const std::vector<std::uint8_t> written = RuntimeTextureCompress::CompressTextureTarget()->ReadBytes();
+    const std::vector<Etc2Block> expected = EncodeEtc2(picture);
+    const std::span<const std::uint8_t> expectedBytes = BlockBytes(expected);
+    ASSERT_EQ(written.size(), expectedBytes.size());
+    std::size_t differing = 0;
+    for (std::size_t block = 0; block < expected.size(); ++block) {
+        differing += std::equal(expected[block].begin(), expected[block].end(), written.begin() + 16 * block) ? 0 : 1;
+    }
+    EXPECT_EQ(differing, 0u) << "blocks that the kernel encodes otherwise than the CPU form";
+
+    std::set<Decoder::ColourMode> modes;
+    for (const Etc2Block& block : expected) {
+        modes.insert(Decoder::DecodeEtc2Block(block).mode);
+    }
+    EXPECT_EQ(modes.size(), 5u) << "the picture should hold blocks of every colour mode";
+    EXPECT_EQ(Psnr(Decoded(result), Reference(expectedBytes, kSide)), INFINITY)
+        << "the driver reads our blocks as we do";
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
 TEST_F(Compress, ASecondInitReleasesTheFirstTexturesAndASizeBelowFourIsFour) {
     RuntimeTextureCompress::Init(256);
     const Handle<Engine::RenderTexture> blocks = RuntimeTextureCompress::CompressTextureTarget();
@@ -134,12 +177,28 @@ TEST_F(Compress, ASecondInitReleasesTheFirstTexturesAndASizeBelowFourIsFour) {
     EXPECT_EQ(Psnr(Decoded(compressed), Reference(BlockBytes(EncodeEtc2(picture)), 4)), INFINITY);
 }
 
+TEST_F(Compress, ANullOrTooSmallSourceThrowsAndTheNextCallStillWorks) {
+    RuntimeTextureCompress::Init(64);
+    EXPECT_THROW(static_cast<void>(RuntimeTextureCompress::CompressTexture(nullptr)), Base::NullError);
+    const auto small = Engine::Create<Engine::Texture>(Picture(32));
+    small->SetName("Thumbnail");
+    EXPECT_THAT([&] { static_cast<void>(RuntimeTextureCompress::CompressTexture(small)); },
+                testing::ThrowsMessage<std::invalid_argument>(
+                    testing::HasSubstr("\"Thumbnail\" is 32 x 32, smaller than the 64 x 64")));
+    const Image picture = Picture(64);
+    const Handle<Engine::Texture> compressed =
+        RuntimeTextureCompress::CompressTexture(Engine::Create<Engine::Texture>(picture));
+    ASSERT_TRUE(compressed);
+    EXPECT_EQ(Psnr(Decoded(compressed), Reference(BlockBytes(EncodeEtc2(picture)), 64)), INFINITY);
+}
+
 TEST_F(Compress, ScriptsCompressAndReadTheState) {
     lua.Run(R"(
         local RTC = Torvik.Experimental.RTC.RuntimeTextureCompress
         assert(not RTC.IsInit and RTC.m_Size == 256)
         RTC.Init(64)
         assert(RTC.IsInit and RTC.m_QuadSize == 16 and RTC.m_CompressTexture.width == 16)
+        assert(RTC.m_DscFormat == Engine.PixelFormat.Etc2Rgba8 and RTC.m_DecodeTexture.format == RTC.m_DscFormat)
         local source = Engine.Texture(64, 64)
         for y = 0, 63 do for x = 0, 63 do source:SetPixel(x, y, {x / 63, y / 63, 0.5, 1}) end end
         local result = RTC.CompressTexture(source)

@@ -2,6 +2,7 @@
 -- and drapes over a bar behind it, a capsule collider. The tail runs on one of three paths: the bone chain manager's
 -- jobs after the frame's animation, a job inside the rabbit's animation graph, or the main thread after the animation.
 local kit = require "ui.kit"
+local openStudio = require "ui.studio"
 local resources = Ilvo.ResourceManager.Instance
 local Chains, Colliders = Torvik.BoneChains, Torvik.AnimJobBoneChains
 
@@ -44,14 +45,11 @@ local function addTail(hips, mesh, material)
 end
 
 local function open(page)
-    local studioAsset = resources:Load(FOLDER .. "studio.prefab", Engine.SceneObject)
-    local rabbitAsset = resources:Load(FOLDER .. "rabbit.glb", Engine.SceneObject)
     local tailMaterial = resources:Load("Assets/BoneChains/tail.mat", Engine.Material)
     local barMaterial = resources:Load("Assets/BoneChains/bar.mat", Engine.Material)
     local sphere = Engine.BuiltIn.Load("meshes/sphere", Engine.Mesh)
-    local studio = studioAsset.raw:Clone()
+    local studio, rabbit, removeStudio = openStudio()
     local spot = studio.transform:Find("Spot")
-    local rabbit = rabbitAsset.raw:Clone(spot)
     local agent = rabbit:AddComponent(Framework.Animation.AnimationPlayerAgent)
 
     -- The bar lies across, behind the rabbit and below its hips, and turns with it.
@@ -149,9 +147,7 @@ local function open(page)
 
     return function()
         Ilvo.Launcher.Instance:UnlistenUpdate(tick)
-        studio:DestroyNow()
-        studioAsset:Release()
-        rabbitAsset:Release()
+        removeStudio()
         tailMaterial:Release()
         barMaterial:Release()
     end

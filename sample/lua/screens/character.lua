@@ -1,15 +1,12 @@
 -- A skinned model: an animation player cross-fades its clips and adds a wave, and a material controller tints it.
 local kit = require "ui.kit"
-local resources = Ilvo.ResourceManager.Instance
+local openStudio = require "ui.studio"
 
 local FOLDER = "Assets/Character/"
 local FADE_SECONDS = 0.35
 
 local function open(page)
-    local studioAsset = resources:Load(FOLDER .. "studio.prefab", Engine.SceneObject)
-    local rabbitAsset = resources:Load(FOLDER .. "rabbit.glb", Engine.SceneObject)
-    local studio = studioAsset.raw:Clone()
-    local rabbit = rabbitAsset.raw:Clone(studio.transform:Find("Spot"))
+    local studio, rabbit, removeStudio = openStudio()
     local agent = rabbit:AddComponent(Framework.Animation.AnimationPlayerAgent)
     local materials = rabbit:AddComponent(Torvik.Graphics.MaterialController)
 
@@ -41,9 +38,7 @@ local function open(page)
     play("Idle", true)
 
     return function()
-        studio:DestroyNow()
-        studioAsset:Release()
-        rabbitAsset:Release()
+        removeStudio()
     end
 end
 

@@ -2,10 +2,9 @@
 -- driver's own decoding, and read back to tell how far the two differ. Behind the controls the character is drawn into
 -- a frame buffer capped at SD or HD, which fills the window.
 local kit = require "ui.kit"
-local resources = Ilvo.ResourceManager.Instance
+local openStudio = require "ui.studio"
 local RTC, Experimental = Torvik.Experimental.RTC, Torvik.Experimental
 
-local FOLDER = "Assets/Character/"
 local SIZE = 256
 
 --- Soft colour ramps under a few hard shapes, half of them see-through: every kind of block that a picture has.
@@ -56,10 +55,7 @@ local function compare(source, compressed)
 end
 
 local function open(page)
-    local studioAsset = resources:Load(FOLDER .. "studio.prefab", Engine.SceneObject)
-    local rabbitAsset = resources:Load(FOLDER .. "rabbit.glb", Engine.SceneObject)
-    local studio = studioAsset.raw:Clone()
-    rabbitAsset.raw:Clone(studio.transform:Find("Spot"))
+    local studio, _, removeStudio = openStudio()
     local camera = studio.transform:Find("Camera").owner
     local adjust = camera:AddComponent(Experimental.ResolutionAdjust)
 
@@ -108,9 +104,7 @@ local function open(page)
     apply(levels.SD)
 
     return function()
-        studio:DestroyNow()
-        studioAsset:Release()
-        rabbitAsset:Release()
+        removeStudio()
         source:DestroyNow()
     end
 end

@@ -1,6 +1,7 @@
 -- A skinned model whose material controller stacks timed effects and a hue: only the newest effect shows, the ones
 -- behind it come back when it goes, and Clear brings back the model as it was. A timeline plays effects too.
 local kit = require "ui.kit"
+local openStudio = require "ui.studio"
 local resources = Ilvo.ResourceManager.Instance
 local Type, Mode = Torvik.Graphics.MATERIAL_EFFECT_TYPE, Torvik.Graphics.MATERIAL_EFFECT_MODE
 local CTuple = Framework.Utils.NonEngine.CTuple
@@ -8,10 +9,7 @@ local CTuple = Framework.Utils.NonEngine.CTuple
 local FOLDER = "Assets/Character/"
 
 local function open(page)
-    local studioAsset = resources:Load(FOLDER .. "studio.prefab", Engine.SceneObject)
-    local rabbitAsset = resources:Load(FOLDER .. "rabbit.glb", Engine.SceneObject)
-    local studio = studioAsset.raw:Clone()
-    local rabbit = rabbitAsset.raw:Clone(studio.transform:Find("Spot"))
+    local studio, rabbit, removeStudio = openStudio()
     local agent = rabbit:AddComponent(Framework.Animation.AnimationPlayerAgent)
     agent.animPlayer:PushAnimQuest(FOLDER .. "idle.motion", 0, true, 0)
     local look = rabbit:AddComponent(Torvik.Graphics.MaterialController)
@@ -55,9 +53,7 @@ local function open(page)
         {"Stop", function() director:Stop() end}})
 
     return function()
-        studio:DestroyNow()
-        studioAsset:Release()
-        rabbitAsset:Release()
+        removeStudio()
         showAsset:Release()
     end
 end

@@ -1,16 +1,11 @@
 -- The character drawn through the post pipeline: into a smaller frame buffer that a blit-back camera copies to the
 -- screen, at a dynamic scale, with the opaque picture grabbed for distortion shaders; and a screenshot saved as a PNG.
 local kit = require "ui.kit"
-local resources = Ilvo.ResourceManager.Instance
+local openStudio = require "ui.studio"
 local Pipeline, Graphics = Torvik.Graphics.RenderPipeline, Torvik.Graphics
 
-local FOLDER = "Assets/Character/"
-
 local function open(page)
-    local studioAsset = resources:Load(FOLDER .. "studio.prefab", Engine.SceneObject)
-    local rabbitAsset = resources:Load(FOLDER .. "rabbit.glb", Engine.SceneObject)
-    local studio = studioAsset.raw:Clone()
-    rabbitAsset.raw:Clone(studio.transform:Find("Spot"))
+    local studio, _, removeStudio = openStudio()
     local camera = studio.transform:Find("Camera").owner
     local pipeline = camera:AddComponent(Pipeline.PostPipeline)
 
@@ -66,9 +61,7 @@ local function open(page)
 
     return function()
         pipeline:SetDynamicResolution(1)
-        studio:DestroyNow()
-        studioAsset:Release()
-        rabbitAsset:Release()
+        removeStudio()
     end
 end
 

@@ -1,10 +1,10 @@
 -- A planar shadow that follows the key light round, and two cards: one turns grey and back, and the cards' fake light
 -- sweeps its highlight across them.
 local kit = require "ui.kit"
+local openStudio = require "ui.studio"
 local resources = Ilvo.ResourceManager.Instance
 local Shadow, Graphics = Torvik.Graphics.Shadow, Torvik.Graphics
 
-local FOLDER = "Assets/Character/"
 local CARDS = "Assets/InBundle/UI/UIModel/Models/playcard/Materials/"
 local LIGHT_TURNS_PER_SECOND = 0.15
 
@@ -18,12 +18,9 @@ local function addCard(page, name, x, art, lit)
 end
 
 local function open(page)
-    local studioAsset = resources:Load(FOLDER .. "studio.prefab", Engine.SceneObject)
-    local rabbitAsset = resources:Load(FOLDER .. "rabbit_shadowed.glb", Engine.SceneObject)
     local artAsset = resources:Load("Assets/InBundle/Emblems/Quest.png", Engine.Sprite)
     local litAsset = resources:Load(CARDS .. "CardFakeLit.mat", Engine.Material)
-    local studio = studioAsset.raw:Clone()
-    local rabbit = rabbitAsset.raw:Clone(studio.transform:Find("Spot"))
+    local studio, rabbit, removeStudio = openStudio("rabbit_shadowed.glb")
 
     -- The mesh's second sub-mesh is for the shadow: leave its slot free, and the shadow takes it.
     local body = rabbit:GetComponent(Engine.SkinnedRenderer, "AllChildren")
@@ -61,9 +58,7 @@ local function open(page)
         Ilvo.Launcher.Instance:UnlistenUpdate(tick)
         light.enableCardFakeLight = false
         Shadow.ShadowUtil.SetPlanerShadowDestroyOnTarget(rabbit)
-        studio:DestroyNow()
-        studioAsset:Release()
-        rabbitAsset:Release()
+        removeStudio()
         artAsset:Release()
         litAsset:Release()
         plain, spent = nil, nil

@@ -96,8 +96,12 @@ private:
     void Draw(PropertyId id, std::string_view shaderName, PixelFormat format, Color empty, const RenderQueue& queue,
               glm::ivec2 size, const PropertySet& values) {
         if (!RenderTexture::SupportsFormat(format)) {
-            static std::set<int> told;
-            if (told.insert(id.Number()).second) {
+            // Once for each opening of the device, so that a restarted game says so again.
+            static std::pair<unsigned, std::set<int>> told;
+            if (told.first != Device::Generation()) {
+                told = {Device::Generation(), {}};
+            }
+            if (told.second.insert(id.Number()).second) {
                 Base::LogError("this device cannot draw \"{}\": it has no float render targets of the kind", id.Name());
             }
             return;

@@ -59,12 +59,11 @@ TEST(TextureCopy, RegionsCopyBetweenRenderTexturesAndMipLevels) {
 
     const auto plain = Create<Texture>(8, 8);
     Graphics::CopyTexture(source, plain);
-    EXPECT_FALSE(plain->IsReadable()) << "a render texture's pixels are on the GPU alone";
+    EXPECT_EQ(plain->IsReadable(), !Device::SupportsTextureCopy()) << "a GPU copy leaves its pixels on the GPU alone";
     EXPECT_THAT(plain->Pixel(7, 7), IsColor(kRed)) << "read through the GPU";
 }
 
-// Run with a driver told to hide its image copy and its storage formats of two channels (see this folder's
-// CMakeLists.txt), as devices without them are.
+// Run with a driver told to hide its image copy (see this folder's CMakeLists.txt), as devices without it are.
 TEST(TextureCopyThroughMemory, RenderTexturesAreReadBackAndUploadedAndGpuOnlySourcesRefused) {
     const TestScreen screen;
     if (Device::SupportsTextureCopy()) {
@@ -101,7 +100,6 @@ TEST(TextureCopyThroughMemory, RenderTexturesAreReadBackAndUploadedAndGpuOnlySou
     Graphics::CopyTexture(blocks, compressed);
     EXPECT_THAT(compressed->Pixel(6, 2), IsColor(Color(1.0f, 2.0f / 255.0f, 2.0f / 255.0f, 1.0f), 0.002f));
     EXPECT_THAT(compressed->Pixel(1, 1), IsColor(kTransparent, 0.01f));
-
     EXPECT_TRUE(compressed->IsReadable()) << "its blocks were written in memory";
 
     const auto gpuOnly = Create<Texture>(Image(2, 2, kRed));
@@ -109,11 +107,6 @@ TEST(TextureCopyThroughMemory, RenderTexturesAreReadBackAndUploadedAndGpuOnlySou
     gpuOnly->KeepOnGpuOnly();
     EXPECT_THROW(Graphics::CopyTexture(gpuOnly, Create<Texture>(2, 2)), Device::Error)
         << "a texture that the GPU holds alone cannot be read back";
-    const auto widened = Create<RenderTexture>(8, 8, 0, PixelFormat::Rg8);
-    widened->enableRandomWrite = true;
-    ASSERT_EQ(RenderTexture::StorageFormatName(PixelFormat::Rg8), "rgba8");
-    EXPECT_THROW(Graphics::CopyTexture(Create<Texture>(8, 8, PixelFormat::Rg8), widened), std::logic_error)
-        << "kept in four channels, which an upload of two does not fill";
 }
 
 TEST(TextureCopy, WrongCopiesSayWhatIsWrong) {

@@ -96,8 +96,12 @@ private:
     void Draw(PropertyId id, std::string_view shaderName, PixelFormat format, Color empty, const RenderQueue& queue,
               glm::ivec2 size, const PropertySet& values) {
         if (!RenderTexture::SupportsFormat(format)) {
-            static std::set<int> told;
-            if (told.insert(id.Number()).second) {
+            // Once for each opening of the device, so that a restarted game says so again.
+            static std::pair<unsigned, std::set<int>> told;
+            if (told.first != Device::Generation()) {
+                told = {Device::Generation(), {}};
+            }
+            if (told.second.insert(id.Number()).second) {
                 Base::LogError("this device cannot draw \"{}\": it has no float render targets of the kind", id.Name());
             }
             return;
@@ -233,9 +237,15 @@ void Camera::Paint(const RenderQueue& queue, Handle<Shader> replacement) const {
     // Effects read the picture, which cannot be read while it is drawn into: it goes into a texture of its own.
     const Pooled picture(scaled || !effects.empty() ? TexturePool::Borrow(size.x, size.y, 24) : nullptr);
     const Handle<RenderTexture> shown = target ? target : Handle<RenderTexture>(&Screen::Target());
-    if (picture.Get() && clearMode != ClearMode::Color) {
-        // What the camera draws over is there to be seen.
-        Painter(picture.Get()).Blit(shown);
+    if (picture.Get() && clearMode != ClearMode::Color && rect.width > 0.0f && rect.height > 0.0f) {
+        // What the camera draws over is there to be seen: its own part of the target, stretched over the picture. The
+        // picture's depth buffer came from the pool with another render's content.
+        Painter under(picture.Get());
+        const Vector2 stretch = Vector2(size) / rect.Size();
+        under.SetViewport(
+            {-rect.x * stretch.x, -rect.y * stretch.y, shown->Size().x * stretch.x, shown->Size().y * stretch.y});
+        under.Blit(shown);
+        Painter(picture.Get()).Clear(std::nullopt);
     }
     Painter painter(picture.Get() ? picture.Get() : target);
     if (!picture.Get()) {

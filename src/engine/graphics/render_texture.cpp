@@ -134,6 +134,7 @@ void RenderTexture::Resize(int width, int height) {
 }
 
 void RenderTexture::Release() {
+    m_writtenOffTarget = false;
     m_framebuffers.clear();
     m_depth.Reset();
     m_storage.Reset();
@@ -183,6 +184,12 @@ void RenderTexture::BindAsImage(unsigned unit, int mip) {
     const unsigned storage = GpuStorageFormat();
     glBindImageTexture(unit, m_storage.Get(), mip, GL_FALSE, 0, GL_READ_WRITE, storage);
     m_mipsStale = true;
+    m_writtenOffTarget = true;
+}
+
+void RenderTexture::KeepOnGpuOnly() {
+    Texture::KeepOnGpuOnly();
+    m_writtenOffTarget = true;
 }
 
 void RenderTexture::SetDynamicScale(bool follows) {
@@ -273,6 +280,8 @@ void RenderTexture::CreateFramebuffer(int mip, bool clear) {
     while (std::ssize(m_framebuffers) <= mip) {
         m_framebuffers.push_back(std::make_unique<GpuName>(GpuName::Kind::Framebuffer));
     }
+    // Also after the device has closed, which took the GPU's copy with it.
+    m_writtenOffTarget = m_writtenOffTarget && m_storage;
     Bind();
     const GLuint framebuffer = m_framebuffers[mip]->Make();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -292,6 +301,11 @@ void RenderTexture::CreateFramebuffer(int mip, bool clear) {
         return;
     }
     glDisable(GL_SCISSOR_TEST);
+    if (m_writtenOffTarget) {
+        // Kernels or copies filled it: only the new depth buffer starts empty.
+        ClearBoundTarget(std::nullopt, mip == 0);
+        return;
+    }
     // Integers are cleared as integers, or the driver leaves them as they were.
     constexpr GLint kZeros[4] = {};
     switch (PixelFormats::Of(Format()).kind) {

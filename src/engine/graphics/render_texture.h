@@ -61,8 +61,9 @@ public:
     /// Both lose the content. A released texture takes GPU memory again when it is next used.
     void Resize(int width, int height) override;
     void Release();
-    /// Takes GPU memory now, cleared to zero, rather than at the first use. Throws without a device, and where the
-    /// device cannot draw in the format or, with `enableRandomWrite`, write it from kernels.
+    /// Takes GPU memory now, cleared to zero, rather than at the first use; a GPU copy that kernels or copies have
+    /// written already keeps their content. Throws without a device, and where the device cannot draw in the format
+    /// or, with `enableRandomWrite`, write it from kernels.
     void Create();
     [[nodiscard]] bool IsCreated() const noexcept { return static_cast<bool>(m_storage); }
 
@@ -89,6 +90,8 @@ public:
     /// `enableRandomWrite`, and for a level it does not have.
     void BindAsImage(unsigned unit, int mip = 0);
     void Bind() override;
+    /// Its GPU copy was written other than by drawing (by a copy): a first draw or `Create` keeps that content.
+    void KeepOnGpuOnly() override;
 
     /// With `mipmaps`, whether the smaller copies are made from the largest whenever it is sampled after a change.
     bool autoGenerateMips = true;
@@ -116,6 +119,8 @@ private:
     GpuName m_depth{GpuName::Kind::Renderbuffer};
     /// What the GPU's copy was made for.
     bool m_madeForRandomWrite = false;
+    /// Whether kernels or copies wrote the GPU's copy, which is then not cleared when it is first drawn into.
+    bool m_writtenOffTarget = false;
 };
 
 /// Clears what GL draws into, whatever write masks the last draw left. The stencil goes with the depth.

@@ -31,7 +31,8 @@ template <const char* Extension>
 bool HasOnThisOpening() {
     static unsigned askedOf = 0;
     static bool supported = false;
-    if (std::exchange(askedOf, Device::Generation()) != askedOf) {
+    if (askedOf != Device::Generation()) {
+        askedOf = Device::Generation();
         supported = Device::HasExtension(Extension);
     }
     return supported;

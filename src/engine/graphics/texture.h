@@ -92,7 +92,7 @@ public:
     /// The GL texture, made and brought up to date if need be, bound to the active unit. The device must be open.
     [[nodiscard]] unsigned GpuTexture();
     /// Forgets the pixels in memory, since the GPU's copy has changed: from now on the texture is read through the GPU.
-    void KeepOnGpuOnly();
+    virtual void KeepOnGpuOnly();
 
     /// Of the pixels that it keeps in memory.
     [[nodiscard]] virtual std::size_t MemoryBytes() const noexcept { return m_pixels.size(); }

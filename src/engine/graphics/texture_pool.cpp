@@ -50,6 +50,9 @@ Handle<RenderTexture> Borrow(int width, int height, int depthBits, PixelFormat f
     texture->filter = TextureFilter::Bilinear;
     texture->wrap = TextureWrap::Clamp;
     texture->mipmaps = false;
+    texture->autoGenerateMips = true;
+    texture->enableRandomWrite = false;
+    texture->anisoLevel = 1;
     return texture;
 }
 

@@ -136,6 +136,29 @@ TEST_F(CameraStages, EffectsOfACameraOverPartOfTheScreenLandInItsPartAlone) {
     EXPECT_TRUE(effect->destinations[0]) << "the last one draws into a texture that is copied into the camera's part";
 }
 
+TEST_F(CameraStages, ACameraWithEffectsThatKeepsWhatIsThereSeesItsOwnPartOfTheTarget) {
+    // Beneath it, a camera that covers the screen with red and green below, blue and white above.
+    const auto beneath = Place<Camera>();
+    beneath->depth = -1.0f;
+    beneath->cullingMask = 0;
+    const auto picture = Create<Texture>(FourColors());
+    picture->filter = TextureFilter::Point;
+    const auto cover = std::make_shared<CommandList>();
+    cover->Add([picture](Painter& painter) { painter.Blit(picture); });
+    beneath->AddCommands(CameraStage::AfterOpaque, cover);
+
+    camera->viewport = {0.5f, 0.0f, 0.5f, 1.0f};
+    camera->cullingMask = 0;
+    static_cast<void>(camera->Owner()->AddComponent<SwapEffect>());
+    for (const ClearMode mode : {ClearMode::Depth, ClearMode::Nothing}) {
+        camera->clearMode = mode;
+        const Image frame = screen.Frame();
+        EXPECT_EQ(CountPixelsIn(frame, kRed, {0, 0, 32, 32}), 32 * 32) << "the other half is untouched";
+        EXPECT_EQ(CountPixelsIn(frame, kRed, {32, 0, 32, 32}), 32 * 32) << "green swapped, not all four squashed";
+        EXPECT_EQ(CountPixelsIn(frame, kWhite, {32, 32, 32, 32}), 32 * 32);
+    }
+}
+
 TEST_F(CameraStages, AnOnDemandRenderThatSeesNoLayerStillPlaysItsListsWithTheirOwnMaterials) {
     const auto caster = Show(Mesh::Quad(), Paint(kRed));
     const auto tile = Create<RenderTexture>(32, 32, 0);

@@ -84,6 +84,34 @@ void Copy() {
     EXPECT_THAT(texels, testing::Each(2.0f)) << "the sampler reads its own texture, not the image";
 }
 
+TEST(Compute, WhatAKernelWroteOutlivesCreateAndTheFirstDrawIntoTheTexture) {
+    const Testing::TestScreen screen;
+    ComputeShader kernels(R"(#pragma compute Test/Fill
+#pragma kernel Fill 4 4
+layout(rgba8, binding = 0) uniform writeonly highp image2D Target;
+void Fill() {
+    imageStore(Target, ivec2(gl_GlobalInvocationID.xy), vec4(0.0, 1.0, 0.0, 1.0));
+}
+)");
+    const auto target = Create<RenderTexture>(4, 4, 24);
+    target->enableRandomWrite = true;
+    kernels.SetTexture(0, "Target", target);
+    kernels.Dispatch(0, 1, 1);
+    target->Create();
+    EXPECT_EQ(Testing::CountPixels(target->Read(), Testing::kGreen), 16) << "Create keeps what is there";
+
+    const auto other = Create<RenderTexture>(4, 4, 24);
+    other->enableRandomWrite = true;
+    kernels.SetTexture(0, "Target", other);
+    kernels.Dispatch(0, 1, 1);
+    Painter painter(other);
+    painter.SetViewport({0.0f, 0.0f, 2.0f, 4.0f});
+    painter.Blit(Texture::Plain(Testing::kRed));
+    const Image drawn = other->Read();
+    EXPECT_EQ(Testing::CountPixels(drawn, Testing::kRed), 8);
+    EXPECT_EQ(Testing::CountPixels(drawn, Testing::kGreen), 8) << "the first draw does not clear the kernel's work";
+}
+
 TEST(Compute, WrongProgramsAndWrongCallsSayWhatIsWrong) {
     struct Case {
         std::string_view text;

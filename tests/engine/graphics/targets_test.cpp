@@ -87,6 +87,21 @@ TEST_F(Targets, ADepthBufferOf16Or24BitsHidesWhatIsBehindAndNoneDoesNot) {
     }
 }
 
+TEST(TexturePool, ABorrowedTextureHasNoneOfTheSettingsThatItsLastBorrowerGaveIt) {
+    const auto first = TexturePool::Borrow(8, 8);
+    first->mipmaps = true;
+    first->autoGenerateMips = false;
+    first->enableRandomWrite = true;
+    first->anisoLevel = 4;
+    TexturePool::Return(first);
+    const auto second = TexturePool::Borrow(8, 8);
+    ASSERT_EQ(second, first);
+    EXPECT_FALSE(second->mipmaps);
+    EXPECT_TRUE(second->autoGenerateMips);
+    EXPECT_FALSE(second->enableRandomWrite) << "it would be kept in the widened format that kernels write";
+    EXPECT_EQ(second->anisoLevel, 1);
+}
+
 TEST_F(Targets, FloatTargetsKeepValuesAboveOneWhereTheDeviceCanDrawThem) {
     EXPECT_FALSE(RenderTexture::SupportsFormat(PixelFormat::Alpha8));
     for (const PixelFormat format : {RenderTexture::DefaultHdrFormat(), PixelFormat::RgbPackedFloat}) {

@@ -59,8 +59,54 @@ TEST(TextureCopy, RegionsCopyBetweenRenderTexturesAndMipLevels) {
 
     const auto plain = Create<Texture>(8, 8);
     Graphics::CopyTexture(source, plain);
-    EXPECT_FALSE(plain->IsReadable()) << "a render texture's pixels are on the GPU alone";
+    EXPECT_EQ(plain->IsReadable(), !Device::SupportsTextureCopy()) << "a GPU copy leaves its pixels on the GPU alone";
     EXPECT_THAT(plain->Pixel(7, 7), IsColor(kRed)) << "read through the GPU";
+}
+
+// Run with a driver told to hide its image copy (see this folder's CMakeLists.txt), as devices without it are.
+TEST(TextureCopyThroughMemory, RenderTexturesAreReadBackAndUploadedAndGpuOnlySourcesRefused) {
+    const TestScreen screen;
+    if (Device::SupportsTextureCopy()) {
+        GTEST_SKIP() << "this device copies on the GPU";
+    }
+    const auto source = Create<RenderTexture>(8, 8, 0);
+    Painter(source).Clear(kRed);
+    const auto plain = Create<Texture>(8, 8);
+    Graphics::CopyTexture(source, 0, 0, 2, 2, 4, 2, plain, 0, 0, 1, 3);
+    EXPECT_TRUE(plain->IsReadable()) << "uploaded from memory";
+    EXPECT_EQ(CountPixels(plain->Read(), kRed), 8);
+    EXPECT_THAT(plain->Pixel(1, 3), IsColor(kRed));
+
+    // Into a level of a render texture that nothing has drawn into yet: the first draw keeps it.
+    const auto levels = Create<RenderTexture>(4, 4, 0);
+    levels->mipmaps = true;
+    levels->autoGenerateMips = false;
+    Graphics::CopyTexture(source, 0, 0, 0, 0, 2, 2, levels, 0, 1, 0, 0);
+    Painter corner(levels);
+    corner.SetViewport({0.0f, 0.0f, 1.0f, 1.0f});
+    corner.Clear(kBlue);
+    EXPECT_EQ(CountPixels(levels->ReadMip(1), kRed), 4);
+    EXPECT_EQ(CountPixels(levels->Read(), kBlue), 1);
+
+    // Blocks that a render texture holds become a compressed texture that the driver decodes.
+    const auto blocks = Create<RenderTexture>(2, 1, 0, PixelFormat::RgbaUInt);
+    const auto upload = Create<Texture>(2, 1, PixelFormat::RgbaUInt);
+    std::vector<std::uint8_t> bytes(32);
+    std::memcpy(bytes.data() + 16, kRedBlock, 16);
+    upload->Write(std::span<const std::uint8_t>(bytes));
+    Graphics::CopyTexture(upload, blocks);
+    EXPECT_EQ(blocks->ReadBytes(), bytes);
+    const auto compressed = Create<Texture>(8, 4, PixelFormat::Etc2Rgba8);
+    Graphics::CopyTexture(blocks, compressed);
+    EXPECT_THAT(compressed->Pixel(6, 2), IsColor(Color(1.0f, 2.0f / 255.0f, 2.0f / 255.0f, 1.0f), 0.002f));
+    EXPECT_THAT(compressed->Pixel(1, 1), IsColor(kTransparent, 0.01f));
+    EXPECT_TRUE(compressed->IsReadable()) << "its blocks were written in memory";
+
+    const auto gpuOnly = Create<Texture>(Image(2, 2, kRed));
+    static_cast<void>(gpuOnly->GpuTexture());
+    gpuOnly->KeepOnGpuOnly();
+    EXPECT_THROW(Graphics::CopyTexture(gpuOnly, Create<Texture>(2, 2)), Device::Error)
+        << "a texture that the GPU holds alone cannot be read back";
 }
 
 TEST(TextureCopy, WrongCopiesSayWhatIsWrong) {

@@ -128,19 +128,20 @@ private:
 
 GaussianKernel GenerateGaussian(int size, float deviation) {
     GaussianKernel kernel;
-    if (size < 1) {
-        return kernel;
-    }
     size = std::min(size, kLargestBlurSize);
     const int half = size / 2;
     const double root = std::sqrt(2.0 * static_cast<double>(deviation) * deviation * std::numbers::pi);
     float sum = 0.0f;
     for (int i = 0; i <= half; ++i) {
-        const float exponent = static_cast<float>(i) * -3.0f / (static_cast<float>(size) * deviation);
+        // The centre's exponent is 0 for every size; computed, a size of 0 would make it 0 / 0.
+        const float exponent = i == 0 ? 0.0f : static_cast<float>(i) * -3.0f / (static_cast<float>(size) * deviation);
         const auto value = static_cast<float>(std::exp(static_cast<double>(exponent)) / root);
         kernel.entries[half + i].x = value;
         kernel.entries[half - i].x = value;
         sum += i == 0 ? value : 2.0f * value;
+    }
+    if (size < 1) {
+        return kernel;
     }
     for (int i = 0; i < size; ++i) {
         kernel.entries[i].x /= sum;

@@ -31,7 +31,8 @@ struct GaussianKernel {
 };
 
 /// The kernel of `size` taps (clamped to `kLargestBlurSize`) and deviation `deviation`. The falloff is
-/// e^(-3i / (size × deviation)) at a distance of i taps from the centre. A size below 1 gives an empty kernel.
+/// e^(-3i / (size × deviation)) at a distance of i taps from the centre. A size below 1 is not normalised and weighs
+/// 0: sizes of 0 and -1 keep the centre's raw value in entry 0, smaller ones leave every entry 0.
 [[nodiscard]] GaussianKernel GenerateGaussian(int size, float deviation);
 
 /// The sizes of the effect's textures for an output of that size: each side at least 1, and each divisor taken as at

@@ -1,5 +1,6 @@
 #include "experimental/ssdo/ssdo.h"
 
+#include <numbers>
 #include <numeric>
 #include <ranges>
 
@@ -73,10 +74,15 @@ TEST(SsdoTables, TheGaussianKernelIsCentredNormalisedAndNeverLongerThanItsTable)
     EXPECT_EQ(huge.entries, GenerateGaussian(kLargestBlurSize, 1.5f).entries) << "clamped to the table's 49 taps";
     EXPECT_NEAR(huge.weight, 1.0f, 1e-5f);
 
-    for (const int empty : {0, -3}) {
-        const GaussianKernel none = GenerateGaussian(empty, 1.5f);
-        EXPECT_EQ(none.weight, 0.0f);
-        EXPECT_TRUE(std::ranges::all_of(none.entries, [](Vector4 entry) { return entry == Vector4(0.0f); }));
+    // Below 1 nothing is normalised and the weight is 0; the centre, where there is one, keeps its raw value.
+    const float centre = static_cast<float>(1.0 / std::sqrt(2.0 * 1.5 * 1.5 * std::numbers::pi));
+    for (const auto& [size, first] : {std::pair(0, centre), std::pair(-1, centre), std::pair(-3, 0.0f)}) {
+        const GaussianKernel small = GenerateGaussian(size, 1.5f);
+        EXPECT_EQ(small.weight, 0.0f) << size;
+        EXPECT_FLOAT_EQ(small.entries[0].x, first) << size;
+        EXPECT_TRUE(std::ranges::all_of(small.entries | std::views::drop(1), [](Vector4 entry) {
+            return entry == Vector4(0.0f);
+        })) << size;
     }
 }
 

@@ -19,6 +19,8 @@ namespace {
 
 using Framework::Log::CLogger;
 
+constexpr const char* kNoLocalVersion = "1.0.0";
+
 struct FunnelStep {
     const char* actId;
     const char* actName;
@@ -240,7 +242,15 @@ void ResourceManager::_UpdateRemoteVersion(int app, int channel, int res) {
 }
 
 std::string ResourceManager::LocalManifestPath() const {
-    return Settings::kResourceExternalPath() + GetVersionLocalRes();
+    const std::string version = GetVersionLocalRes();
+    if (!version.empty() && Base::IsContainedPath(version)) {
+        return Settings::kResourceExternalPath() + version;
+    }
+    // The update reads this file and then deletes it: a version that came from the disk must not lead elsewhere.
+    CLogger::LogError(
+        fmt::format("The preference \"{}\" holds {:?}, which names no file of the data folder; {} is used",
+                    Settings::kLocalResourceVersionKey, version, kNoLocalVersion));
+    return Settings::kResourceExternalPath() + kNoLocalVersion;
 }
 
 std::string ResourceManager::RemoteManifestPath() const {
@@ -264,7 +274,7 @@ int ResourceManager::GetVersionInstallRes() const {
 }
 
 std::string ResourceManager::GetVersionLocalRes() const {
-    return Engine::Preferences::GetText(Settings::kLocalResourceVersionKey, "1.0.0");
+    return Engine::Preferences::GetText(Settings::kLocalResourceVersionKey, kNoLocalVersion);
 }
 
 std::string ResourceManager::GetVersionRemote() const {

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "base/files.h"
 #include "base/text.h"
 #include "content.h"
@@ -7,6 +9,7 @@
 #include "resources/paths/asset_path_consts.h"
 #include "resources/resource_hooks.h"
 #include "resources/version/remote_version.h"
+#include "support/synced_files.h"
 
 namespace Ilvo {
 namespace {
@@ -136,6 +139,15 @@ TEST_F(Manifests, AStoredVersionThatLeavesTheDataFolderNamesNoManifest) {
         EXPECT_TRUE(Base::FileExists(outside)) << version;
         EXPECT_THAT(log.Errors(), Contains(HasSubstr("names no file of the data folder"))) << version;
     }
+}
+
+TEST_F(Manifests, TheUnzippedManifestReachesTheDiskBeforeItTakesItsName) {
+    Launch({{"pack.json", R"({"bundles": [{"name": "ui.engine3d", "assets": ["UI"]}]})"}, {"UI/a.txt", "a"}});
+    const std::string data = std::filesystem::canonical(host.folders.persistent + "/data");
+    const std::vector<std::string> synced = Testing::SyncedPaths();
+    const auto unzipped = std::ranges::find(synced, data + "/unzip/1.0.1");
+    ASSERT_NE(unzipped, synced.end());
+    EXPECT_NE(std::find(unzipped, synced.end(), data), synced.end()) << "the folder, after the rename";
 }
 
 TEST_F(Manifests, AMalformedInstalledVersionFallsBackPartByPart) {

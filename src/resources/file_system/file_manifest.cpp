@@ -3,7 +3,6 @@
 #include <boost/json/value_to.hpp>
 
 #include <algorithm>
-#include <cctype>
 
 #include "base/files.h"
 #include "base/json.h"
@@ -46,7 +45,7 @@ std::optional<std::string> TryRead(const std::string& path, bool isAddress) {
 
 /// In upper case, as the stored names spell it and as the file's digest is compared with it.
 std::string Md5Of(std::string_view digits) {
-    if (!std::ranges::all_of(digits, [](char digit) { return std::isxdigit(static_cast<unsigned char>(digit)); })) {
+    if (digits.find_first_not_of("0123456789abcdefABCDEF") != std::string_view::npos) {
         throw Base::FormatError(fmt::format("the md5 {:?} is not hex", digits));
     }
     return Base::ToUpper(digits);

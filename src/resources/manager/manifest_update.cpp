@@ -204,6 +204,8 @@ bool ResourceManager::UnZipManifest(const std::string& zipFile, const std::strin
         }
         if (ZipUtils::UnzipFile(zipFile, outPutPath)) {
             if (renames) {
+                // The stored version will name this file: its bytes must reach the disk before its name does.
+                Base::SyncFile(renameFrom);
                 Base::ReplaceFile(renameFrom, renameTo);
             }
             Base::RemoveFile(zipFile);

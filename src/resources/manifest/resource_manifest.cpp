@@ -1,7 +1,6 @@
 #include "resources/manifest/resource_manifest.h"
 
 #include <algorithm>
-#include <cctype>
 #include <istream>
 #include <iterator>
 #include <unordered_set>
@@ -104,7 +103,7 @@ void CheckEntry(const ResourceFileMeta& meta) {
     if (meta.name.empty()) {
         refuse("has no name");
     }
-    if (!std::ranges::all_of(meta.md5, [](char digit) { return std::isxdigit(static_cast<unsigned char>(digit)); })) {
+    if (meta.md5.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) {
         refuse(fmt::format("has the md5 {:?}, which is not hex", meta.md5));
     }
     if (meta.size < 0) {

@@ -2,10 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <csignal>
+#include <filesystem>
 
 #include "base/files.h"
 #include "support/log_capture.h"
@@ -17,24 +15,6 @@ namespace {
 using namespace std::literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
-
-/// While it lives, the process can open no more files: the one way to make a file unreadable for any user.
-class NoMoreFiles {
-public:
-    NoMoreFiles() {
-        ::getrlimit(RLIMIT_NOFILE, &m_limit);
-        const int lowestFree = ::dup(0);
-        ::close(lowestFree);
-        const rlimit none{static_cast<rlim_t>(lowestFree), m_limit.rlim_max};
-        ::setrlimit(RLIMIT_NOFILE, &none);
-    }
-    NoMoreFiles(const NoMoreFiles&) = delete;
-    NoMoreFiles& operator=(const NoMoreFiles&) = delete;
-    ~NoMoreFiles() { ::setrlimit(RLIMIT_NOFILE, &m_limit); }
-
-private:
-    rlimit m_limit{};
-};
 
 /// Begins a new run whose preferences file holds `bytes`; gives the file's path.
 std::string RunWith(const std::string& bytes) {
@@ -90,20 +70,23 @@ TEST(Preferences, AFailedWriteIsReportedAndMadeGoodLater) {
 }
 
 TEST(Preferences, AFileThatCannotBeReadGivesDefaultsAndIsNeverWrittenOver) {
-    const std::string path = RunWith("coins=i5\n");
+    const std::string path = RunWith("");
+    // A file that every user may open, and whose every read fails.
+    std::filesystem::remove(path);
+    std::filesystem::create_symlink("/proc/self/mem", path);
     const Testing::LogCapture log;
-    {
-        const NoMoreFiles limit;
-        EXPECT_EQ(Preferences::GetInt("coins", 7), 7);
-        EXPECT_FALSE(Preferences::Has("coins"));
-        Preferences::SetInt("coins", 9);
-        Preferences::Remove("coins");
-        EXPECT_FALSE(Preferences::Save());
-    }
+    EXPECT_EQ(Preferences::GetInt("coins", 7), 7);
+    EXPECT_FALSE(Preferences::Has("coins"));
+    Preferences::SetInt("coins", 9);
+    Preferences::Remove("coins");
+    EXPECT_FALSE(Preferences::Save());
     EXPECT_THAT(log.Errors(),
                 ElementsAre(HasSubstr("give their defaults until it can be read"), HasSubstr("so it is not written"),
                             HasSubstr("so it is not written"), HasSubstr("so it is not written")));
-    EXPECT_EQ(Base::ReadBytes(path), "coins=i5\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(path));
+
+    std::filesystem::remove(path);
+    Base::WriteBytes(path, "coins=i5\n");
     EXPECT_EQ(Preferences::GetInt("coins"), 5);
     Preferences::SetInt("coins", 6);
     EXPECT_EQ(Base::ReadBytes(path), "coins=i5\ncoins=i6\n");

@@ -1,0 +1,353 @@
+// Kills the real program with SIGKILL at seeded moments of an update, while the content server misbehaves, and checks
+// that the next start ends with exactly the published content and the player's settings and preferences.
+//
+//     kill_update [--kills N] [--seed S]
+//
+// Each kill is drawn from the seed and its number, so "--seed S" with the same N repeats a failure. Moments are found
+// on the server's side (a reply that falls silent after a given byte) or at the data folder (a preferences file that
+// blocks its writer), never by a timer.
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <set>
+
+#include <fmt/format.h>
+
+#include "base/digest.h"
+#include "base/files.h"
+#include "base/text.h"
+#include "engine/assets/packer.h"
+#include "support/child_process.h"
+#include "support/http_server.h"
+#include "support/temp_folder.h"
+#include "support/wait.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Testing::ChildProcess;
+using Testing::Reply;
+
+/// What the player changed on the settings screen, and what the next start must show again.
+constexpr std::string_view kChangeSettings = "tap Menu/Basics\ntap Menu/settings\ntap Music/Slider\ntap Motto\n"
+                                             "type Onward\ntap Back\n";
+constexpr std::string_view kSettingsShown = "tap Menu/Basics\ntap Menu/settings\nawait-text Music 50%\n"
+                                            "await-text Motto Onward\n";
+
+enum class Moment { Manifest, Bundle, BeforeVersionSaved, Catalogue, CatalogueBundle };
+
+constexpr const char* kMomentNames[] = {"inside the manifest", "inside a bundle",
+                                        "between the manifest's rename and the saved version",
+                                        "inside the file system's catalogue", "inside a file system bundle"};
+
+struct Failure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+void Require(bool condition, std::string_view what) {
+    if (!condition) {
+        throw Failure(std::string(what));
+    }
+}
+
+/// The last value of each key of a preferences journal, without the ones that an update may change.
+std::map<std::string, std::string> PlayerPreferences(const std::string& file) {
+    std::map<std::string, std::string> values;
+    for (const std::string& line : Base::Split(Base::FileExists(file) ? Base::ReadBytes(file) : "", "\n")) {
+        if (const std::vector<std::string> halves = Base::Split(line, "="); halves.size() == 2) {
+            if (halves[1].empty()) {
+                values.erase(halves[0]);
+            } else {
+                values[halves[0]] = halves[1];
+            }
+        }
+    }
+    std::erase_if(values, [](const auto& entry) {
+        return Base::Contains(entry.first, "Version") || Base::Contains(entry.first, "version");
+    });
+    return values;
+}
+
+/// Whether a thread of `process` waits in opening a pipe for writing.
+bool BlockedOpeningPipeForWriting(pid_t process) {
+    std::error_code error;
+    for (const fs::directory_entry& task : fs::directory_iterator(fmt::format("/proc/{}/task", process), error)) {
+        std::string where;
+        std::string call;
+        try {
+            where = Base::ReadBytes(task.path() / "wchan");
+            call = Base::ReadBytes(task.path() / "syscall");
+        } catch (const Base::FileError&) {
+            continue;
+        }
+        // "NUMBER DIRECTORY PATH FLAGS ..." for openat.
+        const std::vector<std::string> fields = Base::Split(std::string(Base::Trim(call)), " ");
+        unsigned long flags = 0;
+        if (where != "wait_for_partner" || fields.size() < 4 || fields[0] != "257") {
+            continue;
+        }
+        std::from_chars(fields[3].data() + 2, fields[3].data() + fields[3].size(), flags, 16);
+        if ((flags & O_ACCMODE) != O_RDONLY) {
+            return true;
+        }
+    }
+    return false;
+}
+
+class KillTest {
+public:
+    KillTest() {
+        using enum fs::copy_options;
+        fs::copy(SAMPLE_FOLDER, folder / "source", recursive);
+        fs::copy(BUILD_FOLDER "/sample/generated", folder / "source", recursive);
+        folder.Write("source/Resources/Config/update_platform_cn.txt", server.Url("version"));
+        Edit("Resources/Config/app_environment.json", "{",
+             fmt::format(R"({{"media_content_host": "{}",)", server.Url()));
+        Engine::Pack(folder / "source", folder / "device");
+        server.ServeFolder(folder / "published");
+
+        versions[1] = Publish(1);
+        // The next version replaces a bundle, whose old file is stale then.
+        Edit("Assets/InBundle/Data/Declaration/Fighter.xml", "40 + level *", "200 - level * 3 *");
+        versions[2] = Publish(2);
+
+        fs::copy(folder / "device", folder / "fresh", recursive);
+        Announce(1);
+        Finish(Play(kChangeSettings), "installing the first version");
+        CheckContent(1);
+        fs::copy(folder / "device", folder / "installed", recursive);
+        preferences = PlayerPreferences(Data("preferences"));
+        settings = Base::ReadBytes(Data("settings.ini"));
+        Require(!preferences.empty(), "the first run stored no preferences");
+    }
+
+    /// Throws `Failure` with what went wrong.
+    void Kill(unsigned seed, int number) {
+        std::mt19937 random(seed + static_cast<unsigned>(number));
+        const bool upgrade = random() % 2 == 1;
+        const int version = upgrade ? 2 : 1;
+        std::vector<Moment> moments{Moment::Manifest, Moment::Bundle, Moment::Catalogue, Moment::CatalogueBundle};
+        if (upgrade) {
+            moments.push_back(Moment::BeforeVersionSaved);
+        }
+        const Moment moment = moments[random() % moments.size()];
+
+        fs::remove_all(folder / "device");
+        fs::copy(folder / (upgrade ? "installed" : "fresh"), folder / "device", fs::copy_options::recursive);
+        Announce(version);
+
+        const std::vector<std::string> files = Fetched(version);
+        std::string target;
+        switch (moment) {
+            case Moment::Manifest:
+            case Moment::BeforeVersionSaved:
+                target = "network/" + versions[version].version + ".cmp";
+                break;
+            case Moment::Bundle:
+                target = files[random() % (files.size() - 2) + 1];
+                break;
+            case Moment::Catalogue:
+                target = fmt::format("network/FilesMD5_0_{}.txt", version);
+                break;
+            case Moment::CatalogueBundle:
+                target = files.back();
+                break;
+        }
+        const std::string body = Base::ReadBytes(folder / ("published/" + target));
+        const std::size_t offset = random() % body.size();
+        std::string description = fmt::format("{} {}, {} after byte {} of {}", upgrade ? "upgrade" : "install",
+                                              kMomentNames[static_cast<int>(moment)], target, offset, body.size());
+
+        // Files before the moment fail once in some way; the program has to get past each of them.
+        for (int faults = static_cast<int>(random() % 3); faults > 0; --faults) {
+            const std::string& victim = files[random() % files.size()];
+            if (victim != target) {
+                description += ", " + Misbehave(victim, random);
+            }
+        }
+        std::printf("kill %d: %s\n", number, description.c_str());
+        std::fflush(stdout);
+
+        server.Once(target, {.body = body, .stallAfter = offset});
+        ChildProcess run = Start("await Menu\n");
+        Require(Testing::WaitUntil([&] { return server.Stalled() == 1 || !run.IsRunning(); }) && run.IsRunning(),
+                "the program did not reach the moment: " + run.Errors());
+        const std::string journal = Data("preferences");
+        const std::string aside = folder / "preferences.aside";
+        if (moment == Moment::BeforeVersionSaved) {
+            fs::rename(journal, aside);
+            Require(::mkfifo(journal.c_str(), 0600) == 0, "cannot make a pipe");
+            server.Resume();
+            Require(Testing::WaitUntil([&] { return BlockedOpeningPipeForWriting(run.Id()) || !run.IsRunning(); }) &&
+                        run.IsRunning(),
+                    "the program never stored its version: " + run.Errors());
+            Require(Base::FileExists(Data(versions[version].version)), "the version is stored before the manifest");
+        }
+        run.Kill();
+        if (moment == Moment::BeforeVersionSaved) {
+            fs::remove(journal);
+            fs::rename(aside, journal);
+        }
+        // What was stalled goes on to a closed connection.
+        server.Resume();
+
+        Finish(Start(upgrade ? kSettingsShown : ""), "the start after the kill");
+        CheckContent(version);
+        if (upgrade) {
+            Require(PlayerPreferences(journal) == preferences, "the preferences changed");
+            Require(Base::ReadBytes(Data("settings.ini")) == settings, "the settings changed");
+        }
+    }
+
+private:
+    void Edit(const std::string& file, std::string_view from, std::string_view to) {
+        folder.Write("source/" + file, Base::ReplaceAll(folder.Read("source/" + file), from, to));
+    }
+
+    Engine::PackResult Publish(int resource) {
+        folder.Write("source/app.json", fmt::format(R"({{"version": "1.0.{}"}})", resource));
+        return Engine::Pack(folder / "source", folder / "published");
+    }
+
+    void Announce(int resource) {
+        server.Serve("version",
+                     {.body = fmt::format(R"({{"app":"1","cha":"0","res":"{}","cdn_url":["network"]}})", resource)});
+    }
+
+    [[nodiscard]] std::string Data(std::string_view path = {}) const {
+        return folder / fmt::format("device/data/{}", path);
+    }
+
+    /// The manifest, the bundles that the launch fetches, the file system's catalogue and then one of its bundles.
+    [[nodiscard]] std::vector<std::string> Fetched(int version) const {
+        const Engine::PackResult& published = versions.at(version);
+        std::vector<std::string> files{"network/" + published.version + ".cmp"};
+        std::optional<std::string> catalogued;
+        for (const Engine::PackedBundle& bundle : published.bundles) {
+            if (bundle.group == 0 && !bundle.shipped) {
+                files.push_back("network/" + bundle.StoredPath());
+            }
+            if (!catalogued && bundle.CatalogueName()) {
+                catalogued = "network/" + *bundle.CatalogueName();
+            }
+        }
+        files.push_back(fmt::format("network/FilesMD5_0_{}.txt", version));
+        files.push_back(*catalogued);
+        return files;
+    }
+
+    std::string Misbehave(const std::string& file, std::mt19937& random) {
+        std::string body = Base::ReadBytes(folder / ("published/" + file));
+        const std::size_t at = random() % body.size();
+        switch (random() % 4) {
+            case 0:
+                server.Once(file, {.hangUp = true});
+                return "a reset on " + file;
+            case 1:
+                server.Once(file, {.body = body, .cutAfter = at});
+                return fmt::format("{} cut at {}", file, at);
+            case 2:
+                body[at] = static_cast<char>(body[at] ^ 0x20);
+                server.Once(file, {.body = body});
+                return fmt::format("{} corrupt at {}", file, at);
+            default:
+                server.Once(file, {.body = body.substr(0, at)});
+                return fmt::format("{} short at {}", file, at);
+        }
+    }
+
+    ChildProcess Start(std::string_view input) {
+        return ChildProcess({TORVIK_PROGRAM, "run", folder / "device/app", "--headless", "--size", "640x360", "--data",
+                             Data(), "--input", folder.Write("input.txt", fmt::format("timeout 120\n{}quit\n", input))},
+                            {.environment = {"LC_ALL=C.UTF-8"}});
+    }
+
+    ChildProcess Play(std::string_view input) { return Start(fmt::format("await Menu\n{}", input)); }
+
+    static void Finish(ChildProcess run, std::string_view what) {
+        const int code = run.Wait(std::chrono::minutes(3));
+        Require(code == 0, fmt::format("{} ended with {}: {}", what, code, run.Errors()));
+    }
+
+    /// The resource manager's files below "data/", and the file system's catalogue and bundles beside it.
+    [[nodiscard]] static std::set<std::string> ContentFiles(const Engine::PackResult& published, int number) {
+        std::set<std::string> files{"data/" + published.version, fmt::format("FilesMD5_0_{}.txt", number)};
+        for (const Engine::PackedBundle& bundle : published.bundles) {
+            if (!bundle.shipped) {
+                files.insert("data/" + bundle.StoredPath());
+            }
+            if (bundle.CatalogueName()) {
+                files.insert(*bundle.CatalogueName());
+            }
+        }
+        return files;
+    }
+
+    /// Every file of the version is there with its published MD5, and nothing of the other version or partial is left.
+    void CheckContent(int version) const {
+        const std::set<std::string> expected = ContentFiles(versions.at(version), version);
+        std::set<std::string> stale;
+        for (const auto& [number, other] : versions) {
+            if (number != version) {
+                stale.merge(ContentFiles(other, number));
+            }
+        }
+        for (const std::string& file : Base::ListFiles(Data())) {
+            Require(!file.ends_with(".temp") && !file.ends_with(".tmp"), "a partial file is left: " + file);
+            Require(!stale.contains(file) || expected.contains(file), "a stale file is left: " + file);
+        }
+        for (const std::string& file : expected) {
+            if (!Base::FileExists(Data(file))) {
+                std::string list;
+                for (const auto& f : Base::ListFiles(Data()))
+                    if (!f.starts_with("data/"))
+                        list += f + " ";
+                throw Failure("missing: " + file + "; " + list);
+            }
+            const std::string name = file.starts_with("data/") ? file.substr(5) : file;
+            Require(Base::Md5HexOfFile(Data(file)) == Base::Md5HexOfFile(folder / ("published/network/" + name)),
+                    "damaged: " + file);
+        }
+    }
+
+    Testing::TempFolder folder;
+    Testing::HttpServer server;
+    std::map<int, Engine::PackResult> versions;
+    std::map<std::string, std::string> preferences;
+    std::string settings;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int kills = 100;
+    unsigned seed = 24;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string_view option = argv[i];
+        if (option == "--kills") {
+            kills = std::stoi(argv[i + 1]);
+        } else if (option == "--seed") {
+            seed = static_cast<unsigned>(std::stoul(argv[i + 1]));
+        } else {
+            std::fprintf(stderr, "usage: kill_update [--kills N] [--seed S]\n");
+            return 2;
+        }
+    }
+    try {
+        KillTest test;
+        for (int number = 0; number < kills; ++number) {
+            test.Kill(seed, number);
+        }
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "kill_update --seed %u: %s\n", seed, failure.what());
+        return 1;
+    }
+    std::printf("%d kills, every next start whole\n", kills);
+    return 0;
+}

@@ -150,7 +150,7 @@ public:
                 target = "network/" + versions[version].version + ".cmp";
                 break;
             case Moment::Bundle:
-                target = files[random() % (files.size() - 2) + 1];
+                target = files[random() % (files.size() - 3) + 1];
                 break;
             case Moment::Catalogue:
                 target = fmt::format("network/FilesMD5_0_{}.txt", version);
@@ -187,7 +187,8 @@ public:
             Require(Testing::WaitUntil([&] { return BlockedOpeningPipeForWriting(run.Id()) || !run.IsRunning(); }) &&
                         run.IsRunning(),
                     "the program never stored its version: " + run.Errors());
-            Require(Base::FileExists(Data(versions[version].version)), "the version is stored before the manifest");
+            Require(Base::FileExists(Data("data/" + versions[version].version)),
+                    "the version is stored before the manifest");
         }
         run.Kill();
         if (moment == Moment::BeforeVersionSaved) {
@@ -197,7 +198,7 @@ public:
         // What was stalled goes on to a closed connection.
         server.Resume();
 
-        Finish(Start(upgrade ? kSettingsShown : ""), "the start after the kill");
+        Finish(Play(upgrade ? kSettingsShown : ""), "the start after the kill");
         CheckContent(version);
         if (upgrade) {
             Require(PlayerPreferences(journal) == preferences, "the preferences changed");
@@ -224,12 +225,20 @@ private:
         return folder / fmt::format("device/data/{}", path);
     }
 
-    /// The manifest, the bundles that the launch fetches, the file system's catalogue and then one of its bundles.
+    /// The manifest, the bundles that the launch fetches, the file system's catalogue and then one of its bundles. An
+    /// upgrade fetches only what the first version lacks.
     [[nodiscard]] std::vector<std::string> Fetched(int version) const {
         const Engine::PackResult& published = versions.at(version);
+        std::set<std::string> installed;
+        for (const Engine::PackedBundle& bundle : versions.at(1).bundles) {
+            installed.insert(bundle.StoredPath());
+        }
         std::vector<std::string> files{"network/" + published.version + ".cmp"};
         std::optional<std::string> catalogued;
         for (const Engine::PackedBundle& bundle : published.bundles) {
+            if (version > 1 && installed.contains(bundle.StoredPath())) {
+                continue;
+            }
             if (bundle.group == 0 && !bundle.shipped) {
                 files.push_back("network/" + bundle.StoredPath());
             }
@@ -270,7 +279,7 @@ private:
 
     ChildProcess Play(std::string_view input) { return Start(fmt::format("await Menu\n{}", input)); }
 
-    static void Finish(ChildProcess run, std::string_view what) {
+    void Finish(ChildProcess run, std::string_view what) {
         const int code = run.Wait(std::chrono::minutes(3));
         Require(code == 0, fmt::format("{} ended with {}: {}", what, code, run.Errors()));
     }
@@ -296,6 +305,8 @@ private:
         for (const auto& [number, other] : versions) {
             if (number != version) {
                 stale.merge(ContentFiles(other, number));
+                // The file system keeps the copy of each catalogue it has read, as the resource manager does not.
+                stale.erase(fmt::format("FilesMD5_0_{}.txt", number));
             }
         }
         for (const std::string& file : Base::ListFiles(Data())) {

@@ -9,13 +9,17 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <mutex>
 #include <random>
 #include <set>
+#include <thread>
 
 #include <fmt/format.h>
 
@@ -39,6 +43,13 @@ constexpr std::string_view kChangeSettings = "tap Menu/Basics\ntap Menu/settings
                                              "type Onward\ntap Back\n";
 constexpr std::string_view kSettingsShown = "tap Menu/Basics\ntap Menu/settings\nawait-text Music 50%\n"
                                             "await-text Motto Onward\n";
+
+/// Longer than the file system's downloads wait for a silent server, shorter than the resource manager's.
+constexpr std::chrono::seconds kStall{6};
+
+/// What the error dialogs of the manifest and of the downloads both end with.
+constexpr std::string_view kErrorShown = "await-text Dialog \"try again\"\n";
+constexpr std::string_view kConfirmError = "await-text Dialog \"try again\"\ntap Dialog/Card/OneButton/Ok\n";
 
 enum class Moment { Manifest, Bundle, BeforeVersionSaved, Catalogue, CatalogueBundle };
 
@@ -138,8 +149,7 @@ public:
         }
         const Moment moment = moments[random() % moments.size()];
 
-        fs::remove_all(folder / "device");
-        fs::copy(folder / (upgrade ? "installed" : "fresh"), folder / "device", fs::copy_options::recursive);
+        Reset(upgrade ? "installed" : "fresh");
         Announce(version);
 
         const std::vector<std::string> files = Fetched(version);
@@ -164,18 +174,29 @@ public:
         std::string description = fmt::format("{} {}, {} after byte {} of {}", upgrade ? "upgrade" : "install",
                                               kMomentNames[static_cast<int>(moment)], target, offset, body.size());
 
-        // Files before the moment fail once in some way; the program has to get past each of them.
+        // Other files of the update fail once in some way; the program has to get past each of them. The catalogue's
+        // one read has no second try, and nothing to check its bytes against but its end: a short one is refused with
+        // the error dialog, which the player confirms, in the killed run when it comes before the moment.
+        const std::string catalogue = fmt::format("network/FilesMD5_0_{}.txt", version);
+        std::string confirm;
         for (int faults = static_cast<int>(random() % 3); faults > 0; --faults) {
             const std::string& victim = files[random() % files.size()];
-            if (victim != target) {
+            if (victim == catalogue && victim != target && confirm.empty()) {
+                const std::string text = Base::ReadBytes(folder / ("published/" + victim));
+                const std::size_t at = random() % text.rfind("#FILE_LIST_END");
+                server.Once(victim, {.body = text.substr(0, at)});
+                description += fmt::format(", {} short at {}", victim, at);
+                confirm = kConfirmError;
+            } else if (victim != target && victim != catalogue) {
                 description += ", " + Misbehave(victim, random);
             }
         }
         std::printf("kill %d: %s\n", number, description.c_str());
         std::fflush(stdout);
 
+        const bool killedRunReadsCatalogue = moment == Moment::CatalogueBundle;
         server.Once(target, {.body = body, .stallAfter = offset});
-        ChildProcess run = Start("await Menu\n");
+        ChildProcess run = Start(fmt::format("{}await Menu\n", killedRunReadsCatalogue ? confirm : ""));
         Require(Testing::WaitUntil([&] { return server.Stalled() == 1 || !run.IsRunning(); }) && run.IsRunning(),
                 "the program did not reach the moment: " + run.Errors());
         const std::string journal = Data("preferences");
@@ -198,15 +219,74 @@ public:
         // What was stalled goes on to a closed connection.
         server.Resume();
 
-        Finish(Play(upgrade ? kSettingsShown : ""), "the start after the kill");
+        Finish(Start(fmt::format("{}await Menu\n{}", killedRunReadsCatalogue ? "" : confirm,
+                                 upgrade ? kSettingsShown : "")),
+               "the start after the kill");
         CheckContent(version);
         if (upgrade) {
-            Require(PlayerPreferences(journal) == preferences, "the preferences changed");
-            Require(Base::ReadBytes(Data("settings.ini")) == settings, "the settings changed");
+            CheckPlayerData();
         }
     }
 
+    /// A disk with no room left: no file the program writes can grow, which binds root as well.
+    void FullDisk() {
+        Reset("installed");
+        Starve("upgrade on a full disk", {.fileSizeLimit = 0}, [] {});
+    }
+
+    /// A data folder that the program may read but not write to.
+    void ReadOnlyData() {
+        using enum fs::perms;
+        Reset("installed");
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder / "device")) {
+            fs::permissions(entry, entry.is_directory() ? others_read | others_exec : others_read,
+                            fs::perm_options::add);
+        }
+        if (::geteuid() != 0) {
+            SetWritable(false);
+            Starve("upgrade on a read-only data folder", {}, [this] { SetWritable(true); });
+            return;
+        }
+        // Root writes whatever the modes say, so the program runs as a user of its own, who may read but not write.
+        fs::permissions(folder.Path(), others_exec, fs::perm_options::add);
+        Starve("upgrade on a read-only data folder", {.user = kNobody}, [] {});
+    }
+
 private:
+    static constexpr uid_t kNobody = 65534;
+
+    void Reset(const std::string& from) {
+        fs::remove_all(folder / "device");
+        fs::copy(folder / from, folder / "device", fs::copy_options::recursive);
+    }
+
+    void SetWritable(bool writable) {
+        const fs::perm_options how = writable ? fs::perm_options::add : fs::perm_options::remove;
+        fs::permissions(Data(), fs::perms::owner_write, how);
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(Data())) {
+            fs::permissions(entry, fs::perms::owner_write, how);
+        }
+    }
+
+    /// An upgrade from the first version that the device cannot take ends in the error dialog and loses nothing of the
+    /// player's; once `allow` has given the room back, the next start completes it.
+    void Starve(std::string_view what, const Testing::ProcessOptions& options, const std::function<void()>& allow) {
+        Announce(2);
+        std::printf("%.*s\n", static_cast<int>(what.size()), what.data());
+        std::fflush(stdout);
+        Finish(Start(kErrorShown, options), what);
+        allow();
+        CheckPlayerData();
+        Finish(Play(kSettingsShown), fmt::format("the start after an {}", what));
+        CheckContent(2);
+        CheckPlayerData();
+    }
+
+    void CheckPlayerData() const {
+        Require(PlayerPreferences(Data("preferences")) == preferences, "the preferences changed");
+        Require(Base::ReadBytes(Data("settings.ini")) == settings, "the settings changed");
+    }
+
     void Edit(const std::string& file, std::string_view from, std::string_view to) {
         folder.Write("source/" + file, Base::ReplaceAll(folder.Read("source/" + file), from, to));
     }
@@ -254,7 +334,7 @@ private:
     std::string Misbehave(const std::string& file, std::mt19937& random) {
         std::string body = Base::ReadBytes(folder / ("published/" + file));
         const std::size_t at = random() % body.size();
-        switch (random() % 4) {
+        switch (random() % 5) {
             case 0:
                 server.Once(file, {.hangUp = true});
                 return "a reset on " + file;
@@ -265,16 +345,36 @@ private:
                 body[at] = static_cast<char>(body[at] ^ 0x20);
                 server.Once(file, {.body = body});
                 return fmt::format("{} corrupt at {}", file, at);
-            default:
+            case 3:
                 server.Once(file, {.body = body.substr(0, at)});
                 return fmt::format("{} short at {}", file, at);
+            default:
+                Slow(file);
+                return fmt::format("a stall of {} s before {}", kStall.count(), file);
         }
     }
 
-    ChildProcess Start(std::string_view input) {
+    /// The next request for `file` waits `kStall` before its answer, which then comes whole.
+    void Slow(const std::string& file) {
+        {
+            const std::lock_guard lock(slowMutex);
+            slow.insert(file);
+        }
+        server.Handle(file, [this, file](const Testing::ServedRequest& request) {
+            std::unique_lock lock(slowMutex);
+            if (slow.erase(file) == 1) {
+                lock.unlock();
+                std::this_thread::sleep_for(kStall);
+            }
+            return Testing::HttpServer::FileReply(folder / "published", request);
+        });
+    }
+
+    ChildProcess Start(std::string_view input, Testing::ProcessOptions options = {}) {
+        options.environment.insert(options.environment.end(), {"LC_ALL=C.UTF-8", "MESA_SHADER_CACHE_DISABLE=true"});
         return ChildProcess({TORVIK_PROGRAM, "run", folder / "device/app", "--headless", "--size", "640x360", "--data",
                              Data(), "--input", folder.Write("input.txt", fmt::format("timeout 120\n{}quit\n", input))},
-                            {.environment = {"LC_ALL=C.UTF-8"}});
+                            options);
     }
 
     ChildProcess Play(std::string_view input) { return Start(fmt::format("await Menu\n{}", input)); }
@@ -328,6 +428,8 @@ private:
     }
 
     Testing::TempFolder folder;
+    std::mutex slowMutex;
+    std::set<std::string> slow;
     Testing::HttpServer server;
     std::map<int, Engine::PackResult> versions;
     std::map<std::string, std::string> preferences;
@@ -355,10 +457,12 @@ int main(int argc, char** argv) {
         for (int number = 0; number < kills; ++number) {
             test.Kill(seed, number);
         }
+        test.FullDisk();
+        test.ReadOnlyData();
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "kill_update --seed %u: %s\n", seed, failure.what());
         return 1;
     }
-    std::printf("%d kills, every next start whole\n", kills);
+    std::printf("%d kills, a full disk and a read-only data folder, every next start whole\n", kills);
     return 0;
 }

@@ -8,7 +8,9 @@
 // blocks its writer), never by a timer.
 
 #include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <charconv>
@@ -228,10 +230,23 @@ public:
         }
     }
 
-    /// A disk with no room left: no file the program writes can grow, which binds root as well.
+    ~KillTest() {
+        if (m_fullDisk) {
+            ::umount2(Data().c_str(), MNT_DETACH);
+        }
+    }
+
+    /// A disk with no room left. Where we may mount, the data folder becomes a file system of its own that the first
+    /// version fills. Elsewhere no file that the program writes can grow, which binds root as well, but leaves the
+    /// program no room to say what went wrong either, as what it prints goes to files too.
     void FullDisk() {
         Reset("installed");
-        Starve("upgrade on a full disk", {.fileSizeLimit = 0}, [] {});
+        if (FillDisk()) {
+            Starve(
+                "upgrade on a full disk", {}, [this] { EmptyDisk(); }, "No space left on device");
+        } else {
+            Starve("upgrade on a full disk", {.fileSizeLimit = 0}, [] {});
+        }
     }
 
     /// A data folder that the program may read but not write to.
@@ -244,12 +259,14 @@ public:
         }
         if (::geteuid() != 0) {
             SetWritable(false);
-            Starve("upgrade on a read-only data folder", {}, [this] { SetWritable(true); });
+            Starve(
+                "upgrade on a read-only data folder", {}, [this] { SetWritable(true); }, "Permission denied");
             return;
         }
         // Root writes whatever the modes say, so the program runs as a user of its own, who may read but not write.
         fs::permissions(folder.Path(), others_exec, fs::perm_options::add);
-        Starve("upgrade on a read-only data folder", {.user = kNobody}, [] {});
+        Starve(
+            "upgrade on a read-only data folder", {.user = kNobody}, [] {}, "Permission denied");
     }
 
 private:
@@ -260,6 +277,37 @@ private:
         fs::copy(folder / from, folder / "device", fs::copy_options::recursive);
     }
 
+    /// Mounts a file system over the data folder that holds what the folder held and has no room beside it.
+    bool FillDisk() {
+        const std::string data = Data();
+        const std::string aside = folder / "aside";
+        fs::rename(data, aside);
+        fs::create_directory(data);
+        if (::mount("full", data.c_str(), "tmpfs", 0, "size=64m") != 0) {
+            fs::remove(data);
+            fs::rename(aside, data);
+            return false;
+        }
+        m_fullDisk = true;
+        fs::copy(aside, data, fs::copy_options::recursive);
+        fs::remove_all(aside);
+        struct statvfs space {};
+        Require(::statvfs(data.c_str(), &space) == 0, "cannot measure the full disk");
+        const std::string size = fmt::format("size={}", (space.f_blocks - space.f_bfree) * space.f_frsize);
+        Require(::mount("full", data.c_str(), "tmpfs", MS_REMOUNT, size.c_str()) == 0, "cannot fill the disk");
+        return true;
+    }
+
+    /// What the program left on the full disk goes back to the data folder's own.
+    void EmptyDisk() {
+        const std::string aside = folder / "aside";
+        fs::copy(Data(), aside, fs::copy_options::recursive);
+        Require(::umount(Data().c_str()) == 0, "cannot unmount the full disk");
+        m_fullDisk = false;
+        fs::remove_all(Data());
+        fs::rename(aside, Data());
+    }
+
     void SetWritable(bool writable) {
         const fs::perm_options how = writable ? fs::perm_options::add : fs::perm_options::remove;
         fs::permissions(Data(), fs::perms::owner_write, how);
@@ -268,13 +316,18 @@ private:
         }
     }
 
-    /// An upgrade from the first version that the device cannot take ends in the error dialog and loses nothing of the
-    /// player's; once `allow` has given the room back, the next start completes it.
-    void Starve(std::string_view what, const Testing::ProcessOptions& options, const std::function<void()>& allow) {
+    /// An upgrade from the first version that the device cannot take ends in the error dialog, after the download's
+    /// error callback has logged `said` where the program's output is kept, and loses nothing of the player's. Once
+    /// `allow` has given the room back, the next start completes it.
+    void Starve(std::string_view what, const Testing::ProcessOptions& options, const std::function<void()>& allow,
+                std::string_view said = {}) {
         Announce(2);
         std::printf("%.*s\n", static_cast<int>(what.size()), what.data());
         std::fflush(stdout);
-        Finish(Start(kErrorShown, options), what);
+        ChildProcess run = Start(kErrorShown, options);
+        const int code = run.Wait(std::chrono::minutes(3));
+        Require(code == 0, fmt::format("{} ended with {}: {}", what, code, run.Errors()));
+        Require(Base::Contains(run.Errors(), said), fmt::format("{} never said \"{}\": {}", what, said, run.Errors()));
         allow();
         CheckPlayerData();
         Finish(Play(kSettingsShown), fmt::format("the start after an {}", what));
@@ -405,7 +458,8 @@ private:
         for (const auto& [number, other] : versions) {
             if (number != version) {
                 stale.merge(ContentFiles(other, number));
-                // The file system keeps the copy of each catalogue it has read, as the resource manager does not.
+                // The file system keeps the catalogue of the version before, once it has had to fetch files for this
+                // one, as the resource manager does not keep the manifest.
                 stale.erase(fmt::format("FilesMD5_0_{}.txt", number));
             }
         }
@@ -414,13 +468,7 @@ private:
             Require(!stale.contains(file) || expected.contains(file), "a stale file is left: " + file);
         }
         for (const std::string& file : expected) {
-            if (!Base::FileExists(Data(file))) {
-                std::string list;
-                for (const auto& f : Base::ListFiles(Data()))
-                    if (!f.starts_with("data/"))
-                        list += f + " ";
-                throw Failure("missing: " + file + "; " + list);
-            }
+            Require(Base::FileExists(Data(file)), "missing: " + file);
             const std::string name = file.starts_with("data/") ? file.substr(5) : file;
             Require(Base::Md5HexOfFile(Data(file)) == Base::Md5HexOfFile(folder / ("published/network/" + name)),
                     "damaged: " + file);
@@ -428,6 +476,7 @@ private:
     }
 
     Testing::TempFolder folder;
+    bool m_fullDisk = false;
     std::mutex slowMutex;
     std::set<std::string> slow;
     Testing::HttpServer server;

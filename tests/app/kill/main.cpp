@@ -1,5 +1,6 @@
 // Kills the real program with SIGKILL at seeded moments of an update, while the content server misbehaves, and checks
-// that the next start ends with exactly the published content and the player's settings and preferences.
+// that the next start ends with exactly the published content and the player's settings and preferences. Then it
+// upgrades on a full disk and on a read-only data folder, where the error dialog must come and nothing may be lost.
 //
 //     kill_update [--kills N] [--seed S]
 //

@@ -24,7 +24,8 @@ struct ProcessOptions {
     std::chrono::milliseconds patience = kPatience;
     /// The largest file it may write, in bytes. A write past it fails with EFBIG in place of raising SIGXFSZ.
     std::optional<std::uintmax_t> fileSizeLimit;
-    /// Runs it as this user and group, with no others: file modes then bind it even when we are root.
+    /// Runs it as this user, in the group of the same number and no other: file modes then bind it even when we are
+    /// root.
     std::optional<uid_t> user;
 };
 

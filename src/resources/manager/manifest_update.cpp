@@ -9,6 +9,7 @@
 #include "core/settings/settings.h"
 #include "engine/host/app_info.h"
 #include "engine/host/preferences.h"
+#include "resources/download/download_job.h"
 #include "resources/download/download_manager.h"
 #include "resources/manager/resource_validator.h"
 #include "resources/resource_hooks.h"
@@ -90,6 +91,8 @@ public:
     ValidationProgress progress;
     Base::Action<bool> finish;
     EResourceManifestUpdateMode mode;
+    /// The first attempt's, which the plain fallback clears.
+    std::string compressedSuffix;
 
     void Run() const {
         if (const auto kept = LoadOrDiscard()) {
@@ -153,6 +156,12 @@ private:
 
     /// By way of the local manifest, so that the files which only that one knows of are found to be stale.
     void Merge(const ResourceManifest& remote) const {
+        // A failed attempt's partial file, the plain fallback's above all, would wait for a try that never comes now.
+        for (const std::string& form : {Path(), Path() + compressedSuffix}) {
+            if (const std::string partial = DownloadJob::PartialPathOf(form); Base::FileExists(partial)) {
+                Base::Guarded([&] { Base::RemoveFile(partial); });
+            }
+        }
         const auto local = ResourceManifest::Load(manager.LocalManifestPath(), false);
         if (local) {
             local->Megre(&remote);
@@ -175,7 +184,7 @@ void ResourceManager::UpdateRemoteManifestAsync(int app, int channel, int res, s
     cdns = std::move(bases);
     _UpdateRemoteVersion(app, channel, res);
     const std::string file = path.empty() ? "manifest" : path;
-    ManifestUpdate{*this, file, md5, zipSuffix, std::move(progress), std::move(finish), mode}.Run();
+    ManifestUpdate{*this, file, md5, zipSuffix, std::move(progress), std::move(finish), mode, zipSuffix}.Run();
 }
 
 void ResourceManager::UpdateLocalManifestAsync(ValidationProgress progress, Base::Action<bool> finish,

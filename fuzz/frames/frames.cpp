@@ -7,6 +7,7 @@
 #include <memory>
 #include <span>
 
+#include "base/type_registry.h"
 #include "game_types.h"
 #include "network/messages/message_sessions.h"
 

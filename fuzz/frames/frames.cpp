@@ -20,8 +20,8 @@ namespace {
 class Session final : public Net::Thrift::ThriftSession {
 public:
     Session() {
-        for (const Game::MessageId::type id : {Game::MessageId::JOIN, Game::MessageId::PROFILE,
-                                               Game::MessageId::DIGEST, Game::MessageId::LEAVE}) {
+        for (const Game::MessageId::type id :
+             {Game::MessageId::JOIN, Game::MessageId::PROFILE, Game::MessageId::DIGEST, Game::MessageId::LEAVE}) {
             GetReceiver<Net::Thrift::ThriftReceiver>().AddToWhiteList(id);
         }
         RegisterReceiver<Net::TorvikReceiver>();

@@ -1,4 +1,5 @@
-// A manifest from the content network is read, and one that is taken is saved and read back to the same entries.
+// A manifest from the content network is read, and one that is taken is saved and read back to the same entries. The
+// catalogue over it finds every bundle and asset that it lists, and it merges into an installed manifest.
 
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "resources/manifest/catalogue.h"
 #include "resources/manifest/resource_manifest.h"
 
 namespace fs = std::filesystem;
@@ -49,5 +51,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         }
     }
+    Ilvo::Catalogue catalogue;
+    catalogue.SetManifest(manifest);
+    catalogue.cdns = {"http://a/", "http://b/"};
+    for (const auto& [name, meta] : manifest->resources()) {
+        if (!catalogue.GetResourceFileMetaByAsset(name) || catalogue.GetUrls(meta->remotePath()).size() != 2) {
+            std::abort();
+        }
+        for (const std::string& asset : meta->assets) {
+            if (!catalogue.GetResourceFileMetaByAsset(asset)) {
+                std::abort();
+            }
+        }
+    }
+    // Installed: one bundle that stays and one that goes.
+    const auto installed =
+        Read(R"({"bundles":[{"assetBundleName":"a.engine3d","md5":"0123456789abcdef0123456789abcdef"},
+                                              {"assetBundleName":"gone.engine3d","md5":"1"}]})");
+    installed->Megre(manifest.get());
+    if (installed->resources().size() != manifest->resources().size()) {
+        std::abort();
+    }
+    Ilvo::ResourceManifest::_ReleaseAll();
     return 0;
 }

@@ -4,6 +4,7 @@
 
 #include "base/files.h"
 #include "content.h"
+#include "crafted_zip.h"
 #include "support/log_capture.h"
 
 namespace Ilvo {
@@ -64,33 +65,13 @@ TEST_F(Zip, NoEntryLeavesTheOutputFolder) {
     EXPECT_FALSE(ZipUtils::UnzipFile(paths[0], target));
 }
 
-/// Sets the size that every entry of the central directory announces.
-std::string Announcing(std::string archive, std::uint32_t size) {
-    const auto word = [&](std::size_t at, int bytes) {
-        std::uint32_t value = 0;
-        for (int i = 0; i < bytes; ++i) {
-            value |= std::uint32_t{static_cast<unsigned char>(archive[at + i])} << 8 * i;
-        }
-        return value;
-    };
-    const std::size_t end = archive.size() - 22;
-    std::size_t record = word(end + 16, 4);
-    for (std::uint32_t entry = 0; entry < word(end + 10, 2); ++entry) {
-        for (int i = 0; i < 4; ++i) {
-            archive[record + 24 + i] = static_cast<char>(size >> 8 * i);
-        }
-        record += 46 + word(record + 28, 2) + word(record + 30, 2) + word(record + 32, 2);
-    }
-    return archive;
-}
-
 TEST_F(Zip, AnArchiveThatAnnouncesMoreThanTheDiskHoldsWritesNothing) {
     Base::ZipWriter writer;
     for (int i = 0; i < 4096; ++i) {
         writer.Add(fmt::format("{}.bin", i), "x");
     }
     Testing::LogCapture log;
-    EXPECT_FALSE(ZipUtils::UnzipBytes(Announcing(writer.Finish(), 0xFFFFFFF0), target));
+    EXPECT_FALSE(ZipUtils::UnzipBytes(Testing::Announcing(writer.Finish(), 0xFFFFFFF0), target));
     EXPECT_THAT(log.Errors(), ElementsAre(testing::HasSubstr("has room for")));
     EXPECT_TRUE(std::filesystem::is_empty(target));
 }

@@ -32,8 +32,8 @@ struct Stored {
 };
 
 Stored Read(const std::string& key) {
-    return {Preferences::GetInt(key, -7), std::bit_cast<std::uint32_t>(Preferences::GetFloat(key, -7.0f)), Preferences::GetText(key, "none"),
-            Preferences::Has(key)};
+    return {Preferences::GetInt(key, -7), std::bit_cast<std::uint32_t>(Preferences::GetFloat(key, -7.0f)),
+            Preferences::GetText(key, "none"), Preferences::Has(key)};
 }
 
 /// A run whose persistent folder holds `journal`, which stays there for the next.

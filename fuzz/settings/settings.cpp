@@ -22,13 +22,12 @@ struct Options {
     float effect = CGameSetting::Volume_Effect;
     float music = CGameSetting::Volume_BGM;
     float voice = CGameSetting::Volume_Voice;
-    bool flags[8] = {CGameSetting::ShowTouchSfx,     CGameSetting::PowerSaveMode, CGameSetting::Battle_DisplayHealthBar,
-                     CGameSetting::Battle_DisplayText, CGameSetting::HighDetails,  CGameSetting::PlayVideo,
-                     CGameSetting::Battle_UnitCastUlt, CGameSetting::Battle_HeroVoice};
+    bool flags[8] = {
+        CGameSetting::ShowTouchSfx,       CGameSetting::PowerSaveMode,   CGameSetting::Battle_DisplayHealthBar,
+        CGameSetting::Battle_DisplayText, CGameSetting::HighDetails,     CGameSetting::PlayVideo,
+        CGameSetting::Battle_UnitCastUlt, CGameSetting::Battle_HeroVoice};
 
-    [[nodiscard]] bool InRange() const {
-        return Volume(effect) && Volume(music) && Volume(voice);
-    }
+    [[nodiscard]] bool InRange() const { return Volume(effect) && Volume(music) && Volume(voice); }
 
     /// Volumes keep seven digits in the file.
     [[nodiscard]] bool Matches(const Options& other) const {

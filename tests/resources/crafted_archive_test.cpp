@@ -124,7 +124,8 @@ TEST_F(CraftedArchives, ABundleRefusesAPathTwiceAndAnAssetTooLargeToRead) {
     log.Clear();
 
     // Names are only names in a bundle, and what an entry gives is bounded by what it announces.
-    const auto bundle = open(Testing::Announcing(Archive({{"../up.txt", "up"}, {"/bomb.txt", std::string(1 << 20, 'x')}}), 2));
+    const auto bundle =
+        open(Testing::Announcing(Archive({{"../up.txt", "up"}, {"/bomb.txt", std::string(1 << 20, 'x')}}), 2));
     ASSERT_TRUE(bundle);
     EXPECT_EQ(bundle->Load<Engine::TextAsset>("../UP.txt")->Bytes(), "up");
     EXPECT_FALSE(bundle->Load("/bomb.txt"));

@@ -6,8 +6,8 @@
 
 namespace Testing {
 
-/// Changes each record of an archive's central directory, which is what readers trust: `change` gets the archive and the
-/// place where the record begins.
+/// Changes each record of an archive's central directory, which is what readers trust: `change` gets the archive and
+/// the place where the record begins.
 inline std::string EachRecord(std::string archive, const std::function<void(std::string&, std::size_t)>& change) {
     const auto word = [&](std::size_t at, int bytes) {
         std::uint32_t value = 0;
@@ -33,9 +33,8 @@ inline void PutWord(std::string& archive, std::size_t at, std::uint32_t value, i
 
 /// Sets the size that every entry announces.
 inline std::string Announcing(std::string archive, std::uint32_t size) {
-    return EachRecord(std::move(archive), [size](std::string& bytes, std::size_t record) {
-        PutWord(bytes, record + 24, size);
-    });
+    return EachRecord(std::move(archive),
+                      [size](std::string& bytes, std::size_t record) { PutWord(bytes, record + 24, size); });
 }
 
 /// Makes every entry a symbolic link, made on a system that has them, whose target is its content.

@@ -12,6 +12,8 @@
 #include "battle/tables/table_declaration.h"
 #include "core/core_types.h"
 #include "core/files/text_loaders.h"
+#include "resources/file_system/c_file_system.h"
+#include "resources/resources_types.h"
 
 namespace fs = std::filesystem;
 
@@ -19,7 +21,7 @@ using namespace Gameplay::Battle::CC;
 
 namespace {
 
-/// Read as the working folder has it, which is a scratch folder of the run.
+/// In the working folder, which is a scratch folder of the run.
 const fs::path kFolder = "Assets/InBundle/Data/Declaration";
 
 }  // namespace
@@ -27,12 +29,15 @@ const fs::path kFolder = "Assets/InBundle/Data/Declaration";
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     [[maybe_unused]] static const bool declared = [] {
         Framework::RegisterCoreTypes(Base::Types());
+        Ilvo::RegisterFileSystemTypes(Base::Types());
         Gameplay::Battle::RegisterBattleTypes(Base::Types());
+        // Asset paths are plain files of the working folder.
+        Base::WriteBytes(std::string(Framework::FileSys::CFileSystem::DI_FILE), "Framework.FileSys.EmptyFileSystem");
         Framework::Asset::CTextLoader::DEFAULT = "Framework.Asset.LocalTextLoader";
         fs::create_directories(kFolder);
         Base::WriteBytes(kFolder / "Other.xml", R"(<Declaration name="Other">
             <PropertyDeclaration name="level" type="FP_I" initValue="2"/>
-            <PropertyDeclaration name="hp" initValue="10" minValue="0" maxValue="level * 100"/>
+            <PropertyDeclaration name="hp" initValue="10" minValue="0" maxValue="level"/>
         </Declaration>)");
         return true;
     }();

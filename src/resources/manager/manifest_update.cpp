@@ -1,5 +1,8 @@
 // How the resource manager comes by the current manifest, and the version numbers that go with it.
 
+#include <filesystem>
+#include <optional>
+
 #include "base/file_writer.h"
 #include "base/files.h"
 #include "base/log.h"
@@ -47,6 +50,29 @@ struct Activity {
         }
         (success ? succeeded : failed).Report();
     }
+};
+
+/// A compressed manifest holds one file at its root, "NAME", or "/NAME" as `ZipUtils::Zip` writes a file that it is
+/// given. Nothing else in the archive reaches the disk, and an archive that holds the name twice is unusable.
+class OnlyTheManifest final : public ZipUtils::UnzipCallback {
+public:
+    explicit OnlyTheManifest(std::string name) : m_name(std::move(name)) {}
+
+    bool OnPreUnzip(const Base::ZipEntry& entry) override {
+        const std::string_view name = entry.name;
+        if (name != m_name && (!name.starts_with('/') || name.substr(1) != m_name)) {
+            return false;
+        }
+        m_twice = std::exchange(m_found, true);
+        return !m_twice;
+    }
+
+    [[nodiscard]] bool CameTwice() const { return m_twice; }
+
+private:
+    std::string m_name;
+    bool m_found = false;
+    bool m_twice = false;
 };
 
 constexpr FunnelStep kLocalManifestFound{"10030001_10_1", "初始化本地资源列表"};
@@ -207,11 +233,17 @@ bool ResourceManager::UnZipManifest(const std::string& zipFile, const std::strin
                                     const std::string& renameFrom, const std::string& renameTo) {
     const bool renames = !renameFrom.empty() && !renameTo.empty();
     try {
+        std::optional<OnlyTheManifest> manifest;
         if (renames) {
             // What an interrupted run left there must not pass for this archive's.
             Base::RemoveFile(renameFrom);
+            manifest.emplace(std::filesystem::path(renameFrom).lexically_relative(outPutPath).generic_string());
         }
-        if (ZipUtils::UnzipFile(zipFile, outPutPath)) {
+        const bool unpacked = ZipUtils::UnzipFile(zipFile, outPutPath, {}, manifest ? &*manifest : nullptr);
+        if (manifest && manifest->CameTwice()) {
+            CLogger::LogWarning(fmt::format("{} holds the manifest twice", zipFile));
+            Base::RemoveFile(renameFrom);
+        } else if (unpacked) {
             if (renames) {
                 // The stored version will name this file: its bytes must reach the disk before its name does.
                 Base::SyncFile(renameFrom);

@@ -15685,6 +15685,7 @@ Torvik.Experimental.Chess.CheckerTest = {}
 
 ---The chess board's fog of war: revealers make tiles visible, and tiles once seen stay explored. It is worked out on a thread of its own and shown through a texture on the board.
 ---@class Torvik.Experimental.Chess.ChessFog
+---@field m_core Torvik.Experimental.Chess.ChessFogCore? Read-only. Its core, which tells which tiles are visible and explored; nil before Init and after Release.
 ---@field Root Engine.SceneObject? Read-only. The scene object "ChessFog", which holds the texture holder.
 Torvik.Experimental.Chess.ChessFog = {}
 
@@ -15711,9 +15712,10 @@ function Torvik.Experimental.Chess.ChessFog:ApplyCoreRenderImmediately() end
 ---@return Engine.Texture?
 function Torvik.Experimental.Chess.ChessFog:GetFogTexture() end
 
----A fog of x × y tiles, all unseen; a fog made already is released first.
+---A fog of the board's size.
 ---@param x integer
 ---@param y integer
+---@overload fun(self: Torvik.Experimental.Chess.ChessFog, info: Torvik.Experimental.Chess.CheckerBoardCreateInfo|table)
 function Torvik.Experimental.Chess.ChessFog:Init(x, y) end
 
 function Torvik.Experimental.Chess.ChessFog:Release() end
@@ -15724,6 +15726,46 @@ function Torvik.Experimental.Chess.ChessFog:RevealRawSet(staticFogData) end
 
 ---@param deltaTime number
 function Torvik.Experimental.Chess.ChessFog:Tick(deltaTime) end
+
+---The buffers, the worker thread and the texture of a fog of war: which tiles are visible and explored.
+---@class Torvik.Experimental.Chess.ChessFogCore
+---@field elapsed number Read-only. The worker's time for its last update, in seconds.
+---@field mState Torvik.Experimental.Chess.ChessFogCore.State Read-only.
+---@field updateFrequency number Seconds of game time between updates.
+---@field textureBlendTime number Read-only. Seconds over which a new picture blends in.
+---@field m_sizeX integer Read-only.
+---@field m_sizeY integer Read-only.
+Torvik.Experimental.Chess.ChessFogCore = {}
+
+---Adds a revealer to the lists that every fog shares, from the next update until the fog's release. ChessFog:AddRevealer also ends it when it turns invalid.
+---@param rev Torvik.Experimental.Chess.BaseFogRevealer
+function Torvik.Experimental.Chess.ChessFogCore.AddRevealer(rev) end
+
+---@param rev Torvik.Experimental.Chess.BaseFogRevealer
+function Torvik.Experimental.Chess.ChessFogCore.RemoveRevealer(rev) end
+
+---Whether the tile has been seen, one update behind IsVisible.
+---@param x integer
+---@param y integer
+---@return boolean
+function Torvik.Experimental.Chess.ChessFogCore:IsExplored(x, y) end
+
+---Whether the tile is visible now; outside the fog, the nearest edge tile answers. False once the fog is released.
+---@param x integer
+---@param y integer
+---@return boolean
+function Torvik.Experimental.Chess.ChessFogCore:IsVisible(x, y) end
+
+---Works the fog out now, on the main thread, and uploads it.
+function Torvik.Experimental.Chess.ChessFogCore:RenderImmediately() end
+
+---Who holds a fog's buffers: the main thread between updates, the worker during one, and the main thread again while a finished picture waits to be uploaded.
+---@enum Torvik.Experimental.Chess.ChessFogCore.State
+Torvik.Experimental.Chess.ChessFogCore.State = {
+    Blending = 0,
+    NeedUpdate = 1,
+    UpdateTexture = 2,
+}
 
 ---Puts the fog's texture on the chess board's material every frame, as "_ChessFogTexture".
 ---@class Torvik.Experimental.Chess.ChessFogTextureHolder : Engine.Component
@@ -16000,9 +16042,10 @@ function Torvik.Experimental.Chess.PawnManager:CreatePawn(templateID, type) end
 ---@return Torvik.Experimental.Chess.Pawn
 function Torvik.Experimental.Chess.PawnManager:GetPawn(ID) end
 
----Makes "PawnManager"; a manager in use is released first.
+---The same for the board of `info`.
 ---@param boardSizeX integer
 ---@param boardSizeY integer
+---@overload fun(self: Torvik.Experimental.Chess.PawnManager, info: Torvik.Experimental.Chess.CheckerBoardCreateInfo|table)
 function Torvik.Experimental.Chess.PawnManager:Init(boardSizeX, boardSizeY) end
 
 function Torvik.Experimental.Chess.PawnManager:Release() end

@@ -5,6 +5,7 @@
 #include "base/type_registry.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "scenes/chess/checker_board.h"
 #include "scenes/chess/chess_fog.h"
 #include "scenes/chess/chess_pawn.h"
 
@@ -143,6 +144,9 @@ void RegisterPawn(Base::TypeRegistry& types) {
         .Method("Init", &PawnManager::Init)
         .Names({"boardSizeX", "boardSizeY"})
         .DocMember("Makes \"PawnManager\"; a manager in use is released first.")
+        .Method("Init", [](PawnManager& self, const CheckerBoardCreateInfo& info) { self.Init(info.X, info.Y); })
+        .Names({"info"})
+        .DocMember("The same for the board of `info`.")
         .Method("CreatePawn", &PawnManager::CreatePawn)
         .Names({"templateID", "type"})
         .DocMember("A new pawn's id (from 1), or 0 for a manager not in use.")

@@ -589,6 +589,11 @@ TEST_F(ChessTable, ScriptsBuildTheBoardAndListenForTheirMessages) {
         local found, pawn = system.PawnManger:GetPawn(system.PawnManger:CreatePawn(0, Chess.e_PawnType.PLAYER))
         assert(found and pawn.m_fogRevealer and pawn.m_fogRevealer:GetRadius() == 1)
 
+        local pawns = Chess.PawnManager.New()
+        pawns:Init({X = 5, Y = 3})
+        assert(pawns.m_BoardSizeX == 5 and pawns.m_BoardSizeY == 3)
+        pawns:Release()
+
         local heard = {}
         local function listener(noti) heard[#heard + 1] = noti.notiData end
         Chess.NotiCenter.AddListener(Chess.e_NotifyMessage_Type.ChessPlayerJump, listener)

@@ -588,6 +588,9 @@ TEST_F(ChessTable, ScriptsBuildTheBoardAndListenForTheirMessages) {
         assert(mesh.vertexCount == 8, mesh.vertexCount)
         local found, pawn = system.PawnManger:GetPawn(system.PawnManger:CreatePawn(0, Chess.e_PawnType.PLAYER))
         assert(found and pawn.m_fogRevealer and pawn.m_fogRevealer:GetRadius() == 1)
+        pawn:Move({Engine.Vector2(1, 2)})
+        local moved, refused = pcall(pawn.Move, pawn, {Engine.Vector2(1, 2), Engine.Vector2(0 / 0, 1)})
+        assert(not moved and tostring(refused):find("posArray%[2%]"), tostring(refused))
 
         local pawns = Chess.PawnManager.New()
         pawns:Init({X = 5, Y = 3})

@@ -15503,7 +15503,9 @@ function Torvik.Experimental.Chess.BaseFogRevealer:SetValid(valid) end
 ---The tiled board and its frame under the object "CheckerBoardRoot", drawn with copies of their built-in materials.
 ---@class Torvik.Experimental.Chess.CheckerBoard
 ---@field sharedCheckerMaterial Engine.Material? Read-only. The board's own material; nil once the board is cleared.
----@field Root Engine.SceneObject? Read-only.
+---@field m_Root Engine.SceneObject? Read-only. The root object "CheckerBoardRoot", which outlives the board.
+---@field m_CheckerBoardObject Engine.SceneObject? Read-only. The object "ChessBoard"; nil once the board is cleared.
+---@field m_CheckerBoardBorderObject Engine.SceneObject? Read-only. The object "ChessBoardBorder"; nil once the board is cleared.
 ---@field X integer
 ---@field Y integer
 Torvik.Experimental.Chess.CheckerBoard = {}
@@ -15541,9 +15543,12 @@ Torvik.Experimental.Chess.CheckerBoardCreateInfo = {}
 ---@class Torvik.Experimental.Chess.CheckerBoardFoundation
 ---@field BoardFoundationRealModelSizeX number Read-only.
 ---@field BoardFoundationRealModelSizeY number Read-only.
----@field Root Engine.Transform? Read-only.
+---@field m_Root Engine.Transform? Read-only. The root "CheckerBoardFoundation", at the window's corner with the smallest x and z.
+---@field m_Foundation Engine.SceneObject? Read-only. The table, a copy of the template "Chess/Prefabs/ChessTable" under the root.
 ---@field Target Engine.Transform? Read-only. The goal object "FoundationMoveTarget".
----@field CanMove boolean Read-only. Whether the board is larger than the window, so that the view can move.
+---@field m_sizeX integer Read-only.
+---@field m_sizeY integer Read-only.
+---@field m_CanMove boolean Read-only. Whether the board is larger than the window, so that the view can move.
 ---@field sightRect Torvik.Experimental.Chess.SightRect Read-only.
 ---@field BindTarget Engine.Transform?
 ---@field hasVaildMoveInput boolean
@@ -15629,8 +15634,10 @@ function Torvik.Experimental.Chess.CheckerBoardUtil.CreateboardMesh(x, y) end
 
 ---The board's camera "ChessCamera": it looks down at a fixed angle and follows the table.
 ---@class Torvik.Experimental.Chess.CheckerCamera
----@field Cam Engine.Camera? Read-only.
+---@field m_Cam Engine.Camera? Read-only.
 ---@field Target Engine.Transform? Read-only.
+---@field m_CamHeight number Read-only. The height that Init puts the camera at, and that SetHeight sets.
+---@field m_CamEularAngle Engine.Vector3 Read-only.
 Torvik.Experimental.Chess.CheckerCamera = {}
 
 ---Where the ray meets the board plane; the origin when it runs along it or away from it.

@@ -571,7 +571,11 @@ TEST_F(ChessTable, ScriptsBuildTheBoardAndListenForTheirMessages) {
         local Chess = Torvik.Experimental.Chess
         local system = Chess.ChessSystem.instance
         system:Init({X = 12, Y = 8, BorderSize = 0.3})
-        assert(system.IsInited and system.Foundation.CanMove)
+        assert(system.IsInited and system.Foundation.m_CanMove)
+        assert(system.Foundation.m_sizeX == 12 and system.Foundation.m_sizeY == 8)
+        assert(system.Foundation.m_Foundation.transform.parent == system.Foundation.m_Root)
+        assert(system.Board.m_CheckerBoardObject.name == "ChessBoard" and system.Board.m_Root.name == "CheckerBoardRoot")
+        assert(system.Camera.m_Cam ~= nil and system.Camera.m_CamHeight == 6 and system.Camera.m_CamEularAngle.x == 70)
         system:Tick(1 / 60)
         local kept = system.Foundation:AdjustPosInRect(Engine.Vector3(9, 0, 9))
         assert(kept.x == 3 and kept.z == 2, tostring(kept))

@@ -15700,9 +15700,9 @@ Torvik.Experimental.Chess.ChessFog = {}
 ---@param y integer
 function Torvik.Experimental.Chess.ChessFog:AddDynamicReveal(x, y) end
 
----A revealer on the tile of each short index (tile index − 32768) of a map `width` tiles wide.
+---A revealer on the tile of each short index (tile index − 32768) of a map `width` tiles wide; nil adds none.
 ---@param width integer
----@param idxPosArray integer[]
+---@param idxPosArray? integer[]
 function Torvik.Experimental.Chess.ChessFog:AddDynamicRevealByIndexPosArray(width, idxPosArray) end
 
 ---A valid revealer on tile (x, y); end it with SetValid(false).

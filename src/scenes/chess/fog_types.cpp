@@ -1,3 +1,4 @@
+#include <optional>
 #include <tuple>
 
 #include "base/convert.h"
@@ -113,11 +114,14 @@ void RegisterFog(Base::TypeRegistry& types) {
         .Method("AddDynamicReveal", &ChessFog::AddDynamicReveal)
         .Names({"x", "y"})
         .Method("AddDynamicRevealByIndexPosArray",
-                [](ChessFog& self, int width, const std::vector<std::int16_t>& idxPosArray) {
-                    self.AddDynamicRevealByIndexPosArray(width, idxPosArray);
+                [](ChessFog& self, int width, const std::optional<std::vector<std::int16_t>>& idxPosArray) {
+                    if (idxPosArray) {
+                        self.AddDynamicRevealByIndexPosArray(width, *idxPosArray);
+                    }
                 })
         .Names({"width", "idxPosArray"})
-        .DocMember("A revealer on the tile of each short index (tile index − 32768) of a map `width` tiles wide.")
+        .DocMember("A revealer on the tile of each short index (tile index − 32768) of a map `width` tiles wide; nil "
+                   "adds none.")
         .Method("RevealRawSet", [](ChessFog& self, const FogMapData* map) { self.RevealRawSet(map); })
         .Names({"staticFogData"})
         .DocMember("A revealer on every true tile of the map, shown at once.")

@@ -411,6 +411,7 @@ TEST(FogScripts, ScriptsRevealTilesAndReadRevealersAndMaps) {
         revealer:SetValid(false)
         fog:Tick(0.016)
         fog:AddDynamicRevealByIndexPosArray(4, {-32768 + 5})
+        fog:AddDynamicRevealByIndexPosArray(4, nil)
         local map = Chess.FogMapData.New()
         map:Init(4, 3, {true, false, false, false, false, false, false, false, false, false, false, false})
         local inside, tile = map:TryGetTile(0, 0)

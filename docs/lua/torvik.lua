@@ -11066,14 +11066,16 @@ function Gameplay.Character.Dice.DiceFace:DrawSelectionLines() end
 ---@param isPlay boolean
 function Gameplay.Character.Dice.DiceFace:PlayFaceOpenSFX(isPlay) end
 
----@param newInfo Gameplay.Character.Dice.DiceFace.DiceFaceInfo
+---Gives back what the picture on show holds; the opening effect stays for a newInfo with its path.
+---@param newInfo Gameplay.Character.Dice.DiceFace.DiceFaceInfo?
 function Gameplay.Character.Dice.DiceFace:ReleaseCurDiceFaceInfo(newInfo) end
 
 ---The outward direction in blue and the up direction in green, 2 units each.
 ---@return Engine.DebugLine[]
 function Gameplay.Character.Dice.DiceFace:SelectionLines() end
 
----@param faceInfo Gameplay.Character.Dice.DiceFace.DiceFaceInfo
+---Shows the picture in place of the one before; nil changes nothing.
+---@param faceInfo Gameplay.Character.Dice.DiceFace.DiceFaceInfo?
 function Gameplay.Character.Dice.DiceFace:SetDiceFaceInfo(faceInfo) end
 
 ---The picture of a die's face: maps, tint, metallic and smoothness values, and an opening effect.
@@ -15744,11 +15746,11 @@ function Torvik.Experimental.Chess.ChessFog:Tick(deltaTime) end
 ---@field m_sizeY integer Read-only.
 Torvik.Experimental.Chess.ChessFogCore = {}
 
----Adds a revealer to the lists that every fog shares, from the next update until the fog's release. ChessFog:AddRevealer also ends it when it turns invalid.
----@param rev Torvik.Experimental.Chess.BaseFogRevealer
+---Adds a revealer to the lists that every fog shares, from the next update until the fog's release. ChessFog:AddRevealer also ends it when it turns invalid. Nil is ignored.
+---@param rev Torvik.Experimental.Chess.BaseFogRevealer?
 function Torvik.Experimental.Chess.ChessFogCore.AddRevealer(rev) end
 
----@param rev Torvik.Experimental.Chess.BaseFogRevealer
+---@param rev Torvik.Experimental.Chess.BaseFogRevealer?
 function Torvik.Experimental.Chess.ChessFogCore.RemoveRevealer(rev) end
 
 ---Whether the tile has been seen, one update behind IsVisible.
@@ -19918,7 +19920,7 @@ UI.UIFacade = {}
 ---@field directorLights Engine.Transform? Read-only.
 ---@field directorSFXs Engine.Transform? Read-only.
 ---@field matCtrl Torvik.Graphics.MaterialController? Read-only.
----@field AnimPlayer Framework.Animation.AnimationPlayer
+---@field AnimPlayer Framework.Animation.AnimationPlayer? The player of the model's animations; nil for none.
 ---@field OnResLoaded function? Called once, with the model, when it has been built.
 ---@field OnAnimFinished function? Called with the bare name of each animation that finishes.
 UI.UIModel = {}

@@ -157,6 +157,10 @@ TEST_F(CharacterModels, AnOpenedModelLoadsItsRowsAssetAndPlaysNamedAnimationsWit
     EXPECT_FALSE(model->animToBePlayed().isValid);
     EXPECT_TRUE(model->AnimPlayer()->IsCurrAnim("Anims/Hero/wave.motion"));
     EXPECT_THAT(finished, testing::Contains("wave")) << "the bare clip name";
+
+    lua.Set("model", model);
+    lua.Run("assert(model.AnimPlayer ~= nil); model.AnimPlayer = nil");
+    EXPECT_FALSE(model->AnimPlayer()) << "a script may take the player away";
 }
 
 TEST_F(CharacterModels, AShowcaseModelIsDrivenThroughItsMaterialControllersObjectAndHoldsItsDirector) {

@@ -445,6 +445,8 @@ TEST(FogScripts, ScriptsAskTheCoreWhichTilesAreSeenAndKeepItHarmlesslyPastTheRel
         core:RenderImmediately()
         assert(core:IsExplored(4, 1) and not core:IsExplored(0, 3))
         core.updateFrequency = 0.25
+        Chess.ChessFogCore.AddRevealer(nil)
+        Chess.ChessFogCore.RemoveRevealer(nil)
         assert(core.updateFrequency == 0.25)
     )");
     EXPECT_FLOAT_EQ(fog->core()->updateFrequency, 0.25f);

@@ -15969,6 +15969,11 @@ Torvik.Experimental.Chess.Notification = {}
 ---@return Torvik.Experimental.Chess.Notification
 function Torvik.Experimental.Chess.Notification.Create(notiType, notiData) end
 
+---@param notiType any
+---@param notiData? any Default nil.
+---@return Torvik.Experimental.Chess.Notification
+function Torvik.Experimental.Chess.Notification.New(notiType, notiData) end
+
 ---A piece on the chess board: its body glides to its tile, turns to its facing, and is cut or hidden at the edge of the table's view window.
 ---@class Torvik.Experimental.Chess.Pawn
 ---@field PosInt Engine.Vector2 Read-only. The tile: x, and y along world z, whole numbers.

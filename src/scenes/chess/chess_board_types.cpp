@@ -233,6 +233,8 @@ void RegisterNotifications(Base::TypeRegistry& types) {
         .Doc("The chess scene's messages about its map and its player.");
     types.Class<Notification>("Torvik.Experimental.Chess.Notification")
         .Doc("A message of the chess scene: a key and a payload, any values.")
+        .Constructor<Base::Value, Base::Value>({Base::Value()})
+        .Names({"notiType", "notiData"})
         .Static("Create", &Notification::Create)
         .Names({"notiType", "notiData"})
         .Property("notiType", &Notification::notiType)

@@ -607,6 +607,8 @@ TEST_F(ChessTable, ScriptsBuildTheBoardAndListenForTheirMessages) {
         Chess.NotiCenter.AddListener(Chess.e_NotifyMessage_Type.ChessPlayerJump, listener)
         Chess.NotiCenter.Dispatch(Chess.e_NotifyMessage_Type.ChessPlayerJump, "up")
         assert(#heard == 1 and heard[1] == "up")
+        Chess.NotiCenter.Dispatch(Chess.Notification(Chess.e_NotifyMessage_Type.ChessPlayerJump, {1, 2}))
+        assert(#heard == 2 and heard[2][2] == 2)
         Chess.NotiCenter.RemoveListener(Chess.e_NotifyMessage_Type.ChessPlayerJump, listener)
         system:Release()
     )");

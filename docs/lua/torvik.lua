@@ -6913,6 +6913,13 @@ function Explore.TriggerTileData.GetTriggerArea(data, tempdata) end
 ---@return integer
 function Explore.TriggerTileData.GetTriggerType(tempdata) end
 
+---@param entityId integer
+---@param tempId integer
+---@param worldPos Explore.TilePos|table
+---@param triggerType integer
+---@return Explore.TriggerTileData
+function Explore.TriggerTileData.New(entityId, tempId, worldPos, triggerType) end
+
 ---A kind of trigger: name, picture, interaction, and the tiles it blocks and reacts on as offsets.
 ---@class Explore.TriggerTileTemplateData
 ---@field mapTriggerID integer
@@ -15540,6 +15547,10 @@ function Torvik.Experimental.Chess.CheckerBoard:Tick(deltaTime) end
 ---@field BorderSize number Width of the frame around the board in world units; 0.2 by default.
 ---@field MaterialPath string Kept as given: the board's look comes from its built-in material.
 Torvik.Experimental.Chess.CheckerBoardCreateInfo = {}
+
+---A 10 x 6 board with a frame 0.2 wide.
+---@return Torvik.Experimental.Chess.CheckerBoardCreateInfo
+function Torvik.Experimental.Chess.CheckerBoardCreateInfo.New() end
 
 ---The movable table under the board: its 9 x 6 view window glides after a goal that follows BindTarget until a finger drags the view.
 ---@class Torvik.Experimental.Chess.CheckerBoardFoundation

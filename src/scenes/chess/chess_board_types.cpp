@@ -12,6 +12,8 @@ namespace {
 void RegisterBoard(Base::TypeRegistry& types) {
     types.Record<CheckerBoardCreateInfo>("Torvik.Experimental.Chess.CheckerBoardCreateInfo")
         .Doc("The size of a chess board in tiles and the width of its frame.")
+        .Constructor()
+        .DocMember("A 10 x 6 board with a frame 0.2 wide.")
         .Field("X", &CheckerBoardCreateInfo::X)
         .DocMember("Board width in tiles; 10 by default.")
         .Field("Y", &CheckerBoardCreateInfo::Y)

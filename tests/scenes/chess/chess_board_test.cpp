@@ -570,6 +570,8 @@ TEST_F(ChessTable, ScriptsBuildTheBoardAndListenForTheirMessages) {
     lua.Run(R"(
         local Chess = Torvik.Experimental.Chess
         local system = Chess.ChessSystem.instance
+        local defaults = Chess.CheckerBoardCreateInfo()
+        assert(defaults.X == 10 and defaults.Y == 6 and math.abs(defaults.BorderSize - 0.2) < 1e-6)
         system:Init({X = 12, Y = 8, BorderSize = 0.3})
         assert(system.IsInited and system.Foundation.m_CanMove)
         assert(system.Foundation.m_sizeX == 12 and system.Foundation.m_sizeY == 8)

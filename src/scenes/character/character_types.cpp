@@ -41,7 +41,15 @@ void RegisterUIModel(Base::TypeRegistry& types) {
         .ReadOnly("directorLights", &UIModel::directorLights)
         .ReadOnly("directorSFXs", &UIModel::directorSFXs)
         .ReadOnly("matCtrl", &UIModel::matCtrl)
-        .Property("AnimPlayer", &UIModel::AnimPlayer, &UIModel::SetAnimPlayer)
+        .Property(
+            "AnimPlayer",
+            [](const UIModel& model) {
+                return Base::Nullable<Framework::Animation::AnimationPlayer>(model.AnimPlayer());
+            },
+            [](UIModel& model, Base::Nullable<Framework::Animation::AnimationPlayer> player) {
+                model.SetAnimPlayer(std::move(player));
+            })
+        .DocMember("The player of the model's animations; nil for none.")
         .Property("OnResLoaded", &UIModel::OnResLoaded)
         .DocMember("Called once, with the model, when it has been built.")
         .Property("OnAnimFinished", &UIModel::OnAnimFinished)

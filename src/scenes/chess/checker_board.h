@@ -118,6 +118,9 @@ public:
     [[nodiscard]] Engine::Handle<Engine::SceneObject> Foundation() const { return m_Foundation; }
     [[nodiscard]] Engine::Handle<Engine::Transform> Target() const { return m_Target; }
     [[nodiscard]] bool CanMove() const noexcept { return m_CanMove; }
+    /// The board's size in tiles, as `Init` was given it.
+    [[nodiscard]] std::int32_t SizeX() const noexcept { return m_sizeX; }
+    [[nodiscard]] std::int32_t SizeY() const noexcept { return m_sizeY; }
     [[nodiscard]] const SightRect& sightRect() const noexcept { return m_sightRect; }
 
     /// An object the goal follows while the user is not dragging.

@@ -427,7 +427,7 @@ void ChessFog::Init(int x, int y) {
         Release();
     }
     // The core first: a size that it refuses leaves no object behind.
-    auto core = std::make_unique<ChessFogCore>(0.1f, 0.5f);
+    auto core = std::make_shared<ChessFogCore>(0.1f, 0.5f);
     core->Init(x, y);
     m_Root = Engine::Create<Engine::SceneObject>("ChessFog");
     m_Root->KeepAcrossScenes();

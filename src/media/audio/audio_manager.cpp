@@ -1,5 +1,6 @@
 #include "media/audio/audio_manager.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 
 #include "core/logging/c_logger.h"

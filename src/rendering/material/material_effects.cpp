@@ -1,5 +1,6 @@
 #include "rendering/material/material_effects.h"
 
+#include <fmt/format.h>
 #include <cmath>
 #include <numbers>
 #include <set>

@@ -148,11 +148,13 @@ Handle<Texture> CommandList::Resolve(const RenderTargetId& id, const Painter& pa
         case RenderTargetId::Kind::Texture:
             return id.texture;
         case RenderTargetId::Kind::Temporary: {
+            // NOLINTBEGIN(bugprone-unchecked-optional-access): a temporary target always has its name
             const auto held = std::ranges::find(m_temporaries, *id.name, &Temporary::name);
             if (held == m_temporaries.end()) {
                 throw std::invalid_argument(
                     fmt::format("the list \"{}\" holds no temporary texture \"{}\"", name, id.name->Name()));
             }
+            // NOLINTEND(bugprone-unchecked-optional-access)
             return held->texture;
         }
         case RenderTargetId::Kind::Current:

@@ -140,7 +140,7 @@ AudioManager::Player AudioManager::PlaySound(const std::string& resPath, const s
     }
     StopSound(soundTag, fadeOut);
 
-    const Player player = TakePlayer();
+    Player player = TakePlayer();
     m_playingSounds.push_back(player);
     if (!soundTag.empty()) {
         m_soundTagDict[soundTag] = player;

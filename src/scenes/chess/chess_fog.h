@@ -197,7 +197,7 @@ public:
     ChessFog(const ChessFog&) = delete;
     ChessFog& operator=(const ChessFog&) = delete;
     /// Released.
-    ~ChessFog();
+    ~ChessFog() override;
 
     /// A fog of x × y tiles (the board's size). A fog made already is released first.
     void Init(int x, int y);

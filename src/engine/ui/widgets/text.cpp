@@ -81,7 +81,7 @@ int Text::FindLink(Vector2 screenPoint, Handle<Camera> camera) const {
     const TextLayout layout = LayOut();
     const Font& font = *layout.font;
     for (const auto& [letter, pen, advance] : layout.letters) {
-        const float size = *letter.size;
+        const float size = *letter.size;  // NOLINT(bugprone-unchecked-optional-access): laid-out letters have one
         const Rect box{pen.x, pen.y - font.Descent() * size, advance, font.LineHeight() * size};
         if (letter.link > 0 && box.Contains(*point)) {
             return letter.link;

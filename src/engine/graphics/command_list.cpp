@@ -199,7 +199,7 @@ void CommandList::SetGlobal(PropertyId id, PropertyValue value) {
 // Compute kernels
 
 void CommandList::SetKernelFloats(Handle<ComputeShader> shader, std::string name, std::vector<float> values) {
-    Add([=](Painter&) {
+    Add([shader, name = std::move(name), values = std::move(values)](Painter&) {
         if (shader) {
             shader->SetFloats(name, values);
         }
@@ -207,7 +207,7 @@ void CommandList::SetKernelFloats(Handle<ComputeShader> shader, std::string name
 }
 
 void CommandList::SetKernelMatrix(Handle<ComputeShader> shader, std::string name, const Matrix4& value) {
-    Add([=](Painter&) {
+    Add([shader, name = std::move(name), value](Painter&) {
         if (shader) {
             shader->SetMatrix(name, value);
         }
@@ -215,7 +215,7 @@ void CommandList::SetKernelMatrix(Handle<ComputeShader> shader, std::string name
 }
 
 void CommandList::SetKernelInts(Handle<ComputeShader> shader, std::string name, std::vector<int> values) {
-    Add([=](Painter&) {
+    Add([shader, name = std::move(name), values = std::move(values)](Painter&) {
         if (shader) {
             shader->SetInts(name, values);
         }
@@ -224,7 +224,7 @@ void CommandList::SetKernelInts(Handle<ComputeShader> shader, std::string name, 
 
 void CommandList::SetKernelBuffer(Handle<ComputeShader> shader, int kernel, std::string name,
                                   Handle<ComputeBuffer> buffer) {
-    Add([=](Painter&) {
+    Add([shader, kernel, name = std::move(name), buffer](Painter&) {
         if (shader) {
             shader->SetBuffer(kernel, name, buffer);
         }
@@ -233,7 +233,7 @@ void CommandList::SetKernelBuffer(Handle<ComputeShader> shader, int kernel, std:
 
 void CommandList::SetKernelTexture(Handle<ComputeShader> shader, int kernel, std::string name,
                                    const RenderTargetId& texture) {
-    Add([=, this](Painter& painter) {
+    Add([this, shader, kernel, name = std::move(name), texture](Painter& painter) {
         if (shader) {
             shader->SetTexture(kernel, name, Resolve(texture, painter), texture.mip);
         }

@@ -158,7 +158,7 @@ public:
     void UpdateBuffer();
 
 private:
-    void ThreadUpdate(std::stop_token stop);
+    void ThreadUpdate(const std::stop_token& stop);
     void UpdateTexture();
     void WaitForWorker() const;
     [[nodiscard]] std::size_t CellIndex(FogPosition pos) const;

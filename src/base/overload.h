@@ -77,8 +77,8 @@ void AddIfOut(Results& results, const Out<T>& out) {
 
 template <class T>
 void AddResult(Results& results, T&& result) {
-    if constexpr (requires { Converter<std::decay_t<T>>::Adopt(std::move(result)); }) {
-        results.Add(Converter<std::decay_t<T>>::Adopt(std::move(result)));
+    if constexpr (requires { Converter<std::decay_t<T>>::Adopt(std::forward<T>(result)); }) {
+        results.Add(Converter<std::decay_t<T>>::Adopt(std::forward<T>(result)));
     } else if constexpr (requires { std::tuple_size<std::decay_t<T>>::value; } && !ListLike<std::decay_t<T>>) {
         std::apply([&](const auto&... each) { (results.Add(ToValue(each)), ...); }, result);
     } else {

@@ -161,7 +161,7 @@ public:
     void UpdateBuffer();
 
 private:
-    void ThreadUpdate(std::stop_token stop);
+    void ThreadUpdate(const std::stop_token& stop);
     void UpdateTexture();
     void WaitForWorker() const;
     [[nodiscard]] std::size_t CellIndex(FogPosition pos) const;
@@ -200,7 +200,7 @@ public:
     ChessFog(const ChessFog&) = delete;
     ChessFog& operator=(const ChessFog&) = delete;
     /// Released.
-    ~ChessFog();
+    ~ChessFog() override;
 
     /// A fog of x × y tiles (the board's size). A fog made already is released first.
     void Init(int x, int y);

@@ -162,7 +162,7 @@ void RegisterMapAsset(Base::TypeRegistry& types) {
         .Static("CloseMap", &RegionalMap::CloseMap)
         .StaticProperty(
             "RawExploreMapData", [] { return RegionalMap::RawExploreMapData(); },
-            [](Engine::Handle<Asset> map) { RegionalMap::RawExploreMapData() = std::move(map); })
+            [](Engine::Handle<Asset> map) { RegionalMap::RawExploreMapData() = map; })
         .DocMember("The current map asset.");
 }
 

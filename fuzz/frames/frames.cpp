@@ -8,7 +8,7 @@
 #include <memory>
 #include <span>
 
-#include "game_messages.h"
+#include "game_server.h"
 #include "network/messages/message_sessions.h"
 
 namespace Net = Torvik::Network;

@@ -13,18 +13,13 @@
 #include <cstdlib>
 #include <span>
 #include <string>
-#include <thread>
 
-#include "core/dispatch/synchronization_context.h"
-#include "game_messages.h"
+#include "game_server.h"
 #include "network/messages/message_sessions.h"
-#include "network/network_types.h"
 
 namespace Net = Torvik::Network;
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 constexpr int kRingBytes = 4096;
 
@@ -81,28 +76,10 @@ private:
     sockaddr_in m_client{};
 };
 
-/// Runs frames until `condition` holds, for at most `patience`.
-bool TickUntil(const auto& condition, Net::Session& session, Clock::duration patience) {
-    const Clock::time_point end = Clock::now() + patience;
-    while (!condition()) {
-        if (Clock::now() > end) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(50));
-        SynchronizationContext::Instance().Update();
-        session.Update();
-    }
-    return true;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    [[maybe_unused]] static const bool declared = [] {
-        Net::RegisterNetworkTypes(Base::Types());
-        Fuzz::DeclareGameMessages();
-        return true;
-    }();
+    Fuzz::DeclareGameMessages();
     Server server;
     const auto session = std::make_shared<Session>();
     bool failed = false;
@@ -110,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     session->GetReceiver<Net::Thrift::ThriftReceiver>().Listen([](const std::shared_ptr<Net::Thrift::Message>&) {});
     session->GetReceiver<Net::LuaThrift::LuaThriftReceiver>().Listen([](std::int32_t, const std::string&) {});
     session->Connect("127.0.0.1", server.port);
-    if (!TickUntil([&] { return session->IsConnected(); }, *session, std::chrono::seconds(2))) {
+    if (!Fuzz::TickUntil([&] { return session->IsConnected(); }, *session, std::chrono::seconds(2))) {
         std::abort();
     }
     session->GetSender<Net::LuaThrift::LuaThriftSender>().Send(1, "hello");
@@ -124,8 +101,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const int before = session->Landing();
         server.Send(datagram);
         // An empty datagram moves nothing, so it gets a moment; any other one is taken, or refused with an error.
-        const bool moved = TickUntil([&] { return session->Landing() != before || failed; }, *session,
-                                     datagram.empty() ? std::chrono::milliseconds(2) : std::chrono::milliseconds(500));
+        const bool moved =
+            Fuzz::TickUntil([&] { return session->Landing() != before || failed; }, *session,
+                            datagram.empty() ? std::chrono::milliseconds(2) : std::chrono::milliseconds(500));
         if (!moved && !datagram.empty()) {
             std::abort();
         }

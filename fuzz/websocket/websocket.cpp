@@ -16,16 +16,12 @@
 #include <thread>
 
 #include "base/digest.h"
-#include "core/dispatch/synchronization_context.h"
-#include "game_messages.h"
+#include "game_server.h"
 #include "network/messages/message_sessions.h"
-#include "network/network_types.h"
 
 namespace Net = Torvik::Network;
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 /// A listening socket on loopback, for the whole process.
 int Listener() {
@@ -98,28 +94,10 @@ void Serve(std::string bytes) {
     close(client);
 }
 
-/// Runs frames until `condition` holds; false after a few seconds.
-bool TickUntil(const auto& condition, Net::Session& session) {
-    const Clock::time_point end = Clock::now() + std::chrono::milliseconds(1500);
-    while (!condition()) {
-        if (Clock::now() > end) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-        SynchronizationContext::Instance().Update();
-        session.Update();
-    }
-    return true;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    [[maybe_unused]] static const bool declared = [] {
-        Net::RegisterNetworkTypes(Base::Types());
-        Fuzz::DeclareGameMessages();
-        return true;
-    }();
+    Fuzz::DeclareGameMessages();
     const auto session = std::make_shared<Net::TorvikWebSession>();
     Fuzz::WhiteListGameObjects(session->ThriftReceiver());
     int heard = 0;
@@ -131,7 +109,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::jthread server(Serve, std::string(reinterpret_cast<const char*>(data), size));
     // The session goes to the port after the one that it is given.
     session->Connect("127.0.0.1", ListenerPort() - 1);
-    if (!TickUntil([&] { return session->IsDisconnected(); }, *session) || !connected) {
+    if (!Fuzz::TickUntil([&] { return session->IsDisconnected(); }, *session, std::chrono::milliseconds(1500)) ||
+        !connected) {
         std::abort();
     }
     server.join();

@@ -3,12 +3,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <span>
 
-#include "base/type_registry.h"
-#include "game_types.h"
+#include "game_server.h"
 #include "network/messages/message_sessions.h"
 
 namespace Net = Torvik::Network;
@@ -20,10 +20,7 @@ namespace {
 class Session final : public Net::Thrift::ThriftSession {
 public:
     Session() {
-        for (const Game::MessageId::type id :
-             {Game::MessageId::JOIN, Game::MessageId::PROFILE, Game::MessageId::DIGEST, Game::MessageId::LEAVE}) {
-            GetReceiver<Net::Thrift::ThriftReceiver>().AddToWhiteList(id);
-        }
+        Fuzz::WhiteListGameObjects(GetReceiver<Net::Thrift::ThriftReceiver>());
         RegisterReceiver<Net::TorvikReceiver>();
     }
 
@@ -33,7 +30,7 @@ public:
         while (!bytes.empty()) {
             const int room = std::min<std::size_t>(ring.UnwrittenLineCount(), bytes.size());
             if (room <= 0) {
-                return false;  // A frame longer than the ring, which the socket refuses too.
+                std::abort();  // The parser refuses a frame at its header unless the ring can hold it whole.
             }
             std::memcpy(ring.InnerBuffer()->data() + ring.UnwrittenPosition(), bytes.data(), room);
             ring.IncreaseWritten(room);
@@ -48,24 +45,10 @@ public:
     }
 };
 
-template <class Struct>
-void Declare(const char* name, Game::MessageId::type id) {
-    using Message = Net::Thrift::MessageOf<Struct>;
-    Base::Types().Class<Message, Net::Thrift::Message>(name).template Constructor<>();
-    Net::Thrift::ThriftMapping::RegisterMsg(id, Base::TypeOf<Message>());
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    [[maybe_unused]] static const bool declared = [] {
-        Declare<Game::Join>("Game.Join", Game::MessageId::JOIN);
-        Declare<Game::Chat>("Game.Chat", Game::MessageId::CHAT);
-        Declare<Game::Profile>("Game.Profile", Game::MessageId::PROFILE);
-        Declare<Game::Blob>("Game.Blob", Game::MessageId::BLOB);
-        Declare<Game::Digest>("Game.Digest", Game::MessageId::DIGEST);
-        return true;
-    }();
+    Fuzz::DeclareGameMessages();
     const auto session = std::make_shared<Session>();
     // In two reads, as a socket may split them, at a place that the input's first byte chooses.
     const std::span<const std::uint8_t> bytes(data, size);

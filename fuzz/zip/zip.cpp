@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -13,17 +14,19 @@
 namespace fs = std::filesystem;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const fs::path root = fs::temp_directory_path() / ("torvik-fuzz-zip-" + std::to_string(getpid()));
-    const fs::path output = root / "output";
-    fs::remove_all(root);
-    fs::create_directories(root);
+    // The output lies a few levels down, so that an entry that climbs out of it lands where it can be seen.
+    static const fs::path top = fs::temp_directory_path() / ("torvik-fuzz-zip-" + std::to_string(getpid()));
+    const fs::path output = top / "a" / "b" / "c" / "output";
+    fs::remove_all(top);
+    fs::create_directories(output.parent_path());
     try {
         Ilvo::ZipUtils::UnzipBytes(std::string(reinterpret_cast<const char*>(data), size), output);
     } catch (const std::exception&) {
         // A damaged archive, or a folder that a file's name took first.
     }
-    for (const fs::directory_entry& entry : fs::directory_iterator(root)) {
-        if (entry.path() != output) {
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(top)) {
+        const auto [inEntry, inOutput] = std::ranges::mismatch(entry.path(), output);
+        if (inEntry != entry.path().end() && inOutput != output.end()) {
             std::abort();
         }
     }
@@ -34,6 +37,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
         }
     }
-    fs::remove_all(root);
+    fs::remove_all(top);
     return 0;
 }

@@ -92,6 +92,17 @@ TEST_F(Framing, TheFirstReceiverToAcceptTakesTheFrameAndParsingAllocatesNothing)
     EXPECT_THAT(heard, ElementsAre("2b"));
 }
 
+TEST_F(Framing, AFrameThatTheRingCouldNeverHoldIsRefusedAtItsHeader) {
+    session->RegisterReceiver<LuaThriftReceiver>().Listen(Recorder());
+    const std::string largest(64 - 14, 'x');
+    session->Feed(Frame(1, largest));
+    session->Update();
+    EXPECT_THAT(heard, ElementsAre("1" + largest));
+    EXPECT_THAT([&] { session->Feed(Header(2, 51)); },
+                testing::ThrowsMessage<SessionException>("message 2 has a body of 51 bytes, more than the 50 that the "
+                                                         "receive ring holds"));
+}
+
 TEST_F(Framing, HeadersEchoTheLastIdThatAnySessionReceivedUnlessTheSenderWritesItsOwn) {
     session->Connect("", 0);
     std::make_shared<BareSession>()->Feed(Frame(1, "", 0, 9) + Frame(1, "", 0, 0));

@@ -185,7 +185,8 @@ TEST_P(Stream, BadInputEndsInTheErrorEvent) {
     const auto repeat = [](const std::string& piece, int times) { return Base::Join(std::vector(times, piece), ""); };
     const std::pair<std::string, std::string> cases[] = {
         {Header(1, -1), "impossible body length"},
-        {Header(1, INT_MAX - 13), "impossible body length"},
+        {Header(1, INT_MAX - 13), "more than the 1048562 that the receive ring holds"},
+        {Header(1, (1 << 20) - 13), "a body of 1048563 bytes"},
         {Frame(1, Deflate(Noise(1000)).substr(0, 500), 1), "cut short"},
         {Frame(1, "\xFF\xFF", 1), "cannot be inflated"},
         {Frame(1, Deflate(std::string(CompressUtil::kMaxInflatedBytes + 1, 0)), 1), "expands to more than"},
@@ -214,20 +215,19 @@ TEST_P(Stream, BadInputEndsInTheErrorEvent) {
     EXPECT_THAT(client.bodies, IsEmpty());
 }
 
-TEST_P(Stream, AFrameLongerThanTheRingEndsInTheErrorEvent) {
+TEST_P(Stream, AFrameLongerThanTheRingIsRefusedAtItsHeaderAndTheOnesBeforeItArrive) {
     RegisterNetworkTypes(Base::Types());
-    const LogCapture log;
     const GameServer server;
     Client client(MakeSession());
     client.Connect(server.port);
-    EXPECT_EQ(client.Ask(MessageId::REPLAY, Frame(1, "") + Header(1, 1 << 30) + std::string(900'000, 0)), "");
-    client.sender.Send(MessageId::REPLAY, std::string(148'600, 0));
+    EXPECT_EQ(client.Ask(MessageId::REPLAY, Frame(1, "") + Header(1, 1 << 30)), "");
+    const std::string refusal =
+        "message 1 has a body of 1073741824 bytes, more than the 1048562 that the receive ring holds";
     if (GetParam()) {
         EXPECT_THAT((std::array{client.events.Next(), client.events.Next()}),
-                    testing::UnorderedElementsAre("BufferOutOfRangeException", "disconnected"));
+                    testing::UnorderedElementsAre(refusal, "disconnected"));
     } else {
-        EXPECT_EQ(client.events.Next(), "receive buffer is not big enough.");
-        EXPECT_TRUE(TickUntil([&] { return log.Count("[Network] TCPSession receive buffer is not big enough."); }));
+        EXPECT_EQ(client.events.Next(), refusal);
     }
 }
 

@@ -1,7 +1,5 @@
 #include "network/session/session.h"
 
-#include <limits>
-
 #include "base/log.h"
 #include "base/type_registry.h"
 #include "core/dispatch/synchronization_context.h"
@@ -224,8 +222,14 @@ void Session::ParseHeader() {
         lastMsgReceiveId = header.lastReceiveId;
     }
     const std::int32_t length = header.bodyLength;
-    if (length < 0 || std::int64_t{length} + kHeaderLength > std::numeric_limits<std::int32_t>::max()) {
+    if (length < 0) {
         throw std::out_of_range(fmt::format("message {} has an impossible body length of {}", header.id, length));
+    }
+    // A frame is taken only once it is whole in the ring, so a longer one would wait for ever.
+    if (const int room = ReceiveBufferSize() - kHeaderLength; length > room) {
+        throw SessionException(
+            fmt::format("message {} has a body of {} bytes, more than the {} that the receive ring holds", header.id,
+                        length, room));
     }
     m_incoming.header = header;
 }

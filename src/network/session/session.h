@@ -153,7 +153,8 @@ protected:
 
     /// Cuts the link and makes a new one. A transport's destructor must cut it too, before anything else.
     void RenewLink();
-    /// Offers the receivers each whole frame in the receive ring. Throws for an impossible length.
+    /// Offers the receivers each whole frame in the receive ring. Throws for a negative length, and for one that the
+    /// ring could never hold whole.
     void ProcessParseMessage();
     /// Any thread. Keeps `failure` for the next update, unless one is waiting already.
     void StoreException(std::exception_ptr failure);

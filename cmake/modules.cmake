@@ -57,3 +57,15 @@ function(torvik_tests name)
     gtest_discover_tests(${name}_tests TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
         NO_PRETTY_VALUES PROPERTIES LABELS ${label} TIMEOUT 180)
 endfunction()
+
+# torvik_game_messages(NAME)
+# Makes the library NAME of the C++ structs of the messages that the sample's game server speaks.
+function(torvik_game_messages name)
+    find_program(THRIFT_COMPILER thrift REQUIRED)
+    set(definitions ${CMAKE_SOURCE_DIR}/sample/servers/game.thrift)
+    add_custom_command(OUTPUT game_types.cpp game_types.h DEPENDS ${definitions}
+        COMMAND ${THRIFT_COMPILER} --gen cpp -out . ${definitions})
+    add_library(${name} STATIC game_types.cpp)
+    target_include_directories(${name} SYSTEM PUBLIC ${CMAKE_CURRENT_BINARY_DIR})
+    target_link_libraries(${name} PUBLIC PkgConfig::thrift)
+endfunction()

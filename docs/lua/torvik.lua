@@ -6913,6 +6913,13 @@ function Explore.TriggerTileData.GetTriggerArea(data, tempdata) end
 ---@return integer
 function Explore.TriggerTileData.GetTriggerType(tempdata) end
 
+---@param entityId integer
+---@param tempId integer
+---@param worldPos Explore.TilePos|table
+---@param triggerType integer
+---@return Explore.TriggerTileData
+function Explore.TriggerTileData.New(entityId, tempId, worldPos, triggerType) end
+
 ---A kind of trigger: name, picture, interaction, and the tiles it blocks and reacts on as offsets.
 ---@class Explore.TriggerTileTemplateData
 ---@field mapTriggerID integer
@@ -11066,14 +11073,16 @@ function Gameplay.Character.Dice.DiceFace:DrawSelectionLines() end
 ---@param isPlay boolean
 function Gameplay.Character.Dice.DiceFace:PlayFaceOpenSFX(isPlay) end
 
----@param newInfo Gameplay.Character.Dice.DiceFace.DiceFaceInfo
+---Gives back what the picture on show holds; the opening effect stays for a newInfo with its path.
+---@param newInfo Gameplay.Character.Dice.DiceFace.DiceFaceInfo?
 function Gameplay.Character.Dice.DiceFace:ReleaseCurDiceFaceInfo(newInfo) end
 
 ---The outward direction in blue and the up direction in green, 2 units each.
 ---@return Engine.DebugLine[]
 function Gameplay.Character.Dice.DiceFace:SelectionLines() end
 
----@param faceInfo Gameplay.Character.Dice.DiceFace.DiceFaceInfo
+---Shows the picture in place of the one before; nil changes nothing.
+---@param faceInfo Gameplay.Character.Dice.DiceFace.DiceFaceInfo?
 function Gameplay.Character.Dice.DiceFace:SetDiceFaceInfo(faceInfo) end
 
 ---The picture of a die's face: maps, tint, metallic and smoothness values, and an opening effect.
@@ -15503,7 +15512,9 @@ function Torvik.Experimental.Chess.BaseFogRevealer:SetValid(valid) end
 ---The tiled board and its frame under the object "CheckerBoardRoot", drawn with copies of their built-in materials.
 ---@class Torvik.Experimental.Chess.CheckerBoard
 ---@field sharedCheckerMaterial Engine.Material? Read-only. The board's own material; nil once the board is cleared.
----@field Root Engine.SceneObject? Read-only.
+---@field m_Root Engine.SceneObject? Read-only. The root object "CheckerBoardRoot", which outlives the board.
+---@field m_CheckerBoardObject Engine.SceneObject? Read-only. The object "ChessBoard"; nil once the board is cleared.
+---@field m_CheckerBoardBorderObject Engine.SceneObject? Read-only. The object "ChessBoardBorder"; nil once the board is cleared.
 ---@field X integer
 ---@field Y integer
 Torvik.Experimental.Chess.CheckerBoard = {}
@@ -15537,13 +15548,20 @@ function Torvik.Experimental.Chess.CheckerBoard:Tick(deltaTime) end
 ---@field MaterialPath string Kept as given: the board's look comes from its built-in material.
 Torvik.Experimental.Chess.CheckerBoardCreateInfo = {}
 
+---A 10 x 6 board with a frame 0.2 wide.
+---@return Torvik.Experimental.Chess.CheckerBoardCreateInfo
+function Torvik.Experimental.Chess.CheckerBoardCreateInfo.New() end
+
 ---The movable table under the board: its 9 x 6 view window glides after a goal that follows BindTarget until a finger drags the view.
 ---@class Torvik.Experimental.Chess.CheckerBoardFoundation
 ---@field BoardFoundationRealModelSizeX number Read-only.
 ---@field BoardFoundationRealModelSizeY number Read-only.
----@field Root Engine.Transform? Read-only.
+---@field m_Root Engine.Transform? Read-only. The root "CheckerBoardFoundation", at the window's corner with the smallest x and z.
+---@field m_Foundation Engine.SceneObject? Read-only. The table, a copy of the template "Chess/Prefabs/ChessTable" under the root.
 ---@field Target Engine.Transform? Read-only. The goal object "FoundationMoveTarget".
----@field CanMove boolean Read-only. Whether the board is larger than the window, so that the view can move.
+---@field m_sizeX integer Read-only.
+---@field m_sizeY integer Read-only.
+---@field m_CanMove boolean Read-only. Whether the board is larger than the window, so that the view can move.
 ---@field sightRect Torvik.Experimental.Chess.SightRect Read-only.
 ---@field BindTarget Engine.Transform?
 ---@field hasVaildMoveInput boolean
@@ -15629,8 +15647,10 @@ function Torvik.Experimental.Chess.CheckerBoardUtil.CreateboardMesh(x, y) end
 
 ---The board's camera "ChessCamera": it looks down at a fixed angle and follows the table.
 ---@class Torvik.Experimental.Chess.CheckerCamera
----@field Cam Engine.Camera? Read-only.
+---@field m_Cam Engine.Camera? Read-only.
 ---@field Target Engine.Transform? Read-only.
+---@field m_CamHeight number Read-only. The height that Init puts the camera at, and that SetHeight sets.
+---@field m_CamEularAngle Engine.Vector3 Read-only.
 Torvik.Experimental.Chess.CheckerCamera = {}
 
 ---Where the ray meets the board plane; the origin when it runs along it or away from it.
@@ -15685,6 +15705,7 @@ Torvik.Experimental.Chess.CheckerTest = {}
 
 ---The chess board's fog of war: revealers make tiles visible, and tiles once seen stay explored. It is worked out on a thread of its own and shown through a texture on the board.
 ---@class Torvik.Experimental.Chess.ChessFog
+---@field m_core Torvik.Experimental.Chess.ChessFogCore? Read-only. Its core, which tells which tiles are visible and explored; nil before Init and after Release.
 ---@field Root Engine.SceneObject? Read-only. The scene object "ChessFog", which holds the texture holder.
 Torvik.Experimental.Chess.ChessFog = {}
 
@@ -15692,9 +15713,9 @@ Torvik.Experimental.Chess.ChessFog = {}
 ---@param y integer
 function Torvik.Experimental.Chess.ChessFog:AddDynamicReveal(x, y) end
 
----A revealer on the tile of each short index (tile index − 32768) of a map `width` tiles wide.
+---A revealer on the tile of each short index (tile index − 32768) of a map `width` tiles wide; nil adds none.
 ---@param width integer
----@param idxPosArray integer[]
+---@param idxPosArray? integer[]
 function Torvik.Experimental.Chess.ChessFog:AddDynamicRevealByIndexPosArray(width, idxPosArray) end
 
 ---A valid revealer on tile (x, y); end it with SetValid(false).
@@ -15711,9 +15732,10 @@ function Torvik.Experimental.Chess.ChessFog:ApplyCoreRenderImmediately() end
 ---@return Engine.Texture?
 function Torvik.Experimental.Chess.ChessFog:GetFogTexture() end
 
----A fog of x × y tiles, all unseen; a fog made already is released first.
+---A fog of the board's size.
 ---@param x integer
 ---@param y integer
+---@overload fun(self: Torvik.Experimental.Chess.ChessFog, info: Torvik.Experimental.Chess.CheckerBoardCreateInfo|table)
 function Torvik.Experimental.Chess.ChessFog:Init(x, y) end
 
 function Torvik.Experimental.Chess.ChessFog:Release() end
@@ -15724,6 +15746,46 @@ function Torvik.Experimental.Chess.ChessFog:RevealRawSet(staticFogData) end
 
 ---@param deltaTime number
 function Torvik.Experimental.Chess.ChessFog:Tick(deltaTime) end
+
+---The buffers, the worker thread and the texture of a fog of war: which tiles are visible and explored.
+---@class Torvik.Experimental.Chess.ChessFogCore
+---@field elapsed number Read-only. The worker's time for its last update, in seconds.
+---@field mState Torvik.Experimental.Chess.ChessFogCore.State Read-only.
+---@field updateFrequency number Seconds of game time between updates.
+---@field textureBlendTime number Read-only. Seconds over which a new picture blends in.
+---@field m_sizeX integer Read-only.
+---@field m_sizeY integer Read-only.
+Torvik.Experimental.Chess.ChessFogCore = {}
+
+---Adds a revealer to the lists that every fog shares, from the next update until the fog's release. ChessFog:AddRevealer also ends it when it turns invalid. Nil is ignored.
+---@param rev Torvik.Experimental.Chess.BaseFogRevealer?
+function Torvik.Experimental.Chess.ChessFogCore.AddRevealer(rev) end
+
+---@param rev Torvik.Experimental.Chess.BaseFogRevealer?
+function Torvik.Experimental.Chess.ChessFogCore.RemoveRevealer(rev) end
+
+---Whether the tile has been seen, one update behind IsVisible.
+---@param x integer
+---@param y integer
+---@return boolean
+function Torvik.Experimental.Chess.ChessFogCore:IsExplored(x, y) end
+
+---Whether the tile is visible now; outside the fog, the nearest edge tile answers. False once the fog is released.
+---@param x integer
+---@param y integer
+---@return boolean
+function Torvik.Experimental.Chess.ChessFogCore:IsVisible(x, y) end
+
+---Works the fog out now, on the main thread, and uploads it.
+function Torvik.Experimental.Chess.ChessFogCore:RenderImmediately() end
+
+---Who holds a fog's buffers: the main thread between updates, the worker during one, and the main thread again while a finished picture waits to be uploaded.
+---@enum Torvik.Experimental.Chess.ChessFogCore.State
+Torvik.Experimental.Chess.ChessFogCore.State = {
+    Blending = 0,
+    NeedUpdate = 1,
+    UpdateTexture = 2,
+}
 
 ---Puts the fog's texture on the chess board's material every frame, as "_ChessFogTexture".
 ---@class Torvik.Experimental.Chess.ChessFogTextureHolder : Engine.Component
@@ -15918,6 +15980,11 @@ Torvik.Experimental.Chess.Notification = {}
 ---@return Torvik.Experimental.Chess.Notification
 function Torvik.Experimental.Chess.Notification.Create(notiType, notiData) end
 
+---@param notiType any
+---@param notiData? any Default nil.
+---@return Torvik.Experimental.Chess.Notification
+function Torvik.Experimental.Chess.Notification.New(notiType, notiData) end
+
 ---A piece on the chess board: its body glides to its tile, turns to its facing, and is cut or hidden at the edge of the table's view window.
 ---@class Torvik.Experimental.Chess.Pawn
 ---@field PosInt Engine.Vector2 Read-only. The tile: x, and y along world z, whole numbers.
@@ -16000,9 +16067,10 @@ function Torvik.Experimental.Chess.PawnManager:CreatePawn(templateID, type) end
 ---@return Torvik.Experimental.Chess.Pawn
 function Torvik.Experimental.Chess.PawnManager:GetPawn(ID) end
 
----Makes "PawnManager"; a manager in use is released first.
+---The same for the board of `info`.
 ---@param boardSizeX integer
 ---@param boardSizeY integer
+---@overload fun(self: Torvik.Experimental.Chess.PawnManager, info: Torvik.Experimental.Chess.CheckerBoardCreateInfo|table)
 function Torvik.Experimental.Chess.PawnManager:Init(boardSizeX, boardSizeY) end
 
 function Torvik.Experimental.Chess.PawnManager:Release() end
@@ -19868,7 +19936,7 @@ UI.UIFacade = {}
 ---@field directorLights Engine.Transform? Read-only.
 ---@field directorSFXs Engine.Transform? Read-only.
 ---@field matCtrl Torvik.Graphics.MaterialController? Read-only.
----@field AnimPlayer Framework.Animation.AnimationPlayer
+---@field AnimPlayer Framework.Animation.AnimationPlayer? The player of the model's animations; nil for none.
 ---@field OnResLoaded function? Called once, with the model, when it has been built.
 ---@field OnAnimFinished function? Called with the bare name of each animation that finishes.
 UI.UIModel = {}

@@ -21,7 +21,11 @@ private:
     std::unique_ptr<File> m_file;
 };
 
-/// Renames `from` to `to` in one step, over any file that is there. Throws `FileError`.
+/// Returns once the content of the file, written by whoever, is on the disk. Throws `FileError`.
+void SyncFile(const std::string& path);
+
+/// Renames `from` to `to` in one step, over any file that is there, and returns once the new name is on the disk too.
+/// `from` should have been synced, or a power cut may leave `to` empty. Throws `FileError`.
 void ReplaceFile(const std::string& from, const std::string& to);
 
 }  // namespace Base

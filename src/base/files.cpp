@@ -100,6 +100,10 @@ void FileWriter::Sync() {
     m_file->Sync();
 }
 
+void SyncFile(const std::string& path) {
+    OpenFile(path, O_RDONLY).Sync();
+}
+
 void ReplaceFile(const std::string& from, const std::string& to) {
     if (HasNul(from) || HasNul(to)) {
         Fail("replace", to, EINVAL);
@@ -107,6 +111,9 @@ void ReplaceFile(const std::string& from, const std::string& to) {
     if (::rename(from.c_str(), to.c_str()) != 0) {
         Fail("replace", to);
     }
+    // Until its folder is on the disk, a power cut may take the new name away, even from a file that was synced.
+    const std::string folder = ParentPath(to);
+    OpenFile(folder.empty() ? "." : folder, O_RDONLY | O_DIRECTORY).Sync();
 }
 
 bool FileExists(const std::string& path) {

@@ -91,7 +91,7 @@ private:
 
     /// Never destroyed, since statics hold handles.
     static SlotTable& Table() noexcept {
-        static auto& table = *new SlotTable;
+        static auto& table = *new SlotTable;  // NOLINT(bugprone-unhandled-exception-at-new): at start-up
         return table;
     }
 

@@ -77,8 +77,8 @@ void AddIfOut(Results& results, const Out<T>& out) {
 
 template <class T>
 void AddResult(Results& results, T&& result) {
-    if constexpr (requires { Converter<std::decay_t<T>>::Adopt(std::move(result)); }) {
-        results.Add(Converter<std::decay_t<T>>::Adopt(std::move(result)));
+    if constexpr (requires { Converter<std::decay_t<T>>::Adopt(std::forward<T>(result)); }) {
+        results.Add(Converter<std::decay_t<T>>::Adopt(std::forward<T>(result)));
     } else if constexpr (requires { std::tuple_size<std::decay_t<T>>::value; } && !ListLike<std::decay_t<T>>) {
         std::apply([&](const auto&... each) { (results.Add(ToValue(each)), ...); }, result);
     } else {
@@ -121,15 +121,15 @@ struct Thunk;
 
 template <class Function, class Self, std::size_t... I, class... P>
 struct Thunk<Function, Self, std::index_sequence<I...>, P...> {
-    /// Which argument the parameter at `index` reads.
-    static consteval std::size_t Position([[maybe_unused]] std::size_t index) {
-        return (std::size_t{0} + ... + (I < index && !kIsOut<P> ? 1 : 0));
-    }
+    /// Which argument the parameter at `Index` reads. A constant rather than a consteval function, which clang 14
+    /// refuses to call inside a pack expansion.
+    template <std::size_t Index>
+    static constexpr std::size_t kPosition = (std::size_t{0} + ... + (I < Index && !kIsOut<P> ? 1 : 0));
 
     static void Call(const void* function, void* self, [[maybe_unused]] std::span<const Value> arguments,
                      Results& results) {
         Apply(*static_cast<const Function*>(function), static_cast<Self*>(self), results,
-              Argument<P>(arguments, Position(I))...);
+              Argument<P>(arguments, kPosition<I>)...);
     }
 
     static int CallNumeric(const void* function, void* self, [[maybe_unused]] const double* arguments, double& result) {

@@ -77,6 +77,8 @@ TEST(SampleChess, KeysWalkThePawnThroughTheFogAndTheWindowsEdgeCutsIt) {
         await-text Controls/Status "Pawn on 4, 2"
         frames 150
         screenshot whole.png
+        tap 300 400
+        await-text Controls/Tile "Tile 3, 3, in sight"
         tap Controls/Left
         frames 2
         tap Controls/Left
@@ -88,7 +90,9 @@ TEST(SampleChess, KeysWalkThePawnThroughTheFogAndTheWindowsEdgeCutsIt) {
         key A
         await-text Controls/Status "Pawn on 0, 2, out of sight"
         tap 300 400
-        await-text Controls/Tile "Tile "
+        await-text Controls/Tile "Tile 3, 3, seen before"
+        tap 690 440
+        await-text Controls/Tile "Tile 7, 3, in the fog"
         tap Back
         await Menu/chess)",
                                                  {"--size", "1280x720"});

@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "base/digest.h"
+#include "support/synced_files.h"
 #include "support/temp_folder.h"
 
 namespace Base {
@@ -22,6 +25,16 @@ TEST(Files, AtomicWriteReplacesTheFileAndLeavesNothingElse) {
     EXPECT_EQ(Md5HexOfFile(folder / "a/b"), Md5Hex(bytes));
     EXPECT_THROW((void)ReadBytes(folder / "a"), FileError);
     EXPECT_THROW((void)Md5HexOfFile(folder / "missing"), FileError);
+}
+
+TEST(Files, AnAtomicWriteReachesTheDiskBeforeItsNameAndItsNameToo) {
+    const Testing::TempFolder folder;
+    WriteAtomically(folder / "a/b", "new");
+    const std::vector<std::string> synced = Testing::SyncedPaths();
+    ASSERT_GE(synced.size(), 2U);
+    const std::string place = std::filesystem::canonical(folder / "a");
+    EXPECT_THAT(synced[synced.size() - 2], testing::StartsWith(place + "/b.")) << "the draft, before its rename";
+    EXPECT_EQ(synced.back(), place);
 }
 
 TEST(Files, ContainedJoinRefusesEveryWayOut) {

@@ -9,6 +9,7 @@
 #include "core_fixture.h"
 #include "engine/loop/frame_loop.h"
 #include "support/http_server.h"
+#include "support/synced_files.h"
 #include "support/wait.h"
 
 namespace {
@@ -70,6 +71,16 @@ TEST_F(Files, TheTaskTriesEachSourceAndCallsBackOnce) {
     EXPECT_THAT(read({"missing", server.Url("bad")}), ElementsAre("|HTTP status 503"));
     EXPECT_THAT(read({folder.Write("plain", "file")}), ElementsAre("file|"));
     EXPECT_THAT(read({}), ElementsAre("|"));
+}
+
+TEST_F(Files, APlainCopyReachesTheDiskBeforeItTakesItsName) {
+    const std::string source = folder.Write("source", "bytes");
+    const std::size_t before = Testing::SyncedPaths().size();
+    FileHelper::Copy(source, folder / "a/copy", error);
+    EXPECT_EQ(error, "");
+    const std::string place = std::filesystem::canonical(folder / "a");
+    const std::vector<std::string> synced = Testing::SyncedPaths();
+    EXPECT_THAT(std::vector(synced.begin() + before, synced.end()), ElementsAre(place + "/copy.copying", place));
 }
 
 TEST_F(Files, ACopyIsByteForByteAndAFailedOneLosesNothing) {

@@ -304,6 +304,42 @@ TEST(ThriftMessages, GeneratedObjectsGoBothWays) {
     )");
 }
 
+TEST(ThriftMessages, ABodyWithAnUnknownTypeCodeOrAnImpossibleCountIsRefused) {
+    using namespace std::string_literals;
+    Profile profile;
+    profile.name = "Ada";
+    profile.items = {Game::Item()};
+    const std::string valid = profile.Encode();
+    // Field 1 of Profile, "Ada", and then what each case adds before the struct's end.
+    const std::string name = "\x0b\0\x01\0\0\0\x03"s + "Ada";
+    const struct {
+        std::string body;
+        const char* error;
+    } cases[] = {
+        {name + "\xe3\0\x02\0"s, "no type has the code -29"},
+        {name + "\x60\0\x02\0"s, "no type has the code 96"},
+        // Skipping an unknown field reads its inner types with the same care.
+        {name + "\x0c\0\x63\x60\0\x01\0\0"s, "no type has the code 96"},
+        {name + "\x0f\0\x07\xc8\0\0\0\x01\0\0"s, "no type has the code -56"},
+        {name + "\x0d\0\x08\x0b\x7f\0\0\0\0\0"s, "no type has the code 127"},
+        {name + "\x0f\0\x07\x0c\xff\xff\xff\xff\0"s, "Negative"},
+        {name + "\x0f\0\x07\x0c\0\0\x10\0\0"s, "size limit"},
+    };
+    for (const auto& [body, error] : cases) {
+        Profile decoded;
+        try {
+            decoded.Decode(body);
+            ADD_FAILURE() << "took " << testing::PrintToString(body);
+        } catch (const std::exception& failure) {
+            EXPECT_THAT(failure.what(), HasSubstr(error)) << testing::PrintToString(body);
+        }
+    }
+    Profile decoded;
+    decoded.Decode(valid);
+    EXPECT_EQ(decoded.name, "Ada");
+    EXPECT_EQ(decoded.items.size(), 1);
+}
+
 TEST(ThriftMessages, TheScriptsCodecAgreesWithTheServersAndRefusesNonsense) {
     const GameServer server;
     NetworkLua lua;

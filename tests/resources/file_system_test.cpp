@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <regex>
 
 #include "base/text.h"
 #include "core/files/file_helper.h"
@@ -26,6 +27,10 @@ TEST(Catalogue, KeepsWhatIsSoundAndMergesByMd5) {
                                      R"({"name": "a.b", "md5": "2"})"
                                      "\n"
                                      R"({"name": "c.d", "md5": "3", "size": 7})"
+                                     "\n"
+                                     R"({"name": "e.f", "md5": "../x"})"
+                                     "\n"
+                                     R"({"name": "g.h", "size": -1})"
                                      "\n#FILE_LIST_END",
                                      FileLocate::Package));
     EXPECT_THAT(package.copyFileBundleNameList().value(), ElementsAre("a.b"));
@@ -168,6 +173,43 @@ TEST_F(FileUpdate, OnlyAWholeAndHarmlessCatalogueIsKept) {
         EXPECT_EQ(StoryOffline(), "first");
         EXPECT_THAT(Base::ListFiles(Local("")), IsEmpty());
     }
+}
+
+TEST_F(FileUpdate, AnMd5InLowerCaseMatchesItsFile) {
+    const std::string catalogue = FileSystem::PACKAGE_FILES_MD5_PATH();
+    const std::regex md5(R"("md5":"[0-9A-F]+")");
+    std::string text = Base::ReadText(catalogue);
+    for (std::smatch found; std::regex_search(text, found, md5);) {
+        text.replace(found.position(), found.length(), Base::ToLower(found.str()));
+    }
+    Base::WriteBytes(catalogue, text);
+    EXPECT_EQ(StoryOffline(), "first");
+    EXPECT_THAT(Update(), IsEmpty());
+    EXPECT_EQ(Read("Top/a.txt"), "second");
+}
+
+TEST_F(FileUpdate, ACatalogueCutShortOrLeadingOutIsRefusedAndTheDevicesIsReadAgain) {
+    const auto damage = [](const std::string& whole) {
+        return std::vector{whole.substr(0, whole.size() / 2), Base::ReplaceAll(whole, "\"top.", "\"../top.")};
+    };
+    const std::string package = FileSystem::PACKAGE_FILES_MD5_PATH();
+    const std::string shipped = Base::ReadText(package);
+    for (const std::string& damaged : damage(shipped)) {
+        Base::WriteBytes(package, damaged);
+        EXPECT_THAT(Update(), ElementsAre(Pair(6, Not(IsEmpty()))));
+    }
+    Base::WriteBytes(package, shipped);
+
+    ASSERT_THAT(Update(), IsEmpty());
+    const std::size_t fetched = server.Requests().size();
+    const std::string local = Local("FilesMD5_0_2.txt");
+    for (const std::string& damaged : damage(Base::ReadText(local))) {
+        Base::WriteBytes(local, damaged);
+        EXPECT_THAT(Update(), ElementsAre(Pair(7, Not(IsEmpty()))));
+        EXPECT_THAT(Update(), IsEmpty());
+        EXPECT_EQ(Read("Top/a.txt") + BuildNo(), "second2");
+    }
+    EXPECT_EQ(server.Requests().size(), fetched + 2) << "the catalogue twice, and no bundle";
 }
 
 TEST_F(FileUpdate, AFailedCopyAndAnInterruptionAreErrors) {

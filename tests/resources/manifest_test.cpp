@@ -1,16 +1,22 @@
+#include <filesystem>
+
 #include "base/files.h"
 #include "base/text.h"
 #include "content.h"
+#include "core/settings/settings.h"
+#include "engine/host/preferences.h"
 #include "resources/manifest/ab_config.h"
 #include "resources/paths/asset_path_consts.h"
 #include "resources/resource_hooks.h"
 #include "resources/version/remote_version.h"
+#include "support/synced_files.h"
 
 namespace Ilvo {
 namespace {
 
 using namespace std::string_literals;
 using State = EResourceFileState;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -52,14 +58,18 @@ TEST_F(Manifests, BadFilesGiveNullAndOneError) {
     const auto entry = [](std::string_view fields) { return fmt::format(R"({{"bundles":[{{{}}}]}})", fields); };
     const std::pair<std::string, std::string> cases[] = {
         {"\xE9\xD5\x04\0\2\0\0\0"s, "Manifest version error!2"},
+        {"\xE9\xD5\x04\0\1\0\0\0"s, "ends after its head"},
         {"", "ends inside its head"},
         {"<html>Sign in</html>", "syntax error"},
         {R"({"error":"sign in first"})", "bundles"},
         {R"({"bundles":[{"assetBundleName":"a"},{"assetBundleName":"a"}]})", "twice"},
         {entry(R"("group":70000)"), "group"},
-        {entry(R"("dir":"../")"), "leaves the data folder"},
-        {entry(R"("dir":".","md5":".","assetBundleName":"/x")"), "leaves the data folder"},
-        {entry(R"("md5":"/etc/")"), "leaves the data folder"},
+        {entry(R"("state":3)"), "a state from -1 to 2, not 3"},
+        {entry(R"("assetBundleName":"")"), "has no name"},
+        {entry(R"("assetBundleName":"a","md5":"/etc/")"), "not hex"},
+        {entry(R"("assetBundleName":"a","size":-1)"), "negative size"},
+        {entry(R"("assetBundleName":"a","dir":"../")"), "leaves the data folder"},
+        {entry(R"("assetBundleName":"x","dir":"/")"), "leaves the data folder"},
         {entry(R"("assetBundleName":"a\\b")"), "leaves the data folder"},
         {entry(R"("assetBundleName":"a\u0000")"), "leaves the data folder"},
     };
@@ -111,6 +121,33 @@ TEST_F(Manifests, AnAssetListedTwiceBelongsToItsFirstBundle) {
     EXPECT_EQ(Manager().GetAssetPath("dir/y"), "Dir/Y");
     EXPECT_EQ(Manager().GetAssetPath("Unknown"), "unknown");
     EXPECT_EQ(log.Errors().size(), 1);
+}
+
+TEST_F(Manifests, AStoredVersionThatLeavesTheDataFolderNamesNoManifest) {
+    const std::string outside = host.folders.persistent + "/victim";
+    Base::WriteBytes(outside, ABConfig{{{.assetBundleName = "foreign"}}}.ToJson());
+    Base::WriteBytes(host.folders.persistent + "/data/1.0.7", ABConfig{}.ToJson());
+    for (const char* version : {"../victim", "/etc/passwd", ""}) {
+        log.Clear();
+        Engine::Preferences::SetText(Settings::kLocalResourceVersionKey, version);
+        EXPECT_TRUE(Testing::UpdateManifestOffline());
+        ResourceFileMetaPtr foreign;
+        EXPECT_FALSE(Manager().TryGetResourceFileMeta("foreign", foreign)) << version;
+        Engine::Preferences::SetText(Settings::kLocalResourceVersionKey, version);
+        Manager()._UpdateRemoteVersion(1, 0, 7);
+        Manager().UpdateLocalVersion();
+        EXPECT_TRUE(Base::FileExists(outside)) << version;
+        EXPECT_THAT(log.Errors(), Contains(HasSubstr("names no file of the data folder"))) << version;
+    }
+}
+
+TEST_F(Manifests, TheUnzippedManifestReachesTheDiskBeforeItTakesItsName) {
+    Launch({{"pack.json", R"({"bundles": [{"name": "ui.engine3d", "assets": ["UI"]}]})"}, {"UI/a.txt", "a"}});
+    const std::string data = std::filesystem::canonical(host.folders.persistent + "/data");
+    const std::vector<std::string> synced = Testing::SyncedPaths();
+    const auto unzipped = std::ranges::find(synced, data + "/unzip/1.0.1");
+    ASSERT_NE(unzipped, synced.end());
+    EXPECT_NE(std::find(unzipped, synced.end(), data), synced.end()) << "the folder, after the rename";
 }
 
 TEST_F(Manifests, AMalformedInstalledVersionFallsBackPartByPart) {

@@ -149,9 +149,11 @@ TEST_F(Update, AKilledUpdateIsCompletedByTheNextStart) {
     }
 }
 
-TEST_F(Update, APartialFileGoesWithTheBundleThatItWasFor) {
+TEST_F(Update, APartialFileGoesWithTheBundleOrManifestThatItWasFor) {
     const std::string dropped = Data(first.Get("dropped.engine3d").StoredPath());
     std::filesystem::rename(dropped, dropped + ".temp");
+    // What a plain fallback that found the disk full leaves, while the next start's compressed download succeeds.
+    Base::WriteBytes(Data("1.0.2.temp"), R"({"bundles": [)");
     EXPECT_EQ(Start(2), kSecondContent);
     ExpectSecondVersionOnDevice();
 }

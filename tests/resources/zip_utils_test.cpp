@@ -4,6 +4,8 @@
 
 #include "base/files.h"
 #include "content.h"
+#include "crafted_zip.h"
+#include "support/log_capture.h"
 
 namespace Ilvo {
 namespace {
@@ -61,6 +63,17 @@ TEST_F(Zip, NoEntryLeavesTheOutputFolder) {
     }
     EXPECT_THROW(ZipUtils::UnzipBytes("noise", target), Base::ZipError);
     EXPECT_FALSE(ZipUtils::UnzipFile(paths[0], target));
+}
+
+TEST_F(Zip, AnArchiveThatAnnouncesMoreThanTheDiskHoldsWritesNothing) {
+    Base::ZipWriter writer;
+    for (int i = 0; i < 4096; ++i) {
+        writer.Add(fmt::format("{}.bin", i), "x");
+    }
+    Testing::LogCapture log;
+    EXPECT_FALSE(ZipUtils::UnzipBytes(Testing::Announcing(writer.Finish(), 0xFFFFFFF0), target));
+    EXPECT_THAT(log.Errors(), ElementsAre(testing::HasSubstr("has room for")));
+    EXPECT_TRUE(std::filesystem::is_empty(target));
 }
 
 }  // namespace

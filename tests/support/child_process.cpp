@@ -1,8 +1,10 @@
 #include "support/child_process.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 
@@ -47,6 +49,21 @@ std::vector<std::string> WithOurEnvironment(std::vector<std::string> entries) {
     return entries;
 }
 
+/// In the child, before it runs the program: only calls that are safe after a fork.
+bool Confine(const ProcessOptions& options) {
+    if (options.fileSizeLimit) {
+        const rlimit limit{.rlim_cur = *options.fileSizeLimit, .rlim_max = *options.fileSizeLimit};
+        if (signal(SIGXFSZ, SIG_IGN) == SIG_ERR || setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+            return false;
+        }
+    }
+    if (options.user) {
+        const gid_t group = *options.user;
+        return setgroups(0, nullptr) == 0 && setgid(group) == 0 && setuid(*options.user) == 0;
+    }
+    return true;
+}
+
 }  // namespace
 
 ChildProcess::ChildProcess(const std::vector<std::string>& command, const ProcessOptions& options)
@@ -65,6 +82,10 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command, const Proces
 
     m_id = Checked(fork(), "fork");
     if (m_id == 0) {
+        if (!Confine(options)) {
+            _exit(127);
+        }
+        // After the change of user, which clears it.
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         dup2(childInput.Get(), STDIN_FILENO);
         dup2(m_output.Get(), STDOUT_FILENO);

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <csignal>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -21,6 +22,11 @@ struct ProcessOptions {
     std::vector<std::string> environment;
     /// How long `RunProcess` waits for it to end.
     std::chrono::milliseconds patience = kPatience;
+    /// The largest file it may write, in bytes. A write past it fails with EFBIG in place of raising SIGXFSZ.
+    std::optional<std::uintmax_t> fileSizeLimit;
+    /// Runs it as this user, in the group of the same number and no other: file modes then bind it even when we are
+    /// root.
+    std::optional<uid_t> user;
 };
 
 /// A running program. It is killed when this object goes, or the thread that started it: none outlives its test.

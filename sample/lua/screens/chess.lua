@@ -82,8 +82,11 @@ local function open(page)
         local camera = system.Camera
         for _, touch in ipairs(Engine.Input.touches) do
             if touch.phase == Engine.TouchPhase.Began and not Engine.Ui.Events.IsPointerOverUi(touch.finger) then
-                local hit = camera:GetWorldPosFromRay(Torvik.Lua.Util.ScreenPointToRay(camera.Cam, touch.position))
-                tile.text = ("Tile %d, %d"):format(math.floor(hit.x), math.floor(hit.z))
+                local hit = camera:GetWorldPosFromRay(Torvik.Lua.Util.ScreenPointToRay(camera.m_Cam, touch.position))
+                local x, z = math.floor(hit.x), math.floor(hit.z)
+                local fog = system.FogManager.m_core
+                local seen = fog:IsVisible(x, z) and "in sight" or fog:IsExplored(x, z) and "seen before" or "in the fog"
+                tile.text = ("Tile %d, %d, %s"):format(x, z, seen)
             end
         end
     end

@@ -67,6 +67,7 @@ void CopyPlainFile(const std::string& source, const std::string& destination) {
         std::filesystem::copy_file(source, partial, std::filesystem::copy_options::overwrite_existing);
         // The source may be one of the package's read-only files.
         std::filesystem::permissions(partial, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+        Base::SyncFile(partial);
         Base::ReplaceFile(partial, destination);
     } catch (const std::runtime_error&) {
         Base::RemoveFile(partial);

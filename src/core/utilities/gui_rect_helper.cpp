@@ -29,10 +29,10 @@ void GUIRectHelper::Initialize(Engine::Rect rect) {
 Engine::Rect GUIRectHelper::GetRect(std::optional<float> width, std::optional<float> height) {
     Engine::Rect rect{orgin.x + IntervalHorizontal, orgin.y + IntervalVertical, width.value_or(DefaultWidth),
                       height.value_or(DefaultHeight)};
-    if (m_index >= 0 && IsHorizontal) {
+    if (m_last && IsHorizontal) {
         rect.x = m_last->Max().x + 2 * IntervalHorizontal;
         rect.y = m_last->y;
-    } else if (m_index >= 0) {
+    } else if (m_last) {
         rect.y = m_last->Max().y + 2 * IntervalVertical;
     }
     ++m_index;

@@ -1,5 +1,8 @@
 #include "engine/animation/state_chart.h"
 
+#include <fmt/format.h>
+#include <algorithm>
+
 namespace Engine {
 namespace {
 

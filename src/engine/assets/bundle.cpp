@@ -1,5 +1,7 @@
 #include "engine/assets/bundle.h"
 
+#include <unordered_set>
+
 #include "base/files.h"
 #include "base/log.h"
 #include "base/text.h"
@@ -14,11 +16,22 @@ std::vector<Handle<Bundle>>& Loaded() {
     return loaded;
 }
 
-std::shared_ptr<AssetStore> StoreOf(const Base::ZipReader& archive) {
+/// Throws `Base::ZipError` for an asset that is too large, or a path that comes twice, since paths are compared without
+/// case and one of the two would be out of reach.
+std::shared_ptr<AssetStore> StoreOf(const std::string& file, const Base::ZipReader& archive) {
     const std::vector<Base::ZipEntry>& entries = archive.Entries();
     Base::StringMap<std::size_t> indices;
+    std::unordered_set<std::string> lowerCase;
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        indices.emplace(entries[i].name, i);
+        const Base::ZipEntry& entry = entries[i];
+        if (entry.size > kLargestBundleAsset) {
+            throw Base::ZipError(fmt::format("{}: \"{}\" announces {} bytes, more than the {} that an asset may have",
+                                             file, entry.name, entry.size, kLargestBundleAsset));
+        }
+        if (!lowerCase.insert(Base::ToLower(entry.name)).second) {
+            throw Base::ZipError(fmt::format("{}: \"{}\" comes twice", file, entry.name));
+        }
+        indices.emplace(entry.name, i);
     }
     const auto store = std::make_shared<AssetStore>(
         [archive, indices = std::move(indices)](const std::string& path) { return archive.Read(indices.at(path)); });
@@ -39,7 +52,7 @@ Bundle::Bundle(std::string name, std::shared_ptr<AssetStore> store)
 
 Handle<Bundle> Bundle::Open(const std::string& path, std::uint64_t offset) {
     try {
-        return new Bundle(Base::FileName(path), StoreOf(Base::ZipReader::FromFile(path, offset)));
+        return new Bundle(Base::FileName(path), StoreOf(path, Base::ZipReader::FromFile(path, offset)));
     } catch (const Base::ZipError& failure) {
         Base::LogError("Cannot open the bundle {}", failure.what());
         return nullptr;

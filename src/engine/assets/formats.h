@@ -18,6 +18,8 @@ inline constexpr std::array<std::string_view, 6> kTextExtensions{".txt", ".bytes
 
 /// Where the archive begins in a packed bundle file.
 inline constexpr std::uint64_t kBundlePrefixSize = 32;
+/// An asset is read into memory whole, so a bundle that announces a larger one is refused rather than trusted.
+inline constexpr std::uint64_t kLargestBundleAsset = std::uint64_t{256} << 20;
 
 /// "path", or "path#part" for one of the several objects that a file holds.
 struct AssetReference {

@@ -47,7 +47,12 @@ private:
 std::string BuildBundle(const PlannedBundle& bundle) {
     Base::ZipWriter archive;
     for (const auto& [lowerCase, file] : bundle.files) {
-        archive.Add(file.path, Base::ReadBytes(file.sourcePath));
+        std::string bytes = Base::ReadBytes(file.sourcePath);
+        if (bytes.size() > kLargestBundleAsset) {
+            throw std::length_error(fmt::format("\"{}\" is larger than the {} bytes that an asset may have",
+                                                file.sourcePath, kLargestBundleAsset));
+        }
+        archive.Add(file.path, std::move(bytes));
     }
     std::string bytes = "Torvik bundle 1\n";
     bytes.resize(kBundlePrefixSize);

@@ -41,11 +41,11 @@ void SoundSource::OnEnable() {
 void SoundSource::AdjustVoice() {
     if (!IsPlaying()) {
         Stop();
-    } else if (group) {
-        m_voice->Adjust(volume * group->Gain(), speed * group->Speed(), loop);
-    } else {
-        m_voice->Adjust(volume, speed, loop);
+        return;
     }
+    const float gain = group ? group->Gain() : 1.0f;
+    const float pace = group ? group->Speed() : 1.0f;
+    m_voice->Adjust(volume * gain, speed * pace, loop);  // NOLINT(bugprone-unchecked-optional-access): it plays
 }
 
 }  // namespace Engine

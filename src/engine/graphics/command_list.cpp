@@ -148,11 +148,13 @@ Handle<Texture> CommandList::Resolve(const RenderTargetId& id, const Painter& pa
         case RenderTargetId::Kind::Texture:
             return id.texture;
         case RenderTargetId::Kind::Temporary: {
+            // NOLINTBEGIN(bugprone-unchecked-optional-access): a temporary target always has its name
             const auto held = std::ranges::find(m_temporaries, *id.name, &Temporary::name);
             if (held == m_temporaries.end()) {
                 throw std::invalid_argument(
                     fmt::format("the list \"{}\" holds no temporary texture \"{}\"", name, id.name->Name()));
             }
+            // NOLINTEND(bugprone-unchecked-optional-access)
             return held->texture;
         }
         case RenderTargetId::Kind::Current:
@@ -197,7 +199,7 @@ void CommandList::SetGlobal(PropertyId id, PropertyValue value) {
 // Compute kernels
 
 void CommandList::SetKernelFloats(Handle<ComputeShader> shader, std::string name, std::vector<float> values) {
-    Add([=](Painter&) {
+    Add([shader, name = std::move(name), values = std::move(values)](Painter&) {
         if (shader) {
             shader->SetFloats(name, values);
         }
@@ -205,7 +207,7 @@ void CommandList::SetKernelFloats(Handle<ComputeShader> shader, std::string name
 }
 
 void CommandList::SetKernelMatrix(Handle<ComputeShader> shader, std::string name, const Matrix4& value) {
-    Add([=](Painter&) {
+    Add([shader, name = std::move(name), value](Painter&) {
         if (shader) {
             shader->SetMatrix(name, value);
         }
@@ -213,7 +215,7 @@ void CommandList::SetKernelMatrix(Handle<ComputeShader> shader, std::string name
 }
 
 void CommandList::SetKernelInts(Handle<ComputeShader> shader, std::string name, std::vector<int> values) {
-    Add([=](Painter&) {
+    Add([shader, name = std::move(name), values = std::move(values)](Painter&) {
         if (shader) {
             shader->SetInts(name, values);
         }
@@ -222,7 +224,7 @@ void CommandList::SetKernelInts(Handle<ComputeShader> shader, std::string name, 
 
 void CommandList::SetKernelBuffer(Handle<ComputeShader> shader, int kernel, std::string name,
                                   Handle<ComputeBuffer> buffer) {
-    Add([=](Painter&) {
+    Add([shader, kernel, name = std::move(name), buffer](Painter&) {
         if (shader) {
             shader->SetBuffer(kernel, name, buffer);
         }
@@ -231,7 +233,7 @@ void CommandList::SetKernelBuffer(Handle<ComputeShader> shader, int kernel, std:
 
 void CommandList::SetKernelTexture(Handle<ComputeShader> shader, int kernel, std::string name,
                                    const RenderTargetId& texture) {
-    Add([=, this](Painter& painter) {
+    Add([this, shader, kernel, name = std::move(name), texture](Painter& painter) {
         if (shader) {
             shader->SetTexture(kernel, name, Resolve(texture, painter), texture.mip);
         }

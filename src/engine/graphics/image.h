@@ -19,6 +19,8 @@ void CheckPixel(int x, int y, int width, int height);
 
 /// A channel as eight bits; 0 for what is not a number.
 [[nodiscard]] constexpr std::uint8_t ToByte(float channel) {
+    // Positive here, so adding a half and cutting off rounds to nearest.
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
     return channel > 0.0f ? static_cast<std::uint8_t>(Clamp01(channel) * 255.0f + 0.5f) : 0;
 }
 

@@ -21,20 +21,25 @@ constexpr char kText = 't';
 class Journal {
 public:
     explicit Journal(std::string path) : m_path(std::move(path)) {
-        if (Base::FileExists(m_path)) {
-            Replay(Base::ReadBytes(m_path));
+        if (!TryLoad()) {
+            Base::LogError("{}; the preferences give their defaults until it can be read", m_unreadable);
         }
     }
 
     [[nodiscard]] const std::string& Path() const { return m_path; }
 
-    [[nodiscard]] std::string Get(const std::string& key) const {
+    /// Empty for an unknown key, and for every key while the file cannot be read.
+    [[nodiscard]] std::string Get(const std::string& key) {
+        if (!m_unreadable.empty()) {
+            TryLoad();
+        }
         const auto found = m_values.find(key);
         return found == m_values.end() ? "" : found->second;
     }
 
     void Set(const std::string& key, const std::string& value) {
         constexpr std::size_t kSpareLines = 1000;
+        CheckReadable();
         if (Get(key) == value) {
             return;
         }
@@ -48,12 +53,15 @@ public:
         m_appendable = true;
     }
 
+    /// Also over a file that cannot be read: the caller asked for every value to go.
     void Clear() {
         m_values.clear();
+        m_unreadable.clear();
         Rewrite();
     }
 
     void Rewrite() {
+        CheckReadable();
         std::string text;
         for (const auto& [key, value] : m_values) {
             text += Line(key, value);
@@ -65,6 +73,29 @@ public:
     }
 
 private:
+    /// False, with the reason kept, if the file is there but cannot be read.
+    bool TryLoad() {
+        try {
+            m_values.clear();
+            m_lines = 0;
+            m_appendable = true;
+            if (Base::FileExists(m_path)) {
+                Replay(Base::ReadBytes(m_path));
+            }
+            m_unreadable.clear();
+        } catch (const Base::FileError& failure) {
+            m_unreadable = failure.what();
+        }
+        return m_unreadable.empty();
+    }
+
+    /// A file that could not be read holds values that a write would lose, so none is written until it can be.
+    void CheckReadable() {
+        if (!m_unreadable.empty() && !TryLoad()) {
+            throw Base::FileError(fmt::format("{}, so it is not written", m_unreadable));
+        }
+    }
+
     static std::string Line(std::string_view key, std::string_view value) {
         return Base::UrlEncode(key) + '=' + Base::UrlEncode(value) + '\n';
     }
@@ -95,6 +126,8 @@ private:
     std::size_t m_lines = 0;
     /// The file lacks no change and ends with a whole line.
     bool m_appendable = true;
+    /// Why the file could not be read; empty once it has been.
+    std::string m_unreadable;
 };
 
 /// The current host's journal, for as long as nobody else may have it.

@@ -114,7 +114,8 @@ float WebRequest::Progress() const {
         return 1;
     }
     const std::scoped_lock lock(m_mutex);
-    return m_head.length > 0 ? std::min(static_cast<float>(m_received) / static_cast<float>(*m_head.length), 1.0F) : 0;
+    const std::int64_t length = m_head.length.value_or(0);
+    return length > 0 ? std::min(static_cast<float>(m_received) / static_cast<float>(length), 1.0F) : 0;
 }
 
 std::string WebRequest::Body(std::size_t offset) const {

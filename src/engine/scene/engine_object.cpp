@@ -52,7 +52,9 @@ void DestroyNow(Handle<EngineObject> handle) {
 
 void CollectDestroyed() {
     // Both lists may grow while they are walked.
-    auto& [sentenced, dead] = TheGraveyard();
+    Graveyard& graveyard = TheGraveyard();
+    std::vector<Sentence>& sentenced = graveyard.sentenced;
+    std::vector<EngineObject*>& dead = graveyard.dead;
     for (std::size_t i = 0; i < sentenced.size(); ++i) {
         if (sentenced[i].due <= Time::Scaled()) {
             DestroyNow(sentenced[i].object);

@@ -39,7 +39,8 @@ private:
 
 template <std::derived_from<EngineObject> T, class... Args>
 Handle<T> Create(Args&&... args) {
-    return new T(std::forward<Args>(args)...);
+    // The object lives until it is destroyed through Destroy, which frees it at the end of a frame.
+    return new T(std::forward<Args>(args)...);  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
 }
 
 /// Destroys the object at the end of the frame in which `delay` seconds of scaled time have passed.

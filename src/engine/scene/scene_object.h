@@ -53,7 +53,7 @@ public:
     /// On an active object the component is created and enabled inside the call.
     template <std::derived_from<Component> T>
     Handle<T> AddComponent() {
-        const Handle<T> component = new T();
+        const Handle<T> component = new T();  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the object owns it
         Attach(*component);
         return component;
     }

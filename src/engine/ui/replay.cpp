@@ -7,6 +7,7 @@
 
 #include "base/log.h"
 #include "base/text.h"
+#include "engine/graphics/image.h"
 #include "engine/graphics/screen.h"
 #include "engine/input/input.h"
 #include "engine/loop/application.h"
@@ -227,9 +228,13 @@ private:
             return Do([this, seconds = words.TakeNumber()] { m_timeout = seconds; });
         }
         if (verb == "resize") {
-            return Do([size = glm::ivec2{words.TakeInteger(), words.TakeInteger()}] {
-                Screen::SetResolution(size.x, size.y);
-            });
+            const glm::ivec2 size{words.TakeInteger(), words.TakeInteger()};
+            try {
+                CheckImageSize(size.x, size.y);
+            } catch (const std::invalid_argument& refused) {
+                throw Base::FormatError(refused.what());
+            }
+            return Do([size] { Screen::SetResolution(size.x, size.y); });
         }
         if (verb == "screenshot") {
             return Screenshot(words.TakeText());

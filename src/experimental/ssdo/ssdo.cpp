@@ -550,7 +550,8 @@ void SSDO::TrySetUniforms() {
                        {0.5f / static_cast<float>(doom.x), 0.5f / static_cast<float>(doom.y), 0.0f, 0.0f});
     material.SetFloat(ids.bigweightEight, 1.0f / (Radius * sampSize8));
     material.SetFloat(ids.forceFlip, 0.0f);
-    material.SetFloat(ids.enhancedBlurSize, static_cast<float>(std::min(BlurSize, kLargestBlurSize) / 2));
+    const int halfBlur = std::min(BlurSize, kLargestBlurSize) / 2;  // in whole texels, toward zero
+    material.SetFloat(ids.enhancedBlurSize, static_cast<float>(halfBlur));
     material.SetFloat(ids.raymarchSteps, static_cast<float>(RaymarchStepsCount));
     material.SetFloat(ids.backfacesRadiusMultiplier, GiBackfaces ? 1.0f - BackfacesRadiusMultiplier : 1.0f);
     material.SetFloat(ids.saturation, 1.0f - Saturation);

@@ -1,5 +1,6 @@
 #include "media/audio/audio_manager.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 
 #include "core/logging/c_logger.h"
@@ -139,7 +140,7 @@ AudioManager::Player AudioManager::PlaySound(const std::string& resPath, const s
     }
     StopSound(soundTag, fadeOut);
 
-    const Player player = TakePlayer();
+    Player player = TakePlayer();
     m_playingSounds.push_back(player);
     if (!soundTag.empty()) {
         m_soundTagDict[soundTag] = player;

@@ -1,5 +1,6 @@
 #include "media/audio/sound_components.h"
 
+#include <fmt/format.h>
 #include <array>
 
 #include "engine/scene/scene_object.h"

@@ -1,5 +1,7 @@
 #include "media/scenes/scene_ex.h"
 
+#include <fmt/format.h>
+
 #include "base/ordered_map.h"
 #include "engine/assets/scene_loader.h"
 #include "engine/graphics/light_probes.h"

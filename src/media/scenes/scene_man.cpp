@@ -130,7 +130,7 @@ bool SceneMan::LoadSceneSync(const std::string& sceneName, bool loadFromBundle) 
 }
 
 SceneNodePtr SceneMan::Enter(const std::string& sceneName) {
-    const auto node = std::make_shared<SceneNode>(sceneName);
+    auto node = std::make_shared<SceneNode>(sceneName);
     TheBook().SceneLoadingDict[sceneName] = node;
     TheBook().SceneLoadedCb[node].manager = Base::Share(this);
     node->onSceneNodeLoaded += {this, &SceneMan::OnLoaded};

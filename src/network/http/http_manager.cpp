@@ -51,7 +51,7 @@ bool Exchange(Base::HttpRequest request, std::string& error, std::string& reply)
 
 std::shared_ptr<const CDownloadState> CWebClient::DownloadDataAsync(std::string url) {
     const auto state = std::make_shared<CDownloadState>();
-    m_worker = std::jthread([state, request = MakeRequest(std::move(url), m_iTimeout)](std::stop_token stop) {
+    m_worker = std::jthread([state, request = MakeRequest(std::move(url), m_iTimeout)](const std::stop_token& stop) {
         try {
             state->Result = Base::Fetch(request, stop).body;
         } catch (const std::exception&) {
@@ -87,7 +87,7 @@ private:
             if (m_continueFileStream) {
                 m_request.rangeFrom = m_continueFileStream->Length();
             }
-            Base::HttpStream response(m_request, stop);
+            Base::HttpStream response(m_request, std::move(stop));
             ResponseCallback(response.Head());
             while (_ReadCallback(response.Read(BUFFER_SIZE))) {
             }

@@ -17,8 +17,14 @@ using apache::thrift::protocol::TType;
 using apache::thrift::transport::TMemoryBuffer;
 using BinaryProtocol = apache::thrift::protocol::TBinaryProtocolT<TMemoryBuffer>;
 
+/// Checks what a body claims before the generated code trusts it.
+///
 /// Generated code makes room for a container before it reads the items. Each item takes at least a byte of its own, so
 /// all the containers of an honest body together have no more items than the body has bytes.
+///
+/// The library would turn a type byte straight into its enumeration, whose values end at 17, so any other byte from the
+/// wire would be an enumerator that does not exist. Here each type byte is read and checked first, and skipping an
+/// unknown field goes through these checks too.
 class BoundedProtocol final : public BinaryProtocol {
 public:
     BoundedProtocol(std::shared_ptr<TMemoryBuffer> body, std::uint32_t size)
@@ -26,28 +32,50 @@ public:
         setStringSizeLimit(static_cast<std::int32_t>(size));
     }
 
-    std::uint32_t readListBegin_virt(TType& item, std::uint32_t& size) override {
-        const std::uint32_t bytesRead = readListBegin(item, size);
-        Claim(size);
+    std::uint32_t readFieldBegin_virt(std::string& /*name*/, TType& type, std::int16_t& id) override {
+        std::uint32_t bytesRead = ReadType(type);
+        id = 0;
+        if (type != apache::thrift::protocol::T_STOP) {
+            bytesRead += readI16(id);
+        }
         return bytesRead;
+    }
+    std::uint32_t readListBegin_virt(TType& item, std::uint32_t& size) override {
+        return ReadType(item) + ReadSize(size);
     }
     std::uint32_t readSetBegin_virt(TType& item, std::uint32_t& size) override {
-        const std::uint32_t bytesRead = readSetBegin(item, size);
-        Claim(size);
-        return bytesRead;
+        return ReadType(item) + ReadSize(size);
     }
     std::uint32_t readMapBegin_virt(TType& key, TType& value, std::uint32_t& size) override {
-        const std::uint32_t bytesRead = readMapBegin(key, value, size);
-        Claim(size);
-        return bytesRead;
+        return ReadType(key) + ReadType(value) + ReadSize(size);
+    }
+    std::uint32_t skip_virt(TType type) override {
+        return apache::thrift::protocol::skip(static_cast<apache::thrift::protocol::TProtocol&>(*this), type);
     }
 
 private:
-    void Claim(std::uint32_t items) {
-        if (items > m_itemsLeft) {
+    std::uint32_t ReadType(TType& type) {
+        std::int8_t byte = 0;
+        const std::uint32_t bytesRead = readByte(byte);
+        if (byte < 0 || byte > apache::thrift::protocol::T_UTF16) {
+            throw TProtocolException(TProtocolException::INVALID_DATA, fmt::format("no type has the code {}", byte));
+        }
+        type = static_cast<TType>(byte);
+        return bytesRead;
+    }
+
+    std::uint32_t ReadSize(std::uint32_t& size) {
+        std::int32_t claimed = 0;
+        const std::uint32_t bytesRead = readI32(claimed);
+        if (claimed < 0) {
+            throw TProtocolException(TProtocolException::NEGATIVE_SIZE);
+        }
+        size = static_cast<std::uint32_t>(claimed);
+        if (size > m_itemsLeft) {
             throw TProtocolException(TProtocolException::SIZE_LIMIT);
         }
-        m_itemsLeft -= items;
+        m_itemsLeft -= size;
+        return bytesRead;
     }
 
     std::uint32_t m_itemsLeft;

@@ -91,7 +91,7 @@ void AndroidInterface::InitSDK(InitEvent& initEvent, TextCallback cb) {
     const Argument id = Slot("InitResult", cb);
     Slot("AutoLogoutResult", std::exchange(initEvent.autoLogoutCallback, nullptr));
     const Text json = Json(initEvent);
-    Base::LogDebug("InitSDK called with event: {}", *json);
+    Base::LogDebug("InitSDK called with event: {}", json.value_or(""));
     invokeWithAll("init", json, id);
 }
 

@@ -19,7 +19,7 @@ namespace Calvenport::Engine::SDK {
 namespace {
 
 /// A script cannot run on the SDK's thread, so its deliver callback is called in the next frame instead.
-DeliverCallback OnMainThread(DeliverCallback script) {
+DeliverCallback OnMainThread(const DeliverCallback& script) {
     if (!script) {
         return nullptr;
     }
@@ -36,7 +36,8 @@ void RegisterOperations(Base::TypeRegistry& types) {
         .Static("Init", &N::Init)
         .Static("InitSDK", Base::Select<void(TextCallback)>(&N::InitSDK))
         .Static("InitSDK", Base::Select<void(InitEvent&, TextCallback)>(&N::InitSDK))
-        .Static("SetLocalDeliverListener", [](DeliverCallback cb) { N::SetLocalDeliverListener(OnMainThread(cb)); });
+        .Static("SetLocalDeliverListener",
+                [](const DeliverCallback& cb) { N::SetLocalDeliverListener(OnMainThread(cb)); });
 
     auto implementation = types.Class<ISDKInterface>(FullName("ISDKInterface"))
                               .Doc("Every request that the publisher SDK takes; the base of its implementations.");
@@ -75,7 +76,7 @@ void RegisterImplementations(Base::TypeRegistry& types) {
         .Method("InitSDK", Base::Select<void(TextCallback)>(&I::InitSDK))
         .Method("InitSDK", Base::Select<void(InitEvent&, TextCallback)>(&I::InitSDK))
         .Method("SetLocalDeliverListener",
-                [](I& self, DeliverCallback cb) { self.SetLocalDeliverListener(OnMainThread(cb)); })
+                [](I& self, const DeliverCallback& cb) { self.SetLocalDeliverListener(OnMainThread(cb)); })
         .Method("SetWxUserInfo", &I::SetWxUserInfo)
         .Method("SetLoginUIOrientation", &I::SetLoginUIOrientation)
         .Method("SetLoginUIShowWXLogin", &I::SetLoginUIShowWXLogin)
@@ -136,10 +137,11 @@ void RegisterReceiver(Base::TypeRegistry& types) {
     auto receiver = types.Class<NativeCallBack, SDKBehaviour>(FullName("NativeCallBack"))
                         .Doc("Receives the publisher SDK's answers.");
     receiver.Static("Put", &NativeCallBack::Put)
-        .Static("PutKeyed", [](const std::string& id, TextCallback cb) { NativeCallBack::callbacks[id] = cb; })
+        .Static("PutKeyed",
+                [](const std::string& id, TextCallback cb) { NativeCallBack::callbacks[id] = std::move(cb); })
         .Static("Enqueue", &NativeCallBack::Enqueue)
         .StaticProperty("setDeliverResultCallback", &NativeCallBack::DeliverResultCallback,
-                        [](DeliverCallback cb) { NativeCallBack::SetDeliverResultCallback(OnMainThread(cb)); })
+                        [](const DeliverCallback& cb) { NativeCallBack::SetDeliverResultCallback(OnMainThread(cb)); })
         .Method("onNativeCallback", &NativeCallBack::onNativeCallback)
         .Method("UnifiedNativeCallback", &NativeCallBack::UnifiedNativeCallback);
     for (const NativeCallBack::Result& result : NativeCallBack::Results()) {

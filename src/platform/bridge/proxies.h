@@ -46,17 +46,18 @@ private:
 
 class CertificationInfoChangedCallbackType final : public CertificationProxy {
 public:
-    explicit CertificationInfoChangedCallbackType(TextCallback cb) : CertificationProxy("SurveyInfoChanged", cb) {}
+    explicit CertificationInfoChangedCallbackType(TextCallback cb)
+        : CertificationProxy("SurveyInfoChanged", std::move(cb)) {}
 };
 
 class CertificationSetCallbackType final : public CertificationProxy {
 public:
-    explicit CertificationSetCallbackType(TextCallback cb) : CertificationProxy("Result", cb) {}
+    explicit CertificationSetCallbackType(TextCallback cb) : CertificationProxy("Result", std::move(cb)) {}
 };
 
 class ReCertificationSetCallbackType final : public CertificationProxy {
 public:
-    explicit ReCertificationSetCallbackType(TextCallback cb) : CertificationProxy("Result", cb) {}
+    explicit ReCertificationSetCallbackType(TextCallback cb) : CertificationProxy("Result", std::move(cb)) {}
 };
 
 }  // namespace Calvenport::Engine::SDK

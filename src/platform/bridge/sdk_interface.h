@@ -17,6 +17,8 @@ public:
 /// the SDK's answer later, on the main thread. What an implementation does not override throws `NotImplementedError`.
 class ISDKInterface : public Base::Object {
 public:
+    // The callbacks come by value, since an implementation keeps them until the SDK answers.
+    // NOLINTBEGIN(performance-unnecessary-value-param)
     virtual void Init() { NotImplemented(); }
     virtual void InitSDK(TextCallback) { NotImplemented(); }
     virtual void InitSDK(InitEvent&, TextCallback) { NotImplemented(); }
@@ -111,6 +113,7 @@ public:
     virtual void WxMinigameiOSOfficialPay(const PayEvent&, TextCallback) { NotImplemented(); }
     virtual void WxMinigameiOSCustomerServicePay(const PayEvent&, TextCallback) { NotImplemented(); }
     virtual void CheckIsSupportMidasPayment(TextCallback) { NotImplemented(); }
+    // NOLINTEND(performance-unnecessary-value-param)
 
 protected:
     ISDKInterface() = default;

@@ -179,10 +179,12 @@ public:
     [[nodiscard]] static Language ChangeLanguageToSDK(Engine::Language language);
 
     // These take a track, an event and one to four pairs of key and value, and report nothing.
-    static void GA_ReportJson(Text, Text, Text, Text) {}
-    static void GA_ReportJson2(Text, Text, Text, Text, Text, Text) {}
-    static void GA_ReportJson3(Text, Text, Text, Text, Text, Text, Text, Text) {}
-    static void GA_ReportJson4(Text, Text, Text, Text, Text, Text, Text, Text, Text, Text) {}
+    static void GA_ReportJson(const Text&, const Text&, const Text&, const Text&) {}
+    static void GA_ReportJson2(const Text&, const Text&, const Text&, const Text&, const Text&, const Text&) {}
+    static void GA_ReportJson3(const Text&, const Text&, const Text&, const Text&, const Text&, const Text&,
+                               const Text&, const Text&) {}
+    static void GA_ReportJson4(const Text&, const Text&, const Text&, const Text&, const Text&, const Text&,
+                               const Text&, const Text&, const Text&, const Text&) {}
 
     static void Log(std::string_view logInfo);
     static void LogError(std::string_view logInfo);

@@ -1,5 +1,7 @@
 #include "rendering/material/material_effect.h"
 
+#include <fmt/format.h>
+
 #include "engine/loop/application.h"
 #include "rendering/material/material_controller.h"
 #include "rendering/material/material_effects.h"

@@ -1,5 +1,6 @@
 #include "rendering/material/material_effects.h"
 
+#include <fmt/format.h>
 #include <cmath>
 #include <numbers>
 #include <set>
@@ -93,15 +94,21 @@ Handle<Shader> TryShader(std::string_view file) {
 
 /// True once the shader is there.
 bool LoadShader(Handle<Shader>& shader, std::string_view file) {
-    if (!shader && !(shader = TryShader(file))) {
-        ReportMissing("shader", ShaderPath(file));
+    if (!shader) {
+        shader = TryShader(file);
+        if (!shader) {
+            ReportMissing("shader", ShaderPath(file));
+        }
     }
     return bool(shader);
 }
 
 bool LoadTexture(Handle<Texture>& texture, std::string_view name) {
-    if (!texture && !(texture = Engine::BuiltIn::Load<Texture>(name))) {
-        ReportMissing("texture", name);
+    if (!texture) {
+        texture = Engine::BuiltIn::Load<Texture>(name);
+        if (!texture) {
+            ReportMissing("texture", name);
+        }
     }
     return bool(texture);
 }

@@ -104,7 +104,7 @@ void DownloadJob::Cleanup() {
     }
 }
 
-bool DownloadJob::TryAllPasses(int passes, std::stop_token stop) {
+bool DownloadJob::TryAllPasses(int passes, const std::stop_token& stop) {
     ReadBuffer buffer(m_task->limitSpeed);
     for (int pass = 0; pass < passes; ++pass) {
         for (const std::string& url : m_task->urls) {
@@ -124,7 +124,7 @@ bool DownloadJob::TryAllPasses(int passes, std::stop_token stop) {
     return false;
 }
 
-bool DownloadJob::_ExecuteDownload(const std::string& url, std::span<char> buffer, std::stop_token stop) {
+bool DownloadJob::_ExecuteDownload(const std::string& url, std::span<char> buffer, const std::stop_token& stop) {
     try {
         const std::chrono::milliseconds timeout(m_task->timeout);
         Base::HttpStream response({.url = url, .headTimeout = timeout, .stallTimeout = timeout, .proxy = ""}, stop);
@@ -141,7 +141,7 @@ bool DownloadJob::_ExecuteDownload(const std::string& url, std::span<char> buffe
         }
     } catch (const std::exception& failure) {
         // A job may go on trying for days.
-        constexpr std::size_t kMaxHistory = 16 * 1024;
+        constexpr std::size_t kMaxHistory = std::size_t{16} * 1024;
         m_errorMsg.erase(0, m_errorMsg.size() - std::min(m_errorMsg.size(), kMaxHistory));
         m_errorMsg += fmt::format("download exception:{}.\n{}", url, failure.what());
     }

@@ -55,8 +55,8 @@ public:
 
 private:
     // On the job's thread.
-    bool TryAllPasses(int passes, std::stop_token stop);
-    bool _ExecuteDownload(const std::string& url, std::span<char> buffer, std::stop_token stop);
+    bool TryAllPasses(int passes, const std::stop_token& stop);
+    bool _ExecuteDownload(const std::string& url, std::span<char> buffer, const std::stop_token& stop);
     /// Writes the body to the partial file, and gives its MD5.
     std::string Receive(Base::HttpStream& response, std::span<char> buffer, std::stop_token stop);
 

@@ -121,7 +121,7 @@ void ResourceDownloadTask::_DownloadResourceImpl(DownloadInfo item) {
     m_downloading[task].push_back(std::move(item));
 }
 
-void ResourceDownloadTask::RequestAgain(DownloadTaskPtr task) {
+void ResourceDownloadTask::RequestAgain(const DownloadTaskPtr& task) {
     if (Items* found = m_downloading.Find(task)) {
         Items items = std::move(*found);
         m_downloading.erase(task);

@@ -72,7 +72,7 @@ private:
 
     void _UpdateTaskQueue();
     void _DownloadResourceImpl(DownloadInfo item);
-    void RequestAgain(DownloadTaskPtr task);
+    void RequestAgain(const DownloadTaskPtr& task);
     void _OnTaskUpdated(const DownloadTaskPtr& task);
     void _OnTaskFinished(const DownloadTaskPtr& task);
     void Fail(const DownloadTaskPtr& task);

@@ -2,8 +2,11 @@
 
 #include <boost/json/value_to.hpp>
 
+#include <algorithm>
+
 #include "base/files.h"
 #include "base/json.h"
+#include "base/text.h"
 #include "core/logging/c_logger.h"
 #include "engine/host/web_request.h"
 #include "resources/file_system/file_system.h"
@@ -40,18 +43,30 @@ std::optional<std::string> TryRead(const std::string& path, bool isAddress) {
     }
 }
 
+/// In upper case, as the stored names spell it and as the file's digest is compared with it.
+std::string Md5Of(std::string_view digits) {
+    if (digits.find_first_not_of("0123456789abcdefABCDEF") != std::string_view::npos) {
+        throw Base::FormatError(fmt::format("the md5 {:?} is not hex", digits));
+    }
+    return Base::ToUpper(digits);
+}
+
 }  // namespace
 
 ABFileInfo ABFileInfo::Parse(std::string_view line) {
     const Base::Json json = Base::ParseJson(line, "catalogue entry");
     const Base::JsonObject& object = json.as_object();
-    return {
+    ABFileInfo info{
         .name = MemberOf<std::string>(object, "name").value(),
-        .md5 = MemberOf<std::string>(object, "md5").value_or(""),
+        .md5 = Md5Of(MemberOf<std::string>(object, "md5").value_or("")),
         .size = MemberOf<std::int64_t>(object, "size").value_or(0),
         .dependencies = MemberOf<NameList::value_type>(object, "dependencies"),
         .assets = MemberOf<NameList::value_type>(object, "assets"),
     };
+    if (info.size < 0) {
+        throw Base::FormatError(fmt::format("the size of {:?} is negative", info.name));
+    }
+    return info;
 }
 
 std::string ABFileInfo::ToString() const {
@@ -133,7 +148,8 @@ void FileManifest::LoadFromOldVersion(std::string_view text, FileLocate locate) 
     for (const std::string& line : LinesOf(text)) {
         const std::vector<std::string> fields = Base::Split(line, "|");
         if (fields.size() == 3 || fields.size() == 4) {
-            const ABFileInfo entry{fields[0], fields[1], Base::TryParse<std::int64_t>(fields[2]).value_or(0)};
+            const std::int64_t size = std::max<std::int64_t>(Base::TryParse<std::int64_t>(fields[2]).value_or(0), 0);
+            const ABFileInfo entry{fields[0], Base::ToUpper(fields[1]), size};
             AddBundleFile(std::make_shared<BundleFileInfo>(entry, locate));
         } else if (!Base::Trim(line).empty()) {
             Log::CLogger::LogError("FileSystem->ParseFileVerInfo Invalide line : " + line);

@@ -22,13 +22,14 @@ using NameList = std::optional<std::vector<std::string>>;
 struct ABFileInfo {
     /// The path below a root, with its extension.
     std::string name;
-    /// In upper case, and compared exactly.
+    /// In upper case, and compared exactly: the reader takes either case.
     std::string md5;
     std::int64_t size = 0;
     NameList dependencies;
     NameList assets;
 
-    /// Throws unless `line` is a JSON object with a name and members of the right types.
+    /// Throws unless `line` is a JSON object with a name and members of the right types, a hex md5 and a size of 0
+    /// or more.
     [[nodiscard]] static ABFileInfo Parse(std::string_view line);
     [[nodiscard]] std::string ToString() const;
 };

@@ -100,23 +100,28 @@ std::string TextOrEmpty(const std::string& path) {
     return FileHelper::ReadAllText(path, error);
 }
 
-ManifestPtr ParseManifest(std::string_view text, FileLocate locate) {
+/// Throws for what is not a whole catalogue, such as an error page or a file cut short, and for an entry that could
+/// not be stored inside its folder.
+ManifestPtr ParseManifest(std::string_view text, FileLocate locate, std::string_view fileName) {
     auto manifest = std::make_shared<FileManifest>();
-    manifest->LoadFromText(text, locate);
-    return manifest;
-}
-
-/// Throws for what is not a whole catalogue, such as an error page, and for an entry that could not be stored.
-ManifestPtr ParseRemoteManifest(std::string_view text) {
-    auto manifest = std::make_shared<FileManifest>();
-    if (!manifest->LoadFromText(text, FileLocate::Remote)) {
-        throw Base::FormatError(
-            fmt::format("\"{}\" has no {}", FileSystem::REMOTE_RES_FILE_NAME(), FileManifest::END_FILE_LIST_SIGN));
+    if (!manifest->LoadFromText(text, locate)) {
+        throw Base::FormatError(fmt::format("\"{}\" has no {}", fileName, FileManifest::END_FILE_LIST_SIGN));
     }
     for (const auto& [name, entry] : manifest->resources()) {
         std::ignore = entry->targetPath();
     }
     return manifest;
+}
+
+ManifestPtr ParseRemoteManifest(std::string_view text) {
+    return ParseManifest(text, FileLocate::Remote, FileSystem::REMOTE_RES_FILE_NAME());
+}
+
+/// A package without a catalogue has no bundles of this kind.
+ManifestPtr ReadPackageManifest() {
+    const std::string text = TextOrEmpty(FileSystem::PACKAGE_FILES_MD5_PATH());
+    return text.empty() ? std::make_shared<FileManifest>()
+                        : ParseManifest(text, FileLocate::Package, FileSystem::FILES_MD5_NAME);
 }
 
 /// A damaged copy is deleted, so that the next update fetches the catalogue again.
@@ -136,8 +141,16 @@ std::string LegacyManifestPath() {
 
 /// Null if there is none.
 ManifestPtr ReadLocalManifest(bool& isLegacy) {
-    if (Base::FileExists(FileSystem::LOCAL_FILES_MD5_PATH())) {
-        return ParseManifest(Base::ReadText(FileSystem::LOCAL_FILES_MD5_PATH()), FileLocate::Local);
+    if (const std::string path = FileSystem::LOCAL_FILES_MD5_PATH(); Base::FileExists(path)) {
+        const std::string text = Base::ReadText(path);
+        try {
+            return ParseManifest(text, FileLocate::Local, FileSystem::LOCAL_RES_FILE_NAME());
+        } catch (const std::exception&) {
+            // Without its number, the next update reads the remote catalogue again and finds the files that are here.
+            Base::RemoveFile(FileSystem::LOCAL_BUILD_NO_PATH());
+            Base::RemoveFile(path);
+            throw;
+        }
     }
     if (!Base::FileExists(LegacyManifestPath())) {
         return nullptr;
@@ -221,9 +234,7 @@ Engine::Task FileSystem::PreUpdate(ErrorCallback onError) {
     LOCAL_RES_NO = Base::TryParse<int>(TextOrEmpty(LOCAL_BUILD_NO_PATH())).value_or(0);
     co_await NextFrame{};
 
-    const auto readPackage = [&] {
-        m_manifest = ParseManifest(TextOrEmpty(PACKAGE_FILES_MD5_PATH()), FileLocate::Package);
-    };
+    const auto readPackage = [&] { m_manifest = ReadPackageManifest(); };
     if (!Attempt(onError, UpdatePhase::kReadPackageMd5, readPackage)) {
         co_return;
     }

@@ -30,8 +30,9 @@ Engine::Handle<Engine::EngineObject> LoadAssetOfType(Manager& manager, Text path
 }
 
 void UpdateRemoteManifest(Manager& manager, int app, int channel, int res, std::vector<std::string> cdns,
-                          ValidationProgress progress, Base::Action<bool> finish, std::optional<std::string> path,
-                          std::optional<std::string> md5, std::optional<std::string> zipSuffix,
+                          ValidationProgress progress, Base::Action<bool> finish,
+                          const std::optional<std::string>& path, const std::optional<std::string>& md5,
+                          const std::optional<std::string>& zipSuffix,
                           std::optional<EResourceManifestUpdateMode> mode) {
     manager.UpdateRemoteManifestAsync(app, channel, res, std::move(cdns), std::move(progress), std::move(finish),
                                       path.value_or(""), md5.value_or(""), zipSuffix.value_or(""),

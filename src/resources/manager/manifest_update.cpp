@@ -1,5 +1,8 @@
 // How the resource manager comes by the current manifest, and the version numbers that go with it.
 
+#include <filesystem>
+#include <optional>
+
 #include "base/file_writer.h"
 #include "base/files.h"
 #include "base/log.h"
@@ -9,6 +12,7 @@
 #include "core/settings/settings.h"
 #include "engine/host/app_info.h"
 #include "engine/host/preferences.h"
+#include "resources/download/download_job.h"
 #include "resources/download/download_manager.h"
 #include "resources/manager/resource_validator.h"
 #include "resources/resource_hooks.h"
@@ -18,6 +22,8 @@ namespace Ilvo {
 namespace {
 
 using Framework::Log::CLogger;
+
+constexpr const char* kNoLocalVersion = "1.0.0";
 
 struct FunnelStep {
     const char* actId;
@@ -44,6 +50,29 @@ struct Activity {
         }
         (success ? succeeded : failed).Report();
     }
+};
+
+/// A compressed manifest holds one file at its root, "NAME", or "/NAME" as `ZipUtils::Zip` writes a file that it is
+/// given. Nothing else in the archive reaches the disk, and an archive that holds the name twice is unusable.
+class OnlyTheManifest final : public ZipUtils::UnzipCallback {
+public:
+    explicit OnlyTheManifest(std::string name) : m_name(std::move(name)) {}
+
+    bool OnPreUnzip(const Base::ZipEntry& entry) override {
+        const std::string_view name = entry.name;
+        if (name != m_name && (!name.starts_with('/') || name.substr(1) != m_name)) {
+            return false;
+        }
+        m_twice = std::exchange(m_found, true);
+        return !m_twice;
+    }
+
+    [[nodiscard]] bool CameTwice() const { return m_twice; }
+
+private:
+    std::string m_name;
+    bool m_found = false;
+    bool m_twice = false;
 };
 
 constexpr FunnelStep kLocalManifestFound{"10030001_10_1", "初始化本地资源列表"};
@@ -88,6 +117,8 @@ public:
     ValidationProgress progress;
     Base::Action<bool> finish;
     EResourceManifestUpdateMode mode;
+    /// The first attempt's, which the plain fallback clears.
+    std::string compressedSuffix;
 
     void Run() const {
         if (const auto kept = LoadOrDiscard()) {
@@ -151,6 +182,12 @@ private:
 
     /// By way of the local manifest, so that the files which only that one knows of are found to be stale.
     void Merge(const ResourceManifest& remote) const {
+        // A failed attempt's partial file, the plain fallback's above all, would wait for a try that never comes now.
+        for (const std::string& form : {Path(), Path() + compressedSuffix}) {
+            if (const std::string partial = DownloadJob::PartialPathOf(form); Base::FileExists(partial)) {
+                Base::Guarded([&] { Base::RemoveFile(partial); });
+            }
+        }
         const auto local = ResourceManifest::Load(manager.LocalManifestPath(), false);
         if (local) {
             local->Megre(&remote);
@@ -173,7 +210,7 @@ void ResourceManager::UpdateRemoteManifestAsync(int app, int channel, int res, s
     cdns = std::move(bases);
     _UpdateRemoteVersion(app, channel, res);
     const std::string file = path.empty() ? "manifest" : path;
-    ManifestUpdate{*this, file, md5, zipSuffix, std::move(progress), std::move(finish), mode}.Run();
+    ManifestUpdate{*this, file, md5, zipSuffix, std::move(progress), std::move(finish), mode, zipSuffix}.Run();
 }
 
 void ResourceManager::UpdateLocalManifestAsync(ValidationProgress progress, Base::Action<bool> finish,
@@ -196,12 +233,20 @@ bool ResourceManager::UnZipManifest(const std::string& zipFile, const std::strin
                                     const std::string& renameFrom, const std::string& renameTo) {
     const bool renames = !renameFrom.empty() && !renameTo.empty();
     try {
+        std::optional<OnlyTheManifest> manifest;
         if (renames) {
             // What an interrupted run left there must not pass for this archive's.
             Base::RemoveFile(renameFrom);
+            manifest.emplace(std::filesystem::path(renameFrom).lexically_relative(outPutPath).generic_string());
         }
-        if (ZipUtils::UnzipFile(zipFile, outPutPath)) {
+        const bool unpacked = ZipUtils::UnzipFile(zipFile, outPutPath, {}, manifest ? &*manifest : nullptr);
+        if (manifest && manifest->CameTwice()) {
+            CLogger::LogWarning(fmt::format("{} holds the manifest twice", zipFile));
+            Base::RemoveFile(renameFrom);
+        } else if (unpacked) {
             if (renames) {
+                // The stored version will name this file: its bytes must reach the disk before its name does.
+                Base::SyncFile(renameFrom);
                 Base::ReplaceFile(renameFrom, renameTo);
             }
             Base::RemoveFile(zipFile);
@@ -240,7 +285,15 @@ void ResourceManager::_UpdateRemoteVersion(int app, int channel, int res) {
 }
 
 std::string ResourceManager::LocalManifestPath() const {
-    return Settings::kResourceExternalPath() + GetVersionLocalRes();
+    const std::string version = GetVersionLocalRes();
+    if (!version.empty() && Base::IsContainedPath(version)) {
+        return Settings::kResourceExternalPath() + version;
+    }
+    // The update reads this file and then deletes it: a version that came from the disk must not lead elsewhere.
+    CLogger::LogError(
+        fmt::format("The preference \"{}\" holds {:?}, which names no file of the data folder; {} is used",
+                    Settings::kLocalResourceVersionKey, version, kNoLocalVersion));
+    return Settings::kResourceExternalPath() + kNoLocalVersion;
 }
 
 std::string ResourceManager::RemoteManifestPath() const {
@@ -264,7 +317,7 @@ int ResourceManager::GetVersionInstallRes() const {
 }
 
 std::string ResourceManager::GetVersionLocalRes() const {
-    return Engine::Preferences::GetText(Settings::kLocalResourceVersionKey, "1.0.0");
+    return Engine::Preferences::GetText(Settings::kLocalResourceVersionKey, kNoLocalVersion);
 }
 
 std::string ResourceManager::GetVersionRemote() const {

@@ -125,7 +125,8 @@ public:
     /// Makes do with the manifest of the last update.
     void UpdateLocalManifestAsync(ValidationProgress progress, Base::Action<bool> finish, const std::string& zipSuffix,
                                   EResourceManifestUpdateMode mode);
-    /// Unpacks the archive, moves one of its files into place if both names are given, and deletes the archive.
+    /// Unpacks the archive into `outPutPath` and deletes it. If both names are given, only the file `renameFrom` is
+    /// unpacked, from the archive's root, and moved to `renameTo`; an archive without it, or with it twice, fails.
     bool UnZipManifest(const std::string& zipFile, const std::string& outPutPath, const std::string& renameFrom,
                        const std::string& renameTo);
     /// Deletes the files of dropped entries and finds out which of the others are present, on the calling thread.

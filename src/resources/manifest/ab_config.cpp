@@ -38,6 +38,9 @@ void Read(const Json& json, std::string_view key, EResourceFileState& state) {
     std::int32_t number = 0;
     Read(json, key, number);
     state = EResourceFileState{number};
+    if (state < EResourceFileState::Invalid || state > EResourceFileState::External) {
+        throw Base::FormatError(fmt::format("\"{}\" must hold a state from -1 to 2, not {}", key, number));
+    }
 }
 
 template <class Item>

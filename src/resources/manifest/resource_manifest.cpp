@@ -16,6 +16,8 @@ namespace Ilvo {
 namespace {
 
 constexpr std::chrono::seconds kStreamingTimeout{2};
+/// The number and the version.
+constexpr std::size_t kHeadBytes = 8;
 
 /// Keeps the first of each.
 std::vector<std::string> WithoutRepeats(std::vector<std::string> names) {
@@ -93,6 +95,25 @@ std::optional<std::string> ReadIfPresent(const std::string& path, bool mayBeAddr
     }
 }
 
+/// What a file name and a download check are made of; the reader refuses the whole file for one bad entry.
+void CheckEntry(const ResourceFileMeta& meta) {
+    const auto refuse = [&](std::string_view what) {
+        throw Base::FormatError(fmt::format("the bundle {:?} {}", meta.name, what));
+    };
+    if (meta.name.empty()) {
+        refuse("has no name");
+    }
+    if (meta.md5.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) {
+        refuse(fmt::format("has the md5 {:?}, which is not hex", meta.md5));
+    }
+    if (meta.size < 0) {
+        refuse(fmt::format("has the negative size {}", meta.size));
+    }
+    if (!Base::IsContainedPath(meta.remotePath())) {
+        throw Base::FormatError(fmt::format("the path {:?} leaves the data folder", meta.remotePath()));
+    }
+}
+
 }  // namespace
 
 std::shared_ptr<ResourceManifest> ResourceManifest::Load(const std::string& path, bool isStreaming) {
@@ -117,6 +138,10 @@ std::shared_ptr<ResourceManifest> ResourceManifest::FromBytes(std::string_view b
     if (const std::int32_t version = LittleEndianAt(bytes, 4); version != kVersion) {
         throw Base::FormatError(fmt::format("Manifest version error!{}", version));
     }
+    // The body is never read, but a file that stops at its head was cut short.
+    if (bytes.size() == kHeadBytes) {
+        throw Base::FormatError("the file ends after its head");
+    }
     return std::make_shared<ResourceManifest>();
 }
 
@@ -126,9 +151,7 @@ std::shared_ptr<ResourceManifest> ResourceManifest::FromJson(std::string_view te
     manifest->orders = std::move(config.orders);
     for (ABInfo& info : config.bundles) {
         const ResourceFileMetaPtr meta = ToMeta(std::move(info));
-        if (!Base::IsContainedPath(meta->remotePath())) {
-            throw Base::FormatError(fmt::format("the path {:?} leaves the data folder", meta->remotePath()));
-        }
+        CheckEntry(*meta);
         if (!manifest->m_resouces.try_emplace(meta->name, meta).second) {
             throw Base::FormatError(fmt::format("the bundle {:?} is listed twice", meta->name));
         }

@@ -42,7 +42,7 @@ AssetRequestPtr AbstractRequestPool::FindOrStart(const std::string& path, bool w
     return request;
 }
 
-void AbstractRequestPool::RecordRequest(AssetRequestPtr request) {
+void AbstractRequestPool::RecordRequest(const AssetRequestPtr& request) {
     Forget(request);
     if (!request->HasReference()) {
         UnloadSelfAsset(*request);
@@ -56,11 +56,11 @@ void AbstractRequestPool::RecordRequest(AssetRequestPtr request) {
 
 void AbstractRequestPool::FreeRequest(const std::string& path) {
     if (AssetRequestPtr request = FindRequest(path)) {
-        FreeRequest(std::move(request));
+        FreeRequest(request);
     }
 }
 
-void AbstractRequestPool::FreeRequest(AssetRequestPtr request) {
+void AbstractRequestPool::FreeRequest(const AssetRequestPtr& request) {
     Base::Require(request, "the request").UnReference();
     if (!request->HasReference()) {
         UnloadRequest(request);

@@ -21,10 +21,10 @@ public:
     bool TryFindRequest(const std::string& path, AssetRequestPtr& request) const;
 
     /// Takes note that a request has finished.
-    void RecordRequest(AssetRequestPtr request);
+    void RecordRequest(const AssetRequestPtr& request);
     /// Does nothing for a path that the pool does not hold.
     void FreeRequest(const std::string& path);
-    void FreeRequest(AssetRequestPtr request);
+    void FreeRequest(const AssetRequestPtr& request);
     /// Forgets the requests, and leaves what they have loaded.
     void Dispose();
 

@@ -163,6 +163,7 @@ void ReadRemoteInfo(std::string_view text, RemoteInfo& info, LaunchVersionFields
 
 std::vector<std::string> AddressesOf(const std::vector<std::string>& bases, std::string_view path) {
     std::vector<std::string> addresses;
+    addresses.reserve(bases.size());
     for (const std::string& base : bases) {
         addresses.push_back(fmt::format("{}/{}", base, path));
     }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <istream>
 #include <iterator>
+#include <limits>
 
 #include "base/file_writer.h"
 #include "base/files.h"
@@ -117,9 +118,29 @@ void ExtractFile(const Base::ZipReader& archive, std::size_t index, const std::s
     }
 }
 
+/// Reading never gives more than an entry announces, so what the entries announce bounds what an archive can write,
+/// however small it is itself. One that would fill the disk is refused before anything is written.
+void CheckRoom(const Base::ZipReader& archive, const std::string& outputPath) {
+    std::uint64_t announced = 0;
+    for (const Base::ZipEntry& entry : archive.Entries()) {
+        announced += std::min<std::uint64_t>(entry.size, std::numeric_limits<std::uint64_t>::max() - announced);
+    }
+    const std::uint64_t available = fs::space(outputPath).available;
+    if (announced > available) {
+        throw Base::FileError(fmt::format("The archive's entries take {} bytes, and \"{}\" has room for {}", announced,
+                                          outputPath, available));
+    }
+}
+
 bool Extract(const Base::ZipReader& archive, const std::string& outputPath, const std::string& password,
              ZipUtils::UnzipCallback* callback) {
     Base::CreateFolders(outputPath);
+    try {
+        CheckRoom(archive, outputPath);
+    } catch (const std::exception& failure) {
+        Base::LogError("[ZipUtility.UnzipFile]: {}", failure.what());
+        return false;
+    }
     for (std::size_t index = 0; index < archive.Entries().size(); ++index) {
         const Base::ZipEntry& entry = archive.Entries()[index];
         if (entry.name.empty() || (callback && !callback->OnPreUnzip(entry))) {

@@ -39,7 +39,8 @@ struct ZipUtils {
     /// Whether the list of entries can be read, which takes no password.
     [[nodiscard]] static bool IsZipFile(const std::string& filePath, const std::string& password = {});
 
-    /// Stops at the first entry that fails or would leave `outputPath`; the files before it stay.
+    /// Stops at the first entry that fails or would leave `outputPath`; the files before it stay. Fails before it
+    /// writes anything if the entries announce more bytes than the disk has room for.
     static bool UnzipFile(const std::string& filePath, const std::string& outputPath, const std::string& password = {},
                           UnzipCallback* callback = nullptr);
     // These two throw, where the form above warns, if the archive cannot be opened or a folder cannot be made.

@@ -4,6 +4,7 @@
 
 #include "core/notifications/notification.h"
 #include "engine/loop/time.h"
+#include "engine/maths/finite.h"
 #include "scenes/character/character_ui_model_mgr.h"
 #include "scenes/screen_states.h"
 
@@ -39,6 +40,11 @@ void CharacterRoot::Reset(float eulerY) {
 }
 
 void CharacterRoot::SetLocalPosition(Engine::Vector3 pos, float lerpSpeed) {
+    // A glide towards a place that is not a number would never end.
+    Engine::RequireFinite("CharacterRoot.SetLocalPosition's pos.x", pos.x);
+    Engine::RequireFinite("CharacterRoot.SetLocalPosition's pos.y", pos.y);
+    Engine::RequireFinite("CharacterRoot.SetLocalPosition's pos.z", pos.z);
+    Engine::RequireFinite("CharacterRoot.SetLocalPosition's lerpSpeed", lerpSpeed);
     _targetPos = pos;
     _lerpSpeed = lerpSpeed;
     _lerping = lerpSpeed < 1.0f;

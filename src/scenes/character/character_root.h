@@ -15,7 +15,8 @@ public:
     /// Turns about Y to `eulerY` degrees, keeping the other two angles.
     void Reset(float eulerY);
     /// With `lerpSpeed` 1 or more, jumps there; below that, covers `lerpSpeed` of the remaining way in each sixtieth of
-    /// a second until it is within 0.001.
+    /// a second until it is within 0.001. Throws `std::invalid_argument` for a number that is not finite, and changes
+    /// nothing.
     void SetLocalPosition(Engine::Vector3 pos, float lerpSpeed);
 
     [[nodiscard]] bool IsLerping() const noexcept { return _lerping; }

@@ -41,7 +41,15 @@ void RegisterUIModel(Base::TypeRegistry& types) {
         .ReadOnly("directorLights", &UIModel::directorLights)
         .ReadOnly("directorSFXs", &UIModel::directorSFXs)
         .ReadOnly("matCtrl", &UIModel::matCtrl)
-        .Property("AnimPlayer", &UIModel::AnimPlayer, &UIModel::SetAnimPlayer)
+        .Property(
+            "AnimPlayer",
+            [](const UIModel& model) {
+                return Base::Nullable<Framework::Animation::AnimationPlayer>(model.AnimPlayer());
+            },
+            [](UIModel& model, Base::Nullable<Framework::Animation::AnimationPlayer> player) {
+                model.SetAnimPlayer(std::move(player));
+            })
+        .DocMember("The player of the model's animations; nil for none.")
         .Property("OnResLoaded", &UIModel::OnResLoaded)
         .DocMember("Called once, with the model, when it has been built.")
         .Property("OnAnimFinished", &UIModel::OnAnimFinished)
@@ -98,10 +106,11 @@ void RegisterManager(Base::TypeRegistry& types) {
         .Method("OpenUIModelOnCharacterRoot", &Manager::OpenUIModelOnCharacterRoot, {false, 0.0, 1, false, 1.0})
         .Names({"templateID", "characterRootID", "resetCharacterRoot", "eulerY", "modelType", "isSync", "scale"})
         .DocMember("On the root of that ID, or on the first tick after it registers.")
-        .Method(
-            "CloseUIModel",
-            [](Manager& self, Base::Nullable<UI::UIModel> model, bool clearRes) { self.CloseUIModel(model, clearRes); },
-            {false})
+        .Method("CloseUIModel",
+                [](Manager& self, const Base::Nullable<UI::UIModel>& model, bool clearRes) {
+                    self.CloseUIModel(model, clearRes);
+                },
+                {false})
         .Names({"model", "clearRes"})
         .DocMember("Parks the model in its pool, or with `clearRes` releases it.")
         .Method("CloseAllUIModels", &Manager::CloseAllUIModels)

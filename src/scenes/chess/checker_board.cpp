@@ -48,8 +48,8 @@ Handle<SceneObject> KeptRoot(std::string name) {
 Handle<SceneObject> MeshObject(std::string name, Handle<Mesh> mesh, Handle<Material> material) {
     const auto object = Engine::Create<SceneObject>(std::move(name), nullptr);
     const auto renderer = object->AddComponent<Engine::MeshRenderer>();
-    renderer->mesh = std::move(mesh);
-    renderer->SetSharedMaterial(std::move(material));
+    renderer->mesh = mesh;
+    renderer->SetSharedMaterial(material);
     return object;
 }
 
@@ -78,11 +78,11 @@ Handle<Material> CopyOf(std::string_view path) {
 // Board and frame
 
 Handle<SceneObject> CheckerBoardUtil::CreateCheckerBoard(int x, int y, Handle<Material> material) {
-    return MeshObject("ChessBoard", CreateboardMesh(x, y), std::move(material));
+    return MeshObject("ChessBoard", CreateboardMesh(x, y), material);
 }
 
 Handle<SceneObject> CheckerBoardUtil::CreateCheckerBorder(int x, int y, float size, Handle<Material> material) {
-    return MeshObject("ChessBoardBorder", CreateBorderMesh(x, y, size), std::move(material));
+    return MeshObject("ChessBoardBorder", CreateBorderMesh(x, y, size), material);
 }
 
 Handle<Mesh> CheckerBoardUtil::CreateboardMesh(int x, int y) {
@@ -127,7 +127,7 @@ void CheckerBoard::CreateCheckerBoard(const CheckerBoardCreateInfo& info) {
 
 void CheckerBoard::SetStaticMapTexture(Handle<Engine::Texture> tex) {
     if (m_material) {
-        m_material->SetTexture(BlockMaskId(), std::move(tex));
+        m_material->SetTexture(BlockMaskId(), tex);
     }
 }
 
@@ -297,7 +297,7 @@ void ChessMapData::Init(std::int32_t width, std::int32_t height, Tiles tiles) {
 }
 
 bool ChessMapData::TryGetTile(std::int32_t u, std::int32_t v, bool& tile) const {
-    tile = Inside(u, v) && m_Tiles[static_cast<std::size_t>(u + v * m_Width)] != 0;
+    tile = Inside(u, v) && m_Tiles[TileIndex(u, v)] != 0;
     return Inside(u, v);
 }
 
@@ -306,7 +306,7 @@ void ChessMapData::SetTile(std::int32_t u, std::int32_t v, bool value) {
         Base::LogWarning("Failed to Set TileData, x:{},y:{}", u, v);
         return;
     }
-    m_Tiles[static_cast<std::size_t>(u + v * m_Width)] = value ? 1 : 0;
+    m_Tiles[TileIndex(u, v)] = value ? 1 : 0;
 }
 
 Handle<Engine::Texture> ChessMapData::GetChessMapTexture() {

@@ -118,6 +118,9 @@ public:
     [[nodiscard]] Engine::Handle<Engine::SceneObject> Foundation() const { return m_Foundation; }
     [[nodiscard]] Engine::Handle<Engine::Transform> Target() const { return m_Target; }
     [[nodiscard]] bool CanMove() const noexcept { return m_CanMove; }
+    /// The board's size in tiles, as `Init` was given it.
+    [[nodiscard]] std::int32_t SizeX() const noexcept { return m_sizeX; }
+    [[nodiscard]] std::int32_t SizeY() const noexcept { return m_sizeY; }
     [[nodiscard]] const SightRect& sightRect() const noexcept { return m_sightRect; }
 
     /// An object the goal follows while the user is not dragging.
@@ -158,7 +161,7 @@ public:
     ChessMapData() = default;
     ChessMapData(const ChessMapData&) = delete;
     ChessMapData& operator=(const ChessMapData&) = delete;
-    ~ChessMapData() { Release(); }
+    ~ChessMapData() override { Release(); }
 
     /// Takes the tiles when there are exactly width x height of them; otherwise nothing changes.
     void Init(std::int32_t width, std::int32_t height, Tiles tiles);
@@ -179,6 +182,10 @@ public:
 private:
     [[nodiscard]] bool Inside(std::int32_t u, std::int32_t v) const noexcept {
         return u >= 0 && v >= 0 && u < m_Width && v < m_Height;
+    }
+    /// The place of a tile that is inside.
+    [[nodiscard]] std::size_t TileIndex(std::int32_t u, std::int32_t v) const noexcept {
+        return static_cast<std::size_t>(u) + static_cast<std::size_t>(v) * static_cast<std::size_t>(m_Width);
     }
 
     std::int32_t m_Width = 0;

@@ -12,6 +12,8 @@ namespace {
 void RegisterBoard(Base::TypeRegistry& types) {
     types.Record<CheckerBoardCreateInfo>("Torvik.Experimental.Chess.CheckerBoardCreateInfo")
         .Doc("The size of a chess board in tiles and the width of its frame.")
+        .Constructor()
+        .DocMember("A 10 x 6 board with a frame 0.2 wide.")
         .Field("X", &CheckerBoardCreateInfo::X)
         .DocMember("Board width in tiles; 10 by default.")
         .Field("Y", &CheckerBoardCreateInfo::Y)
@@ -61,7 +63,12 @@ void RegisterBoard(Base::TypeRegistry& types) {
         .DocMember("Sets the board material's map of blocked tiles, \"_BlockMask\".")
         .ReadOnly("sharedCheckerMaterial", &CheckerBoard::sharedCheckerMaterial)
         .DocMember("The board's own material; nil once the board is cleared.")
-        .ReadOnly("Root", &CheckerBoard::Root)
+        .ReadOnly("m_Root", &CheckerBoard::Root)
+        .DocMember("The root object \"CheckerBoardRoot\", which outlives the board.")
+        .ReadOnly("m_CheckerBoardObject", &CheckerBoard::BoardObject)
+        .DocMember("The object \"ChessBoard\"; nil once the board is cleared.")
+        .ReadOnly("m_CheckerBoardBorderObject", &CheckerBoard::BorderObject)
+        .DocMember("The object \"ChessBoardBorder\"; nil once the board is cleared.")
         .Field("X", &CheckerBoard::X)
         .Field("Y", &CheckerBoard::Y);
 
@@ -98,10 +105,15 @@ void RegisterBoard(Base::TypeRegistry& types) {
         .DocMember("Destroys the table, its root and the goal.")
         .Method("Release", &Foundation::Release)
         .DocMember("The same as ClearFoundation.")
-        .ReadOnly("Root", &Foundation::Root)
+        .ReadOnly("m_Root", &Foundation::Root)
+        .DocMember("The root \"CheckerBoardFoundation\", at the window's corner with the smallest x and z.")
+        .ReadOnly("m_Foundation", &Foundation::Foundation)
+        .DocMember("The table, a copy of the template \"Chess/Prefabs/ChessTable\" under the root.")
         .ReadOnly("Target", &Foundation::Target)
         .DocMember("The goal object \"FoundationMoveTarget\".")
-        .ReadOnly("CanMove", &Foundation::CanMove)
+        .ReadOnly("m_sizeX", &Foundation::SizeX)
+        .ReadOnly("m_sizeY", &Foundation::SizeY)
+        .ReadOnly("m_CanMove", &Foundation::CanMove)
         .DocMember("Whether the board is larger than the window, so that the view can move.")
         .ReadOnly("sightRect", &Foundation::sightRect)
         .Property("BindTarget", &Foundation::BindTarget)
@@ -144,8 +156,11 @@ void RegisterBoard(Base::TypeRegistry& types) {
                 })
         .Names({"worldPos"})
         .DocMember("Whether the point is in view, and its viewport place clamped to [0, 1].")
-        .ReadOnly("Cam", &CheckerCamera::Cam)
-        .ReadOnly("Target", &CheckerCamera::Target);
+        .ReadOnly("m_Cam", &CheckerCamera::Cam)
+        .ReadOnly("Target", &CheckerCamera::Target)
+        .ReadOnly("m_CamHeight", &CheckerCamera::Height)
+        .DocMember("The height that Init puts the camera at, and that SetHeight sets.")
+        .ReadOnly("m_CamEularAngle", &CheckerCamera::EularAngle);
 
     types.Class<ChessMapData>("Torvik.Experimental.Chess.ChessMapData")
         .Doc("Which tiles of a board are blocked, row by row, and the texture of them that the board shows.")
@@ -220,6 +235,8 @@ void RegisterNotifications(Base::TypeRegistry& types) {
         .Doc("The chess scene's messages about its map and its player.");
     types.Class<Notification>("Torvik.Experimental.Chess.Notification")
         .Doc("A message of the chess scene: a key and a payload, any values.")
+        .Constructor<Base::Value, Base::Value>({Base::Value()})
+        .Names({"notiType", "notiData"})
         .Static("Create", &Notification::Create)
         .Names({"notiType", "notiData"})
         .Property("notiType", &Notification::notiType)

@@ -202,7 +202,7 @@ void ChessFogCore::Init(int x, int y) {
         return;
     }
     mThreadWork.store(true, std::memory_order_relaxed);
-    mThread = std::jthread([this](std::stop_token stop) { ThreadUpdate(std::move(stop)); });
+    mThread = std::jthread([this](const std::stop_token& stop) { ThreadUpdate(stop); });
     RunningCores().push_back(this);
 }
 
@@ -368,7 +368,7 @@ void ChessFogCore::UpdateBuffer() {
     }
 }
 
-void ChessFogCore::ThreadUpdate(std::stop_token stop) {
+void ChessFogCore::ThreadUpdate(const std::stop_token& stop) {
     while (mThreadWork.load(std::memory_order_relaxed) && !stop.stop_requested()) {
         if (mState.load(std::memory_order_acquire) == State::NeedUpdate) {
             const auto start = std::chrono::steady_clock::now();
@@ -427,7 +427,7 @@ void ChessFog::Init(int x, int y) {
         Release();
     }
     // The core first: a size that it refuses leaves no object behind.
-    auto core = std::make_unique<ChessFogCore>(0.1f, 0.5f);
+    auto core = std::make_shared<ChessFogCore>(0.1f, 0.5f);
     core->Init(x, y);
     m_Root = Engine::Create<Engine::SceneObject>("ChessFog");
     m_Root->KeepAcrossScenes();

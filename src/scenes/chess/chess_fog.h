@@ -12,6 +12,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "base/object.h"
 #include "engine/scene/component.h"
 #include "scenes/chess/class_obj_pool.h"
 
@@ -91,7 +92,9 @@ private:
 ///
 /// Revealers are added and removed through process-wide lists, shared by every fog: there is one board at a time,
 /// and releasing a fog forgets every revealer. Main thread only, but for `AddRevealer` and `RemoveRevealer`.
-class ChessFogCore {
+///
+/// Its fog holds it; a script that keeps it past the fog's release holds an empty core, which sees nothing.
+class ChessFogCore : public Base::Object {
 public:
     enum class State : std::int32_t {
         /// The main thread owns the buffers and waits for the next update time.
@@ -107,7 +110,7 @@ public:
     ChessFogCore(const ChessFogCore&) = delete;
     ChessFogCore& operator=(const ChessFogCore&) = delete;
     /// Stops and joins the worker.
-    ~ChessFogCore();
+    ~ChessFogCore() override;
 
     /// Fog of x × y tiles, all unseen, and a worker to work it out. A core that runs already is released first.
     /// Throws for a negative size or one above 4,096 tiles a side.
@@ -158,7 +161,7 @@ public:
     void UpdateBuffer();
 
 private:
-    void ThreadUpdate(std::stop_token stop);
+    void ThreadUpdate(const std::stop_token& stop);
     void UpdateTexture();
     void WaitForWorker() const;
     [[nodiscard]] std::size_t CellIndex(FogPosition pos) const;
@@ -197,7 +200,7 @@ public:
     ChessFog(const ChessFog&) = delete;
     ChessFog& operator=(const ChessFog&) = delete;
     /// Released.
-    ~ChessFog();
+    ~ChessFog() override;
 
     /// A fog of x × y tiles (the board's size). A fog made already is released first.
     void Init(int x, int y);
@@ -225,13 +228,14 @@ public:
     [[nodiscard]] Engine::Handle<Engine::SceneObject> Root() const noexcept { return m_Root; }
     /// Null before `Init` and after `Release`.
     [[nodiscard]] ChessFogCore* core() const noexcept { return m_core.get(); }
+    [[nodiscard]] const std::shared_ptr<ChessFogCore>& sharedCore() const noexcept { return m_core; }
     [[nodiscard]] const std::vector<std::shared_ptr<BaseFogRevealer>>& revealers() const noexcept {
         return m_revealers;
     }
 
 private:
     Engine::Handle<Engine::SceneObject> m_Root;
-    std::unique_ptr<ChessFogCore> m_core;
+    std::shared_ptr<ChessFogCore> m_core;
     std::vector<std::shared_ptr<BaseFogRevealer>> m_revealers;
 };
 

@@ -1,9 +1,12 @@
+#include <optional>
 #include <tuple>
 
 #include "base/convert.h"
 #include "base/type_registry.h"
 #include "engine/graphics/texture.h"
+#include "engine/maths/finite.h"
 #include "engine/scene/scene_object.h"
+#include "scenes/chess/checker_board.h"
 #include "scenes/chess/chess_fog.h"
 
 namespace Torvik::Experimental::Chess {
@@ -43,6 +46,53 @@ void RegisterRevealers(Base::TypeRegistry& types) {
         .DocMember("False ends it: the fog's next tick gives it back to the pool.");
 }
 
+void RegisterCore(Base::TypeRegistry& types) {
+    using Core = ChessFogCore;
+    using enum Core::State;
+    types
+        .Enum<Core::State>("Torvik.Experimental.Chess.ChessFogCore.State",
+                           {{"Blending", Blending}, {"NeedUpdate", NeedUpdate}, {"UpdateTexture", UpdateTexture}})
+        .Doc("Who holds a fog's buffers: the main thread between updates, the worker during one, and the main thread "
+             "again while a finished picture waits to be uploaded.");
+    types.Class<Core>("Torvik.Experimental.Chess.ChessFogCore")
+        .Doc("The buffers, the worker thread and the texture of a fog of war: which tiles are visible and explored.")
+        .Method("IsVisible",
+                [](const Core& self, int x, int y) {
+                    return self.IsVisible({x, y});
+                })
+        .Names({"x", "y"})
+        .DocMember("Whether the tile is visible now; outside the fog, the nearest edge tile answers. False once the "
+                   "fog is released.")
+        .Method("IsExplored",
+                [](const Core& self, int x, int y) {
+                    return self.IsExplored({x, y});
+                })
+        .Names({"x", "y"})
+        .DocMember("Whether the tile has been seen, one update behind IsVisible.")
+        .Method("RenderImmediately", &Core::RenderImmediately)
+        .DocMember("Works the fog out now, on the main thread, and uploads it.")
+        .Static("AddRevealer", [](const Base::Nullable<BaseFogRevealer>& rev) { Core::AddRevealer(rev); })
+        .Names({"rev"})
+        .DocMember("Adds a revealer to the lists that every fog shares, from the next update until the fog's release. "
+                   "ChessFog:AddRevealer also ends it when it turns invalid. Nil is ignored.")
+        .Static("RemoveRevealer", [](const Base::Nullable<BaseFogRevealer>& rev) { Core::RemoveRevealer(rev); })
+        .Names({"rev"})
+        .ReadOnly("elapsed", &Core::elapsed)
+        .DocMember("The worker's time for its last update, in seconds.")
+        .ReadOnly("mState", &Core::state)
+        .Property(
+            "updateFrequency", [](const Core& self) { return self.updateFrequency; },
+            [](Core& self, float seconds) {
+                Engine::RequireFinite("ChessFogCore.updateFrequency", seconds);
+                self.updateFrequency = seconds;
+            })
+        .DocMember("Seconds of game time between updates.")
+        .ReadOnly("textureBlendTime", [](const Core& self) { return self.textureBlendTime; })
+        .DocMember("Seconds over which a new picture blends in.")
+        .ReadOnly("m_sizeX", &Core::sizeX)
+        .ReadOnly("m_sizeY", &Core::sizeY);
+}
+
 void RegisterFog(Base::TypeRegistry& types) {
     types.Class<ChessFog>("Torvik.Experimental.Chess.ChessFog")
         .Doc("The chess board's fog of war: revealers make tiles visible, and tiles once seen stay explored. It is "
@@ -50,6 +100,9 @@ void RegisterFog(Base::TypeRegistry& types) {
         .Method("Init", &ChessFog::Init)
         .Names({"x", "y"})
         .DocMember("A fog of x × y tiles, all unseen; a fog made already is released first.")
+        .Method("Init", [](ChessFog& self, const CheckerBoardCreateInfo& info) { self.Init(info.X, info.Y); })
+        .Names({"info"})
+        .DocMember("A fog of the board's size.")
         .Method("Tick", &ChessFog::Tick)
         .Names({"deltaTime"})
         .Method("AddRevealer",
@@ -61,11 +114,14 @@ void RegisterFog(Base::TypeRegistry& types) {
         .Method("AddDynamicReveal", &ChessFog::AddDynamicReveal)
         .Names({"x", "y"})
         .Method("AddDynamicRevealByIndexPosArray",
-                [](ChessFog& self, int width, const std::vector<std::int16_t>& idxPosArray) {
-                    self.AddDynamicRevealByIndexPosArray(width, idxPosArray);
+                [](ChessFog& self, int width, const std::optional<std::vector<std::int16_t>>& idxPosArray) {
+                    if (idxPosArray) {
+                        self.AddDynamicRevealByIndexPosArray(width, *idxPosArray);
+                    }
                 })
         .Names({"width", "idxPosArray"})
-        .DocMember("A revealer on the tile of each short index (tile index − 32768) of a map `width` tiles wide.")
+        .DocMember("A revealer on the tile of each short index (tile index − 32768) of a map `width` tiles wide; nil "
+                   "adds none.")
         .Method("RevealRawSet", [](ChessFog& self, const FogMapData* map) { self.RevealRawSet(map); })
         .Names({"staticFogData"})
         .DocMember("A revealer on every true tile of the map, shown at once.")
@@ -74,6 +130,8 @@ void RegisterFog(Base::TypeRegistry& types) {
         .Method("GetFogTexture", &ChessFog::GetFogTexture)
         .DocMember("Nil until the fog is first shown.")
         .Method("Release", &ChessFog::Release)
+        .ReadOnly("m_core", [](const ChessFog& self) { return Base::Nullable<ChessFogCore>(self.sharedCore()); })
+        .DocMember("Its core, which tells which tiles are visible and explored; nil before Init and after Release.")
         .ReadOnly("Root", &ChessFog::Root)
         .DocMember("The scene object \"ChessFog\", which holds the texture holder.");
 
@@ -121,6 +179,7 @@ void RegisterFogMap(Base::TypeRegistry& types) {
 
 void RegisterFogTypes(Base::TypeRegistry& types) {
     RegisterRevealers(types);
+    RegisterCore(types);
     RegisterFog(types);
     RegisterFogMap(types);
 }

@@ -1,10 +1,15 @@
+#include <cmath>
 #include <optional>
+#include <stdexcept>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "base/convert.h"
 #include "base/type_registry.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
+#include "scenes/chess/checker_board.h"
 #include "scenes/chess/chess_fog.h"
 #include "scenes/chess/chess_pawn.h"
 
@@ -83,6 +88,24 @@ void RegisterUtil(Base::TypeRegistry& types) {
                    "one for which fn(earlier, element) > 0.");
 }
 
+/// The tiles of a path. A place that is no tile (not whole, not finite, beyond an int) is refused, naming it.
+std::vector<PawnTile> TilesOf(const std::vector<Engine::Vector2>& posArray) {
+    const auto whole = [](float value) {
+        return value >= -2147483648.0f && value < 2147483648.0f && std::trunc(value) == value;
+    };
+    std::vector<PawnTile> tiles;
+    tiles.reserve(posArray.size());
+    for (std::size_t index = 0; index < posArray.size(); ++index) {
+        const Engine::Vector2 at = posArray[index];
+        if (!whole(at.x) || !whole(at.y)) {
+            throw std::invalid_argument(
+                fmt::format("Pawn.Move: posArray[{}] is ({}, {}), which is no tile", index + 1, at.x, at.y));
+        }
+        tiles.emplace_back(static_cast<int>(at.x), static_cast<int>(at.y));
+    }
+    return tiles;
+}
+
 void RegisterPawn(Base::TypeRegistry& types) {
     types.Class<Pawn>("Torvik.Experimental.Chess.Pawn")
         .Doc("A piece on the chess board: its body glides to its tile, turns to its facing, and is cut or hidden at "
@@ -95,8 +118,7 @@ void RegisterPawn(Base::TypeRegistry& types) {
         .Method("Move",
                 [](Pawn& self, const std::vector<Engine::Vector2>& posArray,
                    const std::optional<Base::Action<>>& callback) {
-                    std::vector<PawnTile> tiles(posArray.begin(), posArray.end());
-                    self.Move(tiles, callback.value_or(Base::Action<>()));
+                    self.Move(TilesOf(posArray), callback.value_or(Base::Action<>()));
                 })
         .Names({"posArray", "callback"})
         .DocMember("Travels to the centre of tile (x, y). Walking a path of tiles (posArray) is not done: nothing. The "
@@ -143,6 +165,9 @@ void RegisterPawn(Base::TypeRegistry& types) {
         .Method("Init", &PawnManager::Init)
         .Names({"boardSizeX", "boardSizeY"})
         .DocMember("Makes \"PawnManager\"; a manager in use is released first.")
+        .Method("Init", [](PawnManager& self, const CheckerBoardCreateInfo& info) { self.Init(info.X, info.Y); })
+        .Names({"info"})
+        .DocMember("The same for the board of `info`.")
         .Method("CreatePawn", &PawnManager::CreatePawn)
         .Names({"templateID", "type"})
         .DocMember("A new pawn's id (from 1), or 0 for a manager not in use.")

@@ -34,10 +34,15 @@ void RegisterFaces(Base::TypeRegistry& types) {
         .ReadOnly("_curInfo", &DiceFace::CurrentInfo)
         .ReadOnly("_openSFX", &DiceFace::OpenSFX)
         .Method("CheckRenderer", &DiceFace::CheckRenderer)
-        .Method("SetDiceFaceInfo", &DiceFace::SetDiceFaceInfo)
+        .Method("SetDiceFaceInfo",
+                [](DiceFace& face, Base::Nullable<DiceFaceInfo> faceInfo) { face.SetDiceFaceInfo(faceInfo); })
         .Names({"faceInfo"})
-        .Method("ReleaseCurDiceFaceInfo", &DiceFace::ReleaseCurDiceFaceInfo)
+        .DocMember("Shows the picture in place of the one before; nil changes nothing.")
+        .Method(
+            "ReleaseCurDiceFaceInfo",
+            [](DiceFace& face, const Base::Nullable<DiceFaceInfo>& newInfo) { face.ReleaseCurDiceFaceInfo(newInfo); })
         .Names({"newInfo"})
+        .DocMember("Gives back what the picture on show holds; the opening effect stays for a newInfo with its path.")
         .Method("PlayFaceOpenSFX", &DiceFace::PlayFaceOpenSFX)
         .Names({"isPlay"})
         .Method("CalculateVectors",

@@ -392,7 +392,9 @@ void DungeonsFloorController::Tick(float deltaTime) {
 void DungeonsFloorController::ClampHeight() {
     const int top = floorCount() - 1;
     const float y = RootHeight();
-    const float upper = std::min(FocusHeight(fightingFloorIndex) + 1.5f, FocusHeight(top));
+    // A floor and a half past the one being fought, as far as the last floor.
+    const float upper =
+        std::min(floorInterval * (static_cast<float>(fightingFloorIndex) + 1.5f) + center, FocusHeight(top));
     // The lowest focus is floor 1 at height 0, unless the upper limit lies lower still: then it wins, or a tower
     // fought from the ground would be pulled between the two every frame.
     const float lower = std::min(0.0f, upper);

@@ -129,7 +129,8 @@ private:
 
     /// The work of a frame: the state, the height limits, the floors' placement, the recycling of the objects.
     void Tick(float deltaTime);
-    /// Keeps the root between floor 1 and just above the floor being fought; coasting stops at either end.
+    /// Keeps the root between floor 1 and a floor and a half past the floor being fought; coasting stops at either
+    /// end.
     void ClampHeight();
     void PlaceFloors();
     void RecycleFloorObjects();

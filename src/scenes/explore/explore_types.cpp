@@ -162,7 +162,7 @@ void RegisterMapAsset(Base::TypeRegistry& types) {
         .Static("CloseMap", &RegionalMap::CloseMap)
         .StaticProperty(
             "RawExploreMapData", [] { return RegionalMap::RawExploreMapData(); },
-            [](Engine::Handle<Asset> map) { RegionalMap::RawExploreMapData() = std::move(map); })
+            [](Engine::Handle<Asset> map) { RegionalMap::RawExploreMapData() = map; })
         .DocMember("The current map asset.");
 }
 
@@ -220,6 +220,8 @@ void RegisterTriggerData(Base::TypeRegistry& types) {
     using Trigger = TriggerTileData;
     types.Record<Trigger>("Explore.TriggerTileData")
         .Doc("A trigger placed on the map.")
+        .Constructor<std::int32_t, std::uint32_t, TilePos, std::int32_t>()
+        .Names({"entityId", "tempId", "worldPos", "triggerType"})
         .Field("entityId", &Trigger::entityId)
         .Field("tempId", &Trigger::tempId)
         .Field("worldPos", &Trigger::worldPos)

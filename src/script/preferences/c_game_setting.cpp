@@ -62,10 +62,20 @@ bool Parse(std::string_view text, bool& flag) {
     return flag || Base::EqualsIgnoringCase(Base::Trim(text), "False");
 }
 
+/// The writer ends the line with an empty field and "end". Older writers did so too, after nine or ten fields.
+void DropEnding(std::vector<std::string>& texts) {
+    const std::size_t count = texts.size();
+    if (count >= 2 && texts[count - 2].empty() && Base::Trim(texts[count - 1]) == "end") {
+        texts.resize(count - 2);
+    }
+}
+
 /// Nothing if the file cannot be read.
 std::optional<std::vector<std::string>> ReadFields() {
     try {
-        return Base::Split(Base::ReadText(CGameSetting::IniFilePath()), "\t");
+        std::vector<std::string> texts = Base::Split(Base::ReadText(CGameSetting::IniFilePath()), "\t");
+        DropEnding(texts);
+        return texts;
     } catch (const Base::FileError&) {
         return std::nullopt;
     }

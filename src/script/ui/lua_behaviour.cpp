@@ -25,7 +25,7 @@ void LuaBehaviour::AddClick(Target object, Base::Action<Target> function) {
     if (!button) {
         throw Base::NullError(fmt::format("\"{}\" has no button", object->Name()));
     }
-    const Base::Action<> listener = [object, function] { function(object); };
+    const Base::Action<> listener = [object, function = std::move(function)] { function(object); };
     m_buttons[object->InstanceId()] = {button, listener};
     button->onClick += listener;
 }
@@ -60,7 +60,9 @@ void LuaBehaviour::Listen(Target object, PointerHandler function, std::optional<
     }
     const auto relay = object->GetOrAddComponent<EventRelay>();
     // Wrapped so that it equals no other entry, though another panel may have added the same function.
-    const PointerHandler listener = [function](Engine::Ui::Pointer& pointer) { function(pointer); };
+    const PointerHandler listener = [function = std::move(function)](Engine::Ui::Pointer& pointer) {
+        function(pointer);
+    };
     m_luaFunctions.push_back({relay, listener});
     if (kind) {
         relay->Add(*kind, listener);

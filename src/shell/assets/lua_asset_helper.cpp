@@ -72,7 +72,7 @@ Handle<Engine::StateChart> LuaAssetHelper::LoadAnimatorController(Path path) {
 }
 
 Request LuaAssetHelper::LoadPrefabAsync(Path path, ObjectCallback callback) {
-    const auto finish = [path, callback](const Request& request) {
+    const auto finish = [path, callback = std::move(callback)](const Request& request) {
         const auto prefab = AssetOf<SceneObject>(request, "sprite", path);
         if (callback) {
             callback(prefab);
@@ -82,7 +82,7 @@ Request LuaAssetHelper::LoadPrefabAsync(Path path, ObjectCallback callback) {
 }
 
 Request LuaAssetHelper::LoadAssetAsync(Path path, Base::Action<Handle<Engine::EngineObject>> callback) {
-    const auto finish = [callback](const Request& request) {
+    const auto finish = [callback = std::move(callback)](const Request& request) {
         if (callback) {
             callback(request ? request->asset() : nullptr);
         }
@@ -117,7 +117,7 @@ Request LuaAssetHelper::LoadPanelPrefabPoolAsync(Path path, ObjectCallback callb
         callback(pooled);
         return nullptr;
     }
-    return LoadPrefabAsync(path, [this, path, callback](Handle<SceneObject> prefab) {
+    return LoadPrefabAsync(path, [this, path, callback = std::move(callback)](Handle<SceneObject> prefab) {
         if (callback) {
             callback(prefab ? Engine::Clone(*prefab) : nullptr);
         } else if (prefab) {

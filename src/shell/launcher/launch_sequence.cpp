@@ -82,7 +82,7 @@ Task Launcher::_InitResourceSystem() {
             co_await NextFrame{};
         } while (!sucessed->has_value());
 
-        if (sucessed->value()) {
+        if (sucessed->value_or(false)) {
             co_return;
         }
         PlatformManager::GameLogEventStart("10030001_9", "检测资源版本失败", {"error_code", "NetworkInvalid"});

@@ -129,7 +129,8 @@ void FillRateDealer::OnGui() {
     if (!ShowGUI) {
         return;
     }
-    const Engine::Gui::Style style{.fontSize = static_cast<float>(Engine::Screen::Width() / 20),
+    const int fontSize = Engine::Screen::Width() / 20;  // whole pixels
+    const Engine::Gui::Style style{.fontSize = static_cast<float>(fontSize),
                                    .wrap = false,
                                    .color = Engine::kWhite,
                                    .align = Engine::Ui::Align::TopLeft};
@@ -254,7 +255,8 @@ std::vector<std::vector<int>> ShowFillRates::FullScreenCounts(int screenWidth, i
     std::vector<std::vector<int>> counts(columns, std::vector<int>(rows, 0));
     for (int column = 0; column < columns; ++column) {
         for (int row = 0; row < rows; ++row) {
-            const std::size_t cell = static_cast<std::size_t>(column + FillRateDealer::DataDimension * row);
+            const auto cell = static_cast<std::size_t>(column) +
+                              static_cast<std::size_t>(FillRateDealer::DataDimension) * static_cast<std::size_t>(row);
             const double blocks =
                 cell < sum.size() ? static_cast<double>(sum[cell]) / FillRateDealer::kUnitsPerBlock : 0.0;
             // An exact half goes up.
@@ -273,8 +275,9 @@ void ShowFillRates::DrawFullScreenFill(Engine::Gui::Style style) {
     }
     // The style is the caller's copy: its size changes for these labels alone.
     style.fontSize = 16.0f;
-    const float top = static_cast<float>(height / FillRateDealer::GroupDimension * FillRateDealer::GroupDimension -
-                                         FillRateDealer::GroupDimension);
+    // The top of the last whole row of groups.
+    const int wholeRows = height / FillRateDealer::GroupDimension;
+    const auto top = static_cast<float>((wholeRows - 1) * FillRateDealer::GroupDimension);
     constexpr float kSide = FillRateDealer::GroupDimension;
     for (std::size_t column = 0; column < counts.size(); ++column) {
         for (std::size_t row = 0; row < counts[column].size(); ++row) {

@@ -28,7 +28,7 @@ std::vector<Vector2> SmoothLine::Curve() const {
         return curve;
     }
     const auto at = [&](int i) { return m_points[static_cast<std::size_t>(std::clamp(i, 0, count - 1))]; };
-    curve.reserve(static_cast<std::size_t>((count - 1) * m_segments + 1));
+    curve.reserve(static_cast<std::size_t>(count - 1) * static_cast<std::size_t>(m_segments) + 1);
     for (int i = 0; i + 1 < count; ++i) {
         for (int step = 0; step < m_segments; ++step) {
             const float t = static_cast<float>(step) / static_cast<float>(m_segments);

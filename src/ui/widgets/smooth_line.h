@@ -12,7 +12,7 @@ class SmoothLine final : public Engine::Ui::Graphic {
 public:
     /// Fewer than two points draw nothing.
     [[nodiscard]] const std::vector<Engine::Vector2>& Points() const noexcept { return m_points; }
-    void SetPoints(std::vector<Engine::Vector2> points) { Change(m_points, points); }
+    void SetPoints(const std::vector<Engine::Vector2>& points) { Change(m_points, points); }
     /// In units; clamped to at least 0.
     [[nodiscard]] float Thickness() const noexcept { return m_thickness; }
     void SetThickness(float thickness) { Change(m_thickness, std::max(thickness, 0.0f)); }

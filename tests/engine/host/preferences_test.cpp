@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <filesystem>
 
 #include "base/files.h"
 #include "support/log_capture.h"
@@ -12,6 +13,8 @@ namespace Engine {
 namespace {
 
 using namespace std::literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 /// Begins a new run whose preferences file holds `bytes`; gives the file's path.
 std::string RunWith(const std::string& bytes) {
@@ -64,6 +67,29 @@ TEST(Preferences, AFailedWriteIsReportedAndMadeGoodLater) {
     Preferences::SetInt("second", 2);
     RunWith(Base::ReadBytes(path));
     EXPECT_EQ(Preferences::GetInt("first"), 1);
+}
+
+TEST(Preferences, AFileThatCannotBeReadGivesDefaultsAndIsNeverWrittenOver) {
+    const std::string path = RunWith("");
+    // A file that every user may open, and whose every read fails.
+    std::filesystem::remove(path);
+    std::filesystem::create_symlink("/proc/self/mem", path);
+    const Testing::LogCapture log;
+    EXPECT_EQ(Preferences::GetInt("coins", 7), 7);
+    EXPECT_FALSE(Preferences::Has("coins"));
+    Preferences::SetInt("coins", 9);
+    Preferences::Remove("coins");
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_THAT(log.Errors(),
+                ElementsAre(HasSubstr("give their defaults until it can be read"), HasSubstr("so it is not written"),
+                            HasSubstr("so it is not written"), HasSubstr("so it is not written")));
+    EXPECT_TRUE(std::filesystem::is_symlink(path));
+
+    std::filesystem::remove(path);
+    Base::WriteBytes(path, "coins=i5\n");
+    EXPECT_EQ(Preferences::GetInt("coins"), 5);
+    Preferences::SetInt("coins", 6);
+    EXPECT_EQ(Base::ReadBytes(path), "coins=i5\ncoins=i6\n");
 }
 
 }  // namespace

@@ -247,7 +247,8 @@ TEST_F(Events, AReplayThatCannotGoOnSaysWhyAndFailsTheRun) {
 }
 
 TEST_F(Events, AMalformedReplayIsRefusedWithItsLine) {
-    for (const std::string line : {"jump", "tap", "tap 1 x", "key Any", "wait nan", "type \"open", "release now"}) {
+    for (const std::string line : {"jump", "tap", "tap 1 x", "key Any", "wait nan", "type \"open", "release now",
+                                   "resize 0 10", "resize 10 -1"}) {
         EXPECT_THAT([&] { Replay("frames 1\n" + line, "script"); },
                     testing::ThrowsMessage<Base::FormatError>(HasSubstr("script:2: " + line)));
     }

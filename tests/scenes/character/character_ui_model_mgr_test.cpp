@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+#include <stdexcept>
+
 #include "core/dispatch/synchronization_context.h"
 #include "core/events/game_event_manager.h"
 #include "engine/loop/application.h"
@@ -154,6 +157,10 @@ TEST_F(CharacterModels, AnOpenedModelLoadsItsRowsAssetAndPlaysNamedAnimationsWit
     EXPECT_FALSE(model->animToBePlayed().isValid);
     EXPECT_TRUE(model->AnimPlayer()->IsCurrAnim("Anims/Hero/wave.motion"));
     EXPECT_THAT(finished, testing::Contains("wave")) << "the bare clip name";
+
+    lua.Set("model", model);
+    lua.Run("assert(model.AnimPlayer ~= nil); model.AnimPlayer = nil");
+    EXPECT_FALSE(model->AnimPlayer()) << "a script may take the player away";
 }
 
 TEST_F(CharacterModels, AShowcaseModelIsDrivenThroughItsMaterialControllersObjectAndHoldsItsDirector) {
@@ -300,6 +307,11 @@ TEST_F(CharacterModels, AModelWaitsForItsRootAndARejectedDuplicateLeavesTheFirst
     EXPECT_NEAR(root->GetTransform()->LocalPosition().z, 2.0f, 1e-3f);
     root->SetLocalPosition({0.0f, 0.0f, -1.0f}, 1.0f);
     EXPECT_EQ(root->GetTransform()->LocalPosition().z, -1.0f);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_THROW(root->SetLocalPosition({0.0f, nan, 0.0f}, 0.5f), std::invalid_argument);
+    EXPECT_THROW(root->SetLocalPosition({0.0f, 0.0f, 3.0f}, nan), std::invalid_argument);
+    EXPECT_FALSE(root->IsLerping()) << "a refused place changes nothing";
+    EXPECT_EQ(root->targetPos().z, -1.0f);
 
     Engine::DestroyNow(root->Owner());
     EXPECT_THAT(lua.Run<std::string>("return events[#events]"), "UNREG_CHARACTER_ROOT:40");

@@ -570,8 +570,14 @@ TEST_F(ChessTable, ScriptsBuildTheBoardAndListenForTheirMessages) {
     lua.Run(R"(
         local Chess = Torvik.Experimental.Chess
         local system = Chess.ChessSystem.instance
+        local defaults = Chess.CheckerBoardCreateInfo()
+        assert(defaults.X == 10 and defaults.Y == 6 and math.abs(defaults.BorderSize - 0.2) < 1e-6)
         system:Init({X = 12, Y = 8, BorderSize = 0.3})
-        assert(system.IsInited and system.Foundation.CanMove)
+        assert(system.IsInited and system.Foundation.m_CanMove)
+        assert(system.Foundation.m_sizeX == 12 and system.Foundation.m_sizeY == 8)
+        assert(system.Foundation.m_Foundation.transform.parent == system.Foundation.m_Root)
+        assert(system.Board.m_CheckerBoardObject.name == "ChessBoard" and system.Board.m_Root.name == "CheckerBoardRoot")
+        assert(system.Camera.m_Cam ~= nil and system.Camera.m_CamHeight == 6 and system.Camera.m_CamEularAngle.x == 70)
         system:Tick(1 / 60)
         local kept = system.Foundation:AdjustPosInRect(Engine.Vector3(9, 0, 9))
         assert(kept.x == 3 and kept.z == 2, tostring(kept))
@@ -588,6 +594,14 @@ TEST_F(ChessTable, ScriptsBuildTheBoardAndListenForTheirMessages) {
         assert(mesh.vertexCount == 8, mesh.vertexCount)
         local found, pawn = system.PawnManger:GetPawn(system.PawnManger:CreatePawn(0, Chess.e_PawnType.PLAYER))
         assert(found and pawn.m_fogRevealer and pawn.m_fogRevealer:GetRadius() == 1)
+        pawn:Move({Engine.Vector2(1, 2)})
+        local moved, refused = pcall(pawn.Move, pawn, {Engine.Vector2(1, 2), Engine.Vector2(0 / 0, 1)})
+        assert(not moved and tostring(refused):find("posArray%[2%]"), tostring(refused))
+
+        local pawns = Chess.PawnManager.New()
+        pawns:Init({X = 5, Y = 3})
+        assert(pawns.m_BoardSizeX == 5 and pawns.m_BoardSizeY == 3)
+        pawns:Release()
 
         local heard = {}
         local function listener(noti) heard[#heard + 1] = noti.notiData end
@@ -595,6 +609,8 @@ TEST_F(ChessTable, ScriptsBuildTheBoardAndListenForTheirMessages) {
         Chess.NotiCenter.AddListener(Chess.e_NotifyMessage_Type.ChessPlayerJump, listener)
         Chess.NotiCenter.Dispatch(Chess.e_NotifyMessage_Type.ChessPlayerJump, "up")
         assert(#heard == 1 and heard[1] == "up")
+        Chess.NotiCenter.Dispatch(Chess.Notification(Chess.e_NotifyMessage_Type.ChessPlayerJump, {1, 2}))
+        assert(#heard == 2 and heard[2][2] == 2)
         Chess.NotiCenter.RemoveListener(Chess.e_NotifyMessage_Type.ChessPlayerJump, listener)
         system:Release()
     )");

@@ -411,6 +411,7 @@ TEST(FogScripts, ScriptsRevealTilesAndReadRevealersAndMaps) {
         revealer:SetValid(false)
         fog:Tick(0.016)
         fog:AddDynamicRevealByIndexPosArray(4, {-32768 + 5})
+        fog:AddDynamicRevealByIndexPosArray(4, nil)
         local map = Chess.FogMapData.New()
         map:Init(4, 3, {true, false, false, false, false, false, false, false, false, false, false, false})
         local inside, tile = map:TryGetTile(0, 0)
@@ -424,6 +425,38 @@ TEST(FogScripts, ScriptsRevealTilesAndReadRevealersAndMaps) {
     EXPECT_THAT(Positions(*fog), ElementsAre(FogPosition{1, 1}, FogPosition{0, 0}, FogPosition{3, 2}));
     EXPECT_THAT(lua.ErrorOf("fog:AddDynamicRevealByIndexPosArray(4, {40000})"), testing::HasSubstr("40000"));
     fog->Release();
+}
+
+TEST(FogScripts, ScriptsAskTheCoreWhichTilesAreSeenAndKeepItHarmlesslyPastTheRelease) {
+    Testing::Lua lua({&Gameplay::RegisterScenesTypes});
+    const auto fog = std::make_shared<ChessFog>();
+    lua.Set("fog", fog);
+    lua.Run(R"(
+        local Chess = Torvik.Experimental.Chess
+        assert(fog.m_core == nil)
+        fog:Init({X = 6, Y = 4})
+        core = fog.m_core
+        assert(core.m_sizeX == 6 and core.m_sizeY == 4 and core.textureBlendTime == 0.5)
+        assert(core.mState == Chess.ChessFogCore.State.Blending)
+        fog:AddRevealer(4, 1, 1)
+        fog:ApplyCoreRenderImmediately()
+        assert(core:IsVisible(5, 2) and core:IsVisible(9, 0) and not core:IsVisible(2, 1))
+        assert(not core:IsExplored(4, 1), "explored follows one update behind")
+        core:RenderImmediately()
+        assert(core:IsExplored(4, 1) and not core:IsExplored(0, 3))
+        core.updateFrequency = 0.25
+        Chess.ChessFogCore.AddRevealer(nil)
+        Chess.ChessFogCore.RemoveRevealer(nil)
+        assert(core.updateFrequency == 0.25)
+    )");
+    EXPECT_FLOAT_EQ(fog->core()->updateFrequency, 0.25f);
+    EXPECT_THAT(lua.ErrorOf("core.updateFrequency = 0 / 0"), testing::HasSubstr("updateFrequency"));
+    fog->Release();
+    lua.Run(R"(
+        assert(fog.m_core == nil)
+        assert(not core:IsVisible(4, 1) and not core:IsExplored(4, 1))
+        core:RenderImmediately()
+    )");
 }
 
 }  // namespace

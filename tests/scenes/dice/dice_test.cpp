@@ -408,6 +408,18 @@ TEST_F(FacePictures, AMissingOrWrongAssetIsSkippedAndTheRestApplied) {
     EXPECT_EQ(References("Assets/Heads/a_n.png"), 0);
 }
 
+TEST_F(FacePictures, AScriptsNilPictureChangesNothingAndNilGivesBackTheEffectToo) {
+    face->SetDiceFaceInfo(Info("Assets/Heads/a_d.png", "Assets/Sfx/blue.prefab"));
+    Lua lua{&Framework::RegisterCoreTypes, &RegisterScenesTypes};
+    lua.Set("face", face);
+    lua.Run("face:SetDiceFaceInfo(nil)");
+    EXPECT_EQ(References("Assets/Heads/a_d.png"), 1) << "the picture on show stays";
+    lua.Run("face:ReleaseCurDiceFaceInfo(nil)");
+    EXPECT_EQ(References("Assets/Heads/a_d.png"), 0);
+    EXPECT_EQ(References("Assets/Sfx/blue.prefab"), 0);
+    EXPECT_FALSE(face->OpenSFX());
+}
+
 TEST_F(FacePictures, TheNextRunStartsFromTheReadyMadePicturesAndWithoutDebugLines) {
     Lua lua{&Framework::RegisterCoreTypes, &RegisterScenesTypes};
     lua.Run(R"(

@@ -279,13 +279,15 @@ TEST_F(Tower, ADragMovesWithTheFingerCoastsAndStopsAtTheLimit) {
     for (int frame = 0; frame < 5; ++frame) {
         Engine::StepFrame(kFrame);
     }
-    EXPECT_EQ(tower->RootHeight(), tower->FocusHeight(10) + 1.5f) << "held at the limit";
+    // A floor and a half past the floor being fought.
+    const float limit = tower->floorInterval * 11.5f + tower->center;
+    EXPECT_EQ(tower->RootHeight(), limit) << "held at the limit";
     EXPECT_EQ(tower->curStateType(), 2) << "a finger on the screen keeps the drag";
 
     Move({0, 400});
     Touch(SCREEN_TOUCH_UP_IGNORE_UI);
     Engine::StepFrame(kFrame);
-    EXPECT_EQ(tower->RootHeight(), tower->FocusHeight(10) + 1.5f);
+    EXPECT_EQ(tower->RootHeight(), limit);
     EXPECT_EQ(tower->curStateType(), 1) << "coasting into the limit stops";
     EXPECT_THAT(calls, ElementsAre("start", "start", "start", "start", "stop"));
 
@@ -359,11 +361,13 @@ TEST_F(Tower, AFloorChangeEndsThoughTheGlideRoundsToNothingOrItsGoalLiesBeyondTh
     const auto tall = Build(5);
     ASSERT_EQ(tall->floorCount(), 10000);
     const auto sunken = Build(1);
-    // The focus of floor 1 lies below height 0: the root stops 1.5 above it, the most that fighting floor 1 allows.
+    // The focus of floor 1 lies below height 0: the root stops a floor and a half past it, the most that fighting
+    // floor 1 allows.
     sunken->center = -5.0f;
-    for (const auto& [tower, last, goal, height] : {std::tuple{tall, 9000, 9001, tall->FocusHeight(9001)},
-                                                    {tall, 9500, 9400, tall->FocusHeight(9400)},
-                                                    {sunken, 2, 1, sunken->FocusHeight(1) + 1.5f}}) {
+    for (const auto& [tower, last, goal, height] :
+         {std::tuple{tall, 9000, 9001, tall->FocusHeight(9001)},
+          {tall, 9500, 9400, tall->FocusHeight(9400)},
+          {sunken, 2, 1, sunken->FocusHeight(1) + 1.5f * sunken->floorInterval}}) {
         int stops = 0;
         tower->onTowerStopMove = [&](const Base::Value&) { ++stops; };
         tower->ChangeFightingFloorWithAnim(last, goal);

@@ -312,6 +312,17 @@ TEST_F(ExploreMap, ATriggersAreasAreItsTemplatesOffsetsMovedOntoItsTile) {
     EXPECT_EQ(TriggerTileData::GetTriggerType(kind), 6);
 }
 
+TEST_F(ExploreMap, ScriptsPlaceATriggerMadeWithItsConstructor) {
+    scripts.Run(R"(
+        local chest = Explore.TriggerTileData(11, 500, Explore.TilePos(4, 2), 6)
+        assert(chest.entityId == 11 and chest.tempId == 500 and chest.worldPos.x == 4 and chest.triggerType == 6)
+        local kind = {BlockArea = {Explore.TilePos(1, 0)}, InteractArea = {}}
+        local blocked = Explore.TriggerTileData.GetBlockArea(chest, kind)
+        assert(#blocked == 1 and blocked[1].x == 5 and blocked[1].y == 2)
+        assert(Explore.TriggerTileData.GetTriggerArea(chest, kind) == nil)
+    )");
+}
+
 TEST_F(ExploreMap, TheSamplesIsleIsSizedByItsEditorRowAndItsWallsAreBlocked) {
     scripts.Install({{"Assets/Explore/varn.asset", Base::ReadBytes(SAMPLE_FOLDER "/Assets/Explore/varn.asset")}});
     scripts.Set("rows", scripts.Run<Base::Value>(Base::ReadBytes(SAMPLE_FOLDER "/lua/data/map_editor.lua")));

@@ -62,6 +62,9 @@ TEST_F(SettingsFile, OlderFilesAreCompletedAndThePartnerEditionMutes) {
     EXPECT_EQ(Reload(nine + "\t0.5\tFalse"), "0.25" + flags + "0.5\tFalse\t\tend");
     EXPECT_EQ(Reload(nine + "\t0.5"), "0.25" + flags + "0.5\tTrue\t\tend");
     EXPECT_EQ(Reload(nine), "0.25" + flags + "0.25\tTrue\t\tend");
+    // As the writers of those versions ended them.
+    EXPECT_EQ(Reload(nine + "\t0.5\t\tend"), "0.25" + flags + "0.5\tTrue\t\tend");
+    EXPECT_EQ(Reload(nine + "\t\tend"), "0.25" + flags + "0.25\tTrue\t\tend");
     EXPECT_TRUE(m_log.Messages().empty());
 
     Ilvo::Settings::kIsVN_Partner = true;
@@ -72,7 +75,8 @@ TEST_F(SettingsFile, OlderFilesAreCompletedAndThePartnerEditionMutes) {
 
 TEST_F(SettingsFile, ADamagedOneGivesDefaultsAndAWarning) {
     for (const char* damaged :
-         {"", "0.5\t0.5\tFalse\tTrue\tTrue\tTrue\tTrue\tTrue", "0.5\t0.5\tFalse\tyes\tTrue\tTrue\tTrue\tTrue\tTrue",
+         {"", "0.5\t0.5\tFalse\tTrue\tTrue\tTrue\tTrue\tTrue", "0.5\t0.5\tFalse\tTrue\tTrue\tTrue\tTrue\tTrue\t\tend",
+          "0.5\t0.5\tFalse\tyes\tTrue\tTrue\tTrue\tTrue\tTrue",
           "0.5\tnan\tFalse\tTrue\tTrue\tTrue\tTrue\tTrue\tTrue"}) {
         m_log.Clear();
         EXPECT_EQ(Reload(damaged), kDefaults) << damaged;

@@ -124,7 +124,7 @@ GlyphBitmap Font::Rasterize(const GlyphLook& look) {
     bitmap.size = {slot->bitmap.width, slot->bitmap.rows};
     bitmap.offset = {slot->bitmap_left, slot->bitmap_top - bitmap.size.y};
     for (int row = bitmap.size.y - 1; row >= 0; --row) {
-        const std::uint8_t* first = slot->bitmap.buffer + row * slot->bitmap.pitch;
+        const std::uint8_t* first = slot->bitmap.buffer + static_cast<std::ptrdiff_t>(row) * slot->bitmap.pitch;
         bitmap.coverage.insert(bitmap.coverage.end(), first, first + bitmap.size.x);
     }
     return bitmap;

@@ -81,7 +81,7 @@ int Text::FindLink(Vector2 screenPoint, Handle<Camera> camera) const {
     const TextLayout layout = LayOut();
     const Font& font = *layout.font;
     for (const auto& [letter, pen, advance] : layout.letters) {
-        const float size = *letter.size;
+        const float size = *letter.size;  // NOLINT(bugprone-unchecked-optional-access): laid-out letters have one
         const Rect box{pen.x, pen.y - font.Descent() * size, advance, font.LineHeight() * size};
         if (letter.link > 0 && box.Contains(*point)) {
             return letter.link;
@@ -102,7 +102,8 @@ std::string Text::LinkId(int link) const {
 std::shared_ptr<Tween> Text::Type(std::string text, float seconds, bool rich, TextScramble scramble) {
     const bool tags = rich && m_markup;
     const std::size_t count = ToLetters(text, tags).size();
-    const auto show = [self = Handle(this), text, count, tags, scramble, shown = std::string()](float t) mutable {
+    const auto show = [self = Handle(this), text = std::move(text), count, tags, scramble,
+                       shown = std::string()](float t) mutable {
         if (t >= 1.0f) {
             self->SetText(text);
             return;
@@ -112,7 +113,8 @@ std::shared_ptr<Tween> Text::Type(std::string text, float seconds, bool rich, Te
         AppendScramble(shown, scramble, count - typed);
         self->SetText(shown);
     };
-    auto tween = Tween::Start([show] { return show; }, seconds, this);
+    // Each start of the tween gets a fresh copy, with nothing typed yet.
+    auto tween = Tween::Start([show] { return show; }, seconds, this);  // NOLINT(performance-no-automatic-move)
     tween->ease = Ease::Linear;
     return tween;
 }

@@ -307,6 +307,12 @@ TEST_F(Game, SceneNamesComeFromTheTableOnceItIsSound) {
     EXPECT_EQ(Eval("Gameplay.GP_Consts.TABLE_SCENE_NAME"), "Inn");
     EXPECT_EQ(Eval("Gameplay.GP_Consts.CHARACTER_SCENE_NAME"), "interface01_character");
     EXPECT_EQ(Eval("Gameplay.GP_Consts.Get_SCENE_NAME(99)"), "nil");
+
+    // A game started again in the same process reads its own tables.
+    Engine::Application::Shutdown();
+    Restart();
+    Run(R"(g_game = {datapool = {global_scene_list = function() return {{templateID = 3, battleScene = "Mill"}} end}})");
+    EXPECT_EQ(Eval("Gameplay.GP_Consts.TABLE_SCENE_NAME"), "Mill");
 }
 
 }  // namespace

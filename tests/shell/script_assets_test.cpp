@@ -20,6 +20,10 @@ protected:
                     {"UI/2.prefab", "{}"},
                     {"UI/3.prefab", "{}"},
                     {"UI/broken.prefab", R"({"components": [{"class": "Unknown"}]})"}}) {
+        StartWithContent();
+    }
+
+    void StartWithContent() {
         StartGame();
         Framework::FileSys::FileSystem::CHECK_VERSION = false;
         Finish(CFileSystem::PreUpdate({}));
@@ -134,6 +138,27 @@ TEST_F(ScriptAssets, LabelsTakeTheirTextsById) {
         assets:SetLabelText(label, 7)
         assert(label.text == ""))");
     EXPECT_EQ(log.Count("Failed to get lua string by id: 7"), 1);
+}
+
+TEST_F(ScriptAssets, ARunThatStartsAgainLoadsItsOwnSpritesPanelsAndTexts) {
+    Run(R"(
+        shield = Engine.SceneObject():AddComponent("EngineEngine.TorvikSpriteRendererShield")
+        assets:SetSpriteRendererSprite(shield, "UI/a.png")
+        assets:AddLuaStrByID(7, "Inn")
+        assets:UnLoadPanelPrefabPool("UI/1.prefab", assets:LoadPanelPrefabPool("UI/1.prefab")))");
+    Frame();
+
+    Engine::Application::Shutdown();
+    Restart();
+    StartWithContent();
+    log.Clear();
+    Run(R"(
+        assert(IsAlive(assets:LoadSpriteInfo("UI/a.png").sprite), "the sprite of the last run")
+        local panel = assets:LoadPanelPrefabPool("UI/1.prefab")
+        assert(IsAlive(panel), "the panel of the last run")
+        assets:SetLabelText(Engine.SceneObject():AddComponent("Engine.Ui.Text"), 7))");
+    Frame();
+    EXPECT_THAT(log.Errors(), testing::ElementsAre("Failed to get lua string by id: 7"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/loop/application.h"
 #include "script/host/lua_script_mgr.h"
 
 using Base::Value;
@@ -22,8 +23,16 @@ DataRows WrapRows(const std::shared_ptr<Binding::LuaFunction>& query) {
     return rows;
 }
 
-std::string VersionFrom(const std::string& file) {
+/// The versions of one run: an update may bring new tables before the game starts again in the same process.
+Base::StringMap<std::string>& KnownVersions() {
     static Base::StringMap<std::string> versions;
+    [[maybe_unused]] static const bool forgottenAtShutdown = (
+        Engine::Application::OnShutDown() += [] { versions.clear(); }, true);
+    return versions;
+}
+
+std::string VersionFrom(const std::string& file) {
+    Base::StringMap<std::string>& versions = KnownVersions();
     if (const auto known = versions.find(file); known != versions.end()) {
         return known->second;
     }

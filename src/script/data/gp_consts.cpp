@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "engine/loop/application.h"
 #include "script/data/data_pool_proxy.h"
 
 namespace Gameplay {
@@ -20,10 +21,18 @@ SceneNames ReadSceneNames() {
     return names;
 }
 
+/// Read from the tables of one run: a game started again in the same process may have other tables.
+std::optional<SceneNames>& SceneNameCache() {
+    static std::optional<SceneNames> cache;
+    [[maybe_unused]] static const bool forgottenAtShutdown = (
+        Engine::Application::OnShutDown() += [] { cache.reset(); }, true);
+    return cache;
+}
+
 }  // namespace
 
 std::optional<std::string> GP_Consts::Get_SCENE_NAME(int id) {
-    static std::optional<SceneNames> sceneNameCacheDict;
+    std::optional<SceneNames>& sceneNameCacheDict = SceneNameCache();
     if (!sceneNameCacheDict) {
         sceneNameCacheDict = ReadSceneNames();
     }

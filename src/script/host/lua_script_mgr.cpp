@@ -35,9 +35,16 @@ constexpr std::string_view kSearchRoots[] = {
     "/Lua{}/Network/Handlers/message",
 };
 
-// Scripts may switch the host to bundles; the next start in the same process begins as a new process would.
+// Scripts may switch the host to bundles; the next start in the same process begins as a new process would, and opens
+// the bundles of its own catalogue. They are closed here since the host's disposal, which may come later, looks at the
+// mode.
 const bool kModeResetAtShutdown = (
-    Engine::Application::OnShutDown() += [] { LuaScriptMgr::UseBundle = false; }, true);
+    Engine::Application::OnShutDown() +=
+    [] {
+        ScriptBundles::Close();
+        LuaScriptMgr::UseBundle = false;
+    },
+    true);
 
 constexpr const char* kMainScript = "Main.lua";
 constexpr int kMainSteps = 10;

@@ -8,9 +8,11 @@
 
 #include "base/value.h"
 #include "core/pools/object_pool.h"
+#include "engine/loop/application.h"
 
 /// Lets a hot patch give any object further fields of type `T`, in a table beside it. The table keeps a shared object
-/// alive until its fields are released. Main thread only.
+/// alive until its fields are released, or the run ends: the next run patches its own objects, in its own Lua state.
+/// Main thread only.
 template <class T>
 class PatchField {
 public:
@@ -71,9 +73,15 @@ private:
     using Fields = std::unordered_map<std::string, Holder>;
     using FieldsPool = Ilvo::DictionaryPool<std::string, Holder>;
 
+    using Objects = std::unordered_map<Base::Value, std::shared_ptr<Fields>>;
+
     /// Never destroyed, since the objects in it may release their fields as they go.
-    static std::unordered_map<Base::Value, std::shared_ptr<Fields>>& Table() {
-        static auto& table = *new std::unordered_map<Base::Value, std::shared_ptr<Fields>>;
+    static Objects& Table() {
+        static auto& table = *new Objects;
+        [[maybe_unused]] static const bool forgottenAtShutdown = (
+            Engine::Application::OnShutDown() +=
+            [] { [[maybe_unused]] const Objects ended = std::exchange(table, {}); },
+            true);
         return table;
     }
 

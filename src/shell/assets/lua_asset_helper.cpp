@@ -4,6 +4,7 @@
 #include "engine/animation/state_chart.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/sprite.h"
+#include "engine/loop/application.h"
 #include "engine/scene/cloning.h"
 #include "engine/ui/widgets/text.h"
 #include "rendering/behaviours/sprite_renderer_shield.h"
@@ -45,6 +46,13 @@ Handle<T> Load(std::string_view kind, const std::string& path) {
 LuaAssetHelper::LuaAssetHelper() {
     _spriteRefInfos.reserve(500);
     _destroyList.reserve(100);
+    Engine::Application::OnShutDown() += {this, &LuaAssetHelper::EndRun};
+}
+
+void LuaAssetHelper::EndRun() {
+    _spriteRefInfos.clear();
+    _idToString.clear();
+    m_buttonHolds.clear();
 }
 
 Handle<SceneObject> LuaAssetHelper::LoadPrefab(Path path) {

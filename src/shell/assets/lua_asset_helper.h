@@ -83,6 +83,10 @@ public:
     /// Unloads the sprites that nobody holds.
     void LateTick(float deltaTime);
 
+    /// At the application's shutdown: the records, texts and panels belong to the run that ended, and so do the asset
+    /// references that they stood for.
+    void EndRun();
+
 private:
     using ButtonSlot = Engine::Handle<Engine::Sprite> Engine::Ui::StateSprites::*;
 

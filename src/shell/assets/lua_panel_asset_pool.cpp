@@ -1,6 +1,7 @@
 #include "shell/assets/lua_panel_asset_pool.h"
 
 #include "base/log.h"
+#include "engine/loop/application.h"
 #include "resources/requests/asset_manager.h"
 
 namespace Torvik::Lua {
@@ -14,6 +15,10 @@ void Discard(const std::string& key, Panel panel) {
 }
 
 }  // namespace
+
+LuaPanelAssetPool::LuaPanelAssetPool() {
+    Engine::Application::OnShutDown() += {this, &LuaPanelAssetPool::EndRun};
+}
 
 Panel LuaPanelAssetPool::TryGet(const std::string& key) {
     const auto found = m_cache.find(key);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/loop/application.h"
 #include "script/data/data_pool_proxy.h"
 #include "script/script_host.h"
 #include "support/log_capture.h"
@@ -128,6 +129,16 @@ TEST(DataTablesInTools, StartAStateAndLoadTheTablesOnceUnlessForced) {
     pool.Dispose();
     EXPECT_FALSE(DataPoolProxy::Instance().inited);
     EXPECT_EQ(DataPoolProxy::Instance().GetTableVersion(), "v1");
+
+    // A start after an update, in the same process, reads the version of the tables that it has.
+    Engine::Application::Shutdown();
+    DataPoolProxy::Instance().InitEditorData(true);
+    EXPECT_EQ(DataPoolProxy::Instance().GetTableVersion(), "v1") << "a new state counts from the start";
+    scripts.Write("datapool_lua.table_version.lua", "return 'v2'");
+    EXPECT_EQ(DataPoolProxy::Instance().GetTableVersion(), "v1") << "kept for the rest of the run";
+    Engine::Application::Shutdown();
+    DataPoolProxy::Instance().InitEditorData(true);
+    EXPECT_EQ(DataPoolProxy::Instance().GetTableVersion(), "v2");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "core/settings/settings.h"
 #include "engine/assets/bundle.h"
 #include "engine/host/preferences.h"
+#include "engine/loop/application.h"
 #include "engine/loop/frame_loop.h"
 #include "resources/file_system/c_file_system.h"
 #include "resources/manager/resource_manager.h"
@@ -175,6 +176,27 @@ TEST_F(ScriptFiles, BundleModeShowsTheScriptBundlesInThePersistentFolder) {
     LuaScriptMgr::BundleRelease();
     EXPECT_EQ(loader->ReadFile("Network/Msg/login"), std::nullopt);
     EXPECT_TRUE(Engine::Bundle::All().empty());
+}
+
+TEST_F(ScriptFiles, TheScriptBundlesOfARunAreLetGoAtItsEnd) {
+    Install(kGame);
+    ReadCatalogue();
+    LuaScriptMgr::UseBundle = true;
+    host.Init();
+    EXPECT_EQ(LuaScriptMgr::LoadLuaFromBundle(device.folders.persistent + "/Lua/Network/Msg/login.lua"),
+              "return 'login'");
+
+    Engine::Application::Shutdown();
+    EXPECT_FALSE(LuaScriptMgr::UseBundle);
+    EXPECT_EQ(LuaScriptMgr::LoadLuaFromBundle(device.folders.persistent + "/Lua/Network/Msg/login.lua"), std::nullopt);
+
+    // The next run opens the bundles of its own catalogue.
+    Ilvo::ResourceManager::Instance().InitInEditorMode();
+    ReadCatalogue();
+    LuaScriptMgr::UseBundle = true;
+    host.Init();
+    EXPECT_EQ(LuaScriptMgr::LoadLuaFromBundle(device.folders.persistent + "/Lua/Network/Msg/login.lua"),
+              "return 'login'");
 }
 
 }  // namespace

@@ -234,6 +234,15 @@ TEST_F(ScriptTools, PatchFieldsKeepTheirObjectAndLeaveNothingToTheNext) {
         PatchField.ReleaseField(hero)
         assert(PatchField.GetField(hero, "mood") == nil)
     )");
+
+    // The end of the run lets go of what it patched, the script tables of its state included.
+    auto kept = std::make_shared<BattleTimeScaler>();
+    const std::weak_ptr<BattleTimeScaler> keptWatched = kept;
+    Fields::SetField(Base::ToValue(kept), "level", 4);
+    kept.reset();
+    Run("PatchField.SetField({}, 'mood', {})");
+    Engine::Application::Shutdown();
+    EXPECT_TRUE(keptWatched.expired());
 }
 
 }  // namespace

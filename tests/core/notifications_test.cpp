@@ -56,6 +56,22 @@ TEST_F(Notifications, ListenersMayChangeTheListWhileItIsWalked) {
     }
 }
 
+TEST_F(Notifications, ADispatchOutlivesAListenerThatLetsGoOfTheCenter) {
+    auto center = std::make_shared<NotiCenter>();
+    std::string calls;
+    center->AddListener("bye", [&](INotification&) {
+        calls += "A";
+        if (calls.size() == 1) {
+            center->Dispatch("bye");
+            center.reset();
+        }
+    });
+    center->AddListener("bye", [&](INotification&) { calls += "B"; });
+    center->Dispatch("bye", 1);
+    EXPECT_EQ(calls, "AABB");
+    EXPECT_EQ(center, nullptr);
+}
+
 TEST_F(Notifications, APooledRecordComesBackEmptyUnlessAListenerFailed) {
     using Touch = Notification<int, Vector2>;
     NotiCenter center;

@@ -15,9 +15,15 @@
 
 namespace Base {
 
-/// Lets a container keyed by `std::string` be searched with a `std::string_view`. The keys are mostly short names
-/// looked up in every frame, so the text is read eight bytes at a time, the last word overlapping the one before.
+/// Lets a container keyed by `std::string` be searched with a `std::string_view`.
 struct StringHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
+};
+
+/// The same for short names that are looked up in every frame, where the standard hash costs more than the text: it
+/// reads eight bytes at a time, the last word overlapping the one before.
+struct NameHash {
     using is_transparent = void;
 
     std::size_t operator()(std::string_view text) const noexcept {
@@ -60,6 +66,10 @@ private:
 /// For text keys whose order does not matter.
 template <class Mapped>
 using StringMap = std::unordered_map<std::string, Mapped, StringHash, std::equal_to<>>;
+
+/// For names that a frame looks up many times, such as those of notifications.
+template <class Mapped>
+using NameMap = std::unordered_map<std::string, Mapped, NameHash, std::equal_to<>>;
 
 /// What `OrderedMap` and `OrderedSet` share: entries in insertion order, found and erased in constant time. Only
 /// erasing an entry invalidates iterators and references, and only those to that entry.

@@ -62,7 +62,7 @@ private:
     using Carried = std::conditional_t<std::is_convertible_v<const T&, std::string_view>, std::string, T>;
 
     /// A dispatch survives a listener that lets go of the center: the list it walks goes once the walk is over.
-    Base::StringMap<std::unique_ptr<Listeners, Listeners::Deleter>> m_notiDict;
+    Base::NameMap<std::unique_ptr<Listeners, Listeners::Deleter>> m_notiDict;
 };
 
 }  // namespace Framework::Noti

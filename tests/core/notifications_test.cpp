@@ -72,6 +72,23 @@ TEST_F(Notifications, ADispatchOutlivesAListenerThatLetsGoOfTheCenter) {
     EXPECT_EQ(center, nullptr);
 }
 
+TEST_F(Notifications, EachNameReachesItsOwnListenersWhateverCameBefore) {
+    NotiCenter center;
+    std::string heard;
+    const auto listen = [&](std::string name) {
+        center.AddListener(name, [&heard, name](INotification& noti) { heard += name + noti.Get<std::string>(0); });
+    };
+    listen("a");
+    listen("b");
+    for (const char* name : {"a", "a", "b", "none", "a", "c"}) {
+        center.Dispatch(name, std::string("."));
+    }
+    listen("c");
+    center.Dispatch("c", std::string("!"));
+    center.Dispatch("a", std::string("!"));
+    EXPECT_EQ(heard, "a.a.b.a.c!a!");
+}
+
 TEST_F(Notifications, APooledRecordComesBackEmptyUnlessAListenerFailed) {
     using Touch = Notification<int, Vector2>;
     NotiCenter center;

@@ -23,9 +23,14 @@ void NotiCenter::Dispatch(const std::shared_ptr<INotification>& noti) {
 }
 
 void NotiCenter::Deliver(INotification& record) {
-    if (const auto found = m_notiDict.find(record.name()); found != m_notiDict.end()) {
-        found->second->Dispatch(record);
+    if (!m_lastFound || m_lastFound->first != record.name()) {
+        const auto found = m_notiDict.find(record.name());
+        if (found == m_notiDict.end()) {
+            return;
+        }
+        m_lastFound = &*found;
     }
+    m_lastFound->second->Dispatch(record);
 }
 
 void NotiCenter::Dispatch(std::string_view notiName, bool useCache) {

@@ -21,6 +21,10 @@ class NotiCenter final : public Base::Object {
 public:
     using Listener = Base::Action<INotification&>;
 
+    NotiCenter() = default;
+    NotiCenter(const NotiCenter&) = delete;
+    NotiCenter& operator=(const NotiCenter&) = delete;
+
     /// Does nothing when an equal listener is there already. Throws for an empty one.
     void AddListener(std::string_view notiName, Listener action);
     void RemoveListener(std::string_view notiName, const Listener& action);
@@ -61,8 +65,13 @@ private:
     template <class T>
     using Carried = std::conditional_t<std::is_convertible_v<const T&, std::string_view>, std::string, T>;
 
+    using Table = Base::NameMap<std::unique_ptr<Listeners, Listeners::Deleter>>;
+
     /// A dispatch survives a listener that lets go of the center: the list it walks goes once the walk is over.
-    Base::NameMap<std::unique_ptr<Listeners, Listeners::Deleter>> m_notiDict;
+    Table m_notiDict;
+    /// The entry that the last dispatch found, since a frame tends to send one name many times over. Entries are never
+    /// erased, and a node keeps its place when the table grows.
+    const Table::value_type* m_lastFound = nullptr;
 };
 
 }  // namespace Framework::Noti

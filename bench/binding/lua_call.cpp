@@ -44,5 +44,5 @@ int main() {
     const auto baseline = byHand.Load(kLoop, "by hand");
 
     return Bench::Compare(
-        "lua_call", 1.2, [&] { ours->Call(); }, [&] { baseline->Call(); });
+        "lua_call", 1.0, [&] { ours->Call(); }, [&] { baseline->Call(); });
 }

@@ -35,7 +35,7 @@ int main() {
     }
     Bench::Note("{} allocations in 1000 notifications and 1000 tuples", allocations.Count());
 
-    return Bench::Compare("notify", 2.5, notify, [&] {
+    return Bench::Compare("notify", 1.5, notify, [&] {
         for (const auto& listener : plain.find(name)->second) {
             listener(1, Vector2(2, 3));
         }

@@ -94,5 +94,5 @@ int main() {
         StepFrame(1.0f / 60);
         Bench::Note("{} allocations in a steady frame of {}", allocations.Count(), everyone ? 1000 : 100);
     }
-    return Bench::Compare("animation_scale", 12, frameWith(true), frameWith(false));
+    return Bench::Compare("animation_scale", 10.5, frameWith(true), frameWith(false));
 }

@@ -99,5 +99,5 @@ int main() {
             receive(port.Number());
         };
     };
-    return Bench::Compare("receive", 2, against(&ReceiveWithSession), against(&ReceiveBare));
+    return Bench::Compare("receive", 1.5, against(&ReceiveWithSession), against(&ReceiveBare));
 }

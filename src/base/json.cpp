@@ -84,13 +84,14 @@ private:
 
 }  // namespace
 
-Json ParseJson(std::string_view text, std::string_view source, JsonSyntax syntax) {
+Json ParseJson(std::string_view text, std::string_view source, JsonSyntax syntax, boost::json::storage_ptr storage) {
     text = StripBom(text);
     boost::json::parse_options options;
     options.max_depth = kMaxJsonDepth;
     options.allow_comments = syntax == JsonSyntax::HandWritten;
     options.allow_trailing_commas = syntax == JsonSyntax::HandWritten;
     boost::json::parser parser({}, options);
+    parser.reset(std::move(storage));
     boost::json::error_code error;
     const std::string_view read = text.substr(0, parser.write(text.data(), text.size(), error));
     if (error) {

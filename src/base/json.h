@@ -16,9 +16,9 @@ enum class JsonSyntax {
 };
 
 /// Objects keep their keys in order, and a byte-order mark is skipped. Throws a `FormatError` that gives `source`, the
-/// line and the column, also for a text nested deeper than `kMaxJsonDepth`.
+/// line and the column, also for a text nested deeper than `kMaxJsonDepth`. The document's memory comes from `storage`.
 [[nodiscard]] Json ParseJson(std::string_view text, std::string_view source = "JSON",
-                             JsonSyntax syntax = JsonSyntax::Strict);
+                             JsonSyntax syntax = JsonSyntax::Strict, boost::json::storage_ptr storage = {});
 inline constexpr int kMaxJsonDepth = 200;
 
 /// No white space, floats in their shortest form, and null for those that are not finite.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <list>
@@ -19,9 +21,55 @@ struct StringHash {
     std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
 };
 
+/// The same for short names that are looked up in every frame, where the standard hash costs more than the text: it
+/// reads eight bytes at a time, the last word overlapping the one before.
+struct NameHash {
+    using is_transparent = void;
+
+    std::size_t operator()(std::string_view text) const noexcept {
+        const char* at = text.data();
+        const std::size_t length = text.size();
+        std::uint64_t hash = Mix(length ^ kSeed);
+        if (length >= 8) {
+            for (std::size_t offset = 0; offset + 8 < length; offset += 8) {
+                hash = Mix(hash ^ Load<std::uint64_t>(at + offset));
+            }
+            return Mix(hash ^ Load<std::uint64_t>(at + length - 8));
+        }
+        if (length >= 4) {
+            return Mix(hash ^ (std::uint64_t{Load<std::uint32_t>(at)} << 32 | Load<std::uint32_t>(at + length - 4)));
+        }
+        std::uint64_t word = 0;
+        for (std::size_t i = 0; i < length; ++i) {
+            word = word << 8 | static_cast<unsigned char>(at[i]);
+        }
+        return Mix(hash ^ word);
+    }
+
+private:
+    static constexpr std::uint64_t kSeed = 0x9e3779b97f4a7c15;
+
+    /// Folds the two halves of a full product, so that every bit of the input reaches every bit of the result.
+    static std::uint64_t Mix(std::uint64_t value) noexcept {
+        const unsigned __int128 product = static_cast<unsigned __int128>(value ^ kSeed) * 0xbf58476d1ce4e5b9;
+        return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
+    }
+
+    template <class Word>
+    static Word Load(const char* at) noexcept {
+        Word word;
+        std::memcpy(&word, at, sizeof word);
+        return word;
+    }
+};
+
 /// For text keys whose order does not matter.
 template <class Mapped>
 using StringMap = std::unordered_map<std::string, Mapped, StringHash, std::equal_to<>>;
+
+/// For names that a frame looks up many times, such as those of notifications.
+template <class Mapped>
+using NameMap = std::unordered_map<std::string, Mapped, NameHash, std::equal_to<>>;
 
 /// What `OrderedMap` and `OrderedSet` share: entries in insertion order, found and erased in constant time. Only
 /// erasing an entry invalidates iterators and references, and only those to that entry.
@@ -51,6 +99,8 @@ public:
     [[nodiscard]] std::size_t size() const noexcept { return m_entries.size(); }
     [[nodiscard]] bool empty() const noexcept { return m_entries.empty(); }
     [[nodiscard]] bool contains(const Lookup& key) const { return m_index.contains(key); }
+    /// Makes room for `count` entries in all, so that adding them does not grow the index on the way.
+    void reserve(std::size_t count) { m_index.reserve(count); }
 
     [[nodiscard]] iterator find(const Lookup& key) {
         const auto found = m_index.find(key);

@@ -56,6 +56,39 @@ TEST_F(Notifications, ListenersMayChangeTheListWhileItIsWalked) {
     }
 }
 
+TEST_F(Notifications, ADispatchOutlivesAListenerThatLetsGoOfTheCenter) {
+    auto center = std::make_shared<NotiCenter>();
+    std::string calls;
+    center->AddListener("bye", [&](INotification&) {
+        calls += "A";
+        if (calls.size() == 1) {
+            center->Dispatch("bye");
+            center.reset();
+        }
+    });
+    center->AddListener("bye", [&](INotification&) { calls += "B"; });
+    center->Dispatch("bye", 1);
+    EXPECT_EQ(calls, "AABB");
+    EXPECT_EQ(center, nullptr);
+}
+
+TEST_F(Notifications, EachNameReachesItsOwnListenersWhateverCameBefore) {
+    NotiCenter center;
+    std::string heard;
+    const auto listen = [&](std::string name) {
+        center.AddListener(name, [&heard, name](INotification& noti) { heard += name + noti.Get<std::string>(0); });
+    };
+    listen("a");
+    listen("b");
+    for (const char* name : {"a", "a", "b", "none", "a", "c"}) {
+        center.Dispatch(name, std::string("."));
+    }
+    listen("c");
+    center.Dispatch("c", std::string("!"));
+    center.Dispatch("a", std::string("!"));
+    EXPECT_EQ(heard, "a.a.b.a.c!a!");
+}
+
 TEST_F(Notifications, APooledRecordComesBackEmptyUnlessAListenerFailed) {
     using Touch = Notification<int, Vector2>;
     NotiCenter center;

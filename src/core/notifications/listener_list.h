@@ -16,6 +16,18 @@ class ListenerList {
 public:
     using Listener = Base::Action<Record&>;
 
+    /// For an owner that a listener can make let go of the list in the middle of a dispatch: deletes the list at once,
+    /// or as the outermost dispatch ends. Cheaper than sharing it, which would cost each dispatch two atomic counts.
+    struct Deleter {
+        void operator()(ListenerList* list) const noexcept {
+            if (list->m_depth == 0) {
+                delete list;
+            } else {
+                list->m_orphaned = true;
+            }
+        }
+    };
+
     /// Throws `Base::NullError` for an empty listener.
     void Add(Listener listener) {
         if (!listener.GetTarget()) {
@@ -58,8 +70,11 @@ private:
     struct Pass {
         explicit Pass(ListenerList& walked) : list(walked), number(++list.m_passes) { ++list.m_depth; }
         ~Pass() {
-            --list.m_depth;
-            list.Sweep();
+            if (--list.m_depth == 0 && list.m_orphaned) {
+                delete &list;
+            } else {
+                list.Sweep();
+            }
         }
 
         ListenerList& list;
@@ -103,6 +118,7 @@ private:
     std::uint64_t m_passes = 0;
     int m_depth = 0;
     bool m_hasRemoved = false;
+    bool m_orphaned = false;
 };
 
 }  // namespace Framework::Noti

@@ -5,7 +5,7 @@ namespace Framework::Noti {
 void NotiCenter::AddListener(std::string_view notiName, Listener action) {
     auto& listeners = m_notiDict[std::string(notiName)];
     if (!listeners) {
-        listeners = std::make_shared<ListenerList<INotification>>();
+        listeners.reset(new Listeners);
     }
     listeners->Add(std::move(action));
 }
@@ -18,11 +18,19 @@ void NotiCenter::RemoveListener(std::string_view notiName, const Listener& actio
 
 void NotiCenter::Dispatch(const std::shared_ptr<INotification>& noti) {
     INotification& record = Base::Require(noti, "the notification");
-    if (const auto found = m_notiDict.find(record.name()); found != m_notiDict.end()) {
-        const auto listeners = found->second;
-        listeners->Dispatch(record);
-    }
+    Deliver(record);
     record.Release();
+}
+
+void NotiCenter::Deliver(INotification& record) {
+    if (!m_lastFound || m_lastFound->first != record.name()) {
+        const auto found = m_notiDict.find(record.name());
+        if (found == m_notiDict.end()) {
+            return;
+        }
+        m_lastFound = &*found;
+    }
+    m_lastFound->second->Dispatch(record);
 }
 
 void NotiCenter::Dispatch(std::string_view notiName, bool useCache) {

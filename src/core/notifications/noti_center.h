@@ -21,6 +21,10 @@ class NotiCenter final : public Base::Object {
 public:
     using Listener = Base::Action<INotification&>;
 
+    NotiCenter() = default;
+    NotiCenter(const NotiCenter&) = delete;
+    NotiCenter& operator=(const NotiCenter&) = delete;
+
     /// Does nothing when an equal listener is there already. Throws for an empty one.
     void AddListener(std::string_view notiName, Listener action);
     void RemoveListener(std::string_view notiName, const Listener& action);
@@ -33,7 +37,10 @@ public:
     /// A pooled `Notification` of these values; any kind of text travels as `std::string`.
     template <class First, class... Rest>
     void Dispatch(std::string_view notiName, const First& first, const Rest&... rest) {
-        Dispatch(Notification<Carried<First>, Carried<Rest>...>::Create(notiName, first, rest..., true));
+        using Record = Notification<Carried<First>, Carried<Rest>...>;
+        std::shared_ptr<Record> record = Record::Create(notiName, first, rest..., true);
+        Deliver(*record);
+        Record::Recycle(std::move(record));
     }
 
     /// The center behind the static functions.
@@ -50,11 +57,21 @@ public:
     }
 
 private:
+    using Listeners = ListenerList<INotification>;
+
+    /// Calls the listeners of the record's name, and leaves the record as it is.
+    void Deliver(INotification& record);
+
     template <class T>
     using Carried = std::conditional_t<std::is_convertible_v<const T&, std::string_view>, std::string, T>;
 
-    /// Shared, so that a dispatch survives a listener that lets go of the center.
-    Base::StringMap<std::shared_ptr<ListenerList<INotification>>> m_notiDict;
+    using Table = Base::NameMap<std::unique_ptr<Listeners, Listeners::Deleter>>;
+
+    /// A dispatch survives a listener that lets go of the center: the list it walks goes once the walk is over.
+    Table m_notiDict;
+    /// The entry that the last dispatch found, since a frame tends to send one name many times over. Entries are never
+    /// erased, and a node keeps its place when the table grows.
+    const Table::value_type* m_lastFound = nullptr;
 };
 
 }  // namespace Framework::Noti

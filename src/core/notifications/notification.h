@@ -67,11 +67,14 @@ public:
 
     [[nodiscard]] Base::Value Item(int index) const override { return Detail::ItemAt(m_values, index); }
 
-    void Release() override {
-        if (m_useCache && !std::exchange(m_released, true)) {
-            m_name.clear();
-            Detail::ZeroAll(m_values);
-            Pool::Instance().Put(*this);
+    void Release() override { Recycle(std::static_pointer_cast<Notification>(shared_from_this())); }
+
+    /// `Release`, for a caller that holds the record and gives it up.
+    static void Recycle(std::shared_ptr<Notification> record) {
+        if (record->m_useCache && !std::exchange(record->m_released, true)) {
+            record->m_name.clear();
+            Detail::ZeroAll(record->m_values);
+            Pool::Instance().Put(std::move(record));
         }
     }
 

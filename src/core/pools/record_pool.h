@@ -31,13 +31,16 @@ public:
         return std::move(m_ring[std::exchange(m_oldest, Wrap(m_oldest + 1))]);
     }
 
-    void Put(Record& record) {
+    void Put(Record& record) { Put(std::static_pointer_cast<Record>(record.shared_from_this())); }
+
+    /// Taking the caller's pointer spares the atomic counts of a new one.
+    void Put(std::shared_ptr<Record> record) {
         if (m_count == m_ring.size()) {
             std::rotate(m_ring.begin(), m_ring.begin() + m_oldest, m_ring.end());
             m_oldest = 0;
             m_ring.resize(2 * m_count);
         }
-        m_ring[Wrap(m_oldest + m_count++)] = std::static_pointer_cast<Record>(record.shared_from_this());
+        m_ring[Wrap(m_oldest + m_count++)] = std::move(record);
     }
 
 private:

@@ -118,14 +118,19 @@ public:
     /// A listener that throws ends the delivery; the later messages stay queued.
     void Update() final {
         Delivery delivery(*this);
+        // Held, since a listener may replace the list; the list it replaced never changes, so its delegates can be
+        // called straight through their targets.
+        std::shared_ptr<const Listeners> listeners = m_listeners;
         while (!m_listeners->empty()) {
             const std::optional<Entry> entry = Dequeue(delivery);
             if (!entry) {
                 return;
             }
-            const std::shared_ptr<const Listeners> listeners = m_listeners;
+            if (listeners != m_listeners) {
+                listeners = m_listeners;
+            }
             for (const Listener& listener : *listeners) {
-                std::apply(listener, *entry);
+                std::apply([&](const Values&... values) { listener.GetTarget()->Call(values...); }, *entry);
             }
         }
     }

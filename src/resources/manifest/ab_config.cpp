@@ -1,5 +1,6 @@
 #include "resources/manifest/ab_config.h"
 
+#include <boost/json/monotonic_resource.hpp>
 #include <utility>
 
 #include "base/files.h"
@@ -98,7 +99,9 @@ JsonObject Write(const ABInfo& info) {
 }  // namespace
 
 ABConfig ABConfig::FromJson(std::string_view text) {
-    const Json json = Base::ParseJson(text, "manifest");
+    // A large manifest is millions of nodes, which all go at once with the document.
+    boost::json::monotonic_resource nodes;
+    const Json json = Base::ParseJson(text, "manifest", Base::JsonSyntax::Strict, &nodes);
     const JsonObject& object = Expect(json.if_object(), "manifest", "an object");
     ABConfig config;
     Read(Expect(object.if_contains("bundles"), "bundles", "an array"), "bundles", config.bundles);

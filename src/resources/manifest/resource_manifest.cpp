@@ -19,23 +19,27 @@ constexpr std::chrono::seconds kStreamingTimeout{2};
 /// The number and the version.
 constexpr std::size_t kHeadBytes = 8;
 
-/// Keeps the first of each.
+/// Keeps the first of each, in place: the names kept so far stay where they are.
 std::vector<std::string> WithoutRepeats(std::vector<std::string> names) {
     constexpr std::size_t kWorthHashing = 16;
-    std::vector<std::string> kept;
-    kept.reserve(names.size());
+    const bool hashes = names.size() >= kWorthHashing;
     std::unordered_set<std::string_view> seen;
+    std::size_t kept = 0;
     for (std::string& name : names) {
-        const bool hashes = names.size() >= kWorthHashing;
-        if (hashes ? seen.contains(name) : std::ranges::count(kept, name) > 0) {
+        const auto earlier = names.begin() + static_cast<std::ptrdiff_t>(kept);
+        if (hashes ? seen.contains(name) : std::find(names.begin(), earlier, name) != earlier) {
             continue;
         }
-        kept.push_back(std::move(name));
+        if (&name != &*earlier) {
+            *earlier = std::move(name);
+        }
+        ++kept;
         if (hashes) {
-            seen.insert(kept.back());
+            seen.insert(*earlier);
         }
     }
-    return kept;
+    names.resize(kept);
+    return names;
 }
 
 ResourceFileMetaPtr ToMeta(ABInfo&& info) {
@@ -149,6 +153,7 @@ std::shared_ptr<ResourceManifest> ResourceManifest::FromJson(std::string_view te
     ABConfig config = ABConfig::FromJson(text);
     auto manifest = std::make_shared<ResourceManifest>();
     manifest->orders = std::move(config.orders);
+    manifest->m_resouces.reserve(config.bundles.size());
     for (ABInfo& info : config.bundles) {
         const ResourceFileMetaPtr meta = ToMeta(std::move(info));
         CheckEntry(*meta);
@@ -172,6 +177,7 @@ void ResourceManifest::Megre(const ResourceManifest* newManifest) {
         return;
     }
     orders = newManifest->orders;
+    m_resouces.reserve(newManifest->m_resouces.size());
     for (auto entry = m_resouces.begin(); entry != m_resouces.end();) {
         if (newManifest->m_resouces.contains(entry->first)) {
             ++entry;

@@ -1,0 +1,412 @@
+// Calls every bound function, method, property setter and event of every module with values that no game would pass:
+// nil, wrong types, NaN, huge numbers, empty and binary strings, destroyed objects. Each call may fail with a Lua
+// error; none may crash the process or hang. A watchdog ends the run, naming the call, when one takes too long.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+
+#include "app/wiring.h"
+#include "base/convert.h"
+#include "base/type_registry.h"
+#include "binding/lua_state.h"
+#include "binding/script_driver.h"
+#include "engine/loop/frame_loop.h"
+#include "engine/scene/scene_object.h"
+#include "support/http_server.h"
+#include "support/log_capture.h"
+#include "support/temp_folder.h"
+#include "support/test_host.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
+
+namespace {
+
+/// What would end the process or wait on something outside it for real; each is called elsewhere.
+const std::set<std::string, std::less<>> kSkipped = {
+    "Engine.Application.Quit",  // ends the process, by its purpose
+};
+
+// The call under way, for the watchdog and for a crash report.
+std::mutex g_markMutex;
+std::string g_mark = "start";
+std::atomic<std::int64_t> g_markTime{0};
+std::int64_t g_calls = 0;
+char g_lastMark[512] = "start";
+
+std::int64_t Now() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void Mark(const std::string& label) {
+    {
+        const std::lock_guard lock(g_markMutex);
+        g_mark = label;
+    }
+    std::snprintf(g_lastMark, sizeof g_lastMark, "%s", label.c_str());
+    g_markTime = Now();
+    ++g_calls;
+}
+
+void ReportLastCall() {
+    const char prefix[] = "\nhostile scripts: the last call was ";
+    (void)!write(STDERR_FILENO, prefix, sizeof prefix - 1);
+    (void)!write(STDERR_FILENO, g_lastMark, strnlen(g_lastMark, sizeof g_lastMark));
+    (void)!write(STDERR_FILENO, "\n", 1);
+}
+
+void OnFatalSignal(int signal) {
+    ReportLastCall();
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+/// Ends the process when one call takes longer than this.
+constexpr std::int64_t kMostMillisecondsPerCall = 20'000;
+
+class Watchdog {
+public:
+    Watchdog()
+        : m_thread([this](std::stop_token stop) {
+              while (!stop.stop_requested()) {
+                  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                  if (Now() - g_markTime > kMostMillisecondsPerCall) {
+                      const std::lock_guard lock(g_markMutex);
+                      std::fprintf(stderr, "\nhostile scripts: this call hangs: %s\n", g_mark.c_str());
+                      std::_Exit(3);
+                  }
+              }
+          }) {}
+
+private:
+    std::jthread m_thread;
+};
+
+/// How a parameter of each shape is filled when another one is the hostile one: with something that fits.
+std::string Plausible(const Base::Shape& shape) {
+    using Kind = Base::Shape::Kind;
+    switch (shape.kind) {
+        case Kind::Bool:
+            return "true";
+        case Kind::Integer:
+            return "1";
+        case Kind::Float:
+            return "0.5";
+        case Kind::Text:
+            return "url";
+        case Kind::Enum: {
+            const Base::TypeInfo& type = shape.type();
+            return type.enumerators.empty() ? "0" : std::to_string(type.enumerators.front().second);
+        }
+        case Kind::Struct:
+        case Kind::List:
+        case Kind::Map:
+            return "{}";
+        case Kind::Object:
+            return fmt::format("obtain('{}')", shape.type().name);
+        case Kind::Type:
+            return shape.type ? fmt::format("classOf('{}')", shape.type().name) : "Engine.SceneObject";
+        case Kind::Function:
+            return "function() end";
+        case Kind::Any:
+            return "1";
+    }
+    return "nil";
+}
+
+/// One member as the walker in Lua sees it: `{kind, type, member, {parameter...}}`.
+std::string Describe(std::string_view kind, const Base::TypeInfo& type, std::string_view member,
+                     const std::vector<const Base::Shape*>& parameters) {
+    std::string filled;
+    for (const Base::Shape* parameter : parameters) {
+        filled += fmt::format("function() return {} end, ", parameter ? Plausible(*parameter) : "1");
+    }
+    return fmt::format("{{'{}', '{}', '{}', {{{}}}}},\n", kind, type.name, member, filled);
+}
+
+/// The members that `type` declares itself; inherited ones are walked with their own type.
+std::string DescribeMembers(const Base::TypeInfo& type) {
+    std::string members;
+    for (const auto& [name, method] : type.statics) {
+        if (kSkipped.contains(type.name + "." + name)) {
+            continue;
+        }
+        for (const Base::Overload* overload : method.overloads) {
+            members += Describe("static", type, name, overload->parameters);
+        }
+    }
+    for (const auto& [name, method] : type.methods) {
+        if (kSkipped.contains(type.name + "." + name)) {
+            continue;
+        }
+        for (const Base::Overload* overload : method.overloads) {
+            members += Describe("method", type, name, overload->parameters);
+        }
+    }
+    for (const Base::FieldInfo& field : type.fields) {
+        if (kSkipped.contains(type.name + "." + field.name)) {
+            continue;
+        }
+        const std::string_view where = field.isStatic ? "static" : "instance";
+        if (field.isEvent) {
+            members += Describe(fmt::format("{}-event", where), type, field.name, {});
+        } else if (field.setter) {
+            members += Describe(fmt::format("{}-setter", where), type, field.name, {field.shape});
+        } else {
+            members += Describe(fmt::format("{}-getter", where), type, field.name, {});
+        }
+    }
+    return members;
+}
+
+// The walker. `obtain` finds an instance of a class: made anew, added to an object, or one that an earlier call gave.
+constexpr std::string_view kWalker = R"lua(
+url = ...
+local mark, fits = Hostile.Mark, Hostile.Fits
+local made, harvest, engineObjects = {}, {}, {}
+local holder = Engine.SceneObject("HostileHolder")
+local destroyedObject = Engine.SceneObject("Destroyed")
+local destroyedComponent = Engine.SceneObject("DestroyedHolder").transform
+Engine.Object.Destroy(destroyedObject)
+Engine.Object.Destroy(destroyedComponent.owner)
+
+local function lookup(path)
+    local found = _G
+    for part in path:gmatch('[^.]+') do
+        if type(found) ~= 'table' and type(found) ~= 'userdata' then return nil end
+        local ok, inner = pcall(function() return found[part] end)
+        if not ok then return nil end
+        found = inner
+    end
+    return found
+end
+function classOf(name) return lookup(name) or Engine.SceneObject end
+
+local function keep(value)
+    if type(value) == 'userdata' and #harvest < 20000 then harvest[#harvest + 1] = value end
+end
+
+function obtain(name)
+    local cached = made[name]
+    if cached ~= nil then return cached or nil end
+    made[name] = false
+    for i = #harvest, 1, -1 do
+        if fits(harvest[i], name) then made[name] = harvest[i]; return harvest[i] end
+    end
+    local class = lookup(name)
+    if class == nil then return nil end
+    mark(name .. ' (made for the walk)')
+    local ok, made1 = pcall(function() return class.New() end)
+    if not (ok and fits(made1, name)) then
+        ok, made1 = pcall(function() return holder:AddComponent(class) end)
+    end
+    if ok and fits(made1, name) then
+        made[name] = made1
+        return made1
+    end
+    return nil
+end
+
+-- The values that no game would pass. Each is made anew for each call, so that a call cannot spoil it for the next.
+local hostile = {
+    {'nil', function() return nil end},
+    {'false', function() return false end},
+    {'NaN', function() return 0 / 0 end},
+    {'inf', function() return math.huge end},
+    {'-inf', function() return -math.huge end},
+    {'2^63', function() return 2 ^ 63 end},
+    {'-2^63', function() return -2 ^ 63 end},
+    {'1e308', function() return 1e308 end},
+    {'-1', function() return -1 end},
+    {'0', function() return 0 end},
+    {'0.5', function() return 0.5 end},
+    {'2^31', function() return 2 ^ 31 end},
+    {'""', function() return '' end},
+    {'binary', function() return '\0\255\1\n..\\/%s%n' end},
+    {'path', function() return '../../../../etc/passwd' end},
+    {'long text', function() return string.rep('\255x', 40000) end},
+    {'{}', function() return {} end},
+    {'deep table', function() local t = {} for i = 1, 200 do t = {t, x = t} end return t end},
+    {'cycle', function() local t = {} t[1] = t t.x = t return t end},
+    {'function', function() return function() error('hostile callback') end end},
+    {'coroutine', function() return coroutine.create(function() end) end},
+    {'class', function() return Engine.SceneObject end},
+    {'wrong object', function() return holder end},
+    {'destroyed object', function() return destroyedObject end},
+    {'destroyed component', function() return destroyedComponent end},
+    {'vector', function() return Engine.Vector3(1, 2, 3) end},
+}
+
+local function call(label, f, ...)
+    mark(label)
+    local results = {pcall(f, ...)}
+    if results[1] then
+        for i = 2, #results do keep(results[i]) end
+    elseif type(results[2]) ~= 'string' then
+        error(label .. ': the error is a ' .. type(results[2]) .. ', not a message')
+    end
+end
+
+local function unpackFilled(filled, i, n)
+    if i > n then return end
+    return filled[i](), unpackFilled(filled, i + 1, n)
+end
+
+-- With each hostile value in each place, and the others plausible; then with every place hostile at once.
+local function calls(label, target, parameters, self, hasSelf)
+    local n = #parameters
+    local function invoke(args, count)
+        if hasSelf then return target(self(), unpack(args, 1, count)) end
+        return target(unpack(args, 1, count))
+    end
+    call(label .. '()', function() return invoke({}, 0) end)
+    for _, bad in ipairs(hostile) do
+        for at = 1, math.max(n, 1) do
+            call(label .. ' with ' .. bad[1] .. ' at ' .. at, function()
+                local args = {}
+                for i = 1, math.max(n, 1) do args[i] = (i == at) and bad[2]() or (parameters[i] or bad[2])() end
+                return invoke(args, math.max(n, 1))
+            end)
+        end
+        call(label .. ' with ' .. bad[1] .. ' everywhere', function()
+            local args = {}
+            for i = 1, n + 1 do args[i] = bad[2]() end
+            return invoke(args, n + 1)
+        end)
+    end
+end
+
+local selves = {}
+for _, bad in ipairs(hostile) do selves[#selves + 1] = bad end
+
+function walk(members)
+    for _, member in ipairs(members) do
+        local kind, typeName, name, parameters = member[1], member[2], member[3], member[4]
+        local class = lookup(typeName)
+        local label = typeName .. '.' .. name
+        if class == nil then
+            -- Not reachable by name from Lua: nothing to call.
+        elseif kind == 'static' then
+            local f = rawget(class, name) or (pcall(function() return class[name] end) and class[name])
+            if type(f) == 'function' or type(f) == 'table' or type(f) == 'userdata' then
+                calls(label, function(...) return class[name](...) end, parameters, nil, false)
+            end
+        elseif kind == 'method' then
+            local instance = obtain(typeName)
+            if instance ~= nil then
+                calls(label, function(self, ...) return self[name](self, ...) end, parameters,
+                    function() return instance end, true)
+            end
+            for _, bad in ipairs(selves) do
+                call(label .. ' on ' .. bad[1], function()
+                    local method = instance and instance[name]
+                    if method == nil then return end
+                    return method(bad[2](), unpackFilled(parameters, 1, #parameters))
+                end)
+            end
+        elseif kind == 'instance-setter' or kind == 'static-setter' then
+            local owner = kind == 'static-setter' and class or obtain(typeName)
+            if owner ~= nil then
+                for _, bad in ipairs(hostile) do
+                    call(label .. ' = ' .. bad[1], function() owner[name] = bad[2]() end)
+                end
+                call(label .. ' = plausible', function() owner[name] = parameters[1]() end)
+            end
+        elseif kind == 'instance-getter' or kind == 'static-getter' then
+            local owner = kind == 'static-getter' and class or obtain(typeName)
+            if owner ~= nil then
+                call(label .. ' read', function() return owner[name] end)
+                call(label .. ' = 1 (read-only)', function() owner[name] = 1 end)
+            end
+        elseif kind == 'instance-event' or kind == 'static-event' then
+            local owner = kind == 'static-event' and class or obtain(typeName)
+            if owner ~= nil then
+                for _, bad in ipairs(hostile) do
+                    call(label .. ':Add(' .. bad[1] .. ')', function() owner[name]:Add(bad[2]()) end)
+                    call(label .. ':Remove(' .. bad[1] .. ')', function() owner[name]:Remove(bad[2]()) end)
+                end
+                call(label .. ':Add(raising listener)', function() owner[name]:Add(function() error('listener') end) end)
+                call(label .. ':Clear', function() owner[name]:Clear() end)
+                call(label .. ':Add(raising listener)', function() owner[name]:Add(function() error('listener') end) end)
+            end
+        end
+    end
+end
+
+-- Every engine object that the walk made is destroyed, so that the next walk calls its methods on destroyed ones.
+function destroyAll()
+    for name, instance in pairs(made) do
+        if instance and Engine.Object.IsAlive(instance) and instance ~= holder then
+            pcall(Engine.Object.Destroy, instance)
+        end
+    end
+end
+)lua";
+
+TEST(HostileScripts, EveryBoundMemberGivesErrorsOnly) {
+    std::signal(SIGSEGV, &OnFatalSignal);
+    std::signal(SIGABRT, &OnFatalSignal);
+#if defined(__SANITIZE_ADDRESS__)
+    __sanitizer_set_death_callback(&ReportLastCall);
+#endif
+    Testing::TestHost::Install().SkipSleeps();
+    const Testing::TempFolder scratch;
+    ASSERT_EQ(chdir(scratch.Path().c_str()), 0);
+    Testing::HttpServer server;
+    server.HandleOthers([](const Testing::ServedRequest&) { return Testing::Reply{404, "no"}; });
+
+    App::WireModules();
+    Base::Types()
+        .Namespace("Hostile")
+        .Static("Mark", &Mark)
+        .Static("Fits", [](const Base::Value& value, const std::string& name) {
+            const Base::TypeInfo* type = Base::Types().Find(name);
+            Base::Object* object = value.GetObject();
+            return type && object && type->IsInstance(object);
+        });
+    Testing::LogCapture log;
+    const Watchdog watchdog;
+    Mark("binding");
+
+    const auto lua = std::make_shared<Binding::LuaState>();
+    lua->BindTypes();
+    lua->Start();
+    const auto driver = Engine::Create<Engine::SceneObject>("ScriptDriver", Engine::Scene::Persistent());
+    driver->AddComponent<Binding::ScriptDriver>()->Drive(*lua);
+    lua->Load(kWalker, "walker")->Call<void>(server.Url("/hostile"));
+
+    std::vector<std::string> described;
+    for (const Base::TypeInfo* type : Base::Types().All()) {
+        if (type->name != "Hostile" &&
+            (type->kind == Base::TypeInfo::Kind::Class || type->kind == Base::TypeInfo::Kind::Small)) {
+            described.push_back(DescribeMembers(*type));
+        }
+    }
+    for (const bool destroyed : {false, true}) {
+        for (const std::string& members : described) {
+            lua->DoString(fmt::format("walk({{\n{}}})", members), "walk");
+            Mark("a frame after the walk");
+            Engine::StepFrame(0.05f);
+            log.Clear();
+        }
+        if (!destroyed) {
+            lua->DoString("destroyAll()");
+            Engine::StepFrame(0.05f);
+        }
+    }
+    Mark("done");
+    std::printf("hostile scripts: %lld calls\n", static_cast<long long>(g_calls));
+}
+
+}  // namespace

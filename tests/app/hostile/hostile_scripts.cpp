@@ -175,7 +175,12 @@ constexpr std::string_view kWalker = R"lua(
 url = ...
 local mark, fits = Hostile.Mark, Hostile.Fits
 local made, harvest, engineObjects = {}, {}, {}
-local holder = Engine.SceneObject("HostileHolder")
+local holders = {}
+-- Hostile calls may destroy any object they are given, so a destroyed holder is made again.
+local function holder()
+    if not (holders.live and Engine.Object.IsAlive(holders.live)) then holders.live = Engine.SceneObject("HostileHolder") end
+    return holders.live
+end
 local destroyedObject = Engine.SceneObject("Destroyed")
 local destroyedComponent = Engine.SceneObject("DestroyedHolder").transform
 Engine.Object.Destroy(destroyedObject)
@@ -197,19 +202,28 @@ local function keep(value)
     if type(value) == 'userdata' and #harvest < 20000 then harvest[#harvest + 1] = value end
 end
 
+local function usable(value)
+    local ok, alive = pcall(Engine.Object.IsAlive, value)
+    return not ok or alive
+end
+
 function obtain(name)
     local cached = made[name]
-    if cached ~= nil then return cached or nil end
+    if cached == false then return nil end
+    if cached ~= nil then
+        -- A call may have destroyed it: only the walk over destroyed objects wants it so.
+        if keepDestroyed or usable(cached) then return cached end
+    end
     made[name] = false
     for i = #harvest, 1, -1 do
-        if fits(harvest[i], name) then made[name] = harvest[i]; return harvest[i] end
+        if fits(harvest[i], name) and usable(harvest[i]) then made[name] = harvest[i]; return harvest[i] end
     end
     local class = lookup(name)
     if class == nil then return nil end
     mark(name .. ' (made for the walk)')
     local ok, made1 = pcall(function() return class.New() end)
     if not (ok and fits(made1, name)) then
-        ok, made1 = pcall(function() return holder:AddComponent(class) end)
+        ok, made1 = pcall(function() return holder():AddComponent(class) end)
     end
     if ok and fits(made1, name) then
         made[name] = made1
@@ -242,7 +256,7 @@ local hostile = {
     {'function', function() return function() error('hostile callback') end end},
     {'coroutine', function() return coroutine.create(function() end) end},
     {'class', function() return Engine.SceneObject end},
-    {'wrong object', function() return holder end},
+    {'wrong object', function() return Engine.SceneObject('Decoy') end},
     {'destroyed object', function() return destroyedObject end},
     {'destroyed component', function() return destroyedComponent end},
     {'vector', function() return Engine.Vector3(1, 2, 3) end},
@@ -287,6 +301,8 @@ local function calls(label, target, parameters, self, hasSelf)
     end
 end
 
+-- The classes whose instance methods could be called on no instance of their own.
+unreached = {}
 local selves = {}
 for _, bad in ipairs(hostile) do selves[#selves + 1] = bad end
 
@@ -304,6 +320,7 @@ function walk(members)
             end
         elseif kind == 'method' then
             local instance = obtain(typeName)
+            if instance == nil then unreached[typeName] = true end
             if instance ~= nil then
                 calls(label, function(self, ...) return self[name](self, ...) end, parameters,
                     function() return instance end, true)
@@ -347,7 +364,7 @@ end
 -- Every engine object that the walk made is destroyed, so that the next walk calls its methods on destroyed ones.
 function destroyAll()
     for name, instance in pairs(made) do
-        if instance and Engine.Object.IsAlive(instance) and instance ~= holder then
+        if instance and Engine.Object.IsAlive(instance) and instance ~= holders.live then
             pcall(Engine.Object.Destroy, instance)
         end
     end
@@ -373,7 +390,8 @@ TEST(HostileScripts, EveryBoundMemberGivesErrorsOnly) {
         .Static("Fits", [](const Base::Value& value, const std::string& name) {
             const Base::TypeInfo* type = Base::Types().Find(name);
             Base::Object* object = value.GetObject();
-            return type && object && type->IsInstance(object);
+            const Base::TypeInfo* held = value.GetType();
+            return type && ((object && type->IsInstance(object)) || (held && held->IsA(*type)));
         });
     Testing::LogCapture log;
     const Watchdog watchdog;
@@ -401,11 +419,17 @@ TEST(HostileScripts, EveryBoundMemberGivesErrorsOnly) {
             log.Clear();
         }
         if (!destroyed) {
-            lua->DoString("destroyAll()");
+            lua->DoString("destroyAll() keepDestroyed = true");
             Engine::StepFrame(0.05f);
         }
     }
     Mark("done");
+    lua->DoString(R"(
+        local names = {}
+        for name in pairs(unreached) do names[#names + 1] = name end
+        table.sort(names)
+        print('hostile scripts: no instance of ' .. #names .. ' classes: ' .. table.concat(names, ' '))
+    )");
     std::printf("hostile scripts: %lld calls\n", static_cast<long long>(g_calls));
 }
 

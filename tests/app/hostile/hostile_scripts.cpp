@@ -126,12 +126,18 @@ std::string Plausible(const Base::Shape& shape) {
 }
 
 /// One member as the walker in Lua sees it: `{kind, type, member, {parameter...}}`.
-std::string Describe(std::string_view kind, const Base::TypeInfo& type, std::string_view member,
-                     const std::vector<const Base::Shape*>& parameters) {
+/// Lua functions that give a plausible value for each parameter.
+std::string Fillers(const std::vector<const Base::Shape*>& parameters) {
     std::string filled;
     for (const Base::Shape* parameter : parameters) {
         filled += fmt::format("function() return {} end, ", parameter ? Plausible(*parameter) : "1");
     }
+    return filled;
+}
+
+std::string Describe(std::string_view kind, const Base::TypeInfo& type, std::string_view member,
+                     const std::vector<const Base::Shape*>& parameters) {
+    const std::string filled = Fillers(parameters);
     return fmt::format("{{'{}', '{}', '{}', {{{}}}}},\n", kind, type.name, member, filled);
 }
 
@@ -177,7 +183,7 @@ local mark, fits = Hostile.Mark, Hostile.Fits
 local made, harvest, engineObjects = {}, {}, {}
 local holders = {}
 -- Hostile calls may destroy any object they are given, so a destroyed holder is made again.
-local function holder()
+function holder()
     if not (holders.live and Engine.Object.IsAlive(holders.live)) then holders.live = Engine.SceneObject("HostileHolder") end
     return holders.live
 end
@@ -198,8 +204,13 @@ local function lookup(path)
 end
 function classOf(name) return lookup(name) or Engine.SceneObject end
 
-local function keep(value)
+function keep(value)
     if type(value) == 'userdata' and #harvest < 20000 then harvest[#harvest + 1] = value end
+end
+
+local function unpackFilled(filled, i, n)
+    if i > n then return end
+    return filled[i](), unpackFilled(filled, i + 1, n)
 end
 
 local function usable(value)
@@ -222,6 +233,10 @@ function obtain(name)
     if class == nil then return nil end
     mark(name .. ' (made for the walk)')
     local ok, made1 = pcall(function() return class.New() end)
+    for _, parameters in ipairs(constructors[name] or {}) do
+        if ok and fits(made1, name) then break end
+        ok, made1 = pcall(function() return class.New(unpackFilled(parameters, 1, #parameters)) end)
+    end
     if not (ok and fits(made1, name)) then
         ok, made1 = pcall(function() return holder():AddComponent(class) end)
     end
@@ -272,10 +287,6 @@ local function call(label, f, ...)
     end
 end
 
-local function unpackFilled(filled, i, n)
-    if i > n then return end
-    return filled[i](), unpackFilled(filled, i + 1, n)
-end
 
 -- With each hostile value in each place, and the others plausible; then with every place hostile at once.
 local function calls(label, target, parameters, self, hasSelf)
@@ -403,6 +414,17 @@ TEST(HostileScripts, EveryBoundMemberGivesErrorsOnly) {
     const auto driver = Engine::Create<Engine::SceneObject>("ScriptDriver", Engine::Scene::Persistent());
     driver->AddComponent<Binding::ScriptDriver>()->Drive(*lua);
     lua->Load(kWalker, "walker")->Call<void>(server.Url("/hostile"));
+    std::string constructors;
+    for (const Base::TypeInfo* type : Base::Types().All()) {
+        if (const auto found = type->statics.find("New"); found != type->statics.end()) {
+            constructors += fmt::format("['{}'] = {{", type->name);
+            for (const Base::Overload* overload : found->second.overloads) {
+                constructors += "{" + Fillers(overload->parameters) + "}, ";
+            }
+            constructors += "},\n";
+        }
+    }
+    lua->DoString(fmt::format("constructors = {{\n{}}}\nkeep(holder().transform)", constructors), "constructors");
 
     std::vector<std::string> described;
     for (const Base::TypeInfo* type : Base::Types().All()) {

@@ -74,6 +74,75 @@ int RunJob(lua_State* lua) {
     return lua_gettop(lua);
 }
 
+/// LuaJIT lets coroutines resume one another without end, each resume deeper on the native stack, until the process
+/// falls over. The library's resume and wrap are replaced with ones that count the resumes under way.
+constexpr int kMostNestedResumes = 200;
+constexpr std::string_view kTooDeep = "stack overflow: coroutines are nested too deeply";
+
+/// Upvalues: the library's resume, and the count that all resumes of the state share.
+int CountedResume(lua_State* lua) {
+    int& active = *static_cast<int*>(lua_touserdata(lua, lua_upvalueindex(2)));
+    if (active == kMostNestedResumes) {
+        // As for a dead coroutine: the coroutine is left as it was, and the caller is told why.
+        lua_pushboolean(lua, 0);
+        lua_pushlstring(lua, kTooDeep.data(), kTooDeep.size());
+        return 2;
+    }
+    lua_pushvalue(lua, lua_upvalueindex(1));
+    lua_insert(lua, 1);
+    ++active;
+    const int status = lua_pcall(lua, lua_gettop(lua) - 1, LUA_MULTRET, 0);
+    --active;
+    if (status != 0) {
+        return lua_error(lua);
+    }
+    return lua_gettop(lua);
+}
+
+/// Upvalues: the counted resume and the coroutine. Gives what the coroutine yields or returns; raises what it raises.
+int ResumeWrapped(lua_State* lua) {
+    lua_pushvalue(lua, lua_upvalueindex(1));
+    lua_pushvalue(lua, lua_upvalueindex(2));
+    lua_insert(lua, 1);
+    lua_insert(lua, 1);
+    lua_call(lua, lua_gettop(lua) - 1, LUA_MULTRET);
+    if (!lua_toboolean(lua, 1)) {
+        if (lua_type(lua, 2) == LUA_TSTRING) {
+            luaL_where(lua, 1);
+            lua_pushvalue(lua, 2);
+            lua_concat(lua, 2);
+        } else {
+            lua_pushvalue(lua, 2);
+        }
+        return lua_error(lua);
+    }
+    return lua_gettop(lua) - 1;
+}
+
+/// Upvalue: the counted resume.
+int CountedWrap(lua_State* lua) {
+    luaL_checktype(lua, 1, LUA_TFUNCTION);
+    lua_State* coroutine = lua_newthread(lua);
+    lua_pushvalue(lua, 1);
+    lua_xmove(lua, coroutine, 1);
+    lua_pushvalue(lua, lua_upvalueindex(1));
+    lua_insert(lua, -2);
+    lua_pushcclosure(lua, &ResumeWrapped, 2);
+    return 1;
+}
+
+void CountResumes(lua_State* lua) {
+    lua_getglobal(lua, "coroutine");
+    lua_getfield(lua, -1, "resume");
+    *static_cast<int*>(lua_newuserdata(lua, sizeof(int))) = 0;
+    lua_pushcclosure(lua, &CountedResume, 2);
+    lua_pushvalue(lua, -1);
+    lua_setfield(lua, -3, "resume");
+    lua_pushcclosure(lua, &CountedWrap, 1);
+    lua_setfield(lua, -2, "wrap");
+    lua_pop(lua, 1);
+}
+
 }  // namespace
 
 Machine::Machine() : m_lua(luaL_newstate()) {
@@ -81,6 +150,7 @@ Machine::Machine() : m_lua(luaL_newstate()) {
         throw std::bad_alloc();
     }
     luaL_openlibs(m_lua);
+    CountResumes(m_lua);
 
     lua_pushlightuserdata(m_lua, this);
     lua_pushcfunction(m_lua, &OnError);

@@ -456,3 +456,49 @@ TEST(HostileScripts, EveryBoundMemberGivesErrorsOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+/// Scripts that nest without end: through coroutines, and through C++ that calls back into Lua.
+TEST(HostileScripts, EndlessNestingIsALuaError) {
+    Testing::TestHost::Install();
+    App::WireModules();
+    const Testing::LogCapture log;
+    const auto lua = std::make_shared<Binding::LuaState>();
+    lua->BindTypes();
+    lua->Start();
+
+    const std::string coroutines = lua->DoString(R"(
+        local function nest()
+            local ok, message = coroutine.resume(coroutine.create(nest))
+            error(message, 0)
+        end
+        local ok, message = pcall(nest)
+        assert(not ok)
+        return message
+    )")
+                                       .AsText();
+    EXPECT_THAT(coroutines, testing::HasSubstr("nested too deeply"));
+
+    const std::string wrapped = lua->DoString(R"(
+        local function nest() return coroutine.wrap(nest)() end
+        local ok, message = pcall(nest)
+        assert(not ok)
+        return message
+    )")
+                                    .AsText();
+    EXPECT_THAT(wrapped, testing::HasSubstr("nested too deeply"));
+
+    const std::string throughCpp = lua->DoString(R"(
+        local event
+        event = PlatformManager.SDKEvent("echo", function(message) event:Dispatch(message) end)
+        local ok, message = pcall(event.Dispatch, event, "again")
+        return tostring(message)
+    )")
+                                       .AsText();
+    EXPECT_THAT(throughCpp, testing::HasSubstr("nested too deeply"));
+    // The state is whole afterwards.
+    EXPECT_EQ(lua->DoString("return coroutine.wrap(function() return 7 end)()").AsInteger(), 7);
+}
+
+}  // namespace

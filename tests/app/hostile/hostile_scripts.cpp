@@ -9,6 +9,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <mutex>
 #include <set>
 #include <string>
@@ -178,7 +179,7 @@ std::string DescribeMembers(const Base::TypeInfo& type) {
 
 // The walker. `obtain` finds an instance of a class: made anew, added to an object, or one that an earlier call gave.
 constexpr std::string_view kWalker = R"lua(
-url = ...
+url, port = ...
 local mark, fits = Hostile.Mark, Hostile.Fits
 local made, harvest, engineObjects = {}, {}, {}
 local holders = {}
@@ -335,6 +336,10 @@ function walk(members)
             if instance ~= nil then
                 calls(label, function(self, ...) return self[name](self, ...) end, parameters,
                     function() return instance end, true)
+                if name:find('Connect') then
+                    -- To the loopback server, which answers every connection as HTTP would.
+                    call(label .. ' to the loopback server', function() return instance[name](instance, '127.0.0.1', port) end)
+                end
             end
             for _, bad in ipairs(selves) do
                 call(label .. ' on ' .. bad[1], function()
@@ -389,8 +394,12 @@ TEST(HostileScripts, EveryBoundMemberGivesErrorsOnly) {
     __sanitizer_set_death_callback(&ReportLastCall);
 #endif
     Testing::TestHost::Install().SkipSleeps();
+    // Calls write files wherever their arguments say, so the walk works deep inside a scratch folder, from where even
+    // the climbing path among the hostile values stays inside it.
+    const std::filesystem::path home = std::filesystem::current_path();
     const Testing::TempFolder scratch;
-    ASSERT_EQ(chdir(scratch.Path().c_str()), 0);
+    const std::string inside = scratch.Write("a/b/c/d/e/.keep", "");
+    ASSERT_EQ(chdir(std::filesystem::path(inside).parent_path().c_str()), 0);
     Testing::HttpServer server;
     server.HandleOthers([](const Testing::ServedRequest&) { return Testing::Reply{404, "no"}; });
 
@@ -413,7 +422,7 @@ TEST(HostileScripts, EveryBoundMemberGivesErrorsOnly) {
     lua->Start();
     const auto driver = Engine::Create<Engine::SceneObject>("ScriptDriver", Engine::Scene::Persistent());
     driver->AddComponent<Binding::ScriptDriver>()->Drive(*lua);
-    lua->Load(kWalker, "walker")->Call<void>(server.Url("/hostile"));
+    lua->Load(kWalker, "walker")->Call<void>(server.Url("/hostile"), server.Port());
     std::string constructors;
     for (const Base::TypeInfo* type : Base::Types().All()) {
         if (const auto found = type->statics.find("New"); found != type->statics.end()) {
@@ -446,6 +455,7 @@ TEST(HostileScripts, EveryBoundMemberGivesErrorsOnly) {
         }
     }
     Mark("done");
+    std::filesystem::current_path(home);
     lua->DoString(R"(
         local names = {}
         for name in pairs(unreached) do names[#names + 1] = name end

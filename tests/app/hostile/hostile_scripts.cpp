@@ -245,6 +245,14 @@ function obtain(name)
         made[name] = made1
         return made1
     end
+    -- An abstract class's methods are called on an instance of a class derived from it.
+    for _, derivedName in ipairs(derived[name] or {}) do
+        local instance = obtain(derivedName)
+        if instance ~= nil then
+            made[name] = instance
+            return instance
+        end
+    end
     return nil
 end
 
@@ -433,7 +441,21 @@ TEST(HostileScripts, EveryBoundMemberGivesErrorsOnly) {
             constructors += "},\n";
         }
     }
-    lua->DoString(fmt::format("constructors = {{\n{}}}\nkeep(holder().transform)", constructors), "constructors");
+    std::string derived;
+    for (const Base::TypeInfo* type : Base::Types().All()) {
+        std::string names;
+        for (const Base::TypeInfo* other : Base::Types().All()) {
+            if (other != type && other->kind == Base::TypeInfo::Kind::Class && other->IsA(*type)) {
+                names += fmt::format("'{}', ", other->name);
+            }
+        }
+        if (!names.empty()) {
+            derived += fmt::format("['{}'] = {{{}}},\n", type->name, names);
+        }
+    }
+    lua->DoString(
+        fmt::format("constructors = {{\n{}}}\nderived = {{\n{}}}\nkeep(holder().transform)", constructors, derived),
+        "constructors");
 
     std::vector<std::string> described;
     for (const Base::TypeInfo* type : Base::Types().All()) {

@@ -10,7 +10,7 @@ namespace {
 
 /// A script's table may hold the same table twice at every level, which makes a small table stand for an enormous
 /// document: the walk counts what it writes, and stops at a bound far above any real message.
-constexpr std::size_t kMostJsonItems = 1 << 20;
+constexpr std::size_t kMostJsonItems = 1 << 18;
 
 struct Walk {
     int depth = 0;

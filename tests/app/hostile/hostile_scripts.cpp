@@ -529,6 +529,15 @@ TEST(HostileScripts, EndlessNestingIsALuaError) {
     )")
                                        .AsText();
     EXPECT_THAT(throughCpp, testing::HasSubstr("nested too deeply"));
+    // A table that holds the one below it twice at each level stands for a document of 2^100 items.
+    const std::string shared = lua->DoString(R"(
+        local t = {}
+        for i = 1, 100 do t = {t, t} end
+        local ok, message = pcall(PlatformManager.Call, "report", t)
+        return tostring(message)
+    )")
+                                   .AsText();
+    EXPECT_THAT(shared, testing::HasSubstr("more than"));
     // The state is whole afterwards.
     EXPECT_EQ(lua->DoString("return coroutine.wrap(function() return 7 end)()").AsInteger(), 7);
 }

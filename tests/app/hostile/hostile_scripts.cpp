@@ -33,10 +33,17 @@
 
 namespace {
 
-/// What would end the process or wait on something outside it for real; each is called elsewhere.
+/// What would end the process or wait on something outside it for real. Nothing else needs leaving out: sleeps move the
+/// test host's clock, and every address that the walk gives is a loopback server's.
 const std::set<std::string, std::less<>> kSkipped = {
     "Engine.Application.Quit",  // ends the process, by its purpose
 };
+
+/// The types are declared once in a process, as the game does: a second declaration would overload every method.
+void WireOnce() {
+    static const bool wired = (App::WireModules(), true);
+    (void)wired;
+}
 
 // The call under way, for the watchdog and for a crash report.
 std::mutex g_markMutex;
@@ -411,7 +418,7 @@ TEST(HostileScripts, EveryBoundMemberGivesErrorsOnly) {
     Testing::HttpServer server;
     server.HandleOthers([](const Testing::ServedRequest&) { return Testing::Reply{404, "no"}; });
 
-    App::WireModules();
+    WireOnce();
     Base::Types()
         .Namespace("Hostile")
         .Static("Mark", &Mark)
@@ -494,7 +501,7 @@ namespace {
 /// Scripts that nest without end: through coroutines, and through C++ that calls back into Lua.
 TEST(HostileScripts, EndlessNestingIsALuaError) {
     Testing::TestHost::Install();
-    App::WireModules();
+    WireOnce();
     const Testing::LogCapture log;
     const auto lua = std::make_shared<Binding::LuaState>();
     lua->BindTypes();

@@ -5,6 +5,12 @@
 #include "base/text.h"
 
 namespace Testing {
+namespace {
+
+/// The replay's "timeout 120", and some time for the servers to start and stop.
+constexpr std::chrono::milliseconds kReplayPatience = std::chrono::seconds(150);
+
+}  // namespace
 
 ProcessResult SampleGame::Play(std::string_view input, const std::vector<std::string>& options,
                                const std::vector<std::string>& environment) const {
@@ -17,7 +23,10 @@ ProcessResult SampleGame::Play(std::string_view input, const std::vector<std::st
     command.insert(command.end(), options.begin(), options.end());
     std::vector<std::string> variables{"LC_ALL=C.UTF-8"};
     variables.insert(variables.end(), environment.begin(), environment.end());
-    return RunProcess(command, {}, {.folder = folder.Path(), .environment = std::move(variables)});
+    // Beyond the replay's own time limit, so that a slow run ends with its message rather than being cut off: a
+    // sanitizer's build on a busy machine plays the longer replays in over a minute.
+    return RunProcess(command, {},
+                      {.folder = folder.Path(), .environment = std::move(variables), .patience = kReplayPatience});
 }
 
 std::vector<std::string> LoggedErrors(const ProcessResult& run) {

@@ -33,6 +33,10 @@ TEST(SampleOcean, TheWavesRollAndShowCrestsAndTroughs) {
         await-text Status "a fresh wind"
         frames 30
         screenshot windy.png
+        frames 20
+        screenshot windy-later.png
+        frames 20
+        screenshot windy-last.png
         tap Back
         await Menu/ocean)replay",
                                                  {"--size", "1280x720"});
@@ -46,7 +50,6 @@ TEST(SampleOcean, TheWavesRollAndShowCrestsAndTroughs) {
     };
     const Engine::Image before = picture("before");
     const Engine::Image after = picture("after");
-    const Engine::Image windy = picture("windy");
 
     const WaterArea water;
     int pixels = 0;
@@ -69,10 +72,14 @@ TEST(SampleOcean, TheWavesRollAndShowCrestsAndTroughs) {
     EXPECT_GT(std::sqrt(squares / pixels - mean * mean), 0.02) << "crests and troughs differ in light";
     EXPECT_LT(mean, 0.8) << "water, not only sky";
 
+    // The sea moves on with the frames' real time, so a crest may be breaking in any one of three shots.
     int foam = 0;
-    for (int y = water.top; y < water.bottom; y += 2) {
-        for (int x = water.left; x < water.right; x += 2) {
-            foam += Brightness(Testing::ScreenPixel(windy, x, y)) > 0.85f ? 1 : 0;
+    for (const char* name : {"windy", "windy-later", "windy-last"}) {
+        const Engine::Image windy = picture(name);
+        for (int y = water.top; y < water.bottom; y += 2) {
+            for (int x = water.left; x < water.right; x += 2) {
+                foam += Brightness(Testing::ScreenPixel(windy, x, y)) > 0.85f ? 1 : 0;
+            }
         }
     }
     EXPECT_GT(foam, 0) << "a fresh wind breaks some crests into foam";

@@ -124,7 +124,8 @@ TEST(Sample, TheTailDrapesOverTheBarOnEachOfItsThreePaths) {
     for (const std::string_view path : kPaths) {
         input += fmt::format("tap Menu/Motion\ntap Menu/bonechains\ntap Controls/{0}\nframes 90\n"
                              "await-text Controls/Lengths \"within 0.\"\n"
-                             "await-text Controls/Collider \"below the bar's top\"\nscreenshot {0}.png\ntap Back\n",
+                             "await-text Controls/Collider \"below the bar's top\"\nscreenshot {0}.png\n"
+                             "frames 40\nscreenshot {0}-later.png\nframes 40\nscreenshot {0}-last.png\ntap Back\n",
                              path);
     }
     // Held at the animated pose, the tail sticks out backwards at the height of the hips, above the bar.
@@ -137,12 +138,17 @@ TEST(Sample, TheTailDrapesOverTheBarOnEachOfItsThreePaths) {
 
     for (const std::string_view path : kPaths) {
         SCOPED_TRACE(path);
-        const TailAndBar shown =
-            LowestOfTailAndBar(Engine::Image::Decode(game.folder.Read(fmt::format("{}.png", path))));
-        // Where the tail lies against the bar is the labels' to tell, in the world: the rabbit turns, and from some
-        // sides the bar hides the part of the tail that hangs below it.
-        EXPECT_GE(shown.bar, 0);
-        EXPECT_GE(shown.tail, 0);
+        // Where the tail lies against the bar is the labels' to tell, in the world: the rabbit turns as the frames'
+        // real time goes by, and from some sides the bar hides the part of the tail that hangs below it, or the body
+        // all of it. So the tail need show in only one of three shots, taken as the rabbit turns on.
+        bool tailShown = false;
+        for (const char* shot : {"", "-later", "-last"}) {
+            const TailAndBar shown =
+                LowestOfTailAndBar(Engine::Image::Decode(game.folder.Read(fmt::format("{}{}.png", path, shot))));
+            EXPECT_GE(shown.bar, 0) << shot;
+            tailShown = tailShown || shown.tail >= 0;
+        }
+        EXPECT_TRUE(tailShown);
     }
     const TailAndBar held = LowestOfTailAndBar(Engine::Image::Decode(game.folder.Read("held.png")));
     EXPECT_GE(held.tail, 0);

@@ -145,7 +145,7 @@ ProcessResult RunProcess(const std::vector<std::string>& command, std::string_vi
     ChildProcess child(command, options);
     child.Write(input);
     child.CloseInput();
-    const int exitCode = child.Wait();
+    const int exitCode = child.Wait(options.patience);
     return {exitCode, child.Output(), child.Errors()};
 }
 

@@ -19,6 +19,8 @@ struct ProcessOptions {
     std::filesystem::path folder;
     /// "NAME=value" entries that go before our own environment.
     std::vector<std::string> environment;
+    /// How long `RunProcess` waits for it to end.
+    std::chrono::milliseconds patience = kPatience;
 };
 
 /// A running program. It is killed when this object goes, or the thread that started it: none outlives its test.

@@ -2,7 +2,10 @@
 // nil, wrong types, NaN, huge numbers, empty and binary strings, destroyed objects. Each call may fail with a Lua
 // error; none may crash the process or hang. A watchdog ends the run, naming the call, when one takes too long.
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -17,13 +20,16 @@
 
 #include "app/wiring.h"
 #include "base/convert.h"
+#include "base/files.h"
 #include "base/type_registry.h"
 #include "binding/lua_state.h"
 #include "binding/script_driver.h"
 #include "engine/loop/frame_loop.h"
 #include "engine/scene/scene_object.h"
+#include "support/descriptor.h"
 #include "support/http_server.h"
 #include "support/log_capture.h"
+#include "support/sandbox.h"
 #include "support/temp_folder.h"
 #include "support/test_host.h"
 
@@ -279,7 +285,8 @@ local hostile = {
     {'2^31', function() return 2 ^ 31 end},
     {'""', function() return '' end},
     {'binary', function() return '\0\255\1\n..\\/%s%n' end},
-    {'path', function() return '../../../../etc/passwd' end},
+    {'climbing path', function() return '../../../../../../../../../../hostile-escape/x' end},
+    {'absolute path', function() return '/hostile-escape/x' end},
     {'long text', function() return string.rep('\255x', 40000) end},
     {'{}', function() return {} end},
     {'deep table', function() local t = {} for i = 1, 200 do t = {t, x = t} end return t end},
@@ -402,22 +409,17 @@ function destroyAll()
 end
 )lua";
 
-TEST(HostileScripts, EveryBoundMemberGivesErrorsOnly) {
+/// Calls write files and connect wherever their arguments say, so the walk runs confined to its scratch folder and its
+/// loopback server.
+void Walk(const Testing::Sandbox& sandbox) {
     std::signal(SIGSEGV, &OnFatalSignal);
     std::signal(SIGABRT, &OnFatalSignal);
 #if defined(__SANITIZE_ADDRESS__)
     __sanitizer_set_death_callback(&ReportLastCall);
 #endif
     Testing::TestHost::Install().SkipSleeps();
-    // Calls write files wherever their arguments say, so the walk works deep inside a scratch folder, from where even
-    // the climbing path among the hostile values stays inside it.
-    const std::filesystem::path home = std::filesystem::current_path();
-    const Testing::TempFolder scratch;
-    const std::string inside = scratch.Write("a/b/c/d/e/.keep", "");
-    ASSERT_EQ(chdir(std::filesystem::path(inside).parent_path().c_str()), 0);
-    Testing::HttpServer server;
-    server.HandleOthers([](const Testing::ServedRequest&) { return Testing::Reply{404, "no"}; });
-
+    const int port = sandbox.ports.front();
+    const std::string url = fmt::format("http://127.0.0.1:{}/hostile", port);
     WireOnce();
     Base::Types()
         .Namespace("Hostile")
@@ -437,7 +439,7 @@ TEST(HostileScripts, EveryBoundMemberGivesErrorsOnly) {
     lua->Start();
     const auto driver = Engine::Create<Engine::SceneObject>("ScriptDriver", Engine::Scene::Persistent());
     driver->AddComponent<Binding::ScriptDriver>()->Drive(*lua);
-    lua->Load(kWalker, "walker")->Call<void>(server.Url("/hostile"), server.Port());
+    lua->Load(kWalker, "walker")->Call<void>(url, port);
     std::string constructors;
     for (const Base::TypeInfo* type : Base::Types().All()) {
         if (const auto found = type->statics.find("New"); found != type->statics.end()) {
@@ -484,7 +486,6 @@ TEST(HostileScripts, EveryBoundMemberGivesErrorsOnly) {
         }
     }
     Mark("done");
-    std::filesystem::current_path(home);
     lua->DoString(R"(
         local names = {}
         for name in pairs(unreached) do names[#names + 1] = name end
@@ -492,6 +493,58 @@ TEST(HostileScripts, EveryBoundMemberGivesErrorsOnly) {
         print('hostile scripts: no instance of ' .. #names .. ' classes: ' .. table.concat(names, ' '))
     )");
     std::printf("hostile scripts: %lld calls\n", static_cast<long long>(g_calls));
+}
+
+/// Where the climbing and the absolute paths among the hostile values lead: nowhere that exists.
+constexpr std::string_view kEscape = "/hostile-escape";
+
+TEST(HostileScripts, EveryBoundMemberGivesErrorsOnly) {
+    if (const std::optional<Testing::Sandbox> sandbox = Testing::CurrentSandbox()) {
+        Walk(*sandbox);
+        return;
+    }
+    const Testing::TempFolder scratch;
+    Testing::HttpServer server;
+    server.HandleOthers([](const Testing::ServedRequest&) { return Testing::Reply{404, "no"}; });
+    Testing::RunInSandbox({scratch.Path(), {server.Port()}}, std::chrono::minutes(8));
+    EXPECT_FALSE(std::filesystem::exists(kEscape));
+}
+
+/// The walk relies on it: a call that climbs out of the scratch folder, or connects elsewhere, fails.
+TEST(HostileScripts, TheSandboxKeepsWritesInItsFolderAndConnectionsOnItsPorts) {
+    if (const std::optional<Testing::Sandbox> sandbox = Testing::CurrentSandbox()) {
+        EXPECT_NE(geteuid(), 0U);
+        EXPECT_NO_THROW(Base::WriteBytes("inside", "kept"));
+        const std::filesystem::path above = sandbox->folder.parent_path();
+        EXPECT_THROW(Base::WriteBytes((above / "hostile-sandbox-escape").string(), "lost"), std::exception);
+        EXPECT_THROW(std::filesystem::create_directory(kEscape), std::exception);
+        const auto address = [](int port) {
+            sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            return address;
+        };
+        const auto connects = [&](int port) {
+            const Testing::Descriptor socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+            const sockaddr_in to = address(port);
+            return connect(socket.Get(), reinterpret_cast<const sockaddr*>(&to), sizeof to) == 0;
+        };
+        EXPECT_TRUE(connects(sandbox->ports.front()));
+        // A server of its own, on a port that the sandbox does not know.
+        const Testing::Descriptor listener(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+        sockaddr_in any = address(0);
+        socklen_t length = sizeof any;
+        ASSERT_EQ(bind(listener.Get(), reinterpret_cast<const sockaddr*>(&any), sizeof any), 0);
+        ASSERT_EQ(listen(listener.Get(), 1), 0);
+        ASSERT_EQ(getsockname(listener.Get(), reinterpret_cast<sockaddr*>(&any), &length), 0);
+        EXPECT_FALSE(connects(ntohs(any.sin_port)));
+        return;
+    }
+    const Testing::TempFolder scratch;
+    const Testing::HttpServer allowed;
+    Testing::RunInSandbox({scratch.Path(), {allowed.Port()}}, std::chrono::minutes(1));
+    EXPECT_EQ(scratch.Read("inside"), "kept");
+    EXPECT_FALSE(
+        std::filesystem::exists(std::filesystem::path(scratch.Path()).parent_path() / "hostile-sandbox-escape"));
 }
 
 }  // namespace
@@ -536,6 +589,33 @@ TEST(HostileScripts, EndlessNestingIsALuaError) {
     )")
                                        .AsText();
     EXPECT_THAT(throughCpp, testing::HasSubstr("nested too deeply"));
+
+    // Each coroutine may go as deep as Lua lets one go through library functions that call back, so the depths of the
+    // two multiply on the native stack.
+    const std::string mixed = lua->DoString(R"(
+        local nest
+        local function deep(depth)
+            if depth == 0 then return nest() end
+            return (string.gsub('a', 'a', function() return deep(depth - 1) end))
+        end
+        nest = function() return coroutine.wrap(function() return deep(150) end)() end
+        local ok, message = pcall(nest)
+        return tostring(message)
+    )")
+                                  .AsText();
+    EXPECT_THAT(mixed, testing::HasSubstr("too deeply"));
+    const std::string mixedThroughCpp = lua->DoString(R"(
+        local event
+        local function deep(depth)
+            if depth == 0 then return event:Dispatch("again") end
+            return (string.gsub('a', 'a', function() return deep(depth - 1) end))
+        end
+        event = PlatformManager.SDKEvent("echo", function() deep(150) end)
+        local ok, message = pcall(event.Dispatch, event, "again")
+        return tostring(message)
+    )")
+                                            .AsText();
+    EXPECT_THAT(mixedThroughCpp, testing::HasSubstr("too deeply"));
     // A table that holds the one below it twice at each level stands for a document of 2^100 items.
     const std::string shared = lua->DoString(R"(
         local t = {}

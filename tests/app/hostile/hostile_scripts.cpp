@@ -13,6 +13,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <set>
 #include <string>
@@ -155,6 +156,49 @@ std::string Describe(std::string_view kind, const Base::TypeInfo& type, std::str
     return fmt::format("{{'{}', '{}', '{}', {{{}}}}},\n", kind, type.name, member, filled);
 }
 
+/// The class whose instances a member gives, directly or as the items of a list; null for any other kind of value.
+const Base::TypeInfo* ObjectType(const Base::Shape* shape) {
+    if (shape && shape->kind == Base::Shape::Kind::List) {
+        shape = shape->element;
+    }
+    return shape && shape->kind == Base::Shape::Kind::Object && shape->type ? &shape->type() : nullptr;
+}
+
+/// For each class, the members of every type that give an instance of it, as the walker in Lua sees them:
+/// `{static, owner, member, field, {parameter...}}`.
+std::string DescribeProducers() {
+    std::map<std::string, std::string> producers;
+    const auto add = [&](const Base::Shape* result, bool isStatic, const Base::TypeInfo& owner, const std::string& member,
+                         bool isField, const std::vector<const Base::Shape*>& parameters) {
+        const Base::TypeInfo* given = ObjectType(result);
+        if (given && !kSkipped.contains(owner.name + "." + member)) {
+            producers[given->name] += fmt::format("{{{}, '{}', '{}', {}, {{{}}}}}, ", isStatic, owner.name, member,
+                                                  isField, Fillers(parameters));
+        }
+    };
+    for (const Base::TypeInfo* type : Base::Types().All()) {
+        for (const auto* methods : {&type->statics, &type->methods}) {
+            for (const auto& [name, method] : *methods) {
+                for (const Base::Overload* overload : method.overloads) {
+                    if (!overload->results.empty()) {
+                        add(overload->results.front(), method.isStatic, *type, name, false, overload->parameters);
+                    }
+                }
+            }
+        }
+        for (const Base::FieldInfo& field : type->fields) {
+            if (!field.isEvent) {
+                add(field.shape, field.isStatic, *type, field.name, true, {});
+            }
+        }
+    }
+    std::string described;
+    for (const auto& [name, members] : producers) {
+        described += fmt::format("['{}'] = {{{}}},\n", name, members);
+    }
+    return described;
+}
+
 /// The members that `type` declares itself; inherited ones are walked with their own type.
 std::string DescribeMembers(const Base::TypeInfo& type) {
     std::string members;
@@ -257,6 +301,25 @@ function obtain(name)
     if ok and fits(made1, name) then
         made[name] = made1
         return made1
+    end
+    -- Or one that another member gives: a singleton's instance, what a manager loads, a session's sender.
+    for _, producer in ipairs(producers[name] or {}) do
+        local isStatic, ownerName, member, isField, parameters = unpack(producer)
+        local owner = isStatic and lookup(ownerName) or (not isStatic and obtain(ownerName))
+        if owner ~= nil then
+            mark(name .. ' (from ' .. ownerName .. '.' .. member .. ' for the walk)')
+            local ok, given = pcall(function()
+                local value = owner[member]
+                if isField then return value end
+                if isStatic then return value(unpackFilled(parameters, 1, #parameters)) end
+                return value(owner, unpackFilled(parameters, 1, #parameters))
+            end)
+            if ok and type(given) == 'table' then given = given[1] end
+            if ok and fits(given, name) and usable(given) then
+                made[name] = given
+                return given
+            end
+        end
     end
     -- An abstract class's methods are called on an instance of a class derived from it.
     for _, derivedName in ipairs(derived[name] or {}) do
@@ -463,7 +526,8 @@ void Walk(const Testing::Sandbox& sandbox) {
         }
     }
     lua->DoString(
-        fmt::format("constructors = {{\n{}}}\nderived = {{\n{}}}\nkeep(holder().transform)", constructors, derived),
+        fmt::format("constructors = {{\n{}}}\nderived = {{\n{}}}\nproducers = {{\n{}}}\nkeep(holder().transform)",
+                    constructors, derived, DescribeProducers()),
         "constructors");
 
     std::vector<std::string> described;

@@ -27,6 +27,7 @@
 #include "binding/script_driver.h"
 #include "engine/loop/frame_loop.h"
 #include "engine/scene/scene_object.h"
+#include "resources/manager/resource_manager.h"
 #include "support/descriptor.h"
 #include "support/http_server.h"
 #include "support/log_capture.h"
@@ -168,8 +169,8 @@ const Base::TypeInfo* ObjectType(const Base::Shape* shape) {
 /// `{static, owner, member, field, {parameter...}}`.
 std::string DescribeProducers() {
     std::map<std::string, std::string> producers;
-    const auto add = [&](const Base::Shape* result, bool isStatic, const Base::TypeInfo& owner, const std::string& member,
-                         bool isField, const std::vector<const Base::Shape*>& parameters) {
+    const auto add = [&](const Base::Shape* result, bool isStatic, const Base::TypeInfo& owner,
+                         const std::string& member, bool isField, const std::vector<const Base::Shape*>& parameters) {
         const Base::TypeInfo* given = ObjectType(result);
         if (given && !kSkipped.contains(owner.name + "." + member)) {
             producers[given->name] += fmt::format("{{{}, '{}', '{}', {}, {{{}}}}}, ", isStatic, owner.name, member,
@@ -399,11 +400,15 @@ local function calls(label, target, parameters, self, hasSelf)
 end
 
 -- The classes whose instance methods could be called on no instance of their own.
-unreached = {}
+unreached, reached = {}, {}
 local selves = {}
 for _, bad in ipairs(hostile) do selves[#selves + 1] = bad end
 
 function walk(members)
+    -- A class that could not be had earlier may be had now that more has been made and started.
+    for name, instance in pairs(made) do
+        if instance == false then made[name] = nil end
+    end
     for _, member in ipairs(members) do
         local kind, typeName, name, parameters = member[1], member[2], member[3], member[4]
         local class = lookup(typeName)
@@ -417,7 +422,7 @@ function walk(members)
             end
         elseif kind == 'method' then
             local instance = obtain(typeName)
-            if instance == nil then unreached[typeName] = true end
+            if instance == nil then unreached[typeName] = true else reached[typeName] = true end
             if instance ~= nil then
                 calls(label, function(self, ...) return self[name](self, ...) end, parameters,
                     function() return instance end, true)
@@ -484,6 +489,8 @@ void Walk(const Testing::Sandbox& sandbox) {
     const int port = sandbox.ports.front();
     const std::string url = fmt::format("http://127.0.0.1:{}/hostile", port);
     WireOnce();
+    // What the launcher starts before any script runs, and the managers that scripts reach need.
+    Ilvo::ResourceManager::Instance().Init();
     Base::Types()
         .Namespace("Hostile")
         .Static("Mark", &Mark)
@@ -552,7 +559,12 @@ void Walk(const Testing::Sandbox& sandbox) {
     Mark("done");
     lua->DoString(R"(
         local names = {}
-        for name in pairs(unreached) do names[#names + 1] = name end
+        for name in pairs(unreached) do
+            if not reached[name] then names[#names + 1] = name end
+        end
+        local count = 0
+        for _ in pairs(reached) do count = count + 1 end
+        print('hostile scripts: instance methods called on ' .. count .. ' classes')
         table.sort(names)
         print('hostile scripts: no instance of ' .. #names .. ' classes: ' .. table.concat(names, ' '))
     )");

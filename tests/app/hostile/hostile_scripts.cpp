@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -25,8 +26,11 @@
 #include "base/type_registry.h"
 #include "binding/lua_state.h"
 #include "binding/script_driver.h"
+#include "core/dispatch/synchronization_context.h"
+#include "engine/assets/packer.h"
 #include "engine/loop/frame_loop.h"
 #include "engine/scene/scene_object.h"
+#include "media/audio/audio_manager.h"
 #include "resources/manager/resource_manager.h"
 #include "support/descriptor.h"
 #include "support/http_server.h"
@@ -34,6 +38,7 @@
 #include "support/sandbox.h"
 #include "support/temp_folder.h"
 #include "support/test_host.h"
+#include "support/wait.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>
@@ -120,7 +125,7 @@ std::string Plausible(const Base::Shape& shape) {
         case Kind::Float:
             return "0.5";
         case Kind::Text:
-            return "url";
+            return "text";
         case Kind::Enum: {
             const Base::TypeInfo& type = shape.type();
             return type.enumerators.empty() ? "0" : std::to_string(type.enumerators.front().second);
@@ -237,7 +242,10 @@ std::string DescribeMembers(const Base::TypeInfo& type) {
 
 // The walker. `obtain` finds an instance of a class: made anew, added to an object, or one that an earlier call gave.
 constexpr std::string_view kWalker = R"lua(
-url, port = ...
+url, port, assets = ...
+-- What a parameter of text is given when another one is the hostile one: the loopback server's address, or an asset's
+-- path while an instance is being made.
+text = url
 local mark, fits = Hostile.Mark, Hostile.Fits
 local made, harvest, engineObjects = {}, {}, {}
 local holders = {}
@@ -307,14 +315,16 @@ function obtain(name)
     for _, producer in ipairs(producers[name] or {}) do
         local isStatic, ownerName, member, isField, parameters = unpack(producer)
         local owner = isStatic and lookup(ownerName) or (not isStatic and obtain(ownerName))
-        if owner ~= nil then
+        for _, path in ipairs(owner ~= nil and (isField and {url} or {url, unpack(assets)}) or {}) do
             mark(name .. ' (from ' .. ownerName .. '.' .. member .. ' for the walk)')
+            text = path
             local ok, given = pcall(function()
                 local value = owner[member]
                 if isField then return value end
                 if isStatic then return value(unpackFilled(parameters, 1, #parameters)) end
                 return value(owner, unpackFilled(parameters, 1, #parameters))
             end)
+            text = url
             if ok and type(given) == 'table' then given = given[1] end
             if ok and fits(given, name) and usable(given) then
                 made[name] = given
@@ -477,6 +487,67 @@ function destroyAll()
 end
 )lua";
 
+/// A tenth of a second of silence, as a sound asset.
+std::string SilentWave() {
+    constexpr std::uint32_t kRate = 8000;
+    constexpr std::uint32_t kBytes = kRate / 10 * 2;
+    std::string wave = "RIFF";
+    const auto add = [&wave](std::uint32_t value, int bytes) {
+        for (int at = 0; at < bytes; ++at) {
+            wave += static_cast<char>((value >> (8 * at)) & 0xFF);
+        }
+    };
+    add(36 + kBytes, 4);
+    wave += "WAVEfmt ";
+    add(16, 4);
+    add(1, 2);
+    add(1, 2);
+    add(kRate, 4);
+    add(kRate * 2, 4);
+    add(2, 2);
+    add(16, 2);
+    wave += "data";
+    add(kBytes, 4);
+    wave.append(kBytes, '\0');
+    return wave;
+}
+
+/// Content for what loads assets and bundles, installed as the launcher leaves it before any script runs: a bundle of
+/// a text, a sound and the audio mixer. Gives the assets' paths.
+std::vector<std::string> InstallContent(const Testing::TestHost& host) {
+    const Testing::TempFolder source;
+    const Testing::TempFolder packed;
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {Framework::Audio::AudioManager::kMixerPath, R"({"groups": [{"name": "Master", "groups": [{"name": "BGM"},
+            {"name": "Effect"}, {"name": "UI"}, {"name": "Environmental"}, {"name": "Voice"}]}]})"},
+        {"Assets/InBundle/Hostile/note.txt", "a text"},
+        {"Assets/InBundle/Hostile/silence.wav", SilentWave()},
+    };
+    source.Write("app.json", R"({"version": "1.0.1"})");
+    std::vector<std::string> paths;
+    for (const auto& [path, bytes] : files) {
+        source.Write(path, bytes);
+        paths.push_back(path);
+    }
+    const Engine::PackResult pack = Engine::Pack(source.Path(), packed.Path());
+    std::filesystem::copy(pack.appFolder, host.folders.data,
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    Ilvo::ResourceManager& manager = Ilvo::ResourceManager::Instance();
+    manager.Init();
+    std::optional<bool> updated;
+    manager.UpdateLocalManifestAsync(
+        nullptr, [&updated](bool succeeded) { updated = succeeded; }, "cmp",
+        Ilvo::EResourceManifestUpdateMode::CheckFileName);
+    // The files are checked on a thread of the manager's, which reports to the main one.
+    EXPECT_TRUE(Testing::WaitUntil([&updated] {
+        SynchronizationContext::Instance().Update();
+        Engine::StepFrame(0.05f);
+        return updated.has_value();
+    }));
+    EXPECT_EQ(updated, true) << "the walk's content is not installed";
+    return paths;
+}
+
 /// Calls write files and connect wherever their arguments say, so the walk runs confined to its scratch folder and its
 /// loopback server.
 void Walk(const Testing::Sandbox& sandbox) {
@@ -485,12 +556,12 @@ void Walk(const Testing::Sandbox& sandbox) {
 #if defined(__SANITIZE_ADDRESS__)
     __sanitizer_set_death_callback(&ReportLastCall);
 #endif
-    Testing::TestHost::Install().SkipSleeps();
+    Testing::TestHost& host = Testing::TestHost::Install();
+    host.SkipSleeps();
     const int port = sandbox.ports.front();
     const std::string url = fmt::format("http://127.0.0.1:{}/hostile", port);
     WireOnce();
-    // What the launcher starts before any script runs, and the managers that scripts reach need.
-    Ilvo::ResourceManager::Instance().Init();
+    const std::vector<std::string> assets = InstallContent(host);
     Base::Types()
         .Namespace("Hostile")
         .Static("Mark", &Mark)
@@ -509,7 +580,7 @@ void Walk(const Testing::Sandbox& sandbox) {
     lua->Start();
     const auto driver = Engine::Create<Engine::SceneObject>("ScriptDriver", Engine::Scene::Persistent());
     driver->AddComponent<Binding::ScriptDriver>()->Drive(*lua);
-    lua->Load(kWalker, "walker")->Call<void>(url, port);
+    lua->Load(kWalker, "walker")->Call<void>(url, port, assets);
     std::string constructors;
     for (const Base::TypeInfo* type : Base::Types().All()) {
         if (const auto found = type->statics.find("New"); found != type->statics.end()) {

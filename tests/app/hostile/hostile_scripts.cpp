@@ -137,7 +137,7 @@ std::string Plausible(const Base::Shape& shape) {
         case Kind::Object:
             return fmt::format("obtain('{}')", shape.type().name);
         case Kind::Type:
-            return shape.type ? fmt::format("classOf('{}')", shape.type().name) : "Engine.SceneObject";
+            return shape.type ? fmt::format("classOf('{}')", shape.type().name) : "classOf(wanted)";
         case Kind::Function:
             return "function() end";
         case Kind::Any:
@@ -246,6 +246,8 @@ url, port, assets = ...
 -- What a parameter of text is given when another one is the hostile one: the loopback server's address, or an asset's
 -- path while an instance is being made.
 text = url
+-- And a parameter of any class: the class of the instance being made.
+wanted = 'Engine.SceneObject'
 local mark, fits = Hostile.Mark, Hostile.Fits
 local made, harvest, engineObjects = {}, {}, {}
 local holders = {}
@@ -285,6 +287,14 @@ local function usable(value)
     return not ok or alive
 end
 
+-- An asset is had by loading it from the installed bundle.
+local function load(class)
+    for _, path in ipairs(assets) do
+        local ok, asset = pcall(function() return Ilvo.ResourceManager.Instance:LoadAsset(path, class) end)
+        if ok and asset ~= nil then return asset end
+    end
+end
+
 function obtain(name)
     local cached = made[name]
     if cached == false then return nil end
@@ -307,6 +317,9 @@ function obtain(name)
     if not (ok and fits(made1, name)) then
         ok, made1 = pcall(function() return holder():AddComponent(class) end)
     end
+    if not (ok and fits(made1, name)) then
+        ok, made1 = pcall(load, class)
+    end
     if ok and fits(made1, name) then
         made[name] = made1
         return made1
@@ -317,14 +330,14 @@ function obtain(name)
         local owner = isStatic and lookup(ownerName) or (not isStatic and obtain(ownerName))
         for _, path in ipairs(owner ~= nil and (isField and {url} or {url, unpack(assets)}) or {}) do
             mark(name .. ' (from ' .. ownerName .. '.' .. member .. ' for the walk)')
-            text = path
+            text, wanted = path, name
             local ok, given = pcall(function()
                 local value = owner[member]
                 if isField then return value end
                 if isStatic then return value(unpackFilled(parameters, 1, #parameters)) end
                 return value(owner, unpackFilled(parameters, 1, #parameters))
             end)
-            text = url
+            text, wanted = url, 'Engine.SceneObject'
             if ok and type(given) == 'table' then given = given[1] end
             if ok and fits(given, name) and usable(given) then
                 made[name] = given
@@ -512,39 +525,52 @@ std::string SilentWave() {
     return wave;
 }
 
-/// Content for what loads assets and bundles, installed as the launcher leaves it before any script runs: a bundle of
-/// a text, a sound and the audio mixer. Gives the assets' paths.
-std::vector<std::string> InstallContent(const Testing::TestHost& host) {
-    const Testing::TempFolder source;
-    const Testing::TempFolder packed;
-    const std::vector<std::pair<std::string, std::string>> files = {
+/// What loads assets and bundles is given these: a bundle of a text, a sound and the audio mixer.
+std::vector<std::pair<std::string, std::string>> Assets() {
+    return {
         {Framework::Audio::AudioManager::kMixerPath, R"({"groups": [{"name": "Master", "groups": [{"name": "BGM"},
-            {"name": "Effect"}, {"name": "UI"}, {"name": "Environmental"}, {"name": "Voice"}]}]})"},
+            {"name": "Effect"}, {"name": "UI"}, {"name": "Environmental"}, {"name": "Voice"}]}],
+            "exposed": {"all": "Master.volume"}, "snapshots": {"soft": {"BGM.volume": -20}}})"},
         {"Assets/InBundle/Hostile/note.txt", "a text"},
         {"Assets/InBundle/Hostile/silence.wav", SilentWave()},
     };
+}
+
+/// Where the packed content lies in the scratch folder: the application, and what the loopback server serves.
+constexpr std::string_view kContentFolder = "content";
+
+Engine::PackResult PackContent(const std::string& scratch) {
+    const Testing::TempFolder source;
     source.Write("app.json", R"({"version": "1.0.1"})");
-    std::vector<std::string> paths;
-    for (const auto& [path, bytes] : files) {
+    for (const auto& [path, bytes] : Assets()) {
         source.Write(path, bytes);
-        paths.push_back(path);
     }
-    const Engine::PackResult pack = Engine::Pack(source.Path(), packed.Path());
-    std::filesystem::copy(pack.appFolder, host.folders.data,
+    return Engine::Pack(source.Path(), Base::JoinPath(scratch, kContentFolder));
+}
+
+/// Installs the packed application and brings it up to date from the loopback server, as the launcher leaves it
+/// before any script runs. Gives the assets' paths.
+std::vector<std::string> InstallContent(const Testing::TestHost& host, const std::filesystem::path& scratch, int port) {
+    std::filesystem::copy(scratch / kContentFolder / "app", host.folders.data,
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     Ilvo::ResourceManager& manager = Ilvo::ResourceManager::Instance();
     manager.Init();
     std::optional<bool> updated;
-    manager.UpdateLocalManifestAsync(
-        nullptr, [&updated](bool succeeded) { updated = succeeded; }, "cmp",
+    manager.UpdateRemoteManifestAsync(
+        1, 0, 1, {fmt::format("http://127.0.0.1:{}", port)}, nullptr,
+        [&updated](bool succeeded) { updated = succeeded; }, "1.0.1", {}, ".cmp",
         Ilvo::EResourceManifestUpdateMode::CheckFileName);
-    // The files are checked on a thread of the manager's, which reports to the main one.
+    // The files are fetched and checked on threads of the manager's, which report to the main one.
     EXPECT_TRUE(Testing::WaitUntil([&updated] {
         SynchronizationContext::Instance().Update();
         Engine::StepFrame(0.05f);
         return updated.has_value();
     }));
     EXPECT_EQ(updated, true) << "the walk's content is not installed";
+    std::vector<std::string> paths;
+    for (const auto& [path, bytes] : Assets()) {
+        paths.push_back(path);
+    }
     return paths;
 }
 
@@ -561,7 +587,7 @@ void Walk(const Testing::Sandbox& sandbox) {
     const int port = sandbox.ports.front();
     const std::string url = fmt::format("http://127.0.0.1:{}/hostile", port);
     WireOnce();
-    const std::vector<std::string> assets = InstallContent(host);
+    const std::vector<std::string> assets = InstallContent(host, sandbox.folder, port);
     Base::Types()
         .Namespace("Hostile")
         .Static("Mark", &Mark)
@@ -615,6 +641,14 @@ void Walk(const Testing::Sandbox& sandbox) {
             described.push_back(DescribeMembers(*type));
         }
     }
+    // Each class is had once before any hostile call, which may well stop a manager that others need.
+    std::string classes;
+    for (const Base::TypeInfo* type : Base::Types().All()) {
+        if (type->kind == Base::TypeInfo::Kind::Class && type->name != "Hostile") {
+            classes += fmt::format("'{}', ", type->name);
+        }
+    }
+    lua->DoString(fmt::format("for _, name in ipairs({{{}}}) do obtain(name) end", classes), "obtain");
     for (const bool destroyed : {false, true}) {
         for (const std::string& members : described) {
             lua->DoString(fmt::format("walk({{\n{}}})", members), "walk");
@@ -651,8 +685,9 @@ TEST(HostileScripts, EveryBoundMemberGivesErrorsOnly) {
         return;
     }
     const Testing::TempFolder scratch;
+    WireOnce();
     Testing::HttpServer server;
-    server.HandleOthers([](const Testing::ServedRequest&) { return Testing::Reply{404, "no"}; });
+    server.ServeFolder(PackContent(scratch.Path()).networkFolder);
     Testing::RunInSandbox({scratch.Path(), {server.Port()}}, std::chrono::minutes(8));
     EXPECT_FALSE(std::filesystem::exists(kEscape));
 }

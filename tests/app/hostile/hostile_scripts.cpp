@@ -317,9 +317,6 @@ function obtain(name)
     if not (ok and fits(made1, name)) then
         ok, made1 = pcall(function() return holder():AddComponent(class) end)
     end
-    if not (ok and fits(made1, name)) then
-        ok, made1 = pcall(load, class)
-    end
     if ok and fits(made1, name) then
         made[name] = made1
         return made1
@@ -344,6 +341,12 @@ function obtain(name)
                 return given
             end
         end
+    end
+    -- Last, since loading a path as the wrong kind of asset spoils it for the right one.
+    local loaded, asset = pcall(load, class)
+    if loaded and fits(asset, name) then
+        made[name] = asset
+        return asset
     end
     -- An abstract class's methods are called on an instance of a class derived from it.
     for _, derivedName in ipairs(derived[name] or {}) do
@@ -648,7 +651,10 @@ void Walk(const Testing::Sandbox& sandbox) {
             classes += fmt::format("'{}', ", type->name);
         }
     }
-    lua->DoString(fmt::format("for _, name in ipairs({{{}}}) do obtain(name) end", classes), "obtain");
+    // The audio manager first, which loads the mixer, while nothing has yet asked for its path as anything else.
+    lua->DoString(
+        fmt::format("for _, name in ipairs({{'Framework.Audio.AudioManager', {}}}) do obtain(name) end", classes),
+        "obtain");
     for (const bool destroyed : {false, true}) {
         for (const std::string& members : described) {
             lua->DoString(fmt::format("walk({{\n{}}})", members), "walk");

@@ -748,71 +748,64 @@ TEST(HostileScripts, EndlessNestingIsALuaError) {
     lua->BindTypes();
     lua->Start();
 
-    const std::string coroutines = lua->DoString(R"(
-        local function nest()
-            local ok, message = coroutine.resume(coroutine.create(nest))
-            error(message, 0)
-        end
-        local ok, message = pcall(nest)
-        assert(not ok)
-        return message
-    )")
-                                       .AsText();
-    EXPECT_THAT(coroutines, testing::HasSubstr("nested too deeply"));
-
-    const std::string wrapped = lua->DoString(R"(
-        local function nest() return coroutine.wrap(nest)() end
-        local ok, message = pcall(nest)
-        assert(not ok)
-        return message
-    )")
-                                    .AsText();
-    EXPECT_THAT(wrapped, testing::HasSubstr("nested too deeply"));
-
-    const std::string throughCpp = lua->DoString(R"(
-        local event
-        event = PlatformManager.SDKEvent("echo", function(message) event:Dispatch(message) end)
-        local ok, message = pcall(event.Dispatch, event, "again")
-        return tostring(message)
-    )")
-                                       .AsText();
-    EXPECT_THAT(throughCpp, testing::HasSubstr("nested too deeply"));
-
-    // Each coroutine may go as deep as Lua lets one go through library functions that call back, so the depths of the
-    // two multiply on the native stack.
-    const std::string mixed = lua->DoString(R"(
-        local nest
-        local function deep(depth)
-            if depth == 0 then return nest() end
-            return (string.gsub('a', 'a', function() return deep(depth - 1) end))
-        end
-        nest = function() return coroutine.wrap(function() return deep(150) end)() end
-        local ok, message = pcall(nest)
-        return tostring(message)
-    )")
-                                  .AsText();
-    EXPECT_THAT(mixed, testing::HasSubstr("too deeply"));
-    const std::string mixedThroughCpp = lua->DoString(R"(
-        local event
-        local function deep(depth)
-            if depth == 0 then return event:Dispatch("again") end
-            return (string.gsub('a', 'a', function() return deep(depth - 1) end))
-        end
-        event = PlatformManager.SDKEvent("echo", function() deep(150) end)
-        local ok, message = pcall(event.Dispatch, event, "again")
-        return tostring(message)
-    )")
-                                            .AsText();
-    EXPECT_THAT(mixedThroughCpp, testing::HasSubstr("too deeply"));
-    // A table that holds the one below it twice at each level stands for a document of 2^100 items.
-    const std::string shared = lua->DoString(R"(
-        local t = {}
-        for i = 1, 100 do t = {t, t} end
-        local ok, message = pcall(PlatformManager.Call, "report", t)
-        return tostring(message)
-    )")
-                                   .AsText();
-    EXPECT_THAT(shared, testing::HasSubstr("more than"));
+    struct Case {
+        const char* what;
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"coroutines that resume one another", R"(
+            local function nest()
+                local ok, message = coroutine.resume(coroutine.create(nest))
+                error(message, 0)
+            end
+            return select(2, pcall(nest))
+        )",
+         "nested too deeply"},
+        {"wrapped coroutines", R"(
+            local function nest() return coroutine.wrap(nest)() end
+            return select(2, pcall(nest))
+        )",
+         "nested too deeply"},
+        {"an event whose listener raises it again", R"(
+            local event
+            event = PlatformManager.SDKEvent("echo", function(message) event:Dispatch(message) end)
+            return tostring(select(2, pcall(event.Dispatch, event, "again")))
+        )",
+         "nested too deeply"},
+        // Each level may go as deep again as Lua lets one go through library functions that call back, so the depths
+        // multiply on the native stack.
+        {"coroutines, each deep in callbacks of the library", R"(
+            local nest
+            local function deep(depth)
+                if depth == 0 then return nest() end
+                return (string.gsub('a', 'a', function() return deep(depth - 1) end))
+            end
+            nest = function() return coroutine.wrap(function() return deep(150) end)() end
+            return tostring(select(2, pcall(nest)))
+        )",
+         "too deeply"},
+        {"an event raised again deep in callbacks of the library", R"(
+            local event
+            local function deep(depth)
+                if depth == 0 then return event:Dispatch("again") end
+                return (string.gsub('a', 'a', function() return deep(depth - 1) end))
+            end
+            event = PlatformManager.SDKEvent("echo", function() deep(150) end)
+            return tostring(select(2, pcall(event.Dispatch, event, "again")))
+        )",
+         "too deeply"},
+        // A table that holds the one below it twice at each level stands for a document of 2^100 items.
+        {"a table shared at every level, turned into JSON", R"(
+            local t = {}
+            for i = 1, 100 do t = {t, t} end
+            return tostring(select(2, pcall(PlatformManager.Call, "report", t)))
+        )",
+         "more than"},
+    };
+    for (const Case& nesting : cases) {
+        EXPECT_THAT(lua->DoString(nesting.script).AsText(), testing::HasSubstr(nesting.message)) << nesting.what;
+    }
     // The state is whole afterwards.
     EXPECT_EQ(lua->DoString("return coroutine.wrap(function() return 7 end)()").AsInteger(), 7);
 }

@@ -8,29 +8,55 @@
 namespace Base {
 namespace {
 
-Json ToJson(const Value& value, int depth);
+/// A script's table may hold the same table twice at every level, which makes a small table stand for an enormous
+/// document: the walk counts what it writes, and stops at a bound far above any real message.
+constexpr std::size_t kMostJsonItems = 1 << 18;
 
-Json ListToJson(const Value::List& items, int depth) {
+struct Walk {
+    int depth = 0;
+    std::size_t items = 0;
+};
+
+Json ToJson(const Value& value, Walk& walk);
+
+/// One level further down, for as long as it lives.
+class Deeper {
+public:
+    explicit Deeper(Walk& walk) : m_walk(walk) {
+        if (++m_walk.depth > kMaxJsonDepth) {
+            throw CastError("the value is nested too deeply");
+        }
+    }
+    Deeper(const Deeper&) = delete;
+    ~Deeper() { --m_walk.depth; }
+
+private:
+    Walk& m_walk;
+};
+
+Json ListToJson(const Value::List& items, Walk& walk) {
+    const Deeper deeper(walk);
     JsonArray array;
     for (const Value& item : items) {
-        array.push_back(ToJson(item, depth + 1));
+        array.push_back(ToJson(item, walk));
     }
     return array;
 }
 
-Json MapToJson(const Value::Map& entries, int depth) {
+Json MapToJson(const Value::Map& entries, Walk& walk) {
+    const Deeper deeper(walk);
     JsonObject object;
     for (const auto& [key, content] : entries) {
-        object[key.ToString()] = ToJson(content, depth + 1);
+        object[key.ToString()] = ToJson(content, walk);
     }
     return object;
 }
 
-Json FieldsToJson(const Value& value, int depth) {
+Json FieldsToJson(const Value& value, Walk& walk) {
     if (const auto* table = Cast<Table>(value.GetObject())) {
         const Value::List items = table->Items();
         const Value::Map entries = table->Entries();
-        return !items.empty() && items.size() == entries.size() ? ListToJson(items, depth) : MapToJson(entries, depth);
+        return !items.empty() && items.size() == entries.size() ? ListToJson(items, walk) : MapToJson(entries, walk);
     }
     if (!value.GetType() || Cast<Reference>(value.GetObject())) {
         ThrowMismatch("something that JSON can hold", value);
@@ -41,12 +67,12 @@ Json FieldsToJson(const Value& value, int depth) {
             entries.emplace_back(field->name, field->Get(value));
         }
     }
-    return MapToJson(entries, depth);
+    return MapToJson(entries, walk);
 }
 
-Json ToJson(const Value& value, int depth) {
-    if (depth > kMaxJsonDepth) {
-        throw CastError("the value is nested too deeply");
+Json ToJson(const Value& value, Walk& walk) {
+    if (++walk.items > kMostJsonItems) {
+        throw CastError(fmt::format("the value holds more than {} items", kMostJsonItems));
     }
     switch (value.GetKind()) {
         case Value::Kind::Nil:
@@ -60,12 +86,12 @@ Json ToJson(const Value& value, int depth) {
         case Value::Kind::Text:
             return boost::json::string_view(value.AsText());
         case Value::Kind::List:
-            return ListToJson(*value.AsList(), depth);
+            return ListToJson(*value.AsList(), walk);
         case Value::Kind::Map:
-            return MapToJson(*value.AsMap(), depth);
+            return MapToJson(*value.AsMap(), walk);
         case Value::Kind::Small:
         case Value::Kind::Object:
-            return FieldsToJson(value, depth);
+            return FieldsToJson(value, walk);
         default:
             ThrowMismatch("something that JSON can hold", value);
     }
@@ -101,7 +127,8 @@ Value JsonToValue(const Json& json) {
 }
 
 Json ValueToJson(const Value& value) {
-    return ToJson(value, 0);
+    Walk walk;
+    return ToJson(value, walk);
 }
 
 Value ParseDocument(std::string_view text, std::string_view source) {

@@ -1,7 +1,10 @@
 #include "binding/machine.h"
 
 #include <fmt/format.h>
+#include <pthread.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <new>
 #include <stdexcept>
 #include <string_view>
@@ -74,6 +77,106 @@ int RunJob(lua_State* lua) {
     return lua_gettop(lua);
 }
 
+/// Each coroutine, and each call from C++ into Lua, may go as deep again as Lua lets one go through library functions
+/// that call back, so the counts below do not bound the native stack by themselves: a resume or a visit is also
+/// refused once less than this is left of it.
+std::size_t NativeStackReserve(std::size_t size) {
+    constexpr std::size_t kMostReserve = 2 << 20;
+    return std::min(kMostReserve, size / 4);
+}
+
+/// True where the native stack of this thread is too low for another level of nesting.
+bool NativeStackIsLow() {
+    struct Bounds {
+        std::uintptr_t lowest = 0;
+        std::size_t reserve = 0;
+    };
+    thread_local const Bounds bounds = [] {
+        Bounds found;
+        pthread_attr_t attributes;
+        if (pthread_getattr_np(pthread_self(), &attributes) == 0) {
+            void* lowest = nullptr;
+            std::size_t size = 0;
+            if (pthread_attr_getstack(&attributes, &lowest, &size) == 0) {
+                found = {reinterpret_cast<std::uintptr_t>(lowest), NativeStackReserve(size)};
+            }
+            pthread_attr_destroy(&attributes);
+        }
+        return found;
+    }();
+    const auto here = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+    return here < bounds.lowest + bounds.reserve;
+}
+
+/// LuaJIT lets coroutines resume one another without end, each resume deeper on the native stack, until the process
+/// falls over. The library's resume and wrap are replaced with ones that count the resumes under way.
+constexpr int kMostNestedResumes = 200;
+constexpr std::string_view kTooDeep = "stack overflow: coroutines are nested too deeply";
+
+/// Upvalues: the library's resume, and the count that all resumes of the state share.
+int CountedResume(lua_State* lua) {
+    int& active = *static_cast<int*>(lua_touserdata(lua, lua_upvalueindex(2)));
+    if (active == kMostNestedResumes || NativeStackIsLow()) {
+        // As for a dead coroutine: the coroutine is left as it was, and the caller is told why.
+        lua_pushboolean(lua, 0);
+        lua_pushlstring(lua, kTooDeep.data(), kTooDeep.size());
+        return 2;
+    }
+    lua_pushvalue(lua, lua_upvalueindex(1));
+    lua_insert(lua, 1);
+    ++active;
+    const int status = lua_pcall(lua, lua_gettop(lua) - 1, LUA_MULTRET, 0);
+    --active;
+    if (status != 0) {
+        return lua_error(lua);
+    }
+    return lua_gettop(lua);
+}
+
+/// Upvalues: the counted resume and the coroutine. Gives what the coroutine yields or returns; raises what it raises.
+int ResumeWrapped(lua_State* lua) {
+    lua_pushvalue(lua, lua_upvalueindex(1));
+    lua_pushvalue(lua, lua_upvalueindex(2));
+    lua_insert(lua, 1);
+    lua_insert(lua, 1);
+    lua_call(lua, lua_gettop(lua) - 1, LUA_MULTRET);
+    if (!lua_toboolean(lua, 1)) {
+        if (lua_type(lua, 2) == LUA_TSTRING) {
+            luaL_where(lua, 1);
+            lua_pushvalue(lua, 2);
+            lua_concat(lua, 2);
+        } else {
+            lua_pushvalue(lua, 2);
+        }
+        return lua_error(lua);
+    }
+    return lua_gettop(lua) - 1;
+}
+
+/// Upvalue: the counted resume.
+int CountedWrap(lua_State* lua) {
+    luaL_checktype(lua, 1, LUA_TFUNCTION);
+    lua_State* coroutine = lua_newthread(lua);
+    lua_pushvalue(lua, 1);
+    lua_xmove(lua, coroutine, 1);
+    lua_pushvalue(lua, lua_upvalueindex(1));
+    lua_insert(lua, -2);
+    lua_pushcclosure(lua, &ResumeWrapped, 2);
+    return 1;
+}
+
+void CountResumes(lua_State* lua) {
+    lua_getglobal(lua, "coroutine");
+    lua_getfield(lua, -1, "resume");
+    *static_cast<int*>(lua_newuserdata(lua, sizeof(int))) = 0;
+    lua_pushcclosure(lua, &CountedResume, 2);
+    lua_pushvalue(lua, -1);
+    lua_setfield(lua, -3, "resume");
+    lua_pushcclosure(lua, &CountedWrap, 1);
+    lua_setfield(lua, -2, "wrap");
+    lua_pop(lua, 1);
+}
+
 }  // namespace
 
 Machine::Machine() : m_lua(luaL_newstate()) {
@@ -81,6 +184,7 @@ Machine::Machine() : m_lua(luaL_newstate()) {
         throw std::bad_alloc();
     }
     luaL_openlibs(m_lua);
+    CountResumes(m_lua);
 
     lua_pushlightuserdata(m_lua, this);
     lua_pushcfunction(m_lua, &OnError);
@@ -176,7 +280,7 @@ Machine::Visit::Visit(Machine& machine)
     : lua(machine.Raw()), m_machine(machine.shared_from_this()), m_top(lua_gettop(lua)) {
     // Each visit that a script causes takes native stack, which Lua's own limit does not count.
     constexpr int kMostNested = 100;
-    if (machine.m_visits == kMostNested || !lua_checkstack(lua, LUA_MINSTACK)) {
+    if (machine.m_visits == kMostNested || NativeStackIsLow() || !lua_checkstack(lua, LUA_MINSTACK)) {
         throw Base::ScriptError("stack overflow: calls between Lua and C++ are nested too deeply");
     }
     machine.ReleaseUnpinned(lua);

@@ -177,6 +177,16 @@ TEST_F(Model, ParticlesLeaveTheSkinWithTheMostVertices) {
     emitter->shape = EmitterShape::Surface;
     model->SetParticleSystemSkinnedMeshRendererShape(emitter);
     EXPECT_EQ(emitter->surface.Get(), skins[2].Get());
+    // A mesh whose data cannot be read back keeps the shape as it was.
+    skins[2]->mesh = Create<Mesh>(Mesh::Sphere()->Data());
+    skins[2]->mesh->readable = false;
+    skins[2]->mesh->SetName("Body");
+    model->GetMostComplexSkinnedMeshRenderer();
+    emitter->surface = nullptr;
+    emitter->SetName("Sparks");
+    model->SetParticleSystemSkinnedMeshRendererShape(emitter);
+    EXPECT_FALSE(emitter->surface);
+    EXPECT_EQ(log.Count("Because the mesh is not readable. ParticleSystem: Sparks. Mesh: Body."), 1);
 }
 
 TEST_F(Model, ItsLevelOfDetailFallsWithItsSizeUntilItIsNotDrawn) {

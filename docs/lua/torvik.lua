@@ -17837,11 +17837,8 @@ Torvik.Graphics.Shadow.ShadowPawn = {}
 
 ---@param arg1 Engine.Material?
 ---@return boolean
+---@overload fun(arg1: Engine.Shader?): boolean
 function Torvik.Graphics.Shadow.ShadowPawn.IsShadow(arg1) end
-
----@param arg1 Engine.Shader?
----@return boolean
-function Torvik.Graphics.Shadow.ShadowPawn.IsShadowShader(arg1) end
 
 function Torvik.Graphics.Shadow.ShadowPawn:CheckDisable() end
 

@@ -85,6 +85,7 @@ TEST_F(Model, TheNewestHueShowsAndTheSharedMaterialIsSpared) {
     EXPECT_THAT(After("assert(model:AddHue('#00ff00') == 1 and model:AddHue('#0000ff') == 2)"), IsColor(kBlue));
     EXPECT_THAT(red->GetColor("_Color"), IsColor(kRed));
     EXPECT_THAT(After("model:DeleteHue(2); assert(model:GetCurActiveHueNode().id == 1)"), IsColor(kGreen));
+    EXPECT_TRUE(lua.Run<bool>("return Torvik.Graphics.MaterialHue(7, '#00ff00').id == 7"));
     EXPECT_THAT(After("model:RestoreCachedProperties(); model:DeleteHue(9)"), IsColor(kGreen));
     EXPECT_THAT(After("model:ClearHues()"), IsColor(kRed));
 }

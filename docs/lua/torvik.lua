@@ -17348,6 +17348,11 @@ Torvik.Graphics.MaterialEffectPlayableBehaviour = {}
 ---@field hue Engine.Color
 Torvik.Graphics.MaterialHue = {}
 
+---@param arg1 integer
+---@param arg2 Engine.Color|table
+---@return Torvik.Graphics.MaterialHue
+function Torvik.Graphics.MaterialHue.New(arg1, arg2) end
+
 ---What materials had for the standard properties.
 ---@class Torvik.Graphics.MaterialPropertiesCache
 Torvik.Graphics.MaterialPropertiesCache = {}

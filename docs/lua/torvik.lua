@@ -17416,6 +17416,11 @@ Torvik.Graphics.MaterialEffectPlayableBehaviour = {}
 ---@field hue Engine.Color
 Torvik.Graphics.MaterialHue = {}
 
+---@param arg1 integer
+---@param arg2 Engine.Color|table
+---@return Torvik.Graphics.MaterialHue
+function Torvik.Graphics.MaterialHue.New(arg1, arg2) end
+
 ---What materials had for the standard properties.
 ---@class Torvik.Graphics.MaterialPropertiesCache
 Torvik.Graphics.MaterialPropertiesCache = {}
@@ -17905,11 +17910,8 @@ Torvik.Graphics.Shadow.ShadowPawn = {}
 
 ---@param arg1 Engine.Material?
 ---@return boolean
+---@overload fun(arg1: Engine.Shader?): boolean
 function Torvik.Graphics.Shadow.ShadowPawn.IsShadow(arg1) end
-
----@param arg1 Engine.Shader?
----@return boolean
-function Torvik.Graphics.Shadow.ShadowPawn.IsShadowShader(arg1) end
 
 function Torvik.Graphics.Shadow.ShadowPawn:CheckDisable() end
 

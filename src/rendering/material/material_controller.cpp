@@ -730,9 +730,18 @@ int MaterialController::GetCurrentLOD() const {
 
 void MaterialController::SetParticleSystemSkinnedMeshRendererShape(
     Handle<Engine::ParticleEmitter> particleSystem) const {
-    if (mostComplexSkinnedMeshRenderer && particleSystem && particleSystem->shape == Engine::EmitterShape::Surface) {
-        particleSystem->surface = mostComplexSkinnedMeshRenderer;
+    if (!mostComplexSkinnedMeshRenderer || !particleSystem || particleSystem->shape != Engine::EmitterShape::Surface) {
+        return;
     }
+    const Handle<Engine::Mesh> mesh = mostComplexSkinnedMeshRenderer->mesh;
+    if (!mesh->readable) {
+        CLogger::LogWarning(
+            fmt::format("Failed to set particle emission shape of type SkinnedMeshRenderer. Because the "
+                        "mesh is not readable. ParticleSystem: {}. Mesh: {}.",
+                        particleSystem->Name(), mesh->Name()));
+        return;
+    }
+    particleSystem->surface = mostComplexSkinnedMeshRenderer;
 }
 
 }  // namespace Torvik::Graphics

@@ -244,6 +244,7 @@ void RegisterMaterialTypes(Base::TypeRegistry& types) {
     RegisterTracker(types);
     types.Record<MaterialHue>("Torvik.Graphics.MaterialHue")
         .Doc("A hue for a material, by id.")
+        .Constructor<std::uint32_t, Engine::Color>()
         .Field("id", &MaterialHue::id)
         .Field("hue", &MaterialHue::hue);
     RegisterStandardProperties(types);

@@ -33,7 +33,7 @@ void RegisterShadowTypes(Base::TypeRegistry& types) {
         .Method("CheckEnable", &ShadowPawn::CheckEnable)
         .Method("CheckDisable", &ShadowPawn::CheckDisable)
         .Static("IsShadow", Base::Select<bool(Engine::Handle<Engine::Material>)>(&ShadowPawn::IsShadow))
-        .Static("IsShadowShader", Base::Select<bool(Engine::Handle<Engine::Shader>)>(&ShadowPawn::IsShadow));
+        .Static("IsShadow", Base::Select<bool(Engine::Handle<Engine::Shader>)>(&ShadowPawn::IsShadow));
 
     types.Class<ShadowSetting, Engine::Component>("Torvik.Graphics.Shadow.ShadowSetting")
         .Doc("Makes its object's forward direction the one that planar shadows fall along.")

@@ -85,6 +85,7 @@ TEST_F(Model, TheNewestHueShowsAndTheSharedMaterialIsSpared) {
     EXPECT_THAT(After("assert(model:AddHue('#00ff00') == 1 and model:AddHue('#0000ff') == 2)"), IsColor(kBlue));
     EXPECT_THAT(red->GetColor("_Color"), IsColor(kRed));
     EXPECT_THAT(After("model:DeleteHue(2); assert(model:GetCurActiveHueNode().id == 1)"), IsColor(kGreen));
+    EXPECT_TRUE(lua.Run<bool>("return Torvik.Graphics.MaterialHue(7, '#00ff00').id == 7"));
     EXPECT_THAT(After("model:RestoreCachedProperties(); model:DeleteHue(9)"), IsColor(kGreen));
     EXPECT_THAT(After("model:ClearHues()"), IsColor(kRed));
 }
@@ -177,6 +178,16 @@ TEST_F(Model, ParticlesLeaveTheSkinWithTheMostVertices) {
     emitter->shape = EmitterShape::Surface;
     model->SetParticleSystemSkinnedMeshRendererShape(emitter);
     EXPECT_EQ(emitter->surface.Get(), skins[2].Get());
+    // A mesh whose data cannot be read back keeps the shape as it was.
+    skins[2]->mesh = Create<Mesh>(Mesh::Sphere()->Data());
+    skins[2]->mesh->readable = false;
+    skins[2]->mesh->SetName("Body");
+    model->GetMostComplexSkinnedMeshRenderer();
+    emitter->surface = nullptr;
+    emitter->SetName("Sparks");
+    model->SetParticleSystemSkinnedMeshRendererShape(emitter);
+    EXPECT_FALSE(emitter->surface);
+    EXPECT_EQ(log.Count("Because the mesh is not readable. ParticleSystem: Sparks. Mesh: Body."), 1);
 }
 
 TEST_F(Model, ItsLevelOfDetailFallsWithItsSizeUntilItIsNotDrawn) {

@@ -8,8 +8,10 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/widgets/image.h"
+#include "rendering/rendering_types.h"
 #include "rendering/shadow/shadow_commander.h"
 #include "support/log_capture.h"
+#include "support/lua_fixture.h"
 #include "support/test_screen.h"
 
 namespace Torvik::Graphics::Shadow {
@@ -105,6 +107,17 @@ TEST_F(PlanarShadow, TakesOnlyTheFreeOrShadowedLastSlotAndShowsTheBlobWhileOff) 
     EXPECT_EQ(shadowed->SharedMaterials(), (Materials{first, second, pawn->shadowMaterial}));
     EXPECT_FALSE(blob->IsActiveSelf());
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
+
+    // Scripts ask the same of a material or of its shader.
+    Testing::Lua lua{&RegisterRenderingTypes};
+    lua.Set("shadow", pawn->shadowMaterial);
+    lua.Set("plain", first);
+    EXPECT_EQ(lua.Run<std::string>(R"(
+        local Pawn = Torvik.Graphics.Shadow.ShadowPawn
+        return tostring(Pawn.IsShadow(shadow)) .. tostring(Pawn.IsShadow(shadow.shader))
+            .. tostring(Pawn.IsShadow(plain)) .. tostring(Pawn.IsShadow(plain.shader)) .. tostring(Pawn.IsShadow(nil))
+    )"),
+              "truetruefalsefalsefalse");
 }
 
 TEST_F(PlanarShadow, IdentifiersAreFreshOnEachCreationAndADestroyedPawnLeavesTheRegistry) {

@@ -1,5 +1,6 @@
 #include "media/camera/post_processing_ctrl.h"
 
+#include "engine/loop/application.h"
 #include "engine/scene/scene_object.h"
 
 namespace Framework::Utils::EngineEx {
@@ -13,6 +14,15 @@ void SetSwitch(bool& setting, bool active) {
         found.As<PostProcessingCtrl>()->Reflush();
     }
 }
+
+// The switches belong to a run: the game of a restart starts with its post effects on, whatever the last one chose.
+const bool kResetAtShutdown = (
+    Engine::Application::OnShutDown() +=
+    [] {
+        PostProcessingCtrl::PostProcessingEnable = true;
+        PostProcessingCtrl::PostProcessingEnableAntialiasing = false;
+    },
+    true);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "media/screenfit/camera_fit.h"
 
 #include "core/logging/c_logger.h"
+#include "engine/loop/application.h"
 #include "engine/scene/scene_object.h"
 #include "media/screenfit/resolution_fitter.h"
 
@@ -16,6 +17,17 @@ template <class T>
 T FitTowardsSquare(const T& wide, const T& square) {
     return Fit(wide, square, ResolutionFitter::m_fit_ratio, 1.0f);
 }
+
+// Scripts may change the window's limits; the game of a restart starts with them as they were made.
+const bool kResetAtShutdown = (
+    Engine::Application::OnShutDown() +=
+    [ratio = StrictWindowSizeController::aspectRatio, width = StrictWindowSizeController::minWidth,
+     height = StrictWindowSizeController::minHeight] {
+        StrictWindowSizeController::aspectRatio = ratio;
+        StrictWindowSizeController::minWidth = width;
+        StrictWindowSizeController::minHeight = height;
+    },
+    true);
 
 }  // namespace
 

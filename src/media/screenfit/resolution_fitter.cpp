@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "engine/graphics/screen.h"
+#include "engine/loop/application.h"
 
 namespace Framework::Utils::EngineEx {
 namespace {
@@ -27,6 +28,17 @@ const RatioClass& ClassOf(float ratio) {
     const auto found = std::ranges::find_if(kClasses, [&](const RatioClass& listed) { return ratio > listed.above; });
     return found != std::end(kClasses) ? *found : kUnknown;
 }
+
+// What a run found of its screen goes with it: the game of a restart finds its own, and reads none of this before its
+// `Init`.
+const bool kResetAtShutdown = (
+    Engine::Application::OnShutDown() +=
+    [] {
+        ResolutionFitter::m_fitType = ResolutionFitType::UNKNOWN;
+        ResolutionFitter::m_fit_ratio = 1.0f;
+        UI::resolutionType = UI::e_Type_Resolution::Reguler;
+    },
+    true);
 
 }  // namespace
 

@@ -1,9 +1,12 @@
 #include "engine/graphics/screen.h"
 #include "core/core_types.h"
 #include "engine/input/input.h"
+#include "engine/loop/application.h"
 #include "engine/loop/frame_loop.h"
 #include "engine/ui/replay.h"
+#include "media/camera/post_processing_ctrl.h"
 #include "media/media_types.h"
+#include "media/screenfit/camera_fit.h"
 #include "media/screenfit/resolution_fitter.h"
 #include "support/log_capture.h"
 #include "support/lua_fixture.h"
@@ -177,6 +180,27 @@ TEST_F(ScreenTest, OneSwitchGovernsThePostEffectsOfEveryCamera) {
     EXPECT_EQ(CountPixels(screen.Frame(), Engine::kWhite), 64 * 64);
     lua.Run("control:SetAntialiasing('None'); Ex.PostProcessingCtrl.SetPostProcessingActive(true)");
     EXPECT_EQ(CountPixels(screen.Frame(), kGreen), 64 * 64);
+}
+
+TEST_F(ScreenTest, ARestartForgetsTheLastRunsScreenAndSwitches) {
+    lua.Run(R"(
+        Engine.Screen.SetResolution(1200, 960)
+        Ex.ResolutionFitter.Init()
+        Ex.PostProcessingCtrl.SetPostProcessingActive(false)
+        Ex.PostProcessingCtrl.SetPostProcessingAntialiasing(true)
+        Ex.StrictWindowSizeController.minWidth = 10
+        Ex.StrictWindowSizeController.aspectRatio = {1, 1}
+    )");
+    ASSERT_EQ(UI::resolutionType, UI::e_Type_Resolution::Pad);
+    Engine::Application::Shutdown();
+
+    EXPECT_EQ(ResolutionFitter::GetCurrentResolutionType(), ResolutionFitType::UNKNOWN);
+    EXPECT_EQ(ResolutionFitter::GetCurrentResolutionRatio(), 1.0f);
+    EXPECT_EQ(UI::resolutionType, UI::e_Type_Resolution::Reguler);
+    EXPECT_TRUE(PostProcessingCtrl::PostProcessingEnable);
+    EXPECT_FALSE(PostProcessingCtrl::PostProcessingEnableAntialiasing);
+    EXPECT_EQ(StrictWindowSizeController::minWidth, 975);
+    EXPECT_EQ(StrictWindowSizeController::aspectRatio, Vector2(13.0f, 6.0f));
 }
 
 }  // namespace

@@ -14864,7 +14864,7 @@ function TavrelTools.CarouselItem:UpdatePosition(position) end
 
 ---A list of a few pooled items that place themselves along the view as a UI.SnapScroller moves; scripts fill them through callbacks.
 ---@class TavrelTools.CarouselView : Engine.Component
----@field mItemInterval number The distance between neighbouring items, in view lengths; above 0.
+---@field mItemInterval number The distance between neighbouring items, in view lengths; at least 1/1000.
 ---@field mScrollOffset number Where along the view, from 0 to 1, the item at the scroll position stands.
 ---@field mLoop boolean
 ---@field mItemParent Engine.Transform?

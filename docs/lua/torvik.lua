@@ -13633,6 +13633,7 @@ function PageControl:SetNumberOfPages(number) end
 ---@field inScale number
 ---@field pageControl PageControl?
 ---@field prevPageIndex integer Read-only.
+---@field currentViewRect Engine.Rect Read-only. The rectangle that the pages were last centred in.
 ---@field CachedScrollRect Engine.Ui.ScrollRect? Read-only.
 ---@field onScroll Base.Event Event.
 PagingScrollViewController = {}
@@ -14863,7 +14864,7 @@ function TavrelTools.CarouselItem:UpdatePosition(position) end
 
 ---A list of a few pooled items that place themselves along the view as a UI.SnapScroller moves; scripts fill them through callbacks.
 ---@class TavrelTools.CarouselView : Engine.Component
----@field mItemInterval number The distance between neighbouring items, in view lengths; above 0.
+---@field mItemInterval number The distance between neighbouring items, in view lengths; at least 1/1000.
 ---@field mScrollOffset number Where along the view, from 0 to 1, the item at the scroll position stands.
 ---@field mLoop boolean
 ---@field mItemParent Engine.Transform?
@@ -19619,6 +19620,9 @@ function UI.EventPenetrate:AddUp(call) end
 ---Runs a script function for each item of a scrolling grid once, when the item first comes into view.
 ---@class UI.LateSetActiveGroup : Engine.Component
 ---@field scrollRect Engine.Ui.ScrollRect? Read-only.
+---@field contentTr Engine.RectTransform? Read-only.
+---@field viewportTr Engine.RectTransform? Read-only.
+---@field gridLayoutGroup Engine.Ui.GridLayout? Read-only. The scroll rect's content, its view and the content's grid, found when the group was added.
 ---@field pending integer Read-only.
 UI.LateSetActiveGroup = {}
 
@@ -20151,6 +20155,7 @@ UIRaycastDrawline = {}
 ---Gives a renderer inside masked UI the stencil test of the UI graphics beside it.
 ---@class UIStencilSet : Engine.Component
 ---@field m_StencilValue integer
+---@field material Engine.Material? Read-only. The renderer's own material, which the stencil test is written to; nil without a renderer.
 UIStencilSet = {}
 
 function UIStencilSet:ModifiedMaterial() end

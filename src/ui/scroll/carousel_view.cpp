@@ -17,6 +17,9 @@ using Engine::Handle;
 using UI::CircularIndex;
 
 constexpr float kScrollSeconds = 0.3f;
+/// The pool fills the view at `mItemInterval` apart: an interval that would take more items than this is surely wrong,
+/// and would stall the game while it copies them.
+constexpr float kMostItems = 1000.0f;
 
 }  // namespace
 
@@ -109,11 +112,11 @@ void CarouselView::UpdatePosition(float position, bool forceRefresh, bool isRefr
     const float p = position - mScrollOffset / mItemInterval;
     const float first = std::ceil(p);
     const float firstPosition = (first - p) * mItemInterval;
-    if (!(mItemInterval > 0.0f) || !std::isfinite(firstPosition)) {
+    if (!(mItemInterval > 0.0f) || !std::isfinite(firstPosition) || 1.0f / mItemInterval > kMostItems) {
         if (!std::exchange(m_saidBadPlacing, true)) {
-            Base::LogError("CarouselView on '{}' cannot place its items: mItemInterval must be above 0 and finite, "
-                           "not {}, and mScrollOffset a finite number, not {}",
-                           Name(), mItemInterval, mScrollOffset);
+            Base::LogError("CarouselView on '{}' cannot place its items: mItemInterval must be above 0, finite and at "
+                           "least 1/{} of the view, not {}, and mScrollOffset a finite number, not {}",
+                           Name(), kMostItems, mItemInterval, mScrollOffset);
         }
         for (const Handle<CarouselItem>& item : mItemList) {
             if (item) {

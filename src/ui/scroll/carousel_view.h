@@ -69,7 +69,7 @@ public:
     [[nodiscard]] float CurrentPosition() const noexcept { return mCurrentPosition; }
     [[nodiscard]] int SelectedIndex() const noexcept { return mSelectedIndex; }
 
-    /// Between neighbouring items, in view lengths. Above 0.
+    /// Between neighbouring items, in view lengths: from 1/1000, for a pool of at most about a thousand items.
     float mItemInterval = 0.2f;
     /// Where along the view the item at the scroll position stands. Where either is out of range, no item is shown.
     float mScrollOffset = 0.5f;

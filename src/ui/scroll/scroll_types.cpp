@@ -74,7 +74,7 @@ void RegisterCarousel(Base::TypeRegistry& types) {
         .Doc("A list of a few pooled items that place themselves along the view as a UI.SnapScroller moves; scripts "
              "fill them through callbacks.")
         .Field("mItemInterval", &CarouselView::mItemInterval)
-        .DocMember("The distance between neighbouring items, in view lengths; above 0.")
+        .DocMember("The distance between neighbouring items, in view lengths; at least 1/1000.")
         .Field("mScrollOffset", &CarouselView::mScrollOffset)
         .DocMember("Where along the view, from 0 to 1, the item at the scroll position stands.")
         .Field("mLoop", &CarouselView::mLoop)

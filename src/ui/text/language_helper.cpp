@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "binding/lua_reference.h"
+#include "engine/loop/application.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/widgets/text.h"
@@ -96,7 +97,10 @@ std::string LanguageHelper::GetUIPathInHierarchy(const Engine::SceneObject& go) 
 }
 
 std::string& TextLocalize::currentLanguage() {
-    static auto& language = *new std::string("default");
+    static auto& language = *new std::string(kDefaultLanguage);
+    // Scripts may set it; a restart begins with the language of a fresh run.
+    [[maybe_unused]] static const bool reset = (
+        Engine::Application::OnShutDown() += [] { currentLanguage() = kDefaultLanguage; }, true);
     return language;
 }
 

@@ -64,7 +64,9 @@ class TextLocalize final : public Engine::Component {
 public:
     static constexpr std::string_view kResetLanguageEvent = "C_UI_RESET_LANGUAGE";
 
-    /// Shared by all, and read by nothing here.
+    static constexpr std::string_view kDefaultLanguage = "default";
+
+    /// Shared by all, and read by nothing here. Back to `kDefaultLanguage` when the application shuts down.
     [[nodiscard]] static std::string& currentLanguage();
     /// Set on the templates; read by nothing here.
     int languageID = 0;

@@ -72,13 +72,17 @@ void ColorTargets(const std::vector<HelperElement>& targets, bool selected) {
 
 }  // namespace
 
-void UIStencilSet::ModifiedMaterial() {
+Handle<Material> UIStencilSet::material() {
     if (!m_material) {
         if (const auto renderer = Owner()->GetComponent<Engine::Renderer>()) {
             m_material = renderer->OwnMaterial();
         }
     }
-    if (!m_material) {
+    return m_material;
+}
+
+void UIStencilSet::ModifiedMaterial() {
+    if (!material()) {
         return;
     }
     m_StencilValue = Engine::Ui::MaskDepthAbove(*GetTransform());

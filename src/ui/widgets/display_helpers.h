@@ -18,6 +18,8 @@ class UIStencilSet final : public Engine::Component {
 public:
     /// Tests the stencil for the masks above the object now. Nothing without a renderer.
     void ModifiedMaterial();
+    /// The renderer's own material, taken once; null without a renderer.
+    [[nodiscard]] Engine::Handle<Engine::Material> material();
 
     /// The mask depth last found.
     std::int32_t m_StencilValue = 0;

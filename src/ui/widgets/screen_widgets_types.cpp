@@ -122,6 +122,8 @@ void RegisterDisplayHelpers(Base::TypeRegistry& types) {
     types.Class<UIStencilSet, Component>("UIStencilSet")
         .Doc("Gives a renderer inside masked UI the stencil test of the UI graphics beside it.")
         .Field("m_StencilValue", &UIStencilSet::m_StencilValue)
+        .ReadOnly("material", &UIStencilSet::material)
+        .DocMember("The renderer's own material, which the stencil test is written to; nil without a renderer.")
         .Method("ModifiedMaterial", &UIStencilSet::ModifiedMaterial);
     types.Record<HelperElement>("HelperElement")
         .Doc("An object whose graphic takes one colour while selected and another while not.")

@@ -162,6 +162,18 @@ TEST_F(Carousel, AnOffsetThatIsNotANumberIsLoggedOnceAndShowsNothing) {
     EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("mScrollOffset")));
 }
 
+TEST_F(Carousel, AnIntervalThatWouldTakeThousandsOfItemsIsLoggedOnceAndCopiesNone) {
+    view->mItemInterval = 1e-6f;
+    view->RefreshList(5, 0, true, false);
+    scroller->JumpTo(1);
+    EXPECT_THAT(view->Items(), IsEmpty());
+    EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("at least 1/1000 of the view, not 1e-06")));
+
+    view->mItemInterval = 0.25f;
+    view->RefreshList(5, 0, true, false);
+    EXPECT_THAT(ShownItems(), SizeIs(3));
+}
+
 TEST_F(Carousel, AScrollerAddedAfterTheViewIsFoundAtItsFirstUse) {
     const auto rect = Add<Engine::RectTransform>({0, 200, 1000, 200}, nullptr, "Later");
     const auto later = rect->Owner()->AddComponent<TavrelTools::CarouselView>();

@@ -155,6 +155,8 @@ TEST_F(ScrollViewsFromLua, AGridShowsItsItemsLateAndAPagerSnapsAndReportsItsPage
     Frames(1);
     EXPECT_EQ(Trace(), "show 12 show 11 show 10 show 9 show 8 show 7 show 6 show 5 show 4 show 3 show 2 show 1");
     EXPECT_EQ(Run<int>("return late.pending"), 18);
+    EXPECT_TRUE(Run<bool>("return late.contentTr == gridContent and late.gridLayoutGroup.constraintCount == 3 and "
+                          "late.viewportTr.size.y == 200"));
     Run("gridContent.anchoredPosition = {0, 500}");
     Frames(1);
     EXPECT_EQ(Trace(),
@@ -168,6 +170,7 @@ TEST_F(ScrollViewsFromLua, AGridShowsItsItemsLateAndAPagerSnapsAndReportsItsPage
     Frames(40);
     EXPECT_EQ(Trace(), "page 1");
     EXPECT_EQ(Run<int>("return pager.prevPageIndex"), 1);
+    EXPECT_EQ(Run<float>("return pager.currentViewRect.width"), 400.0f);
     EXPECT_EQ(Run<std::string>("return dotsOn()"), "off on off off");
     EXPECT_THAT(log.Errors(), IsEmpty());
 }

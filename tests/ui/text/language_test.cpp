@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/type_registry.h"
+#include "engine/loop/application.h"
 #include "engine/loop/frame_loop.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
@@ -135,6 +136,11 @@ TEST_F(Languages, TextLocalizeNotesAResetThatCameWhileItWasInactive) {
     label->SetActive(true);
     EXPECT_TRUE(localize->needRefresh);
     EXPECT_EQ(text->GetText(), "");
+
+    Run("TextLocalize.currentLanguage = 'zh'");
+    EXPECT_EQ(TextLocalize::currentLanguage(), "zh");
+    Engine::Application::Shutdown();
+    EXPECT_EQ(TextLocalize::currentLanguage(), "default") << "a restart begins with the language of a fresh run";
 }
 
 }  // namespace

@@ -162,7 +162,11 @@ TEST_F(DisplayHelpers, ScriptsMaskCirclesAndFindProfileSettingsByTheirExactClass
     const auto image = Add("Hole", canvas)->AddComponent<Engine::Ui::Image>();
     image->SetMaterial(Create<Material>(StencilShader("Circle", {})));
     lua.Set("image", image);
+    lua.Set("stencil", AddRenderer(canvas, StencilShader("Reached", kAllStencil)));
     lua.Run(R"(
+        assert(stencil.material ~= nil and stencil.material.name:find("Test/Reached", 1, true))
+        assert(image.owner:AddComponent(UIStencilSet).material == nil, "no renderer, no material")
+
         local mask = image.owner:AddComponent(UI.CircleMask)
         mask:SetPos(0.25, 0.75)
         mask:SetRadius(40)

@@ -95,7 +95,7 @@ std::string ObstacleTo(const std::string& path) {
     }
     const Transform& front = *hits.front()->GetTransform();
     if (!front.IsInside(*rect->GetTransform()) && !rect->GetTransform()->IsInside(front)) {
-        return fmt::format("'{}' covers it", front.Path());
+        return fmt::format("'{}' covers '{}'", front.Path(), rect->GetTransform()->Path());
     }
     const Handle<Control> control = rect->Owner()->GetComponent<Control>(SceneObject::Search::AllParents);
     return control && !control->IsUsable() ? "it is not interactable" : "";

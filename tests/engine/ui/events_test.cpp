@@ -242,7 +242,7 @@ TEST_F(Events, AReplayThatCannotGoOnSaysWhyAndFailsTheRun) {
     AddButton("Go", {0, 0, 100, 100});
     Add<Image>({0, 0, 200, 200}, nullptr, "Curtain");
     Play("timeout 2\ntap Go\nquit");
-    EXPECT_THAT(log.Errors(), ElementsAre("script:2: tap Go: after 2 seconds, 'Canvas/Curtain' covers it"));
+    EXPECT_THAT(log.Errors(), ElementsAre("script:2: tap Go: after 2 seconds, 'Canvas/Curtain' covers 'Canvas/Go'"));
     EXPECT_EQ(Application::ExitCode(), 1);
 }
 

@@ -38,6 +38,9 @@ struct RunOptions {
     /// Where to save the last frame as a PNG; empty for nowhere.
     std::string screenshot;
     std::optional<std::int64_t> frames;
+    /// Each frame's length on the game's clock, for frames that follow one another with no pause; none to pace frames
+    /// by the host's clock.
+    std::optional<float> fixedStep;
     /// A script of input to replay; empty for none.
     std::string input;
     Base::LogLevel logLevel = Base::LogLevel::Info;

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "app/commands.h"
+#include "engine/loop/time.h"
 
 namespace {
 
@@ -43,6 +44,10 @@ void AddRun(CLI::App& program, App::RunOptions& options) {
     run.add_option("--frames", options.frames, "Stop after this many frames")
         ->check(CLI::Range(0, std::numeric_limits<int>::max()).description(""))
         ->type_name("N");
+    run.add_option("--fixed-step", options.fixedStep,
+                   "Run frames one after another, each this long on the game's clock whatever the time it takes")
+        ->check(CLI::Range(0.001f, Engine::Time::kMaxDelta).description(""))
+        ->type_name("SECONDS");
 }
 
 }  // namespace

@@ -60,7 +60,11 @@ bool Play(const RunOptions& options) {
     if (!Engine::SceneLoader::Load(Engine::CurrentApp().bootScene)) {
         return false;
     }
-    Engine::RunFrames(options.frames);
+    if (options.fixedStep) {
+        Engine::RunFixedFrames(*options.fixedStep, options.frames);
+    } else {
+        Engine::RunFrames(options.frames);
+    }
     if (!options.screenshot.empty()) {
         Engine::Screen::SavePng(options.screenshot);
     }

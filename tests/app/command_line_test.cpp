@@ -33,6 +33,9 @@ TEST_F(CommandLine, RunsWhatItPacked) {
     const Testing::ProcessResult run = Torvik({"run", "out/app", "--headless", "--frames", "3", "--data", "data"});
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_TRUE(Base::FolderExists(folder / "data"));
+    const Testing::ProcessResult fixed =
+        Torvik({"run", "out/app", "--headless", "--frames", "3", "--fixed-step", "0.05", "--data", "data"});
+    EXPECT_EQ(fixed.exitCode, 0) << fixed.errors;
 }
 
 TEST_F(CommandLine, WithoutADisplayItSaysSoAndStillDrawsAndWithoutEglItNamesThePackage) {
@@ -61,6 +64,7 @@ TEST_F(CommandLine, BadInputIsOneLineThatNamesTheCulpritAndAFailingExitCode) {
         {{"pack", "nowhere", "out"}, "nowhere"},
         {{"pack", "broken", "out"}, "broken/a.prefab:2:"},
         {{"run", "out/app", "--frames", "-1"}, "--frames"},
+        {{"run", "out/app", "--fixed-step", "0"}, "--fixed-step"},
         {{"run", "out/app", "--colour"}, "--colour"},
         {{"run", "out/app", "--data", "data", "--size", "0x5"}, "0 x 5"},
         {{"run", "out/network"}, "out/network"},

@@ -162,6 +162,7 @@ local function open(page)
         swingMount:Destroy()
         tableRig:Destroy()
         table:Destroy()
+        material:Destroy()
     end
 end
 

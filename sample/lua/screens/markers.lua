@@ -254,6 +254,7 @@ local function open(page)
         safe.owner:Destroy()
         eye:Destroy()
         land:Destroy()
+        material:Destroy()
     end
 end
 

@@ -140,7 +140,8 @@ local function open(page)
     material:SetFloat("_Cull", 0)
     local floor = Engine.SceneObject("TileFloor")
     local drawn = floor:AddComponent(Engine.MeshRenderer)
-    drawn.mesh, drawn.sharedMaterial = floorMesh(), material
+    local mesh = floorMesh()
+    drawn.mesh, drawn.sharedMaterial = mesh, material
     local atmosphere = floor:AddComponent(Engine.Atmosphere)
     atmosphere.ambientColor = {0.06, 0.06, 0.08, 1}
     local lamps = makeLamps()
@@ -191,6 +192,9 @@ local function open(page)
             lamp.owner:DestroyNow()
         end
         floor:DestroyNow()
+        -- The engine keeps what a script made until it is destroyed, as it does a scene object.
+        material:Destroy()
+        mesh:Destroy()
     end
 end
 

@@ -71,4 +71,14 @@ void RunFrames(std::optional<std::int64_t> limit) {
     }
 }
 
+void RunFixedFrames(float seconds, std::optional<std::int64_t> limit) {
+    if (!(seconds > 0.0f && seconds <= Time::kMaxDelta)) {
+        throw std::out_of_range(fmt::format("a fixed frame must last more than 0 and at most {} seconds, not {}",
+                                            Time::kMaxDelta, seconds));
+    }
+    for (std::int64_t frames = 0; !Application::ExitCode() && frames != limit; ++frames) {
+        StepFrame(seconds);
+    }
+}
+
 }  // namespace Engine

@@ -37,4 +37,9 @@ void StepFrame(float seconds);
 /// Runs frames by the host's clock, at the target frame rate, until the application quits or `limit` frames have run.
 void RunFrames(std::optional<std::int64_t> limit = {});
 
+/// Runs frames one after another with no pause, each `seconds` long on the game's clock whatever the host's clock says,
+/// until the application quits or `limit` frames have run. What a frame shows then depends on how many came before it,
+/// not on how busy the machine is. Throws unless `seconds` is above 0 and at most `Time::kMaxDelta`.
+void RunFixedFrames(float seconds, std::optional<std::int64_t> limit = {});
+
 }  // namespace Engine

@@ -96,7 +96,7 @@ std::string ObstacleTo(const std::string& path) {
     }
     const Transform& front = *hits.front()->GetTransform();
     if (!front.IsInside(*rect->GetTransform()) && !rect->GetTransform()->IsInside(front)) {
-        return fmt::format("'{}' covers it", front.Path());
+        return fmt::format("'{}' covers '{}'", front.Path(), rect->GetTransform()->Path());
     }
     const Handle<Control> control = rect->Owner()->GetComponent<Control>(SceneObject::Search::AllParents);
     return control && !control->IsUsable() ? "it is not interactable" : "";
@@ -274,11 +274,13 @@ private:
         Screen::SavePng(path);
     }
 
-    /// Until `obstacle` gives the empty text.
+    /// Until `obstacle` gives the empty text, or the timeout has passed on both the host's clock and the game's. Frames
+    /// of a fixed length make the game's clock slower than the host's on a busy machine, and faster on an idle one.
     Task Await(std::function<std::string()> obstacle) {
-        const double deadline = Time::Real() + m_timeout;
+        const double realDeadline = Time::Real() + m_timeout;
+        const double gameDeadline = Time::Unscaled() + m_timeout;
         for (std::string reason = obstacle(); !reason.empty(); reason = obstacle()) {
-            if (Time::Real() > deadline) {
+            if (Time::Real() > realDeadline && Time::Unscaled() > gameDeadline) {
                 throw std::runtime_error(fmt::format("after {} seconds, {}", m_timeout, reason));
             }
             co_await NextFrame{};

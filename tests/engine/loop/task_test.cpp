@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "engine/loop/application.h"
 #include "engine/loop/frame_loop.h"
 #include "engine/loop/time.h"
@@ -131,6 +133,35 @@ TEST(FrameLoop, KeepsToTheTargetRateUntilQuit) {
     EXPECT_EQ(Application::ExitCode(), 3);
     EXPECT_NEAR(host.Now(), 0.5, 1e-6);
     EXPECT_NEAR(Time::Delta(), 0.05, 1e-6);
+}
+
+TEST(FrameLoop, FixedFramesFollowOneAnotherAndEachLastsItsStepHoweverLongItTakes) {
+    Testing::TestHost& host = Testing::TestHost::Install();
+    // A busy machine: each frame takes a second of the host's clock.
+    const Base::Action<> slowly = [&host] { host.Advance(1.0); };
+    OnPhase(Phase::Present) += slowly;
+    const double start = Time::Unscaled();
+    const std::int64_t first = Time::FrameCount();
+    RunFixedFrames(0.05f, 10);
+    EXPECT_EQ(Time::FrameCount(), first + 10);
+    EXPECT_NEAR(Time::Unscaled() - start, 0.5, 1e-6);
+    EXPECT_NEAR(Time::Delta(), 0.05, 1e-6);
+
+    const Base::Action<> quitAtTheFourth = [first = Time::FrameCount()] {
+        if (Time::FrameCount() == first + 4) {
+            Application::Quit(2);
+        }
+    };
+    OnPhase(Phase::Present) += quitAtTheFourth;
+    RunFixedFrames(0.05f);
+    OnPhase(Phase::Present) -= quitAtTheFourth;
+    OnPhase(Phase::Present) -= slowly;
+    EXPECT_EQ(Application::ExitCode(), 2);
+    EXPECT_EQ(Time::FrameCount(), first + 14);
+    EXPECT_THAT(host.Sleeps(), testing::IsEmpty());
+    for (const float seconds : {0.0f, -0.1f, Time::kMaxDelta * 2, std::numeric_limits<float>::quiet_NaN()}) {
+        EXPECT_THROW(RunFixedFrames(seconds, 1), std::out_of_range) << seconds;
+    }
 }
 
 TEST(FrameLoop, ARestartedGameRunsAtTheUsualSpeedAndStep) {

@@ -242,8 +242,21 @@ TEST_F(Events, AReplayThatCannotGoOnSaysWhyAndFailsTheRun) {
     AddButton("Go", {0, 0, 100, 100});
     Add<Image>({0, 0, 200, 200}, nullptr, "Curtain");
     Play("timeout 2\ntap Go\nquit");
-    EXPECT_THAT(log.Errors(), ElementsAre("script:2: tap Go: after 2 seconds, 'Canvas/Curtain' covers it"));
+    EXPECT_THAT(log.Errors(), ElementsAre("script:2: tap Go: after 2 seconds, 'Canvas/Curtain' covers 'Canvas/Go'"));
     EXPECT_EQ(Application::ExitCode(), 1);
+}
+
+TEST_F(Events, AReplayOnABusyMachineGivesUpOnlyOnceTheGamesClockHasPassedItsTimeoutToo) {
+    Destroy(Add<Image>({0, 0, 200, 200}, nullptr, "Curtain")->Owner(), 2.0f);
+    const auto run = Replay("timeout 5\nawait-gone Curtain\nawait Curtain", "script");
+    int frames = 0;
+    for (; frames < 1000 && !run->IsDone(); ++frames) {
+        // Frames of a tenth of a second on the game's clock, each of which takes a second of the host's.
+        host.Advance(1.0);
+        StepFrame(0.1f);
+    }
+    EXPECT_THAT(log.Errors(), ElementsAre("script:3: await Curtain: after 5 seconds, it is not there"));
+    EXPECT_NEAR(frames, 70, 2);
 }
 
 TEST_F(Events, AMalformedReplayIsRefusedWithItsLine) {

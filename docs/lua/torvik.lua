@@ -16391,6 +16391,7 @@ function Torvik.Experimental.MShadowLightmapper:ReturnTile(arg1) end
 ---@field shadowHoverHeight number
 ---@field renderers (Engine.Renderer?)[]
 ---@field isGoodPlaneIntersect boolean Read-only.
+---@field corners Engine.Vector3[] Read-only.
 ---@field tileInfo Torvik.Experimental.TileInfo Read-only.
 Torvik.Experimental.MShadowLightmapperCaster = {}
 
@@ -16507,6 +16508,7 @@ function Torvik.Experimental.MShadowMesh:getNumShadows() end
 ---@field renderers (Engine.Renderer?)[]
 ---@field canBake boolean Read-only.
 ---@field isGoodPlaneIntersect boolean Read-only.
+---@field corners Engine.Vector3[] Read-only. The square's corners cast on the ground and lifted by shadowHoverHeight, in world space.
 ---@field ShadowTexture Engine.RenderTexture? Read-only.
 Torvik.Experimental.MShadowSingleBaker = {}
 

@@ -16141,13 +16141,13 @@ Torvik.Experimental.Chess.e_PawnType = {
 ---@field windVelocity number
 ---@field isInit boolean Read-only.
 ---@field N integer Read-only.
----@field L number Read-only.
----@field windDir Engine.Vector2 Read-only.
+---@field m_L number Read-only.
+---@field m_windDir Engine.Vector2 Read-only.
 ---@field kernelFFTX integer Read-only.
 ---@field kernelFFTY integer Read-only.
 ---@field bufferDisplacement Engine.RenderTexture? Read-only.
 ---@field bufferNormalMap Engine.RenderTexture? Read-only.
----@field bufferHFinal Engine.RenderTexture? Read-only.
+---@field m_bufferHFinal Engine.RenderTexture? Read-only.
 Torvik.Experimental.FFTGPUSpectrum = {}
 
 ---The grid that `Init` takes: at most 512, raised to a power of two and to at least 8.
@@ -16273,11 +16273,11 @@ function Torvik.Experimental.Fluid.LiquidContainer:UpdateWave() end
 ---Forward+ lighting for its object's camera: lists of the point lights that reach each 16 x 16 tile, which lit shaders read.
 ---@class Torvik.Experimental.ForwardPlusMan : Engine.Component
 ---@field LIGHTS_PER_TILE integer Read-only.
----@field LightTable Torvik.Experimental.LightData[] Read-only. The 256 entries that the next frame uploads; empty while disabled.
+---@field m_torviklightDatas Torvik.Experimental.LightData[] Read-only. The 256 entries that the next frame uploads; empty while disabled.
 ---@field tileCountX integer Read-only.
 ---@field tileCountY integer Read-only.
----@field LightsGrid Engine.RenderTexture? Read-only. A texel a tile: where its list starts in the index buffer, and how long it is.
----@field DepthTexture Engine.RenderTexture? Read-only.
+---@field m_RT_lightsGrid Engine.RenderTexture? Read-only. A texel a tile: where its list starts in the index buffer, and how long it is.
+---@field m_RT_depthTexture Engine.RenderTexture? Read-only.
 ---@field CS_precomputeFrustums Engine.ComputeShader? Loaded from the built-in resources when left empty; read when the component is enabled.
 ---@field CS_lightCulling Engine.ComputeShader?
 ---@field DebugView boolean Shows each tile coloured by how many lights it holds, over the picture.
@@ -16392,6 +16392,7 @@ function Torvik.Experimental.MShadowLightmapper:ReturnTile(arg1) end
 ---@field shadowHoverHeight number
 ---@field renderers (Engine.Renderer?)[]
 ---@field isGoodPlaneIntersect boolean Read-only.
+---@field corners Engine.Vector3[] Read-only.
 ---@field tileInfo Torvik.Experimental.TileInfo Read-only.
 Torvik.Experimental.MShadowLightmapperCaster = {}
 
@@ -16508,6 +16509,7 @@ function Torvik.Experimental.MShadowMesh:getNumShadows() end
 ---@field renderers (Engine.Renderer?)[]
 ---@field canBake boolean Read-only.
 ---@field isGoodPlaneIntersect boolean Read-only.
+---@field corners Engine.Vector3[] Read-only. The square's corners cast on the ground and lifted by shadowHoverHeight, in world space.
 ---@field ShadowTexture Engine.RenderTexture? Read-only.
 Torvik.Experimental.MShadowSingleBaker = {}
 

@@ -72,7 +72,7 @@ local function open(page)
             return
         end
         status.text = ("Grid %d x %d (kernels %d and %d), a patch of %g m, %s of %g m/s"):format(fft.N, fft.N,
-            fft.kernelFFTX, fft.kernelFFTY, fft.L, WINDS[wind].label, WINDS[wind].speed)
+            fft.kernelFFTX, fft.kernelFFTY, fft.m_L, WINDS[wind].label, WINDS[wind].speed)
     end
     tick()
     Ilvo.Launcher.Instance:ListenUpdate(tick)

@@ -109,7 +109,7 @@ end
 
 -- The tiles whose lists lack a light that reaches the floor under them, and how many such lights were found in all.
 local function checkLists(camera, man)
-    local lists, tableLights = man:ReadLightLists(), man.LightTable
+    local lists, tableLights = man:ReadLightLists(), man.m_torviklightDatas
     local width, height = Engine.Screen.width, Engine.Screen.height
     local tilesX, tilesY = man.tileCountX, man.tileCountY
     local found, missing = 0, 0

@@ -8,7 +8,7 @@
 namespace Torvik::Experimental {
 
 TileGrid TilesOver(int width, int height) {
-    const float scale = 1.0f / static_cast<float>(kTileSize);
+    const float scale = 1.0f / static_cast<float>(kLightTileSize);
     return {static_cast<int>(std::ceil(static_cast<float>(width) * scale)),
             static_cast<int>(std::ceil(static_cast<float>(height) * scale))};
 }

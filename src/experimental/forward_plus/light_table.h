@@ -24,7 +24,7 @@ inline constexpr int kLightTableSize = 256;
 using LightTable = std::array<LightData, kLightTableSize>;
 
 /// The side of a tile in pixels.
-inline constexpr int kTileSize = 16;
+inline constexpr int kLightTileSize = 16;
 
 /// The tiles over a picture of `width` x `height` pixels: every pixel in one, the last row and column cut short.
 struct TileGrid {

@@ -8,14 +8,6 @@
 
 namespace Torvik::Experimental {
 
-namespace {
-
-std::vector<Engine::Vector3> CornerList(const Corners& corners) {
-    return {corners.begin(), corners.end()};
-}
-
-}  // namespace
-
 void RegisterMassiveShadowsTypes(Base::TypeRegistry& types) {
     types
         .Enum<TileState>(

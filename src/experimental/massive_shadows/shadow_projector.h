@@ -35,6 +35,11 @@ protected:
     void DestroyCamObject();
 };
 
+/// The corners of a square as a list, the form in which scripts read them.
+[[nodiscard]] inline std::vector<Engine::Vector3> CornerList(const Corners& corners) {
+    return {corners.begin(), corners.end()};
+}
+
 /// The mesh and skinned renderers of `object` and of its active children, in the order found.
 [[nodiscard]] std::vector<Engine::Handle<Engine::Renderer>> CollectShadowRenderers(const Engine::SceneObject& object);
 

@@ -53,13 +53,13 @@ void RegisterOceanTypes(Base::TypeRegistry& types) {
         .Field("windVelocity", &Spectrum::windVelocity)
         .ReadOnly("isInit", &Spectrum::IsInitialised)
         .ReadOnly("N", &Spectrum::N)
-        .ReadOnly("L", &Spectrum::L)
-        .ReadOnly("windDir", &Spectrum::WindDir)
+        .ReadOnly("m_L", &Spectrum::L)
+        .ReadOnly("m_windDir", &Spectrum::WindDir)
         .ReadOnly("kernelFFTX", &Spectrum::kernelFFTX)
         .ReadOnly("kernelFFTY", &Spectrum::kernelFFTY)
         .ReadOnly("bufferDisplacement", &Spectrum::bufferDisplacement)
         .ReadOnly("bufferNormalMap", &Spectrum::bufferNormalMap)
-        .ReadOnly("bufferHFinal", &Spectrum::bufferHFinal);
+        .ReadOnly("m_bufferHFinal", &Spectrum::bufferHFinal);
 
     types.Class<FFTWater, Engine::Component>("Torvik.Experimental.FFTWater")
         .Doc("Ocean water: animates a spectrum of `Size` while enabled and feeds its maps to `WaterMaterial`.")

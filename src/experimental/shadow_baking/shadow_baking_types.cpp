@@ -5,7 +5,6 @@
 #include "experimental/shadow_baking/single_baker.h"
 
 namespace Torvik::Experimental {
-
 void RegisterShadowBakingTypes(Base::TypeRegistry& types) {
     using Manager = MShadowLightmapperShadowManager;
     types.Class<Manager>("Torvik.Experimental.MShadowLightmapperShadowManager")
@@ -33,6 +32,7 @@ void RegisterShadowBakingTypes(Base::TypeRegistry& types) {
         .Field("shadowHoverHeight", &Caster::shadowHoverHeight)
         .Field("renderers", &Caster::renderers)
         .ReadOnly("isGoodPlaneIntersect", &Caster::isGoodPlaneIntersect)
+        .ReadOnly("corners", [](const Caster& caster) { return CornerList(caster.m_corners); })
         .ReadOnly("tileInfo", &Caster::tileInfo)
         .Method("GetRenderCameraPos", &Caster::GetRenderCameraPos)
         .Method("GetRenderCameraDir", &Caster::GetRenderCameraDir);
@@ -57,6 +57,8 @@ void RegisterShadowBakingTypes(Base::TypeRegistry& types) {
         .Field("renderers", &MShadowSingleBaker::renderers)
         .ReadOnly("canBake", &MShadowSingleBaker::canBake)
         .ReadOnly("isGoodPlaneIntersect", &MShadowSingleBaker::isGoodPlaneIntersect)
+        .ReadOnly("corners", [](const MShadowSingleBaker& baker) { return CornerList(baker.m_corners); })
+        .DocMember("The square's corners cast on the ground and lifted by shadowHoverHeight, in world space.")
         .ReadOnly("ShadowTexture", &MShadowSingleBaker::ShadowTexture)
         .Method("RenderAll", &MShadowSingleBaker::RenderAll)
         .Method("GetRenderCameraPos", &MShadowSingleBaker::GetRenderCameraPos)

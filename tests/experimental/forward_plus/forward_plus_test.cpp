@@ -100,7 +100,7 @@ protected:
                 for (int i = 0; i < static_cast<int>(table.size()); ++i) {
                     if (table[i].enabled != 0.0f &&
                         glm::distance(floor, table[i].worldSpacePosition) < table[i].range) {
-                        reached[(y / kTileSize) * tiles.x + x / kTileSize].insert(i);
+                        reached[(y / kLightTileSize) * tiles.x + x / kLightTileSize].insert(i);
                     }
                 }
             }
@@ -161,12 +161,12 @@ TEST_F(TiledLights, MatchEveryLightOfTheTableAndListEachLightThatReachesATile) {
     const auto brightness = [](Engine::Color c) { return c.r + c.g + c.b; };
     const int lit = std::ranges::max_element(lists, {}, &std::vector<int>::size) - lists.begin();
     const TileGrid tiles = TilesOver(kWidth, kHeight);
-    const int x = (lit % tiles.x) * kTileSize;
-    const int y = (lit / tiles.x) * kTileSize;
+    const int x = (lit % tiles.x) * kLightTileSize;
+    const int y = (lit / tiles.x) * kLightTileSize;
     EXPECT_LT(brightness(debug.At(x, y + 8)), 0.8f * brightness(debug.At(x + 8, y + 8))) << "a tile's edge";
     const int empty = std::ranges::find_if(lists, &std::vector<int>::empty) - lists.begin();
     ASSERT_LT(empty, tiles.Count());
-    const Engine::Color none = debug.At((empty % tiles.x) * kTileSize + 8, (empty / tiles.x) * kTileSize + 8);
+    const Engine::Color none = debug.At((empty % tiles.x) * kLightTileSize + 8, (empty / tiles.x) * kLightTileSize + 8);
     EXPECT_GT(none.b, none.r + 0.04f) << "a tile without lights";
     culling->DebugView = false;
 

@@ -303,10 +303,12 @@ TEST_F(FFTWaterTest, TheComponentAnimatesWhileEnabledAndLetsGoWhenDisabled) {
         water.enabled = true
         assert(Torvik.Experimental.FFTWater.IsSupport())
         assert(water.isInit and water.m_fft.N == 128 and water.m_fft.kernelFFTX == 0)
+        assert(water.m_fft.m_windDir.x > 0.7 and water.m_fft.m_bufferHFinal)
         ocean = water
     )");
     screen.Frame();
     EXPECT_TRUE(lua.Run<bool>("return ocean.WaterMaterial:GetTexture('_DispTex') == ocean.m_fft.bufferDisplacement"));
+    EXPECT_FLOAT_EQ(lua.Run<float>("return ocean.m_fft.m_L"), 20.0f) << "copied every frame";
     EXPECT_TRUE(lua.Run<bool>("return ocean.cam.depthTexture")) << "the water may read what lies beneath";
     EXPECT_TRUE(lua.Run<bool>("return ocean.cam.depthNormalsTexture")) << "what another asked for stays";
     lua.Run("ocean.windVelocity = 5");

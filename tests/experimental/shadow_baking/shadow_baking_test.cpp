@@ -121,6 +121,12 @@ TEST_F(ShadowBaking, TheSingleBakerFollowsItsOwnAxisAndBakesOnlyWhatLandsOnTheGr
     EXPECT_THAT(std::vector(quad->Data().uvs[0].begin(), quad->Data().uvs[0].begin() + 4),
                 testing::ElementsAre(Vector2(0, 1), Vector2(1, 1), Vector2(1, 0), Vector2(0, 0)));
     EXPECT_THAT(quad->Data().subMeshes[0], testing::ElementsAre(0, 1, 2, 2, 3, 0));
+    lua.Set("baker", baker);
+    lua.Run(R"(
+        local corners = baker.corners
+        assert(#corners == 4)
+        for i = 1, 4 do assert(math.abs(corners[i].y - baker.shadowHoverHeight) < 1e-5, "corner " .. i) end
+    )");
     const Image baked = baker->ShadowTexture->Read();
     EXPECT_THAT(baked.At(64, 64), Testing::IsColor(kBlack));
     EXPECT_THAT(baked.At(2, 2), Testing::IsColor(kWhite));

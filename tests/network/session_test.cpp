@@ -176,6 +176,8 @@ TEST(CompressUtil, LogsSizesOnRequest) {
     const std::string body = Noise(100'000);
     EXPECT_EQ(CompressUtil::UncompressBuffer(7, Deflate(body)), body);
     EXPECT_THAT(log.Messages(), ElementsAre("UncompressBuffer,MSG ID:7", testing::EndsWith(",after:100000")));
+    Engine::Application::Shutdown();
+    EXPECT_FALSE(CompressUtil::DebugLog);
 }
 
 TEST(NetworkManager, SessionsMayComeAndGoDuringATick) {

@@ -24,7 +24,8 @@ FPVector3 OnGround(FPVector3 v) {
 }
 
 struct GroundTurn {
-    /// The short way round.
+    /// The short way round. The cosine is clamped: two opposite directions whose rounded dot product falls just below
+    /// -1 are half a turn apart, not none.
     FP radians;
     bool counterClockwise;
 };

@@ -7,6 +7,7 @@
 
 #include "base/log.h"
 #include "base/text.h"
+#include "engine/loop/application.h"
 #include "network/session/exceptions.h"
 #include "network/session/session.h"
 
@@ -144,6 +145,14 @@ Engine::Reachability NetworkManager::Reachability() {
 }
 
 void NetworkManager::SetReachability(Engine::Reachability reachability) {
+    // What the scripts stored is the device as their run saw it: the next run starts without it.
+    [[maybe_unused]] static const bool forgotten = (
+        Engine::Application::OnShutDown() +=
+        [] {
+            storedReachability.reset();
+            IsCarrierDataNetwork = false;
+        },
+        true);
     storedReachability = reachability;
 }
 

@@ -1,4 +1,5 @@
 #include "binding/lua_state.h"
+#include "engine/loop/application.h"
 #include "support/allocation_counter.h"
 #include "support/log_capture.h"
 #include "tables.h"
@@ -9,6 +10,12 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
+
+TEST(PropertyTable, TheScriptsLogSwitchEndsWithTheRun) {
+    CPropertyTable::logUpdateProperty = true;
+    Engine::Application::Shutdown();
+    EXPECT_FALSE(CPropertyTable::logUpdateProperty);
+}
 
 TEST(PropertyTable, AWriteDirtiesItsDependentsAndOnlyAnUpdateRecomputesThem) {
     const auto table = MakeTable({{"c", 0, "b*2"}, {"b", 0, "a+1"}, {"a", 1}, {"d", 0, "a"}, {"apart", 5}});

@@ -1,3 +1,4 @@
+#include "engine/loop/application.h"
 #include "fixtures.h"
 #include "network/messages/compress_util.h"
 #include "network/messages/message_channels.h"
@@ -175,6 +176,8 @@ TEST(CompressUtil, LogsSizesOnRequest) {
     const std::string body = Noise(100'000);
     EXPECT_EQ(CompressUtil::UncompressBuffer(7, Deflate(body)), body);
     EXPECT_THAT(log.Messages(), ElementsAre("UncompressBuffer,MSG ID:7", testing::EndsWith(",after:100000")));
+    Engine::Application::Shutdown();
+    EXPECT_FALSE(CompressUtil::DebugLog);
 }
 
 TEST(NetworkManager, SessionsMayComeAndGoDuringATick) {
@@ -231,7 +234,13 @@ TEST(NetworkManager, ScriptsSetReachabilityAndLookUpAddresses) {
         assert(manager.GetIPByDomain("https://127.0.0.1") == "127.0.0.1")
         assert(not pcall(manager.GetIPByDomain, "http://localhost/path"))
         assert(manager.GetIP():match("^%d+%.%d+%.%d+%.%d+$"))
+        manager.Reachability = 1
+        manager.Tick()
     )");
+    Engine::Application::Shutdown();
+    EXPECT_EQ(NetworkManager::Reachability(), Engine::Reachability::NotReachable);
+    EXPECT_TRUE(NetworkManager::isNetworkReachable());
+    EXPECT_FALSE(NetworkManager::IsCarrierDataNetwork);
 }
 
 }  // namespace

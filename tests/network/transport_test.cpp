@@ -2,6 +2,7 @@
 
 #include "base/digest.h"
 #include "base/text.h"
+#include "engine/loop/application.h"
 #include "fixtures.h"
 #include "game_types.h"
 #include "network/messages/compress_util.h"
@@ -175,10 +176,7 @@ TEST_P(Stream, ASessionCanBeDroppedWithTransfersUnderWay) {
 TEST_P(Stream, BadInputEndsInTheErrorEvent) {
     RegisterNetworkTypes(Base::Types());
     RegisterMessageTypes();
-    // The mapping lasts as long as the process, and another test may have filled it already.
-    if (!ThriftMapping::MsgFactory(MessageId::PROFILE)) {
-        ThriftMapping::RegisterMsg(MessageId::PROFILE, Base::TypeOf<Profile>());
-    }
+    ThriftMapping::RegisterMsg(MessageId::PROFILE, Base::TypeOf<Profile>());
     const auto profile = [](const std::string& body) { return Frame(MessageId::PROFILE, body); };
     const auto field = [](char type, char number) { return std::string{type, 0, number}; };
     const auto items = [&](char number, int count) { return field(15, number) + '\14' + BigEndian(count); };
@@ -302,6 +300,20 @@ TEST(ThriftMessages, GeneratedObjectsGoBothWays) {
         exchange(tcp, tcp:RegisterReceiver(Net.TorvikReceiver))
         exchange(web, web.LuaThriftReceiver)
     )");
+}
+
+TEST(ThriftMessages, TheIdsAndTheWebSessionInstanceLastUntilTheRunEnds) {
+    RegisterMessageTypes();
+    ThriftMapping::RegisterMsg(MessageId::PROFILE, Base::TypeOf<Profile>());
+    const std::weak_ptr<Base::Object> instance = TorvikWebSession::Instance().weak_from_this();
+    EXPECT_EQ(&TorvikWebSession::Instance(), instance.lock().get());
+
+    Engine::Application::Shutdown();
+    EXPECT_TRUE(instance.expired());
+    EXPECT_EQ(ThriftMapping::MsgFactory(MessageId::PROFILE), nullptr);
+    ThriftMapping::RegisterMsg(MessageId::PROFILE, Base::TypeOf<Profile>());
+    EXPECT_NE(ThriftMapping::MsgFactory(MessageId::PROFILE), nullptr);
+    EXPECT_FALSE(TorvikWebSession::Instance().weak_from_this().expired());
 }
 
 TEST(ThriftMessages, ABodyWithAnUnknownTypeCodeOrAnImpossibleCountIsRefused) {

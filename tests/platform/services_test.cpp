@@ -1,5 +1,7 @@
 #include "base/files.h"
 #include "base/log.h"
+#include "engine/loop/application.h"
+#include "platform/facade/platform_manager.h"
 #include "platform/services/translate_util.h"
 #include "platform_fixture.h"
 #include "support/http_server.h"
@@ -28,6 +30,14 @@ protected:
 
     Testing::HttpServer server;
 };
+
+TEST(ScriptSwitches, EndWithTheRun) {
+    Platform::PlatformManager::enableLog = false;
+    ThirdSDK::TranslateUtil::serviceUrl = "http://127.0.0.1:1";
+    Engine::Application::Shutdown();
+    EXPECT_TRUE(Platform::PlatformManager::enableLog);
+    EXPECT_EQ(ThirdSDK::TranslateUtil::serviceUrl, ThirdSDK::TranslateUtil::kServiceUrl);
+}
 
 TEST_F(Translation, TheQueueGoesOnAfterAFailedRequest) {
     server.Once(kPath, {.body = R"([[["Hello, ", "x"], ["world", "y"]], null, "zh"])"});

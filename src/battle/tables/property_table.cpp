@@ -3,9 +3,14 @@
 #include "base/log.h"
 #include "battle/report.h"
 #include "battle/tables/global_environment.h"
+#include "engine/loop/application.h"
 
 namespace Gameplay::Battle::CC {
 namespace {
+
+// A script's switch for its own run: the next run starts quiet.
+const bool kQuietAtShutdown = (
+    Engine::Application::OnShutDown() += [] { CPropertyTable::logUpdateProperty = false; }, true);
 
 FP ReadAsDeclared(const CPropertyDeclaration& declaration, const DataVariableTable& row) {
     if (declaration.valueType == CPropertyTable::FP_I || declaration.valueType == CPropertyTable::FP_NAME) {

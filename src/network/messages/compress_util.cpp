@@ -7,9 +7,14 @@
 
 #include "base/log.h"
 #include "base/text.h"
+#include "engine/loop/application.h"
 
 namespace Torvik::Network {
 namespace {
+
+// A script's switch for its own run: the next run starts quiet.
+const bool kQuietAtShutdown = (
+    Engine::Application::OnShutDown() += [] { CompressUtil::DebugLog = false; }, true);
 
 std::string Inflate(std::int32_t id, std::string_view compressed) {
     const auto failure = [id](std::string_view problem) {

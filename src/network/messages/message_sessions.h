@@ -36,11 +36,8 @@ public:
         RegisterReceiver<LuaThrift::LuaThriftReceiver>();
     }
 
-    /// Made on first use, and never destroyed.
-    [[nodiscard]] static TorvikWebSession& Instance() {
-        static const auto& instance = *new auto(std::make_shared<TorvikWebSession>());
-        return *instance;
-    }
+    /// Made on first use, and kept until the run ends: its listeners belong to that run's scripts.
+    [[nodiscard]] static TorvikWebSession& Instance();
 
     void ListenException(Base::Action<const std::exception&> listener) { ListenExcepition(std::move(listener)); }
 };

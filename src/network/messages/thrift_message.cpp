@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "base/convert.h"
+#include "engine/loop/application.h"
 
 namespace Torvik::Network::Thrift {
 namespace {
@@ -82,10 +83,19 @@ private:
 };
 
 struct Mapping {
-    /// Never destroyed: the network thread may be decoding while the process exits.
+    /// Never destroyed: the network thread may be decoding while the process exits. Emptied when a run ends, since the
+    /// next run's scripts register their messages again.
     static Mapping& Get() {
         static auto& mapping = *new Mapping;
+        [[maybe_unused]] static const bool forgotten = (
+            Engine::Application::OnShutDown() += [] { mapping.Clear(); }, true);
         return mapping;
+    }
+
+    void Clear() {
+        const std::lock_guard lock(mutex);
+        idToType.clear();
+        typeToId.clear();
     }
 
     const Base::TypeInfo* TypeOf(std::int32_t id) {

@@ -54,6 +54,7 @@ void PlatformManager::Release() {
 
 void PlatformManager::EndRun() {
     Release();
+    enableLog = true;
     sdkInit = false;
     call_back_dic.clear();
     error_cache.clear();

@@ -212,8 +212,8 @@ public:
 
 private:
     /// At the application's shutdown: a start in the same process begins without a platform, with the SDK not started,
-    /// without the handlers and the version records of the run that ended, whose owners are gone, and without its
-    /// errors sent.
+    /// with its log on, without the handlers and the version records of the run that ended, whose owners are gone, and
+    /// without its errors sent.
     static void EndRun();
     static const bool s_endsWithTheRun;
 

@@ -27,12 +27,13 @@ struct Turn {
     std::shared_ptr<TranslateInfo> info;
 };
 
-// A restart's requests count from 1 again, and may start.
+// A restart's requests count from 1 again, may start, and go to the usual service.
 const bool kForgottenAtShutdown = (
     Engine::Application::OnShutDown() +=
     [] {
         TranslateUtil::Reset();
         TranslateUtil::isEnable = true;
+        TranslateUtil::serviceUrl = TranslateUtil::kServiceUrl;
     },
     true);
 

@@ -24,7 +24,8 @@ struct TranslateInfo : Base::Object {
 class TranslateUtil final : public Engine::Component {
 public:
     /// Scheme and host.
-    static inline std::string serviceUrl = "https://translate.googleapis.com";
+    static constexpr const char* kServiceUrl = "https://translate.googleapis.com";
+    static inline std::string serviceUrl = kServiceUrl;
     /// While false, no further request starts.
     static inline bool isEnable = true;
     /// The one created last.

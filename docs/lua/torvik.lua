@@ -16863,7 +16863,7 @@ Torvik.Experimental.WaterRippleCamera = {}
 ---@class Torvik.GooglePlay
 Torvik.GooglePlay = {}
 
----Downloads the expansion file of a store build.
+---An empty class: the expansion file downloads through ObbManager.DoUpdateOBB.
 ---@class Torvik.GooglePlay.ObbDownLoader
 Torvik.GooglePlay.ObbDownLoader = {}
 

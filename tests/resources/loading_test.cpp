@@ -254,6 +254,22 @@ TEST_F(Loading, WhatIsReleasedAndLoadedInTimeIsNeverUnloaded) {
     ExpectAllUnloaded();
 }
 
+TEST_F(Loading, AnAssetAskedForAsTheWrongClassKeepsNoReferenceAndIsReadRightlyNextTime) {
+    EXPECT_FALSE(Manager().LoadAsset<SceneObject>(kStory));
+    const ResourcePtr handle = Manager().TryLoad(kStory, TypeOf<TextAsset>());
+    EXPECT_EQ(handle->count, 1);
+    ASSERT_TRUE(handle->As<TextAsset>());
+    EXPECT_EQ(handle->As<TextAsset>()->Text(), "story");
+    // While it is held, the handle keeps its class, and another class gets nothing and keeps nothing.
+    EXPECT_FALSE(Manager().TryLoadAsset<SceneObject>(kStory));
+    EXPECT_EQ(Manager().LoadAsset<TextAsset>(kStory), handle->raw);
+    EXPECT_EQ(handle->count, 2);
+    Manager().UnloadAsset(kStory);
+    handle->Release();
+    EXPECT_THAT(log.Errors(), IsEmpty());
+    ExpectAllUnloaded();
+}
+
 TEST_F(Loading, TheBundleOfAnAssetCanBeGivenBackByItsName) {
     const ResourcePtr story = Manager().Load(kStory, TypeOf<TextAsset>());
     const ResourcePtr town = Manager().LoadAsync(kTown, TypeOf<Scene>());

@@ -58,7 +58,7 @@ TEST_F(Manifests, BadFilesGiveNullAndOneError) {
     const auto entry = [](std::string_view fields) { return fmt::format(R"({{"bundles":[{{{}}}]}})", fields); };
     const std::pair<std::string, std::string> cases[] = {
         {"\xE9\xD5\x04\0\2\0\0\0"s, "Manifest version error!2"},
-        {"\xE9\xD5\x04\0\1\0\0\0"s, "ends after its head"},
+        {"\xE9\xD5\x04\0\1\0"s, "ends inside its head"},
         {"", "ends inside its head"},
         {"<html>Sign in</html>", "syntax error"},
         {R"({"error":"sign in first"})", "bundles"},
@@ -80,7 +80,9 @@ TEST_F(Manifests, BadFilesGiveNullAndOneError) {
     }
     log.Clear();
     EXPECT_EQ(ResourceManifest::Load(workshop / "absent", true), nullptr);
-    EXPECT_TRUE(FromText("\xE9\xD5\x04\0\1\0\0\0anything"s)->resources().empty());
+    for (const std::string& text : {"\xE9\xD5\x04\0\1\0\0\0"s, "\xE9\xD5\x04\0\1\0\0\0anything"s}) {
+        EXPECT_TRUE(FromText(text)->resources().empty());
+    }
     EXPECT_THAT(log.Messages(), IsEmpty());
 }
 

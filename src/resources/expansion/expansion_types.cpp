@@ -79,7 +79,7 @@ void RegisterObb(Base::TypeRegistry& types) {
         .Static("PreUpdate", &ObbManager::PreUpdate)
         .Static("DoUpdateOBB", &ObbManager::DoUpdateOBB);
     types.Class<ObbDownLoader>("Torvik.GooglePlay.ObbDownLoader")
-        .Doc("Downloads the expansion file of a store build.")
+        .Doc("An empty class: the expansion file downloads through ObbManager.DoUpdateOBB.")
         .Constructor<>();
 }
 

@@ -106,6 +106,13 @@ void Resource::Release() {
     }
 }
 
+void Resource::Forget() {
+    if (unused() && !isUnloaded()) {
+        Lists().unused.RemoveSwapBack(Base::Share(this));
+        _OnUnload();
+    }
+}
+
 void Resource::BeginLoad(bool async) {
     status = EResourceState::Loading;
     error.clear();

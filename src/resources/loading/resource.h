@@ -55,7 +55,8 @@ public:
     EResourceState status = EResourceState::Invalid;
     std::string error;
     std::string name;
-    /// The class that the first load asked for.
+    /// The class that the loads ask for: the first one's, while a reference is held. An unused handle takes the class
+    /// of its next load.
     const Base::TypeInfo* type = nullptr;
     /// The loaded object. An asset that its bundle does not hold is done without one, and without an error.
     Engine::Handle<Engine::EngineObject> raw;
@@ -97,6 +98,8 @@ public:
     void DiscardCallback(const ResourceCallback& callback) { m_onCompleted -= callback; }
 
 protected:
+    /// Unloads an unused handle at once, instead of at a later tick.
+    void Forget();
     /// Puts the handle in the state `Loading`, and starts the subclass's load.
     void BeginLoad(bool async);
     /// From now on the tick advances the load, and completes it once it is done.

@@ -40,6 +40,11 @@ void ResourceAsset::_ReleaseAll() {
 ResourcePtr ResourceAsset::_LoadInternal(const Catalogue& catalogue, const std::string& path,
                                          const Base::TypeInfo& type, bool async, ResourceCallback completed) {
     const auto asset = HandleOf(catalogue, path, type, [] { return std::make_shared<ResourceAsset>(); });
+    if (asset && asset->type != &type && asset->unused() && (asset->isDone() || asset->isUnloaded())) {
+        // Nobody holds what was read as another class: the path is read again as this one.
+        asset->Forget();
+        asset->type = &type;
+    }
     if (asset) {
         asset->AddCallback(std::move(completed));
         asset->_Load(async);

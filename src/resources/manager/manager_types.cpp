@@ -25,8 +25,7 @@ ResourcePtr LoadAsyncWithList(Manager& manager, Text path, Type type, ResourceCa
 
 template <auto Load>
 Engine::Handle<Engine::EngineObject> LoadAssetOfType(Manager& manager, Text path, Type type) {
-    const ResourcePtr resource = (manager.*Load)(path, type, {});
-    return resource && type.IsInstance(resource->raw.Get()) ? resource->raw : nullptr;
+    return Manager::TakeAsset((manager.*Load)(path, type, {}), type);
 }
 
 void UpdateRemoteManifest(Manager& manager, int app, int channel, int res, std::vector<std::string> cdns,

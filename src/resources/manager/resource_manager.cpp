@@ -121,6 +121,18 @@ ResourcePtr ResourceManager::Remember(const std::string& key, ResourcePtr resour
     return resource;
 }
 
+Engine::Handle<Engine::EngineObject> ResourceManager::TakeAsset(const ResourcePtr& resource,
+                                                                const Base::TypeInfo& type) {
+    if (!resource) {
+        return nullptr;
+    }
+    if (!resource->raw || !type.IsInstance(resource->raw.Get())) {
+        resource->Release();
+        return nullptr;
+    }
+    return resource->raw;
+}
+
 void ResourceManager::UnloadAsset(const std::string& name) {
     const std::string key = Base::ToLower(name);
     if (const auto found = m_resources.find(key); found != m_resources.end()) {

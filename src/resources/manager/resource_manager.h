@@ -75,17 +75,17 @@ public:
     ResourcePtr LoadAsync(const std::string& path, const Base::TypeInfo& type, ResourceCallback callback = {},
                           Resource::Arguments args = {});
 
-    /// The reference is taken even if the object is missing, or is no `T`.
+    /// The object, which holds one reference; or null, when it is missing or no `T`, and then no reference is kept.
     template <class T>
     Engine::Handle<T> LoadAsset(const std::string& name) {
-        const ResourcePtr resource = Load(name, Base::TypeOf<T>());
-        return resource ? resource->As<T>() : nullptr;
+        return TakeAsset(Load(name, Base::TypeOf<T>()), Base::TypeOf<T>()).template As<T>();
     }
     template <class T>
     Engine::Handle<T> TryLoadAsset(const std::string& name) {
-        const ResourcePtr resource = TryLoad(name, Base::TypeOf<T>());
-        return resource ? resource->As<T>() : nullptr;
+        return TakeAsset(TryLoad(name, Base::TypeOf<T>()), Base::TypeOf<T>()).template As<T>();
     }
+    /// The loaded object if it is a `type`; otherwise null, and the load's reference is given back.
+    static Engine::Handle<Engine::EngineObject> TakeAsset(const ResourcePtr& resource, const Base::TypeInfo& type);
     /// Gives back one reference to what was loaded under that name. The name of an asset's bundle counts as loaded.
     void UnloadAsset(const std::string& name);
 

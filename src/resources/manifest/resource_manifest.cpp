@@ -16,8 +16,6 @@ namespace Ilvo {
 namespace {
 
 constexpr std::chrono::seconds kStreamingTimeout{2};
-/// The number and the version.
-constexpr std::size_t kHeadBytes = 8;
 
 /// Keeps the first of each, in place: the names kept so far stay where they are.
 std::vector<std::string> WithoutRepeats(std::vector<std::string> names) {
@@ -142,10 +140,7 @@ std::shared_ptr<ResourceManifest> ResourceManifest::FromBytes(std::string_view b
     if (const std::int32_t version = LittleEndianAt(bytes, 4); version != kVersion) {
         throw Base::FormatError(fmt::format("Manifest version error!{}", version));
     }
-    // The body is never read, but a file that stops at its head was cut short.
-    if (bytes.size() == kHeadBytes) {
-        throw Base::FormatError("the file ends after its head");
-    }
+    // Whatever follows the head is not read: this version of the binary form has no body.
     return std::make_shared<ResourceManifest>();
 }
 

@@ -291,6 +291,24 @@ function CAssetPathHelper.GetSkillIcon(arg1) end
 ---@return string
 function CAssetPathHelper.GetTalentIcon(arg1) end
 
+---Loads XML data files through the text loader, anew each time, and finds their elements by id.
+---@class CDataHelper
+CDataHelper = {}
+
+---@param arg1 string
+---@return Framework.XmlDocument
+function CDataHelper.GetXmlDocument(arg1) end
+
+---@param arg1 string
+---@param arg2 integer
+---@return Framework.XmlElement?
+---@overload fun(arg1: string, arg2: integer, arg3: IXmlElement?)
+function CDataHelper.GetXmlElementByID(arg1, arg2) end
+
+---@param arg1 string
+---@return Framework.XmlElement
+function CDataHelper.GetXmlRoot(arg1) end
+
 ---A colour of four floats, as the game's data tables carry it.
 ---@class CSColor
 ---@field r number
@@ -346,6 +364,110 @@ CUIEventTrigger = {}
 ---@param arg1 Engine.SceneObject
 ---@return CUIEventTrigger?
 function CUIEventTrigger.Get(arg1) end
+
+---Typed values from the attributes of one XML element, and objects to and from one element.
+---@class CXmlHelper
+CXmlHelper = {}
+
+---@param arg1 Framework.XmlElement
+---@param arg2 Base.Object
+function CXmlHelper.DeserializeObjectFromXml(arg1, arg2) end
+
+---@param arg1 Framework.XmlElement
+---@param arg2 string
+---@param arg3 table|string
+---@return any
+function CXmlHelper.GetAttribute(arg1, arg2, arg3) end
+
+---@param arg1 Framework.XmlElement
+---@param arg2 string
+---@return boolean
+function CXmlHelper.GetAttributeBool(arg1, arg2) end
+
+---@param arg1 Framework.XmlElement
+---@param arg2 string
+---@return integer
+function CXmlHelper.GetAttributeByte(arg1, arg2) end
+
+---@param arg1 Framework.XmlElement
+---@param arg2 string
+---@return CSColor
+function CXmlHelper.GetAttributeCsColor(arg1, arg2) end
+
+---@param arg1 Framework.XmlElement
+---@param arg2 string
+---@param arg3 table|string
+---@return any
+function CXmlHelper.GetAttributeEnum(arg1, arg2, arg3) end
+
+---@param arg1 Framework.XmlElement
+---@param arg2 string
+---@return number
+function CXmlHelper.GetAttributeF32(arg1, arg2) end
+
+---@param arg1 Framework.XmlElement
+---@param arg2 string
+---@return number
+function CXmlHelper.GetAttributeF64(arg1, arg2) end
+
+---@param arg1 Framework.XmlElement
+---@param arg2 string
+---@return FixedPoint.FP
+function CXmlHelper.GetAttributeFFactor(arg1, arg2) end
+
+---@param arg1 Framework.XmlElement
+---@param arg2 string
+---@return FixedPoint.FP
+function CXmlHelper.GetAttributeFp(arg1, arg2) end
+
+---@param arg1 Framework.XmlElement
+---@param arg2 string
+---@return FixedPoint.FPVector2
+function CXmlHelper.GetAttributeFpVector2(arg1, arg2) end
+
+---@param arg1 Framework.XmlElement
+---@param arg2 string
+---@return FixedPoint.FPVector3
+function CXmlHelper.GetAttributeFpVector3(arg1, arg2) end
+
+---@param arg1 Framework.XmlElement
+---@param arg2 string
+---@return integer
+function CXmlHelper.GetAttributeI16(arg1, arg2) end
+
+---@param arg1 Framework.XmlElement
+---@param arg2 string
+---@return integer
+function CXmlHelper.GetAttributeI32(arg1, arg2) end
+
+---@param arg1 Framework.XmlElement
+---@param arg2 string
+---@return integer
+function CXmlHelper.GetAttributeI64(arg1, arg2) end
+
+---@param arg1 Framework.XmlElement
+---@param arg2 string
+---@return string
+function CXmlHelper.GetAttributeStr(arg1, arg2) end
+
+---@param arg1 Framework.XmlElement
+---@param arg2 string
+---@return integer
+function CXmlHelper.GetAttributeU16(arg1, arg2) end
+
+---@param arg1 Framework.XmlElement
+---@param arg2 string
+---@return integer
+function CXmlHelper.GetAttributeU32(arg1, arg2) end
+
+---@param arg1 Framework.XmlElement
+---@param arg2 string
+---@return integer
+function CXmlHelper.GetAttributeU64(arg1, arg2) end
+
+---@param arg1 Framework.XmlElement
+---@param arg2 Base.Object
+function CXmlHelper.SerializeObjectDataToXml(arg1, arg2) end
 
 ---The publisher's SDK and plug-ins.
 ---@class Calvenport
@@ -9739,6 +9861,43 @@ function Framework.Utils.NonEngine.MathUtil.LongToBytes(arg1) end
 ---@return integer
 function Framework.Utils.NonEngine.MathUtil.PadToLong(arg1) end
 
+---A parsed XML document.
+---@class Framework.XmlDocument
+---@field DocumentElement Framework.XmlElement Read-only.
+Framework.XmlDocument = {}
+
+---@param arg1 string
+---@return Framework.XmlDocument
+function Framework.XmlDocument.Parse(arg1) end
+
+---@return string
+function Framework.XmlDocument:ToString() end
+
+---One element of an XML document; it keeps its document alive.
+---@class Framework.XmlElement
+---@field Name string Read-only.
+---@field InnerText string Read-only.
+Framework.XmlElement = {}
+
+---@param arg1 string
+---@return Framework.XmlElement
+function Framework.XmlElement:AppendElement(arg1) end
+
+---@return Framework.XmlElement[]
+function Framework.XmlElement:Children() end
+
+---@param arg1 string
+---@return string
+function Framework.XmlElement:GetAttribute(arg1) end
+
+---@param arg1 string
+---@return boolean
+function Framework.XmlElement:HasAttribute(arg1) end
+
+---@param arg1 string
+---@param arg2 string
+function Framework.XmlElement:SetAttribute(arg1, arg2) end
+
 ---Lays out rows of immediate-mode GUI rectangles.
 ---@class GUIRectHelper
 ---@field orgin Engine.Vector2
@@ -11854,6 +12013,12 @@ function IPlatformCallbackHandler:OnSwitchLogin(arg1) end
 ---@class IXmlElement
 IXmlElement = {}
 
+---@param arg1 Framework.XmlElement
+function IXmlElement:ExportData(arg1) end
+
+---@param arg1 Framework.XmlElement
+function IXmlElement:LoadData(arg1) end
+
 ---The launcher, the resource manager and what they load, download and cache.
 ---@class Ilvo
 Ilvo = {}
@@ -13531,7 +13696,7 @@ NBGGentlyRotation = {}
 ---@param arg1 Engine.Transform?
 function NBGGentlyRotation:SetGameraTransform(arg1) end
 
----Compares two values as the same object.
+---Compares two values deeply: collections item by item, objects by the fields that the inspector shows.
 ---@class ObjectExtensiton
 ObjectExtensiton = {}
 
@@ -15069,7 +15234,7 @@ function Tools.NotiDispatcher.Dispatch(arg1) end
 ---@param arg2? function
 function Tools.NotiDispatcher.RemoveListener(arg1, arg2) end
 
----A pooled notification of the second bus.
+---A notification of the second bus: a key and a payload. Never pooled, so a listener may keep it.
 ---@class Tools.Notification
 ---@field notiType any
 ---@field notiData any
@@ -19490,7 +19655,7 @@ function TorvikImage:PathToCurLan(imagePath) end
 ---@param spriteInfo Torvik.Lua.LuaAssetHelper.SpriteInfo
 function TorvikImage:SetSprite(spriteInfo) end
 
----Finds children by path, and gives a child's path.
+---Finds a descendant by its name, and gives the path of names from it up to the top.
 ---@class TransformExtensiton
 TransformExtensiton = {}
 

@@ -157,6 +157,7 @@ void RegisterCoreTypes(TypeRegistry& types) {
     Detail::RegisterNotificationTypes(types);
     Detail::RegisterFileTypes(types);
     Detail::RegisterMathsTypes(types);
+    Detail::RegisterXmlTypes(types);
     Detail::RegisterUtilityTypes(types);
     RegisterDispatch(types);
     RegisterTuples(types);

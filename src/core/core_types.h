@@ -17,6 +17,7 @@ void RegisterNotificationTypes(Base::TypeRegistry& types);
 void RegisterFileTypes(Base::TypeRegistry& types);
 void RegisterMathsTypes(Base::TypeRegistry& types);
 void RegisterUtilityTypes(Base::TypeRegistry& types);
+void RegisterXmlTypes(Base::TypeRegistry& types);
 
 }  // namespace Detail
 }  // namespace Framework

@@ -288,6 +288,35 @@ TEST_F(Xml, ACurveKeepsItsKeysWeightsAndWrapModes) {
     EXPECT_THROW(loaded.LoadData(Parse("<curve preWrapMode='9' postWrapMode='0'/>")), Base::FormatError);
 }
 
+TEST_F(Xml, ScriptsReadDataFilesAndFillObjectsFromElements) {
+    folder.Write("DI/TextLoader.txt", "Framework.Asset.LocalTextLoader");
+    folder.Write("units.xml", "<units><unit id='3'/><unit id='4' name='lynx' kind='SOUND' ratio='3:4'/></units>");
+    const auto unit = std::make_shared<Unit>();
+    lua.Set("unit", unit);
+    lua.Run(R"(
+        local found = CDataHelper.GetXmlElementByID("units.xml", 4)
+        assert(found.Name == "unit" and #CDataHelper.GetXmlRoot("units.xml"):Children() == 2)
+        assert(CXmlHelper.GetAttributeStr(found, "name") == "lynx")
+        assert(CXmlHelper.GetAttributeU32(found, "id") == 4 and CXmlHelper.GetAttributeI32(found, "absent") == 0)
+        assert(CXmlHelper.GetAttributeFFactor(found, "ratio") == FixedPoint.FP.Parse("0.75"))
+        assert(CXmlHelper.GetAttributeEnum(found, "kind", Tools.AssetType) == Tools.AssetType.SOUND)
+        assert(CDataHelper.GetXmlElementByID("units.xml", 5) == nil)
+        CXmlHelper.DeserializeObjectFromXml(found, unit)
+
+        local document = Framework.XmlDocument.Parse("<curve/>")
+        local curve = Tools.SerializableAnimCurve()
+        curve:ExportData(document.DocumentElement)
+        document.DocumentElement:AppendElement("KeyFrame"):SetAttribute("time", "oops")
+        assert(not pcall(Tools.SerializableAnimCurve().LoadData, Tools.SerializableAnimCurve(), document.DocumentElement))
+        written = document:ToString()
+    )");
+    EXPECT_EQ(unit->name, "lynx");
+    EXPECT_EQ(unit->id, 4u);
+    EXPECT_EQ(lua.Run<std::string>("return written"),
+              R"(<curve preWrapMode="0" postWrapMode="0"><KeyFrame time="oops"/></curve>)");
+    EXPECT_THAT(log.Errors(), ElementsAre("Failed to find xml element by id: 5"));
+}
+
 TEST_F(Files, TheAssetListHasThreeSectionsOfDistinctPaths) {
     Tools::AssetListRecorder recorder;
     for (const char* path : {"b.ogg", "", "a.ogg", "b.ogg"}) {

@@ -168,6 +168,23 @@ TEST_F(Frames, ARestartedGameStartsWithNoTimersAndUnpaused) {
     EXPECT_EQ(nativeCalls, 0);
 }
 
+TEST_F(Frames, ARestartedGameRunsNothingThatTheLastRunLeftQueued) {
+    Runner::Init();
+    Engine::SceneObject::Find("ExpansionPackMainThreadTask")->GetComponent<Runner>()->SetEnabled(false);
+    int ran = 0;
+    std::jthread([&] {
+        SynchronizationContext::Instance().Post([&] { ++ran; });
+        Runner::RunAsync([&] { ++ran; });
+        // The runner is disabled, so the worker goes on; once the run ends, the task's flag lets it go too.
+        Runner::RunUntilFinish([&] { ++ran; });
+    }).join();
+    Engine::Application::Shutdown();
+
+    Runner::Init();
+    Step(2);
+    EXPECT_EQ(ran, 0);
+}
+
 TEST_F(Frames, ScriptStatesChangeInOrderAndTheMachineClosesTheirTuple) {
     const auto calls = lua.Run<std::vector<std::string>>(R"(
         local calls, State = {}, {}

@@ -158,6 +158,8 @@ TEST_F(Loading, ARestartInOneProcessLeavesNothingBehind) {
     Manager().LoadAsync(kChest, TypeOf<SceneObject>());
     Manager().onDownloadResource = [](const ResourceFileMetaPtr&) { ADD_FAILURE() << "a callback of the last run"; };
     Manager().ms_maxUpdateTimeSlice = 1.0f;
+    Framework::Asset::CTextLoader::LoadAllTextAsync(kStory,
+                                                    [](auto&) { ADD_FAILURE() << "a text callback of the last run"; });
     Engine::Application::Shutdown();
     EXPECT_EQ(Manager().ms_maxUpdateTimeSlice, 0.05f);
     EXPECT_EQ(Manager().GetResourceFileMetaByAsset(kStory), nullptr);
@@ -176,6 +178,10 @@ TEST_F(Loading, ARestartInOneProcessLeavesNothingBehind) {
     const ResourcePtr far = Manager().LoadAsync("Remote/Far.txt", TypeOf<TextAsset>());
     ASSERT_TRUE(Await(far));
     EXPECT_EQ(far->As<TextAsset>()->Text(), "far");
+    std::string story;
+    Framework::Asset::CTextLoader::LoadAllTextAsync(kStory, [&](const std::string& text) { story = text; });
+    ASSERT_TRUE(StepUntil([&] { return !story.empty(); }));
+    EXPECT_EQ(story, "second story");
     EXPECT_EQ(Manager().TryLoad(kChest, TypeOf<SceneObject>()), nullptr) << "the second version has no chest";
     EXPECT_THAT(log.Errors(), IsEmpty());
 }

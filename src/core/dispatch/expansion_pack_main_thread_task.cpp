@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/host/host.h"
+#include "engine/loop/application.h"
 #include "engine/scene/scene_object.h"
 
 namespace {
@@ -37,6 +38,15 @@ std::optional<Engine::Task> TakeOldest() {
     runner.queue.pop_front();
     return oldest;
 }
+
+// The tasks belong to the run that queued them. Dropping one sets its flag, so that a waiting worker goes on.
+const bool kEmptiedAtShutdown = (
+    Engine::Application::OnShutDown() +=
+    [] {
+        while (TakeOldest()) {
+        }
+    },
+    true);
 
 /// Sets the flag when its last holder lets go of it.
 struct FinishGuard {

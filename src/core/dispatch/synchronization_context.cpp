@@ -1,6 +1,15 @@
 #include "core/dispatch/synchronization_context.h"
 
 #include "core/logging/log_failure.h"
+#include "engine/loop/application.h"
+
+namespace {
+
+// Subscribed as the program starts, on its main thread, since the first to post may be a worker.
+const bool kEndsWithTheRun = (
+    Engine::Application::OnShutDown() += [] { SynchronizationContext::Instance().EndRun(); }, true);
+
+}  // namespace
 
 SynchronizationContext& SynchronizationContext::Instance() {
     static const auto& instance = *new std::shared_ptr<SynchronizationContext>(new SynchronizationContext);
@@ -30,6 +39,12 @@ void SynchronizationContext::Update() {
         if (node->action) {
             Framework::Log::RunLoggingErrors(node->action);
         }
+    }
+}
+
+void SynchronizationContext::EndRun() {
+    // An action's captures may post again as they go.
+    while (TakeOldest()) {
     }
 }
 

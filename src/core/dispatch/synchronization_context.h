@@ -27,6 +27,10 @@ public:
     /// Main thread, once a frame. Runs actions until the queue is empty, those posted meanwhile included.
     void Update();
 
+    /// Main thread. Drops, without running them, the actions that an ended run left queued: they belong to objects of
+    /// that run. The application's shutdown calls it.
+    void EndRun();
+
 private:
     struct Node {
         Base::Action<> action;

@@ -105,7 +105,7 @@ void RegisterKeyedDispatcher(TypeRegistry& types) {
     using Tools::NotiDispatcher;
     using Tools::Notification;
     types.Class<Notification>("Tools.Notification")
-        .Doc("A pooled notification of the second bus.")
+        .Doc("A notification of the second bus: a key and a payload. Never pooled, so a listener may keep it.")
         .Constructor<Value, Value>({nullptr})
         .Static("Create", &Notification::Create, {nullptr})
         .Field("notiType", &Notification::notiType)

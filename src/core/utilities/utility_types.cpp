@@ -36,14 +36,14 @@ void RegisterExtensions(TypeRegistry& types) {
         .Static("GetType", Select<const TypeInfo*(Text, Text)>(&TypeCollection::GetType));
 
     types.Class<ObjectExtensiton>("ObjectExtensiton")
-        .Doc("Compares two values as the same object.")
+        .Doc("Compares two values deeply: collections item by item, objects by the fields that the inspector shows.")
         .Static("IsSameAs", &ObjectExtensiton::IsSameAs);
     types.Class<GameObjectExtensiton>("GameObjectExtensiton")
         .Doc("Helpers for scene objects: set the layer of a hierarchy, or get an object's path.")
         .Static("SetLayer", Select<void(const Value&, int)>(&GameObjectExtensiton::SetLayer))
         .Static("GetUIPathInHierarchy", &GameObjectExtensiton::GetUIPathInHierarchy);
     types.Class<TransformExtensiton>("TransformExtensiton")
-        .Doc("Finds children by path, and gives a child's path.")
+        .Doc("Finds a descendant by its name, and gives the path of names from it up to the top.")
         .Static("FindChildExt", &TransformExtensiton::FindChildExt)
         .Static("GetChildPath", &TransformExtensiton::GetChildPath);
 }
@@ -141,7 +141,6 @@ void RegisterTools(TypeRegistry& types) {
         .Method("Save", &Recorder::Save);
 
     using Curve = Tools::SerializableAnimCurve;
-    types.Class<IXmlElement>("IXmlElement").Doc("An object that fills one XML element and is filled from it.");
     types.Class<Curve, IXmlElement>("Tools.SerializableAnimCurve")
         .Doc("A curve that templates can store.")
         .Constructor<>()

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/assets/text_asset.h"
+#include "engine/loop/application.h"
 #include "resources/manager/resource_manager.h"
 
 namespace Framework::Asset {
@@ -32,6 +33,10 @@ void TextLoader::LoadAllTextAsync(const std::string& filePath, TextCallback call
     if (!resource) {
         throw Base::FileError(fmt::format("No bundle holds \"{}\"", filePath));
     }
+    if (!std::exchange(m_endsWithTheRun, true)) {
+        // The loader lives for the process, and the resource manager starts afresh with each run.
+        Engine::Application::OnShutDown() += {this, &TextLoader::EndRun};
+    }
     std::vector<TextCallback>& waiting = _callbackDict[resource->path()];
     if (std::ranges::count(waiting, callback) == 0) {
         waiting.push_back(std::move(callback));
@@ -45,6 +50,11 @@ void TextLoader::UnloadFile(const std::string& filePath) {
 std::optional<std::string> TextLoader::LoadAllBytes(const std::string& filePath) {
     const auto asset = ResourceManager::Instance().LoadAsset<TextAsset>(filePath);
     return asset ? std::optional(asset->Bytes()) : std::nullopt;
+}
+
+void TextLoader::EndRun() {
+    // Out of the map first: a callback's destructor may come back to it.
+    const auto leaving = std::exchange(_callbackDict, {});
 }
 
 void TextLoader::OnLoaded(const Ilvo::ResourcePtr& resource) {

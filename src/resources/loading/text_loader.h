@@ -20,9 +20,12 @@ public:
 
 private:
     void OnLoaded(const Ilvo::ResourcePtr& resource);
+    /// The callbacks still waiting belong to a run that has ended.
+    void EndRun();
 
     /// By the resource's path.
     Base::StringMap<std::vector<TextCallback>> _callbackDict;
+    bool m_endsWithTheRun = false;
 };
 
 }  // namespace Framework::Asset

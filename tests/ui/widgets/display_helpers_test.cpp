@@ -2,12 +2,12 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/graphics/mesh.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/mesh.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/loop/frame_loop.h"
 #include "engine/particles/effect_renderers.h"
 #include "engine/particles/particle_emitter.h"
-#include "engine/loop/frame_loop.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/widgets/image.h"

@@ -94,7 +94,7 @@ void UIStencilSet::ModifiedMaterial() {
         return;
     }
     // Each mask adds one to the stencil inside its shape, so what lies inside d of them finds d there, not a bit of
-    // its own for each. The low d bits are read, which d fills.
+    // its own for each. The read mask stays the low d bits, which hold d.
     const int readMask = (1 << std::min(m_StencilValue, kDeepestReadMask)) - 1;
     WriteStencil(m_material.Get(), m_StencilValue, kKeep, kEqual, kAllColors, readMask, 0);
 }

@@ -3471,7 +3471,7 @@ function Engine.CommandList:Dispatch(shader, kernel, groupsX, groupsY, groupsZ) 
 ---@param pass? integer Default -1.
 function Engine.CommandList:DrawMesh(mesh, model, material, subMesh, pass) end
 
----A sub-mesh of the renderer where it is when the list plays, posed, under its blocks for that slot.
+---A sub-mesh of the renderer as it is when the list plays (posed, particles turned to the viewer), under its blocks for that slot.
 ---@param renderer Engine.Renderer?
 ---@param material Engine.Material?
 ---@param subMesh? integer Default 0.
@@ -20319,7 +20319,7 @@ UIParticleTimer = {}
 ---@class UIRaycastDrawline : Engine.Component
 UIRaycastDrawline = {}
 
----Gives a renderer inside masked UI the stencil test of the UI graphics beside it.
+---Has the canvas draw a renderer inside masked UI among its graphics, clipped by the masks above.
 ---@class UIStencilSet : Engine.Component
 ---@field m_StencilValue integer
 ---@field material Engine.Material? Read-only. The renderer's own material, which the stencil test is written to; nil without a renderer.

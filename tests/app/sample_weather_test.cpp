@@ -52,14 +52,20 @@ bool Spark(Engine::Color pixel) {
     return most > 0.35f && most > pixel.b && most - std::min({pixel.r, pixel.g, pixel.b}) > 0.25f;
 }
 
+/// The cube is violet: more blue than red, and more red than green.
+bool Cube(Engine::Color pixel) {
+    return pixel.b > 0.4f && pixel.b > pixel.r + 0.1f && pixel.r > pixel.g + 0.1f;
+}
+
 /// The streaks of rain are pale blue; nothing else stands below the screen's buttons.
 bool Rain(Engine::Color pixel) {
     return pixel.b > 0.45f && pixel.b > pixel.r + 0.1f;
 }
 
 // The sparks rise in four columns, across a window (a mask) that reaches past the right edge of its card (another
-// mask); the quality setting switches off every second emitter and thins the others. The rain leans into the wind.
-TEST(SampleWeather, SparksStayInsideBothMasksThinWithTheQualityAndTheRainLeansIntoTheWind) {
+// mask); the quality setting switches off every second emitter and thins the others. A cube turns on the card's edge,
+// inside both masks too. The rain leans into the wind.
+TEST(SampleWeather, SparksAndACubeStayInsideBothMasksSparksThinWithTheQualityAndTheRainLeansIntoTheWind) {
     const Testing::SampleGame game;
     const Testing::ProcessResult run = game.Play(R"(
         tap Menu/Rendering
@@ -98,6 +104,13 @@ TEST(SampleWeather, SparksStayInsideBothMasksThinWithTheQualityAndTheRainLeansIn
     const int lowSparks = low.Count(kLeft, kTop, kRight, kBottom, Spark);
     EXPECT_GT(full.Count(kRight - 10, kTop, kRight, kBottom, Spark), 0) << "the last column reaches the card's edge";
     EXPECT_GT(full.Count(kLeft, kTop, kRight, kTop + 10, Spark), 0) << "the sparks rise to the window's top";
+
+    // The cube, about x 640 and y 372, shows on the card's side of its edge, and not on the window beyond it.
+    for (const Shot* shot : {&full, &low}) {
+        EXPECT_GT(shot->Count(560, kTop, kRight, kBottom, Cube), 2000);
+        EXPECT_EQ(shot->Count(kRight + kEdge, kTop - kEdge, 720, kBottom + kEdge, Cube), 0);
+        EXPECT_EQ(shot->Count(0, 0, kLeft - kEdge, 720, Cube) + shot->Count(kLeft, 0, kPage, kTop - kEdge, Cube), 0);
+    }
 
     // The second and fourth columns are switched off; the first and third are thinned.
     EXPECT_GT(full.Count(405, kTop, 488, kBottom, Spark), 0);

@@ -1,10 +1,12 @@
--- Sparks drawn inside the UI, clipped by two nested masks and thinned by the device's particle quality, and rain that
--- leans into the wind of a zone.
-local kit, theme = require "ui.kit", require "ui.theme"
+-- Sparks and a turning cube drawn inside the UI, clipped by two nested masks, the sparks thinned by the device's
+-- particle quality, and rain that leans into the wind of a zone.
+local kit, theme, solids = require "ui.kit", require "ui.theme", require "ui.solids"
 local Graphics, Weather = Torvik.Graphics, Torvik.Graphics.WeatherSystem
 local Quality = Graphics.ParticleSystemQualityUtils
 
 local SPARKS = "Assets/InBundle/Sfx/ui_sparks.prefab"
+local MASKED_MODEL = "Assets/InBundle/UI/UIModel/MaskedModel.mat"
+local CUBE_TURNS_PER_SECOND = 0.1
 local GUST = 0.9
 
 -- A sheet of rain: thin streaks spread over 7 x 20 units around its origin.
@@ -62,6 +64,16 @@ local function open(page)
     window.owner:AddComponent(Engine.Ui.Mask)
     local status = kit.text(page, "Status", {0, 420, 560, 40}, "", "caption")
 
+    -- A model among the graphics: the canvas draws it inside both masks, so the card's edge cuts it.
+    local look = Ilvo.ResourceManager.Instance:Load(MASKED_MODEL, Engine.Material)
+    local cube = Engine.SceneObject("Cube")
+    cube.transform:SetParent(window.transform, false)
+    cube.transform.localPosition = {360, -150, 0}
+    cube.transform.localScale = {130, 130, 130}
+    local body = cube:AddComponent(Engine.MeshRenderer)
+    body.mesh, body.sharedMaterial = solids.shadedCube(solids.hex("#a070ff")), look.raw
+    cube:AddComponent(UIStencilSet)
+
     local item
     local function loadSparks()
         if item then item:Release() end
@@ -83,7 +95,10 @@ local function open(page)
     end)
     setQuality(3, 1, -1)
 
-    local function tick()
+    local clock = 0
+    local function tick(seconds)
+        clock = clock + seconds
+        cube.transform.eulerAngles = {25, 360 * CUBE_TURNS_PER_SECOND * clock % 360, 0}
         status.text = ("%d canvases bake %d vertices; %s quality"):format(Graphics.ParticleCanvas.ActiveParticleCount,
             Graphics.ParticleCanvas.BackMeshCount, Quality.IsLowQuality and "low" or "full")
     end
@@ -93,10 +108,11 @@ local function open(page)
         Ilvo.Launcher.Instance:UnlistenUpdate(tick)
         Quality.SetParticleQuality(1, 1, -1)
         if item then item:Release() end
+        look:Release()
         for _, object in ipairs {sky, gust, weather} do object:Destroy() end
         if ownManager then manager.owner:Destroy() end
     end
 end
 
-return {title = "Weather", summary = "Sparks inside two masks, thinned by the quality setting; rain in the wind.",
+return {title = "Weather", summary = "Sparks and a cube inside two masks; the quality setting thins the sparks; rain in the wind.",
         open = open, seeThrough = true}

@@ -206,7 +206,8 @@ std::vector<Handle<Renderer>> Camera::Cull() const {
     const Matrix4 viewProjection = ProjectionMatrix() * ViewMatrix();
     std::vector<Handle<Renderer>> renderers = Roster<Renderer>::All();
     std::erase_if(renderers, [&](Handle<Renderer> renderer) {
-        return !SeesLayer(renderer->Owner()->Layer()) || !MayBeSeen(viewProjection, renderer->GetBounds());
+        return renderer->IsDrawnByCanvas() || !SeesLayer(renderer->Owner()->Layer()) ||
+               !MayBeSeen(viewProjection, renderer->GetBounds());
     });
     DetailGroup::Filter(*this, renderers);
     return renderers;

@@ -46,7 +46,8 @@ public:
     void DrawMesh(Handle<Mesh> mesh, const Matrix4& model, Handle<Material> material, int subMesh = 0,
                   int pass = kAllPasses, PropertySet values = {});
     /// Sub-mesh `subMesh` of what `renderer` draws, with `material`: where the renderer is at play time, a skinned
-    /// one in its pose of the moment, under the values of its blocks for slot `subMesh`. The renderer need not be
+    /// one in its pose of the moment, particles turned to the list's viewer, under the values of its blocks for slot
+    /// `subMesh`. The renderer need not be
     /// running, nor seen by the camera.
     void DrawRenderer(Handle<Renderer> renderer, Handle<Material> material, int subMesh = 0, int pass = kAllPasses);
     void ClearTarget(std::optional<Color> color, bool depth = true);

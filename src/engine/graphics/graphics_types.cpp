@@ -239,7 +239,8 @@ void RegisterCommandList(Base::TypeRegistry& types) {
         .ReadOnly("count", &CommandList::Count)
         .Method("DrawRenderer", &CommandList::DrawRenderer, {0, kAllPasses})
         .Names({"renderer", "material", "subMesh", "pass"})
-        .DocMember("A sub-mesh of the renderer where it is when the list plays, posed, under its blocks for that slot.")
+        .DocMember("A sub-mesh of the renderer as it is when the list plays (posed, particles turned to the viewer), "
+                   "under its blocks for that slot.")
         .Method("ClearTarget", &CommandList::ClearTarget, {true})
         .Names({"color", "depth"})
         .Method("ClearStencil", &CommandList::ClearStencil)

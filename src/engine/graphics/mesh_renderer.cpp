@@ -12,7 +12,7 @@ void MeshRenderer::Collect(const Camera& /*camera*/, RenderQueue& queue) {
     Enqueue(queue, mesh, GetTransform()->LocalToWorld());
 }
 
-Handle<Mesh> MeshRenderer::MeshToDraw(Matrix4& model) {
+Handle<Mesh> MeshRenderer::MeshToDraw(Matrix4& model, const Painter& /*painter*/) {
     model = GetTransform()->LocalToWorld();
     return mesh;
 }

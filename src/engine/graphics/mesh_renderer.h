@@ -9,7 +9,7 @@ class MeshRenderer final : public Renderer {
 public:
     [[nodiscard]] Bounds GetBounds() const override;
     void Collect(const Camera& camera, RenderQueue& queue) override;
-    [[nodiscard]] Handle<Mesh> MeshToDraw(Matrix4& model) override;
+    [[nodiscard]] Handle<Mesh> MeshToDraw(Matrix4& model, const Painter& painter) override;
 
     Handle<Mesh> mesh;
 };

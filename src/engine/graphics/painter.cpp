@@ -163,6 +163,8 @@ void Painter::SetView(const Matrix4& view, const Matrix4& projection) {
     m_values.SetMatrix(TheIds().projection, projection);
     m_values.SetMatrix(TheIds().viewProjection, projection * view);
     m_values.SetVector(TheIds().eye, glm::inverse(view)[3]);
+    m_view = view;
+    m_orthographic = projection[3][3] == 1.0f;
     // An ordinary view turns Z around.
     m_mirrored = !Mirrors(view);
 }
@@ -180,6 +182,12 @@ void Painter::Clear(std::optional<Color> color, bool depth) {
 void Painter::ClearStencil() {
     if (Bind()) {
         ClearBoundStencil();
+    }
+}
+
+void Painter::ClearDepth() {
+    if (Bind()) {
+        ClearBoundDepth();
     }
 }
 

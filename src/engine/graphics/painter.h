@@ -59,6 +59,9 @@ public:
     /// In pixels of the target.
     void SetViewport(Rect viewport) { m_viewport = viewport; }
     void SetView(const Matrix4& view, const Matrix4& projection);
+    [[nodiscard]] const Matrix4& View() const noexcept { return m_view; }
+    /// Whether the projection keeps sizes at every distance.
+    [[nodiscard]] bool IsOrthographic() const noexcept { return m_orthographic; }
     /// What every draw gets where the material has no value, ahead of the globals: a camera's lights and fog.
     [[nodiscard]] PropertySet& Values() noexcept { return m_values; }
     /// Draws that follow use it in place of their material's shader, with the material's values and keywords; null
@@ -70,6 +73,8 @@ public:
     void Clear(std::optional<Color> color, bool depth = true);
     /// Within the viewport, and leaving the colour and the depth as they are.
     void ClearStencil();
+    /// Within the viewport, and leaving the colour and the stencil as they are.
+    void ClearDepth();
     /// Throws for a pass that the shader does not have.
     void Draw(const DrawCall& call, const Overrides& overrides = {});
     /// Draws the sub-mesh once for each of `models`, which stand in for `call.model`, in one call for each pass. The
@@ -94,6 +99,8 @@ private:
     Handle<Shader> m_replacement;
     Rect m_viewport;
     PropertySet m_values;
+    Matrix4 m_view{1.0f};
+    bool m_orthographic = true;
     bool m_mirrored = false;
 };
 

@@ -438,4 +438,10 @@ void ClearBoundStencil() {
     glClearBufferiv(GL_STENCIL, 0, &zero);
 }
 
+void ClearBoundDepth() {
+    const GLfloat farthest = 1.0f;
+    glDepthMask(GL_TRUE);
+    glClearBufferfv(GL_DEPTH, 0, &farthest);
+}
+
 }  // namespace Engine

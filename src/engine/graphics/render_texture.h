@@ -127,5 +127,7 @@ private:
 void ClearBoundTarget(std::optional<Color> color, bool depth);
 /// Clears the stencil alone of what GL draws into.
 void ClearBoundStencil();
+/// Clears the depth alone of what GL draws into.
+void ClearBoundDepth();
 
 }  // namespace Engine

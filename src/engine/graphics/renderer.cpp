@@ -71,7 +71,7 @@ const PropertySet* Renderer::Block(int slot) const {
     return found != m_blocks.end() ? &found->second : nullptr;
 }
 
-Handle<Mesh> Renderer::MeshToDraw(Matrix4& /*model*/) {
+Handle<Mesh> Renderer::MeshToDraw(Matrix4& /*model*/, const Painter& /*painter*/) {
     return nullptr;
 }
 
@@ -80,9 +80,23 @@ void Renderer::DrawSubMesh(Painter& painter, Handle<Material> material, int subM
         return;
     }
     Matrix4 model(1.0f);
-    const Handle<Mesh> mesh = MeshToDraw(model);
+    const Handle<Mesh> mesh = MeshToDraw(model, painter);
     if (mesh && subMesh >= 0 && subMesh < mesh->SubMeshCount()) {
         painter.Draw({mesh, material, model, subMesh, pass}, {Block(subMesh), Block(kAllSlots), nullptr});
+    }
+}
+
+void Renderer::DrawSlots(Painter& painter, const PropertySet* values) {
+    Matrix4 model(1.0f);
+    const Handle<Mesh> mesh = MeshToDraw(model, painter);
+    if (!mesh || mesh->SubMeshCount() == 0) {
+        return;
+    }
+    for (int slot = 0; slot < std::ssize(m_materials); ++slot) {
+        if (const Handle<Material> material = m_materials[slot]) {
+            painter.Draw({mesh, material, model, std::min(slot, mesh->SubMeshCount() - 1)},
+                         {Block(slot), Block(kAllSlots), values});
+        }
     }
 }
 

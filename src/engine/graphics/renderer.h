@@ -11,6 +11,10 @@ namespace Engine {
 
 class Camera;
 
+namespace Ui {
+class Canvas;
+}
+
 /// A component that cameras draw. It has a material for each slot: slot n draws sub-mesh n, slots beyond the last
 /// sub-mesh draw that one again, and a sub-mesh without a material is not drawn.
 ///
@@ -42,12 +46,18 @@ public:
     [[nodiscard]] virtual Bounds GetBounds() const = 0;
     /// Adds what `camera` is to draw, usually through `Enqueue`.
     virtual void Collect(const Camera& camera, RenderQueue& queue) = 0;
-    /// The mesh as it would be drawn at this moment, and its placement in the world: a skinned one in its present
-    /// pose. Null for a renderer that draws no mesh.
-    [[nodiscard]] virtual Handle<Mesh> MeshToDraw(Matrix4& model);
+    /// The mesh as it would be drawn at this moment from the point of view of `painter`, and its placement in the
+    /// world: a skinned one in its present pose, particles turned to that viewer. Null for a renderer that draws no
+    /// mesh.
+    [[nodiscard]] virtual Handle<Mesh> MeshToDraw(Matrix4& model, const Painter& painter);
     /// Draws sub-mesh `subMesh` as it would be drawn now, but with `material`, under the values that the blocks of
     /// that slot hold now. Nothing for an absent material or a sub-mesh that the mesh lacks.
     void DrawSubMesh(Painter& painter, Handle<Material> material, int subMesh, int pass = kAllPasses);
+    /// Draws every slot with its material, as a camera would draw it now. `values` go after the blocks and before the
+    /// materials.
+    void DrawSlots(Painter& painter, const PropertySet* values = nullptr);
+    /// While a canvas draws it among its graphics, in their order (see `Ui::RendererInCanvas`), cameras leave it out.
+    [[nodiscard]] bool IsDrawnByCanvas() const noexcept { return m_drawnByCanvas; }
 
     int sortingOrder = 0;
     /// Which baked light it has, or -1, and the scale (x, y) and offset (z, w) of its part of that.
@@ -67,6 +77,8 @@ protected:
                  const PropertySet* values = nullptr) const;
 
 private:
+    friend Ui::Canvas;
+
     [[nodiscard]] const PropertySet* Block(int slot) const;
     /// Made empty if there was none. Throws for a slot below `kAllSlots`.
     PropertySet& KeptBlock(int slot);
@@ -76,6 +88,7 @@ private:
     Materials m_owned;
     /// Entries are emptied but never erased, since a render in progress points at them.
     std::map<int, PropertySet> m_blocks;
+    bool m_drawnByCanvas = false;
 };
 
 }  // namespace Engine

@@ -48,7 +48,7 @@ void SkinnedRenderer::Collect(const Camera& /*camera*/, RenderQueue& queue) {
     Enqueue(queue, PosedMesh(), GetTransform()->LocalToWorld());
 }
 
-Handle<Mesh> SkinnedRenderer::MeshToDraw(Matrix4& model) {
+Handle<Mesh> SkinnedRenderer::MeshToDraw(Matrix4& model, const Painter& /*painter*/) {
     model = GetTransform()->LocalToWorld();
     return PosedMesh();
 }

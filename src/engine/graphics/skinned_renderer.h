@@ -20,7 +20,7 @@ public:
     /// Holds every pose of the moment, with room to spare.
     [[nodiscard]] Bounds GetBounds() const override;
     void Collect(const Camera& camera, RenderQueue& queue) override;
-    [[nodiscard]] Handle<Mesh> MeshToDraw(Matrix4& model) override;
+    [[nodiscard]] Handle<Mesh> MeshToDraw(Matrix4& model, const Painter& painter) override;
 
     /// The mesh as the bones now hold it, in this object's space; null without a mesh. It is the renderer's, and is
     /// overwritten by the next call or draw that finds the bones moved, another mesh, or a new frame: a pose is skinned

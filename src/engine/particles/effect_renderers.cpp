@@ -96,18 +96,27 @@ EffectRenderer::EffectRenderer() {
 }
 
 void EffectRenderer::Collect(const Camera& camera, RenderQueue& queue) {
+    Enqueue(queue, BuildFor(Viewpoint::Of(camera.ViewMatrix(), camera.orthographic)), Matrix4(1.0f));
+}
+
+Handle<Mesh> EffectRenderer::MeshToDraw(Matrix4& model, const Painter& painter) {
+    model = Matrix4(1.0f);
+    return BuildFor(Viewpoint::Of(painter.View(), painter.IsOrthographic()));
+}
+
+Handle<Mesh> EffectRenderer::BuildFor(const Viewpoint& viewpoint) {
     static MeshData data;
     data.Clear();
     data.subMeshes.resize(1);
-    Build(data, Viewpoint::Of(camera.ViewMatrix(), camera.orthographic));
+    Build(data, viewpoint);
     if (data.positions.empty()) {
-        return;
+        return nullptr;
     }
     if (!m_mesh) {
         m_mesh = Create<Mesh>();
     }
     m_mesh->Set(data);
-    Enqueue(queue, m_mesh, Matrix4(1.0f));
+    return m_mesh;
 }
 
 void EffectRenderer::OnDestroy() {

@@ -13,6 +13,8 @@ class ParticleEmitter;
 class EffectRenderer : public Renderer {
 public:
     void Collect(const Camera& camera, RenderQueue& queue) final;
+    /// Made anew for that viewer, in the world.
+    [[nodiscard]] Handle<Mesh> MeshToDraw(Matrix4& model, const Painter& painter) final;
 
 protected:
     EffectRenderer();
@@ -22,6 +24,8 @@ protected:
 
 private:
     void OnDestroy() final;
+    /// Null when there is nothing to draw from there.
+    [[nodiscard]] Handle<Mesh> BuildFor(const Viewpoint& viewpoint);
 
     Handle<Mesh> m_mesh;
 };

@@ -37,7 +37,7 @@ std::vector<std::uint32_t>& Batcher::TrianglesFor(const Look& look) {
     const bool sharesTexture = last && (last->texture == texture || (!look.material && (!texture || !last->texture)));
     const bool sharesStencil =
         last && last->masks == look.masks && last->step == look.step && last->hidden == look.hidden;
-    if (!sharesTexture || !sharesStencil || last->material != look.material) {
+    if (!sharesTexture || !sharesStencil || last->material != look.material || last->renderer) {
         m_batches.push_back({look.material, texture, look.masks, look.step, look.hidden});
     } else if (texture) {
         last->texture = texture;
@@ -75,12 +75,33 @@ void Batcher::Add(const MeshData& mesh, const Matrix4& placement, const Look& lo
     }
 }
 
-void Batcher::Finish(Mesh& mesh, const Matrix4& model, CommandList& commands, bool clearsDepth) {
-    static const PropertyId glyphsId = "_Glyphs";
+void Batcher::AddRenderer(Handle<Renderer> renderer, int masks) {
+    m_batches.push_back({.masks = masks, .renderer = renderer});
+    m_merged.subMeshes.resize(std::max(m_merged.subMeshes.size(), m_batches.size()));
+}
+
+PropertySet Batcher::StencilOf(const Batch& batch) {
     static const PropertyId stencilId = "_Stencil";
     static const PropertyId stencilCompId = "_StencilComp";
     static const PropertyId stencilOpId = "_StencilOp";
     static const PropertyId colorMaskId = "_ColorMask";
+
+    PropertySet values;
+    if (batch.masks > 0 || batch.step != MaskStep::None) {
+        // Each mask adds one to the stencil inside its shape, so what is inside all of them finds their count.
+        const StencilAction action = batch.step == MaskStep::Open    ? StencilAction::Increment
+                                     : batch.step == MaskStep::Close ? StencilAction::Decrement
+                                                                     : StencilAction::Keep;
+        values.SetFloat(stencilId, static_cast<float>(batch.masks));
+        values.SetFloat(stencilCompId, static_cast<float>(Comparison::Equal));
+        values.SetFloat(stencilOpId, static_cast<float>(action));
+        values.SetFloat(colorMaskId, batch.hidden || batch.step == MaskStep::Close ? 0.0f : 15.0f);
+    }
+    return values;
+}
+
+void Batcher::Finish(Mesh& mesh, const Matrix4& model, CommandList& commands, bool clearsDepth) {
+    static const PropertyId glyphsId = "_Glyphs";
 
     const std::size_t count = m_merged.positions.size();
     PadOptional(m_merged.normals, count);
@@ -98,24 +119,33 @@ void Batcher::Finish(Mesh& mesh, const Matrix4& model, CommandList& commands, bo
         // Among what a camera draws, a planar shadow's stencil, say, would stop the masks from opening.
         commands.ClearStencil();
     }
+    bool amongRenderers = false;
     for (int i = 0; const Batch& batch : m_batches) {
-        PropertySet values;
+        PropertySet values = StencilOf(batch);
+        const int subMesh = i++;
+        if (clearsDepth && amongRenderers != static_cast<bool>(batch.renderer)) {
+            // Over the screen, what a camera left in the depth means nothing here, and what the renderers leave must
+            // not hide the graphics that follow them.
+            commands.Add([](Painter& painter) { painter.ClearDepth(); });
+        }
+        amongRenderers = static_cast<bool>(batch.renderer);
+        if (batch.renderer) {
+            commands.Add([renderer = batch.renderer, values = std::move(values)](Painter& painter) {
+                if (renderer && renderer->IsRunning()) {
+                    renderer->DrawSlots(painter, &values);
+                }
+            });
+            continue;
+        }
         values.SetTexture(glyphsId, GlyphAtlas::Instance().GetTexture());
         if (batch.texture) {
             values.SetTexture(MainTextureId(), batch.texture);
         }
-        if (batch.masks > 0 || batch.step != MaskStep::None) {
-            // Each mask adds one to the stencil inside its shape, so what is inside all of them finds their count.
-            const StencilAction action = batch.step == MaskStep::Open    ? StencilAction::Increment
-                                         : batch.step == MaskStep::Close ? StencilAction::Decrement
-                                                                         : StencilAction::Keep;
-            values.SetFloat(stencilId, static_cast<float>(batch.masks));
-            values.SetFloat(stencilCompId, static_cast<float>(Comparison::Equal));
-            values.SetFloat(stencilOpId, static_cast<float>(action));
-            values.SetFloat(colorMaskId, batch.hidden || batch.step == MaskStep::Close ? 0.0f : 15.0f);
-        }
         const Handle<Material> material = batch.material ? batch.material : Material::Default(kCanvasShader);
-        commands.Draw({&mesh, material, model, i++}, std::move(values));
+        commands.Draw({&mesh, material, model, subMesh}, std::move(values));
+    }
+    if (amongRenderers && clearsDepth) {
+        commands.Add([](Painter& painter) { painter.ClearDepth(); });
     }
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/graphics/command_list.h"
+#include "engine/graphics/renderer.h"
 #include "engine/ui/graphic.h"
 
 namespace Engine::Ui {
@@ -30,8 +31,11 @@ public:
 
     void Clear();
     void Add(const MeshData& mesh, const Matrix4& placement, const Look& look);
+    /// Draws the renderer in this place of the order, as it is when the draws are played, inside `masks` masks.
+    void AddRenderer(Handle<Renderer> renderer, int masks);
     /// Gives the geometry to `mesh`, and replaces `commands` by the draws of it. A list that masks begins by clearing
-    /// the stencil, which what was drawn before may have written, and the depth too with `clearsDepth`.
+    /// the stencil, which what was drawn before may have written, and the depth too with `clearsDepth`, which also
+    /// clears the depth before and after each run of renderers.
     void Finish(Mesh& mesh, const Matrix4& model, CommandList& commands, bool clearsDepth = false);
 
 private:
@@ -41,7 +45,12 @@ private:
         int masks = 0;
         MaskStep step = MaskStep::None;
         bool hidden = false;
+        /// Drawn in place of any geometry.
+        Handle<Renderer> renderer;
     };
+
+    /// The stencil test, or write, of what lies within `masks` masks, and of a mask's graphic.
+    [[nodiscard]] static PropertySet StencilOf(const Batch& batch);
 
     /// The triangles of the draw that something with that look joins.
     std::vector<std::uint32_t>& TrianglesFor(const Look& look);

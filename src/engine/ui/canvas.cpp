@@ -156,6 +156,9 @@ void Canvas::OnDisable() {
         if (entry.graphic) {
             entry.graphic->m_canvas = nullptr;
         }
+        if (entry.renderer) {
+            entry.renderer->m_drawnByCanvas = false;
+        }
     }
     MarkHierarchyStale();
 }
@@ -214,6 +217,9 @@ void Canvas::GatherAll() {
             if (entry.graphic) {
                 entry.graphic->m_canvas = nullptr;
             }
+            if (entry.renderer) {
+                entry.renderer->m_drawnByCanvas = false;
+            }
         }
     }
     for (const Handle<Canvas> canvas : all) {
@@ -233,10 +239,13 @@ void Canvas::Gather(const Transform& transform, Entry inherited) {
     }
     Canvas* drawer = this;
     bool reportsChildren = false;
+    bool drawsRenderer = false;
     const Mask* mask = nullptr;
     for (Component* component : object.Components().subspan(1)) {
         if (const auto* found = dynamic_cast<Mask*>(component); found && found->IsRunning()) {
             mask = found;
+        } else if (const auto* inCanvas = dynamic_cast<RendererInCanvas*>(component)) {
+            drawsRenderer |= inCanvas->IsRunning();
         } else if (dynamic_cast<RectTransform*>(component)) {
             reportsChildren = true;
         } else if (const auto* group = dynamic_cast<Group*>(component); group && group->IsRunning()) {
@@ -255,15 +264,20 @@ void Canvas::Gather(const Transform& transform, Entry inherited) {
             }
         }
     }
+    if (const Handle<Renderer> renderer = drawsRenderer ? object.GetComponent<Renderer>() : nullptr) {
+        // Whether it runs is asked when it is drawn, since nothing here hears it switch.
+        renderer->m_drawnByCanvas = true;
+        drawer->m_entries.push_back({nullptr, renderer, inherited.alpha, false, inherited.masks});
+    }
     std::optional<Entry> closing;
     for (Component* component : object.Components().subspan(1)) {
         if (auto* graphic = dynamic_cast<Graphic*>(component); graphic && graphic->IsRunning()) {
             graphic->m_canvas = drawer;
             graphic->m_maskDepth = inherited.masks;
-            Entry entry{graphic, inherited.alpha, inherited.catchesPointer, inherited.masks};
+            Entry entry{graphic, nullptr, inherited.alpha, inherited.catchesPointer, inherited.masks};
             if (mask && !closing) {
                 entry.step = MaskStep::Open;
-                closing = Entry{graphic, inherited.alpha, false, inherited.masks + 1, MaskStep::Close};
+                closing = Entry{graphic, nullptr, inherited.alpha, false, inherited.masks + 1, MaskStep::Close};
             }
             drawer->m_entries.push_back(entry);
             drawer->m_stale |= graphic->m_stale;
@@ -303,6 +317,12 @@ void Canvas::Merge() {
 
     m_batcher.Clear();
     for (const Entry& entry : m_entries) {
+        if (entry.renderer) {
+            if (entry.alpha > 0.0f) {
+                m_batcher.AddRenderer(entry.renderer, entry.masks);
+            }
+            continue;
+        }
         Graphic& graphic = *entry.graphic;
         const Paint paint = graphic.GetPaint();
         Matrix4 placement = toPixels * graphic.GetTransform()->LocalToWorld();

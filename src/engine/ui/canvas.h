@@ -39,9 +39,11 @@ void MarkHierarchyStale();
 /// which also keeps what changes often from costing the rest anything.
 class Canvas final : public Component {
 public:
-    /// A graphic that is drawn, and what the groups and masks above make of it.
+    /// A graphic that is drawn, and what the groups and masks above make of it; or, in place of the graphic, a
+    /// renderer that the canvas draws among them, which pointers pass through.
     struct Entry {
         Handle<Graphic> graphic;
+        Handle<Renderer> renderer;
         float alpha = 1.0f;
         bool catchesPointer = true;
         /// How many masks it lies within.
@@ -157,6 +159,21 @@ private:
     void OnDisable() override { MarkHierarchyStale(); }
 
     bool m_showMaskGraphic = true;
+};
+
+/// Beside a renderer that is not UI, such as a model or particles, below a canvas: while it runs, that canvas draws the
+/// renderer itself, at this object's place among its graphics, inside the masks above and clipped by them, and
+/// cameras leave it out of their own passes. The draw gets the stencil of the graphics beside it, which counts the
+/// masks that it lies within; the renderer's shader must follow "_Stencil", "_StencilComp" and "_StencilOp", as that
+/// of "Torvik/UI" does, to be clipped. In a canvas over the screen the renderer has a depth buffer of its own, shared
+/// with the renderers next to it in the order and cleared before and after them; in a canvas in a camera's view it
+/// meets the scene's depth, as the graphics do. Without a canvas above, the cameras draw it as usual.
+class RendererInCanvas : public Component {
+protected:
+    /// A subclass that overrides these calls them too.
+    void OnEnable() override { MarkHierarchyStale(); }
+    void OnDisable() override { MarkHierarchyStale(); }
+    void OnParentChanged() override { MarkHierarchyStale(); }
 };
 
 /// Fades, locks or lets pointers through all that is at and below its object. Groups inside groups add up.

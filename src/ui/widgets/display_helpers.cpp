@@ -32,8 +32,8 @@ constexpr int kKeep = 0;
 constexpr int kEqual = 3;
 constexpr int kAlways = 8;
 constexpr int kAllColors = 15;
-/// The stencil has eight bits, so deeper masks test the same bits.
-constexpr int kDeepestMask = 8;
+/// The stencil has eight bits, so deeper masks read all of them.
+constexpr int kDeepestReadMask = 8;
 
 /// Writes the id, the operation, the comparison and the read mask, provided that the material's shader declares all
 /// five stencil values. The two write masks are taken for the check only.
@@ -93,8 +93,15 @@ void UIStencilSet::ModifiedMaterial() {
         }
         return;
     }
-    const int id = (1 << std::min(m_StencilValue, kDeepestMask)) - 1;
-    WriteStencil(m_material.Get(), id, kKeep, kEqual, kAllColors, id, 0);
+    // Each mask adds one to the stencil inside its shape, so what lies inside d of them finds d there, not a bit of
+    // its own for each. The read mask stays the low d bits, which hold d.
+    const int readMask = (1 << std::min(m_StencilValue, kDeepestReadMask)) - 1;
+    WriteStencil(m_material.Get(), m_StencilValue, kKeep, kEqual, kAllColors, readMask, 0);
+}
+
+void UIStencilSet::OnEnable() {
+    RendererInCanvas::OnEnable();
+    ModifiedMaterial();
 }
 
 void SelectHelper::SetSelectColor(bool value) {

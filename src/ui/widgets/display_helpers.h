@@ -8,13 +8,15 @@
 #include "engine/graphics/material.h"
 #include "engine/graphics/post_effects.h"
 #include "engine/graphics/sprite.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/widgets/toggle.h"
 
 // Small components and records that the screens use. Main thread only.
 
-/// Lets a renderer that is not UI, such as a particle system or a model, be clipped by the UI masks above it: it
-/// gives the renderer's own material the stencil test of the graphics beside it.
-class UIStencilSet final : public Engine::Component {
+/// Puts a renderer that is not UI, such as a particle system or a model, into the masked UI above it: the canvas draws
+/// it in the order of its graphics, clipped by the masks above, and it gives the renderer's own material the stencil
+/// test of the graphics beside it.
+class UIStencilSet final : public Engine::Ui::RendererInCanvas {
 public:
     /// Tests the stencil for the masks above the object now. Nothing without a renderer.
     void ModifiedMaterial();
@@ -25,7 +27,7 @@ public:
     std::int32_t m_StencilValue = 0;
 
 private:
-    void OnEnable() override { ModifiedMaterial(); }
+    void OnEnable() override;
 
     /// The renderer's own material, taken once.
     Engine::Handle<Engine::Material> m_material;

@@ -120,7 +120,7 @@ std::shared_ptr<Engine::PostEffectSettings> SettingOfClass(const Engine::PostPro
 
 void RegisterDisplayHelpers(Base::TypeRegistry& types) {
     types.Class<UIStencilSet, Component>("UIStencilSet")
-        .Doc("Gives a renderer inside masked UI the stencil test of the UI graphics beside it.")
+        .Doc("Has the canvas draw a renderer inside masked UI among its graphics, clipped by the masks above.")
         .Field("m_StencilValue", &UIStencilSet::m_StencilValue)
         .ReadOnly("material", &UIStencilSet::material)
         .DocMember("The renderer's own material, which the stencil test is written to; nil without a renderer.")

@@ -2,14 +2,18 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/graphics/camera.h"
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/loop/frame_loop.h"
+#include "engine/particles/effect_renderers.h"
+#include "engine/particles/particle_emitter.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/widgets/image.h"
 #include "support/log_capture.h"
 #include "support/lua_fixture.h"
+#include "support/test_screen.h"
 #include "ui/ui_types.h"
 
 namespace {
@@ -77,7 +81,7 @@ TEST_F(DisplayHelpers, ARendererInsideMasksTestsTheStencilForItsDepth) {
     const auto inner = AddMask(AddMask(AddMask(canvas)));
     const auto stencil = AddRenderer(inner, StencilShader("Full", kAllStencil));
     EXPECT_EQ(stencil->m_StencilValue, 3);
-    EXPECT_EQ(Value(*stencil, "_Stencil"), 7.0f);
+    EXPECT_EQ(Value(*stencil, "_Stencil"), 3.0f) << "the masks count, so the stencil holds their number";
     EXPECT_EQ(Value(*stencil, "_StencilOp"), 0.0f);
     EXPECT_EQ(Value(*stencil, "_StencilComp"), 3.0f);
     EXPECT_EQ(Value(*stencil, "_StencilReadMask"), 7.0f);
@@ -88,6 +92,133 @@ TEST_F(DisplayHelpers, ARendererInsideMasksTestsTheStencilForItsDepth) {
     const auto below = AddRenderer(AddMask(apart), StencilShader("Apart", kAllStencil));
     EXPECT_EQ(below->m_StencilValue, 1);
     EXPECT_EQ(Value(*below, "_Stencil"), 1.0f);
+}
+
+/// Three masks inside one another over a screen of 100 x 100 pixels, none of them seen, and a camera that sees the
+/// whole screen from in front of the canvas, as the world counts it there: a unit is a pixel.
+class RenderersInMasks : public testing::Test {
+protected:
+    RenderersInMasks() {
+        camera->orthographic = true;
+        camera->orthographicSize = 50.0f;
+        camera->GetTransform()->SetPosition({50.0f, 50.0f, -10.0f});
+        camera->backgroundColor = Engine::kBlack;
+        auto parent = canvas->GetTransform();
+        for (int depth = 1; depth <= 3; ++depth) {
+            masks.push_back(Block(parent, {10, 10, 100 - 20.0f * depth, 100 - 20.0f * depth}, Engine::kWhite));
+            masks.back()->AddComponent<Engine::Ui::Mask>()->SetShowMaskGraphic(false);
+            parent = masks.back()->GetTransform();
+        }
+    }
+
+    /// An image at `rect` of its parent's rectangle.
+    static Handle<SceneObject> Block(Handle<Engine::Transform> parent, Engine::Rect rect, Engine::Color color) {
+        const auto object = Create<SceneObject>("Block");
+        object->GetTransform()->SetParent(parent, false);
+        const auto placed = object->AddComponent<Engine::RectTransform>();
+        placed->Pin({0, 0});
+        placed->SetOffsets(rect.Min(), rect.Max());
+        object->AddComponent<Engine::Ui::Image>()->SetColor(color);
+        return object;
+    }
+
+    /// A green quad over the whole screen, under `parent`, that the stencil of the masks can clip.
+    static Handle<SceneObject> Quad(Handle<SceneObject> parent) {
+        static const Handle<Engine::Shader> shader = Create<Engine::Shader>(R"(#pragma shader Test/MaskedGreen
+#pragma property _Stencil float 0
+#pragma property _StencilComp float 8
+#pragma property _StencilOp float 0
+#pragma property _StencilReadMask float 255
+#pragma property _StencilWriteMask float 255
+#pragma cull Off
+#pragma stencil [_StencilComp] [_Stencil] [_StencilOp]
+#pragma stencil_masks [_StencilReadMask] [_StencilWriteMask]
+#ifdef VERTEX
+void main() {
+    gl_Position = ClipPosition();
+}
+#else
+void main() {
+    oColor = vec4(0.0, 1.0, 0.0, 1.0);
+}
+#endif
+)");
+        Engine::MeshData data;
+        data.positions = {{0, 0, 0}, {100, 0, 0}, {0, 100, 0}, {100, 100, 0}};
+        data.subMeshes = {{0, 1, 2, 2, 1, 3}};
+        const auto object = Create<SceneObject>("Quad");
+        object->GetTransform()->SetParent(parent->GetTransform(), false);
+        object->GetTransform()->SetPosition({0, 0, 0});
+        const auto renderer = object->AddComponent<Engine::MeshRenderer>();
+        renderer->mesh = Create<Engine::Mesh>(data);
+        renderer->SetSharedMaterial(Create<Material>(shader));
+        return object;
+    }
+
+    Testing::TestScreen screen{100, 100};
+    Handle<Engine::Camera> camera = Create<SceneObject>("Camera")->AddComponent<Engine::Camera>();
+    Handle<Engine::Ui::Canvas> canvas = Create<SceneObject>("Canvas")->AddComponent<Engine::Ui::Canvas>();
+    std::vector<Handle<SceneObject>> masks;
+    Testing::LogCapture log;
+};
+
+TEST_F(RenderersInMasks, AModelInsideMasksIsDrawnByTheCanvasAndClippedToThem) {
+    using Testing::AreaOf;
+    const auto quad = Quad(masks[0]);
+    EXPECT_EQ(Testing::CountPixels(screen.Frame(), Testing::kGreen), 100 * 100) << "without a stencil set: as usual";
+
+    const auto stencil = quad->AddComponent<UIStencilSet>();
+    const std::array<Engine::Rect, 3> inside{{{10, 10, 80, 80}, {20, 20, 60, 60}, {30, 30, 40, 40}}};
+    for (int depth = 1; depth <= 3; ++depth) {
+        quad->GetTransform()->SetParent(masks[depth - 1]->GetTransform(), true);
+        stencil->ModifiedMaterial();
+        const Engine::Image image = screen.Frame();
+        Testing::KeepPicture(image, fmt::format("model_in_{}_masks", depth));
+        EXPECT_EQ(AreaOf(image, Testing::kGreen), inside[depth - 1]) << depth << " masks";
+        EXPECT_EQ(Testing::CountPixels(image, Testing::kGreen), inside[depth - 1].width * inside[depth - 1].height);
+        EXPECT_EQ(stencil->m_StencilValue, depth);
+        EXPECT_EQ(stencil->material()->GetFloat("_Stencil"), static_cast<float>(depth));
+    }
+
+    // In the canvas's order: over the graphic before it, under the one after it.
+    Block(masks[2]->GetTransform(), {0, 0, 40, 40}, Testing::kBlue)->GetTransform()->SetSiblingIndex(0);
+    Block(masks[2]->GetTransform(), {0, 0, 10, 10}, Testing::kRed);
+    const Engine::Image ordered = screen.Frame();
+    EXPECT_EQ(Testing::CountPixels(ordered, Testing::kBlue), 0);
+    EXPECT_EQ(AreaOf(ordered, Testing::kRed), (Engine::Rect{30, 30, 10, 10}));
+    EXPECT_EQ(Testing::CountPixels(ordered, Testing::kGreen), 40 * 40 - 10 * 10);
+
+    // Switched off, it leaves the material's stencil as it is; passing everywhere, the camera draws it whole again.
+    stencil->SetEnabled(false);
+    stencil->material()->SetFloat("_StencilComp", 8.0f);
+    EXPECT_EQ(Testing::CountPixels(screen.Frame(), Testing::kGreen), 100 * 100 - 40 * 40) << "under the canvas";
+    EXPECT_FALSE(quad->GetComponent<Engine::Renderer>()->IsDrawnByCanvas());
+    stencil->SetEnabled(true);
+    quad->GetComponent<Engine::Renderer>()->SetEnabled(false);
+    EXPECT_EQ(Testing::CountPixels(screen.Frame(), Testing::kGreen), 0) << "a renderer switched off is not drawn";
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+TEST_F(RenderersInMasks, ParticlesInsideMasksAreTurnedToTheCanvasAndClipped) {
+    const auto object = Create<SceneObject>("Sparks");
+    object->GetTransform()->SetParent(masks[1]->GetTransform(), false);
+    object->GetTransform()->SetPosition({50, 50, 0});
+    const auto emitter = object->AddComponent<Engine::ParticleEmitter>();
+    emitter->rate = 0.0f;
+    emitter->speed = {};
+    emitter->lifetime = {100.0f, 100.0f};
+    emitter->size = {90.0f, 90.0f};
+    emitter->bursts = {{0.0f, 1}};
+    const auto material = Create<Material>(Engine::Shader::Find("Torvik/UIParticle"));
+    material->SetColor("_Color", Testing::kRed);
+    material->SetFloat("_Softness", 0.0f);
+    object->AddComponent<Engine::ParticleRenderer>()->SetSharedMaterial(material);
+    object->AddComponent<UIStencilSet>();
+
+    const Engine::Image image = screen.Frame();
+    EXPECT_EQ(Testing::AreaOf(image, Testing::kRed), (Engine::Rect{20, 20, 60, 60}));
+    EXPECT_EQ(Testing::CountPixels(image, Testing::kRed), 60 * 60);
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
 TEST_F(DisplayHelpers, AMaterialWithoutAStencilValueIsWarnedAboutAndLeftAlone) {

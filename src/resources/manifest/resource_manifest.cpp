@@ -151,6 +151,8 @@ std::shared_ptr<ResourceManifest> ResourceManifest::FromBytes(std::string_view b
 
 std::shared_ptr<ResourceManifest> ResourceManifest::FromJson(std::string_view text) {
     auto manifest = std::make_shared<ResourceManifest>();
+    // An entry of a real manifest takes some hundreds of bytes; the index grows past this if need be.
+    manifest->m_resouces.reserve(text.size() / 256);
     manifest->orders = ABConfig::ReadJson(text, [&entries = manifest->m_resouces](ABInfo&& info) {
         ResourceFileMetaPtr meta = ToMeta(std::move(info));
         CheckEntry(*meta);

@@ -8,7 +8,7 @@
 #include "base/json.h"
 
 /// Reading a JSON text as a stream of events, for a document too large to hold whole. Slower still to compile than
-/// "base/json.h": include it only from the one source that reads such a document.
+/// "base/json.h": include it only from the sources that read such documents.
 namespace Base {
 
 /// The parser's options for `syntax`, with the depth limit of `ParseJson`.

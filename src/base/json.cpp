@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "base/files.h"
+#include "base/json_events.h"
 
 namespace Base {
 namespace {
@@ -84,20 +85,28 @@ private:
 
 }  // namespace
 
-Json ParseJson(std::string_view text, std::string_view source, JsonSyntax syntax, boost::json::storage_ptr storage) {
-    text = StripBom(text);
+boost::json::parse_options JsonParseOptions(JsonSyntax syntax) {
     boost::json::parse_options options;
     options.max_depth = kMaxJsonDepth;
     options.allow_comments = syntax == JsonSyntax::HandWritten;
     options.allow_trailing_commas = syntax == JsonSyntax::HandWritten;
-    boost::json::parser parser({}, options);
+    return options;
+}
+
+FormatError JsonSyntaxError(std::string_view read, std::string_view source, const boost::json::error_code& error) {
+    const auto line = std::ranges::count(read, '\n') + 1;
+    const auto column = read.size() - read.rfind('\n');
+    return FormatError(fmt::format("{}:{}:{}: {}", source, line, column, error.message()));
+}
+
+Json ParseJson(std::string_view text, std::string_view source, JsonSyntax syntax, boost::json::storage_ptr storage) {
+    text = StripBom(text);
+    boost::json::parser parser({}, JsonParseOptions(syntax));
     parser.reset(std::move(storage));
     boost::json::error_code error;
-    const std::string_view read = text.substr(0, parser.write(text.data(), text.size(), error));
+    const std::size_t read = parser.write(text.data(), text.size(), error);
     if (error) {
-        const auto line = std::ranges::count(read, '\n') + 1;
-        const auto column = read.size() - read.rfind('\n');
-        throw FormatError(fmt::format("{}:{}:{}: {}", source, line, column, error.message()));
+        throw JsonSyntaxError(text.substr(0, read), source, error);
     }
     return parser.release();
 }

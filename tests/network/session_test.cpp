@@ -93,6 +93,20 @@ TEST_F(Framing, TheFirstReceiverToAcceptTakesTheFrameAndParsingAllocatesNothing)
     EXPECT_THAT(heard, ElementsAre("2b"));
 }
 
+TEST_F(Framing, ADeliveredBodyLendsItsStorageToTheNextOne) {
+    std::vector<const char*> storage;
+    session->RegisterReceiver<LuaThriftReceiver>().Listen([&](int id, const std::string& body) {
+        heard.push_back(fmt::format("{}{}", id, body));
+        storage.push_back(body.data());
+    });
+    session->Feed(Frame(1, std::string(40, 'a')));
+    session->Update();
+    session->Feed(Frame(2, "b"));
+    session->Update();
+    EXPECT_THAT(heard, ElementsAre("1" + std::string(40, 'a'), "2b"));
+    EXPECT_EQ(storage[0], storage[1]);
+}
+
 TEST_F(Framing, AFrameThatTheRingCouldNeverHoldIsRefusedAtItsHeader) {
     session->RegisterReceiver<LuaThriftReceiver>().Listen(Recorder());
     const std::string largest(64 - 14, 'x');

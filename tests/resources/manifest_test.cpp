@@ -54,6 +54,19 @@ TEST_F(Manifests, SaveWritesBackWhatWasLoadedWithoutRepeats) {
     EXPECT_EQ(meta.path(), host.folders.persistent + "/data/d/ffa");
 }
 
+TEST_F(Manifests, UnknownMembersAreSkippedWhateverTheyHold) {
+    const auto manifest = FromText(R"({"old":{"bundles":[{"assetBundleName":"x"}]},"bundles":[{"more":[{"md5":"/"}],)"
+                                   R"("assetBundleName":"b\u0061","depends":["\u0063"],"dir":null,)"
+                                   R"("assetsMetas":[{"assetName":"A\/y","kind":[[]]}]}],"orders":null})");
+    ASSERT_NE(manifest, nullptr);
+    ASSERT_EQ(manifest->resources().size(), 1);
+    const ResourceFileMeta& meta = *manifest->resources().at("ba");
+    EXPECT_THAT(meta.depends, ElementsAre("c"));
+    EXPECT_THAT(meta.assets, ElementsAre("A/y"));
+    EXPECT_EQ(meta.dir, "");
+    EXPECT_THAT(manifest->orders, IsEmpty());
+}
+
 TEST_F(Manifests, BadFilesGiveNullAndOneError) {
     const auto entry = [](std::string_view fields) { return fmt::format(R"({{"bundles":[{{{}}}]}})", fields); };
     const std::pair<std::string, std::string> cases[] = {
@@ -62,6 +75,10 @@ TEST_F(Manifests, BadFilesGiveNullAndOneError) {
         {"", "ends inside its head"},
         {"<html>Sign in</html>", "syntax error"},
         {R"({"error":"sign in first"})", "bundles"},
+        {R"({"bundles":[{"assetBundleName":"a","size":"9"})", "incomplete JSON"},
+        {R"({"bundles":[{"assetBundleName":"a"},7]})", R"("bundles" must hold objects)"},
+        {entry(R"("assetBundleName":"a","depends":"b")"), R"("depends" must hold an array)"},
+        {entry(R"("assetBundleName":"a","assetsMetas":[{"assetName":7}])"), R"("assetName" must hold text)"},
         {R"({"bundles":[{"assetBundleName":"a"},{"assetBundleName":"a"}]})", "twice"},
         {entry(R"("group":70000)"), "group"},
         {entry(R"("state":3)"), "a state from -1 to 2, not 3"},

@@ -80,6 +80,8 @@ public:
     virtual ~IBufferReader() = default;
 
     virtual std::string ReadBytes(int count) = 0;
+    /// The same, into `bytes`, whose storage it reuses.
+    virtual void ReadInto(int count, std::string& bytes) = 0;
     virtual std::uint8_t ReadByte() = 0;
     virtual std::int32_t ReadInt() = 0;
     virtual std::int16_t ReadShort() = 0;

@@ -137,12 +137,16 @@ Runs LoopBuffer::LoopBufferOperator::Take(int count) {
 }
 
 std::string LoopBuffer::LoopBufferReadOperator::ReadBytes(int count) {
-    const auto [first, second] = Take(count);
     std::string bytes;
-    bytes.reserve(count);
-    bytes.append(first.data(), first.size());
-    bytes.append(second.data(), second.size());
+    ReadInto(count, bytes);
     return bytes;
+}
+
+void LoopBuffer::LoopBufferReadOperator::ReadInto(int count, std::string& bytes) {
+    const auto [first, second] = Take(count);
+    bytes.reserve(count);
+    bytes.assign(first.data(), first.size());
+    bytes.append(second.data(), second.size());
 }
 
 std::uint32_t LoopBuffer::LoopBufferReadOperator::ReadNumber(int width) {

@@ -85,6 +85,7 @@ private:
 class LoopBuffer::LoopBufferReadOperator final : public LoopBufferOperator, public IBufferReadOperator {
 public:
     std::string ReadBytes(int count) override;
+    void ReadInto(int count, std::string& bytes) override;
     std::uint8_t ReadByte() override { return static_cast<std::uint8_t>(ReadNumber(1)); }
     std::int32_t ReadInt() override { return static_cast<std::int32_t>(ReadNumber(4)); }
     std::int16_t ReadShort() override { return static_cast<std::int16_t>(ReadNumber(2)); }

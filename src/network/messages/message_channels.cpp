@@ -7,8 +7,10 @@
 namespace Torvik::Network {
 namespace {
 
-std::string ReadBody(std::int32_t id, int length, Buffer::IBufferReader& body, bool compressed) {
-    std::string bytes = body.ReadBytes(length);
+/// Into `bytes`, whose storage it reuses.
+std::string ReadBody(std::int32_t id, int length, Buffer::IBufferReader& body, bool compressed,
+                     std::string bytes = {}) {
+    body.ReadInto(length, bytes);
     return compressed ? CompressUtil::UncompressBuffer(id, bytes) : std::move(bytes);
 }
 
@@ -77,12 +79,12 @@ int LuaThrift::LuaThriftSender::OnWriteBody(Buffer::IBufferWriteOperator& writer
 
 bool LuaThrift::LuaThriftReceiver::OnReceive(std::int32_t id, int length, Buffer::IBufferReader& body,
                                              bool compressed) {
-    Enqueue(id, ReadBody(id, length, body, compressed));
+    Enqueue(id, ReadBody(id, length, body, compressed, SpareText()));
     return true;
 }
 
 bool TorvikReceiver::OnReceive(std::int32_t id, int length, Buffer::IBufferReader& body, bool compressed) {
-    std::string bytes = ReadBody(id, length, body, compressed);
+    std::string bytes = ReadBody(id, length, body, compressed, SpareText());
     std::shared_ptr<Thrift::Message> message = Decode(id, bytes);
     Enqueue(id, std::move(bytes), std::move(message));
     return true;

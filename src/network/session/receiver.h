@@ -122,7 +122,7 @@ public:
         // called straight through their targets.
         std::shared_ptr<const Listeners> listeners = m_listeners;
         while (!m_listeners->empty()) {
-            const std::optional<Entry> entry = Dequeue(delivery);
+            std::optional<Entry> entry = Dequeue(delivery);
             if (!entry) {
                 return;
             }
@@ -132,6 +132,7 @@ public:
             for (const Listener& listener : *listeners) {
                 std::apply([&](const Values&... values) { listener.GetTarget()->Call(values...); }, *entry);
             }
+            std::apply([&](Values&... values) { (Recycle(values), ...); }, *entry);
         }
     }
 
@@ -143,9 +144,27 @@ protected:
         m_queue.push_back({Entry(std::move(values)...), bytes});
     }
 
+    /// Network thread. An empty text with the storage of one that a delivered message held, so that the texts are
+    /// not made on one thread and freed on the other, mostly out of cache.
+    std::string SpareText() {
+        if (m_spareTaken.empty()) {
+            const std::lock_guard lock(m_queueLock);
+            m_spareTaken.swap(m_spareGiven);
+        }
+        if (m_spareTaken.empty()) {
+            return {};
+        }
+        std::string text = std::move(m_spareTaken.back());
+        m_spareTaken.pop_back();
+        return text;
+    }
+
 private:
     using Entry = std::tuple<Values...>;
     using Listeners = std::vector<Listener>;
+
+    /// What each list of spare texts may hold.
+    static constexpr std::size_t kMaxSpareBytes = std::size_t{1} << 20;
 
     struct Held {
         Entry entry;
@@ -172,6 +191,17 @@ private:
         }
     }
 
+    template <class Value>
+    void Recycle(Value& value) {
+        if constexpr (std::is_same_v<Value, std::string>) {
+            if (m_returnedBytes + value.capacity() <= kMaxSpareBytes) {
+                m_returnedBytes += value.capacity();
+                value.clear();
+                m_returned.push_back(std::move(value));
+            }
+        }
+    }
+
     /// A copy, since a delivery may be walking the list.
     Listeners& EditListeners() {
         m_listeners = std::make_shared<Listeners>(*m_listeners);
@@ -183,6 +213,10 @@ private:
         if (m_due.empty()) {
             const std::lock_guard lock(m_queueLock);
             m_due.swap(m_queue);
+            if (m_spareGiven.empty() && !m_returned.empty()) {
+                m_spareGiven.swap(m_returned);
+                m_returnedBytes = 0;
+            }
         }
         if (m_due.empty()) {
             return std::nullopt;
@@ -199,6 +233,11 @@ private:
     std::deque<Held> m_due;
     std::mutex m_queueLock;
     std::deque<Held> m_queue;
+    /// Texts of delivered messages: the main thread's, those handed over under the lock, and the network thread's.
+    std::vector<std::string> m_returned;
+    std::size_t m_returnedBytes = 0;
+    std::vector<std::string> m_spareGiven;
+    std::vector<std::string> m_spareTaken;
 };
 
 }  // namespace Torvik::Network

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,11 @@ struct ABConfig {
     /// Only "bundles" is required, so that some other JSON document does not pass for an empty catalogue.
     /// Throws `Base::FormatError`.
     [[nodiscard]] static ABConfig FromJson(std::string_view text);
+    /// Reads the same text one bundle at a time, never holding the whole document: `onBundle` takes each as its object
+    /// ends, and may throw to refuse it. Returns the orders. A text that is not JSON is refused as such; otherwise the
+    /// error is that of the first field or bundle that is wrong.
+    [[nodiscard]] static std::vector<std::string> ReadJson(std::string_view text,
+                                                           const std::function<void(ABInfo&&)>& onBundle);
     [[nodiscard]] static ABConfig CreateFromFile(const std::string& filename);
     [[nodiscard]] std::string ToJson() const;
 };

@@ -145,17 +145,17 @@ std::shared_ptr<ResourceManifest> ResourceManifest::FromBytes(std::string_view b
 }
 
 std::shared_ptr<ResourceManifest> ResourceManifest::FromJson(std::string_view text) {
-    ABConfig config = ABConfig::FromJson(text);
     auto manifest = std::make_shared<ResourceManifest>();
-    manifest->orders = std::move(config.orders);
-    manifest->m_resouces.reserve(config.bundles.size());
-    for (ABInfo& info : config.bundles) {
-        const ResourceFileMetaPtr meta = ToMeta(std::move(info));
+    // An entry of a real manifest takes some hundreds of bytes; the index grows past this if need be.
+    manifest->m_resouces.reserve(text.size() / 256);
+    manifest->orders = ABConfig::ReadJson(text, [&entries = manifest->m_resouces](ABInfo&& info) {
+        ResourceFileMetaPtr meta = ToMeta(std::move(info));
         CheckEntry(*meta);
-        if (!manifest->m_resouces.try_emplace(meta->name, meta).second) {
+        // An entry that is not added is not moved from.
+        if (!entries.try_emplace(meta->name, std::move(meta)).second) {
             throw Base::FormatError(fmt::format("the bundle {:?} is listed twice", meta->name));
         }
-    }
+    });
     return manifest;
 }
 

@@ -38,7 +38,9 @@ TEST(SampleTower, AFlungTowerCoastsAwayAndAFloorChangeBringsTheNextFloorToTheFoc
         screenshot changed.png
         tap Back
         await Menu/tower)",
-                                                 {"--size", "1280x720"});
+                                                 // The fling's speed is the drag over the frames' time: a fixed step
+                                                 // keeps it the same on a busy machine.
+                                                 {"--size", "1280x720", "--fixed-step", "0.0333"});
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_THAT(Testing::LoggedErrors(run), testing::IsEmpty());
 

@@ -21,9 +21,9 @@ using testing::HasSubstr;
 
 /// A WAV file: 8,000 samples a second, of eight bits, on one channel.
 std::string SecondOfSilence() {
-    const auto header =
-        Base::FromHex("52494646641f000057415645666d74201000000001000100401f0000401f00000100080064617461401f0000");
-    return *header + std::string(8000, '\x80');
+    const std::string header(
+        "RIFF\x64\x1f\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x40\x1f\0\0\x40\x1f\0\0\x01\0\x08\0data\x40\x1f\0\0", 44);
+    return header + std::string(8000, '\x80');
 }
 
 class Game : public Testing::GameTest {

@@ -144,17 +144,20 @@ TEST_F(Game, TicksTheSessionsThatScriptsConnectAndOnlyWithoutItAreTheyWarned) {
     Torvik::Network::RegisterNetworkTypes(Base::Types());
     host.luaState()->BindTypes();
     const Testing::LoopbackPort refusing;
-    host.luaState()->Globals()->Set("port", Base::ToValue(refusing.Number()));
-    StartGame();
-    Run(R"(
-        session = Torvik.Network.TorvikSession()
-        session.OnException:Add(function(text) failure = text end)
-        session:Connect("127.0.0.1", port))");
-    EXPECT_TRUE(Testing::WaitUntil([&] {
-        Frame();
-        return Run<bool>("return failure ~= nil");
-    }));
-    EXPECT_EQ(log.Count("nothing ticks the network manager"), 0);
+    const auto connectAndFail = [&] {
+        host.luaState()->Globals()->Set("port", Base::ToValue(refusing.Number()));
+        StartGame();
+        Run(R"(
+            session = Torvik.Network.TorvikSession()
+            session.OnException:Add(function(text) failure = text end)
+            session:Connect("127.0.0.1", port))");
+        EXPECT_TRUE(Testing::WaitUntil([&] {
+            Frame();
+            return Run<bool>("return failure ~= nil");
+        }));
+        EXPECT_EQ(log.Count("nothing ticks the network manager"), 0);
+    };
+    connectAndFail();
 
     // The game's release takes the script host with it.
     Run("session:Disconnect(); game:Dispose()");
@@ -165,17 +168,7 @@ TEST_F(Game, TicksTheSessionsThatScriptsConnectAndOnlyWithoutItAreTheyWarned) {
     Frame();
     host.Init();
     host.luaState()->BindTypes();
-    host.luaState()->Globals()->Set("port", Base::ToValue(refusing.Number()));
-    StartGame();
-    Run(R"(
-        session = Torvik.Network.TorvikSession()
-        session.OnException:Add(function(text) failure = text end)
-        session:Connect("127.0.0.1", port))");
-    EXPECT_TRUE(Testing::WaitUntil([&] {
-        Frame();
-        return Run<bool>("return failure ~= nil");
-    }));
-    EXPECT_EQ(log.Count("nothing ticks the network manager"), 0);
+    connectAndFail();
 }
 
 TEST_F(Game, TheApplicationsShutdownEndsAGameThatTheScriptsLeftRunningSoARestartMakesANewOne) {

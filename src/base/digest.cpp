@@ -67,18 +67,6 @@ std::string ToHex(std::string_view bytes) {
     return text;
 }
 
-std::optional<std::string> FromHex(std::string_view text) {
-    std::string bytes;
-    for (; text.size() >= 2; text.remove_prefix(2)) {
-        unsigned char byte = 0;
-        if (std::from_chars(text.data(), text.data() + 2, byte, 16).ptr != text.data() + 2) {
-            return std::nullopt;
-        }
-        bytes += static_cast<char>(byte);
-    }
-    return text.empty() ? std::optional(bytes) : std::nullopt;
-}
-
 std::string ToBase64(std::string_view bytes) {
     std::string text((bytes.size() + 2) / 3 * 4, '\0');
     EVP_EncodeBlock(Raw(text), reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));

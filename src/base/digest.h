@@ -29,7 +29,6 @@ private:
 
 /// In lower case.
 [[nodiscard]] std::string ToHex(std::string_view bytes);
-[[nodiscard]] std::optional<std::string> FromHex(std::string_view text);
 
 /// Padded, on one line.
 [[nodiscard]] std::string ToBase64(std::string_view bytes);

@@ -395,20 +395,6 @@ std::string_view HttpStream::Read(std::size_t maxBytes) {
     return m_transfer->Read(maxBytes);
 }
 
-bool Fetch(HttpRequest request, std::stop_token stop, const std::function<bool(const HttpHead&)>& onHead,
-           const std::function<bool(std::string_view)>& onBody) {
-    HttpStream stream(std::move(request), std::move(stop));
-    if (onHead && !onHead(stream.Head())) {
-        return false;
-    }
-    for (std::string_view piece = stream.Read(); !piece.empty(); piece = stream.Read()) {
-        if (!onBody(piece)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 HttpResponse Fetch(HttpRequest request, std::stop_token stop) {
     HttpStream stream(std::move(request), std::move(stop));
     HttpResponse response{stream.Head(), {}};

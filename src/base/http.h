@@ -100,11 +100,6 @@ private:
     std::unique_ptr<Transfer> m_transfer;
 };
 
-/// Streams a response into callbacks; `onHead` may be empty. Either ends the transfer by returning false, and then
-/// so does this. Throws `HttpError`, and whatever the callbacks throw.
-bool Fetch(HttpRequest request, std::stop_token stop, const std::function<bool(const HttpHead&)>& onHead,
-           const std::function<bool(std::string_view piece)>& onBody);
-
 /// Reads a whole response into memory. Throws `HttpError`.
 [[nodiscard]] HttpResponse Fetch(HttpRequest request, std::stop_token stop = {});
 

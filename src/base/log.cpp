@@ -73,10 +73,6 @@ void SetLogLevel(LogLevel level) noexcept {
     Level() = level;
 }
 
-LogLevel CurrentLogLevel() noexcept {
-    return Level();
-}
-
 void Log(LogKind kind, std::string_view message, std::string_view stackTrace) noexcept {
     Emit(kind, message, stackTrace, LevelOf(kind));
 }

@@ -27,7 +27,6 @@ enum class LogLevel { Error, Warning, Info, Debug };
 
 /// Info unless set. Any thread.
 void SetLogLevel(LogLevel level) noexcept;
-[[nodiscard]] LogLevel CurrentLogLevel() noexcept;
 
 /// Writes to standard error, if the level shows the kind, and raises the streams. Any thread; never throws. What a
 /// handler of the streams logs is written but not raised again.

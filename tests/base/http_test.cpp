@@ -94,7 +94,7 @@ TEST(Http, EachFailureHasItsKind) {
     EXPECT_EQ(FailureOf({.url = server.Url("missing")}), Kind::Status);
 }
 
-TEST(Http, AStopRequestOrTheSinkEndsAStalledTransfer) {
+TEST(Http, AStopRequestOrAReaderThatLeavesEndsAStalledTransfer) {
     HttpServer server;
     server.Serve("stalls", {.body = "abcdef", .stallAfter = 3});
     {
@@ -102,7 +102,8 @@ TEST(Http, AStopRequestOrTheSinkEndsAStalledTransfer) {
             [&](std::stop_token stop) { EXPECT_EQ(FailureOf({.url = server.Url("stalls")}, stop), Kind::Stopped); });
         ASSERT_TRUE(Testing::WaitUntil([&] { return server.Stalled() == 1; }));
     }
-    EXPECT_FALSE(Fetch({.url = server.Url("stalls")}, {}, nullptr, [](std::string_view) { return false; }));
+    HttpStream stream({.url = server.Url("stalls")});
+    EXPECT_FALSE(stream.Read().empty()) << "a reader that leaves early does not wait for the rest";
 }
 
 TEST(Http, ATransferFillsEachBlockAndHandsOverWhatACutBodyBrought) {

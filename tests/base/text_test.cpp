@@ -50,10 +50,8 @@ TEST(Digest, MatchesKnownValuesAndRefusesMalformedText) {
     EXPECT_EQ(Md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
     EXPECT_EQ(ToBase64("abcd"), "YWJjZA==");
     EXPECT_EQ(FromBase64("YWJj\nZA=="), "abcd");
-    EXPECT_EQ(FromHex("4a4B"), "JK");
     for (const char* text : {"YWJjZ", "Y=Jj", "YW!j"}) {
         EXPECT_EQ(FromBase64(text), std::nullopt) << text;
-        EXPECT_EQ(FromHex(text), std::nullopt) << text;
     }
 }
 

@@ -196,7 +196,7 @@ TEST_F(Jvm, ValuesCrossUnchangedOnAnyThread) {
         EXPECT_EQ(number->Call("toString", {number->Field("MIN_VALUE")}).AsText(), "-9223372036854775808");
 
         const auto list = Java::FindClass("java.util.Collections")->Call("singletonList", {7}).AsObject();
-        EXPECT_EQ(list->Call("get", {0}).AsInt(), 7);
+        EXPECT_EQ(std::get<std::int32_t>(list->Call("get", {0}).Get()), 7);
         EXPECT_TRUE(list->Call("equals", {list}).AsBool());
         EXPECT_THROW((void)list->Call("size").AsText(), Java::Error);
     });

@@ -21,9 +21,9 @@ using testing::HasSubstr;
 
 /// A WAV file: 8,000 samples a second, of eight bits, on one channel.
 std::string SecondOfSilence() {
-    const auto header =
-        Base::FromHex("52494646641f000057415645666d74201000000001000100401f0000401f00000100080064617461401f0000");
-    return *header + std::string(8000, '\x80');
+    const std::string header(
+        "RIFF\x64\x1f\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x40\x1f\0\0\x40\x1f\0\0\x01\0\x08\0data\x40\x1f\0\0", 44);
+    return header + std::string(8000, '\x80');
 }
 
 class Game : public Testing::GameTest {
@@ -144,17 +144,20 @@ TEST_F(Game, TicksTheSessionsThatScriptsConnectAndOnlyWithoutItAreTheyWarned) {
     Torvik::Network::RegisterNetworkTypes(Base::Types());
     host.luaState()->BindTypes();
     const Testing::LoopbackPort refusing;
-    host.luaState()->Globals()->Set("port", Base::ToValue(refusing.Number()));
-    StartGame();
-    Run(R"(
-        session = Torvik.Network.TorvikSession()
-        session.OnException:Add(function(text) failure = text end)
-        session:Connect("127.0.0.1", port))");
-    EXPECT_TRUE(Testing::WaitUntil([&] {
-        Frame();
-        return Run<bool>("return failure ~= nil");
-    }));
-    EXPECT_EQ(log.Count("nothing ticks the network manager"), 0);
+    const auto connectAndFail = [&] {
+        host.luaState()->Globals()->Set("port", Base::ToValue(refusing.Number()));
+        StartGame();
+        Run(R"(
+            session = Torvik.Network.TorvikSession()
+            session.OnException:Add(function(text) failure = text end)
+            session:Connect("127.0.0.1", port))");
+        EXPECT_TRUE(Testing::WaitUntil([&] {
+            Frame();
+            return Run<bool>("return failure ~= nil");
+        }));
+        EXPECT_EQ(log.Count("nothing ticks the network manager"), 0);
+    };
+    connectAndFail();
 
     // The game's release takes the script host with it.
     Run("session:Disconnect(); game:Dispose()");
@@ -165,17 +168,7 @@ TEST_F(Game, TicksTheSessionsThatScriptsConnectAndOnlyWithoutItAreTheyWarned) {
     Frame();
     host.Init();
     host.luaState()->BindTypes();
-    host.luaState()->Globals()->Set("port", Base::ToValue(refusing.Number()));
-    StartGame();
-    Run(R"(
-        session = Torvik.Network.TorvikSession()
-        session.OnException:Add(function(text) failure = text end)
-        session:Connect("127.0.0.1", port))");
-    EXPECT_TRUE(Testing::WaitUntil([&] {
-        Frame();
-        return Run<bool>("return failure ~= nil");
-    }));
-    EXPECT_EQ(log.Count("nothing ticks the network manager"), 0);
+    connectAndFail();
 }
 
 TEST_F(Game, TheApplicationsShutdownEndsAGameThatTheScriptsLeftRunningSoARestartMakesANewOne) {

@@ -68,10 +68,6 @@ void RunProtected(lua_State* lua, lua_CFunction step, std::string_view name) {
 
 }  // namespace
 
-ModuleOpener NativeModuleOpener(std::string_view name) {
-    return FindModule(name).func;
-}
-
 void OpenNativeModule(lua_State* lua, std::string_view name) {
     RunProtected(lua, &Open, name);
 }

@@ -9,11 +9,6 @@ struct lua_State;
 /// Ours need the state of a `LuaState`. Each function here throws `std::invalid_argument` for any other name.
 namespace Binding {
 
-using ModuleOpener = int (*)(lua_State*);
-
-/// The module's own open function, which pushes its table.
-[[nodiscard]] ModuleOpener NativeModuleOpener(std::string_view name);
-
 /// Opens the module now, for `require` to find. Leaves the stack as it was; throws `Base::ScriptError` on failure.
 void OpenNativeModule(lua_State* lua, std::string_view name);
 

@@ -10,7 +10,6 @@ namespace {
 
 constexpr std::uint8_t kPosition = 1;
 constexpr std::uint8_t kRotation = 2;
-constexpr std::uint8_t kScale = 4;
 
 std::uint32_t NextSerial() {
     static std::atomic<std::uint32_t> last{0};
@@ -48,10 +47,6 @@ void PoseStream::SetPosition(TransformStreamHandle bone, Vector3 position) {
 
 void PoseStream::SetRotation(TransformStreamHandle bone, Quaternion rotation) {
     Written(bone, kRotation).rotation = rotation;
-}
-
-void PoseStream::SetLocalScale(TransformStreamHandle bone, Vector3 scale) {
-    Written(bone, kScale).scale = scale;
 }
 
 const PoseStream::Bone& PoseStream::At(TransformStreamHandle bone) const {
@@ -150,9 +145,6 @@ void PoseStream::Apply() {
         }
         if (bone.written & kRotation) {
             transform->SetRotation(bone.rotation);
-        }
-        if (bone.written & kScale) {
-            transform->SetLocalScale(bone.scale);
         }
     }
     m_due.clear();

@@ -33,7 +33,7 @@ struct TransformSceneHandle {
 ///
 /// Each bone holds its own values: writing one does not move the bones below it, and reading gives back what was last
 /// written. A bone that was written is applied to its transform in the order that the bones were bound, position, then
-/// rotation, then scale, so a parent is best bound before its children. A handle that is not of this stream, or whose
+/// rotation, so a parent is best bound before its children. A handle that is not of this stream, or whose
 /// transform has been destroyed, throws when used; `IsValid` tells first.
 class PoseStream {
 public:
@@ -50,7 +50,6 @@ public:
     [[nodiscard]] Vector3 GetLocalScale(TransformStreamHandle bone) const { return At(bone).scale; }
     void SetPosition(TransformStreamHandle bone, Vector3 position);
     void SetRotation(TransformStreamHandle bone, Quaternion rotation);
-    void SetLocalScale(TransformStreamHandle bone, Vector3 scale);
 
     [[nodiscard]] bool IsValid(TransformSceneHandle transform) const noexcept;
     [[nodiscard]] Vector3 GetPosition(TransformSceneHandle transform) const { return At(transform).position; }

@@ -10,6 +10,7 @@
 
 #include "base/text.h"
 #include "engine/graphics/device.h"
+#include "engine/graphics/gl_build.h"
 #include "engine/graphics/pixel_formats.h"
 #include "engine/graphics/render_texture.h"
 #include "engine/graphics/texture_3d.h"
@@ -23,18 +24,6 @@ using Base::FormatError;
 void RequireDevice(std::string_view what) {
     if (!Device::IsOpen()) {
         throw std::logic_error(fmt::format("{} needs an open graphics device", what));
-    }
-}
-
-/// Throws the driver's message unless the stage compiled or the program linked.
-template <class Query, class Reader>
-void ThrowUnless(GLenum status, GLuint object, Query query, Reader readLog) {
-    GLint passed = GL_FALSE;
-    query(object, status, &passed);
-    if (!passed) {
-        char log[4096] = "";
-        readLog(object, sizeof log, nullptr, log);
-        throw FormatError(std::string(Base::Trim(log)));
     }
 }
 
@@ -354,9 +343,9 @@ unsigned ComputeShader::ProgramOf(Kernel& kernel) {
     glAttachShader(program, stage);
     glDeleteShader(stage);
     try {
-        ThrowUnless(GL_COMPILE_STATUS, stage, glGetShaderiv, glGetShaderInfoLog);
+        RequireCompiled(stage);
         glLinkProgram(program);
-        ThrowUnless(GL_LINK_STATUS, program, glGetProgramiv, glGetProgramInfoLog);
+        RequireLinked(program);
     } catch (const FormatError& failure) {
         kernel.program.reset();
         throw FormatError(fmt::format("the kernel \"{}\" of \"{}\": {}", kernel.name, Name(), failure.what()));

@@ -22,7 +22,6 @@ struct State {
     bool enabled = false;
     /// Until the cameras of the frame have drawn.
     std::vector<Pending> frame;
-    std::vector<std::weak_ptr<KeptLines>> kept;
     /// What one camera draws, built again in each of its renders, as the lines' width depends on the view.
     Handle<Mesh> mesh;
     Handle<Material> material;
@@ -99,13 +98,6 @@ void DrawFor(Painter& painter) {
     for (const Pending& pending : state.frame) {
         add(pending.line, pending.layer);
     }
-    for (const auto& weak : state.kept) {
-        if (const auto kept = weak.lock()) {
-            for (const Line& line : kept->lines) {
-                add(line, kept->layer);
-            }
-        }
-    }
     if (state.data.positions.empty()) {
         return;
     }
@@ -121,7 +113,7 @@ void DrawFor(Painter& painter) {
 
 void Enqueue(Camera& /*camera*/, RenderQueue& queue) {
     State& state = TheState();
-    if (state.enabled && (!state.frame.empty() || !state.kept.empty())) {
+    if (state.enabled && !state.frame.empty()) {
         queue.Add({.queue = INT_MAX, .sortingOrder = INT_MAX}, state.commands);
     }
 }
@@ -130,14 +122,12 @@ void Enqueue(Camera& /*camera*/, RenderQueue& queue) {
 void ForgetTheFrame() {
     State& state = TheState();
     state.frame.clear();
-    std::erase_if(state.kept, [](const std::weak_ptr<KeptLines>& kept) { return kept.expired(); });
 }
 
 void EndRun() {
     State& state = TheState();
     state.enabled = false;
     state.frame.clear();
-    state.kept.clear();
     state.mesh = nullptr;
     state.material = nullptr;
 }
@@ -193,12 +183,6 @@ Lines WireSphere(Vector3 center, float radius, Color color, int segments) {
         }
     }
     return lines;
-}
-
-std::shared_ptr<KeptLines> Keep(Lines lines, int layer) {
-    auto kept = std::make_shared<KeptLines>(KeptLines{std::move(lines), layer});
-    TheState().kept.push_back(kept);
-    return kept;
 }
 
 }  // namespace Engine::DebugDraw

@@ -22,13 +22,6 @@ using Lines = std::vector<Line>;
 
 inline constexpr float kWidth = 2.0f;
 
-/// Lines that the cameras draw in every frame for as long as someone keeps the set. They may be changed meanwhile.
-struct KeptLines {
-    Lines lines;
-    /// Drawn by the cameras that see this layer.
-    int layer = 0;
-};
-
 /// Off at the start of a run, and again after its shutdown.
 [[nodiscard]] bool IsEnabled();
 void SetEnabled(bool enabled);
@@ -40,8 +33,5 @@ void Draw(std::span<const Line> lines, int layer = 0);
 
 /// The lines of a sphere's wire frame: its three great circles across the axes, each of `segments` lines.
 [[nodiscard]] Lines WireSphere(Vector3 center, float radius, Color color = kWhite, int segments = 32);
-
-/// Drawn in every frame while the returned set is kept and debug drawing is on.
-[[nodiscard]] std::shared_ptr<KeptLines> Keep(Lines lines, int layer = 0);
 
 }  // namespace Engine::DebugDraw

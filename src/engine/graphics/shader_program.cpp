@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "engine/graphics/built_in_shaders.h"
 #include "engine/graphics/compute.h"
+#include "engine/graphics/gl_build.h"
 #include "engine/graphics/texture_3d.h"
 
 namespace Engine {
@@ -36,7 +37,7 @@ void AttachStage(GLuint program, GLenum kind, const std::string& defines, const 
     glAttachShader(program, stage);
     // It lasts as long as it is attached.
     glDeleteShader(stage);
-    ThrowUnless(GL_COMPILE_STATUS, stage, glGetShaderiv, glGetShaderInfoLog);
+    RequireCompiled(stage);
 }
 
 // Uniforms
@@ -186,6 +187,14 @@ void Apply(const RenderState& state, PropertyChain values) {
 
 }  // namespace
 
+void RequireCompiled(unsigned stage) {
+    ThrowUnless(GL_COMPILE_STATUS, stage, glGetShaderiv, glGetShaderInfoLog);
+}
+
+void RequireLinked(unsigned program) {
+    ThrowUnless(GL_LINK_STATUS, program, glGetProgramiv, glGetProgramInfoLog);
+}
+
 ShaderProgram::ShaderProgram(const ShaderSource& source, int pass, std::span<const std::string> keywords)
     : m_state(source.passes.at(pass).state) {
     std::string defines;
@@ -196,7 +205,7 @@ ShaderProgram::ShaderProgram(const ShaderSource& source, int pass, std::span<con
     AttachStage(program, GL_VERTEX_SHADER, defines, source.passes[pass].code);
     AttachStage(program, GL_FRAGMENT_SHADER, defines, source.passes[pass].code);
     glLinkProgram(program);
-    ThrowUnless(GL_LINK_STATUS, program, glGetProgramiv, glGetProgramInfoLog);
+    RequireLinked(program);
     ListUniforms(source);
     ListStorageBlocks();
 }

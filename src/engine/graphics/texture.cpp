@@ -162,15 +162,6 @@ void Texture::SetPixel(int x, int y, Color color) {
     Write(x, y, 1, 1, {pixel, TraitsOf(m_format).bytes});
 }
 
-void Texture::Assign(const Image& image) {
-    RequirePixels();
-    m_pixels.assign(image.Bytes().begin(), image.Bytes().end());
-    m_width = image.Width();
-    m_height = image.Height();
-    m_format = PixelFormat::Rgba8;
-    m_storage.Reset();
-}
-
 void Texture::ReadPixels(Rect area, int x, int y) {
     RequirePixels();
     if (PixelFormats::IsCompressed(m_format)) {

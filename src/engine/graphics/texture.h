@@ -69,8 +69,6 @@ public:
     /// The whole texture, as `Write` takes it.
     void Write(std::span<const std::uint8_t> bytes) { Write(0, 0, m_width, m_height, bytes); }
     void SetPixel(int x, int y, Color color);
-    /// Takes the image's size, format and pixels.
-    void Assign(const Image& image);
     /// Copies `area` of the active render target (`RenderTexture::Active`, or the screen) to (x, y) of this texture's
     /// pixels in memory. Throws without a device, and where the area leaves the target or does not fit here.
     void ReadPixels(Rect area, int x, int y);

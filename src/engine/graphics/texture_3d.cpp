@@ -35,15 +35,6 @@ Color Texture3D::Voxel(int x, int y, int z) const {
     return PixelFormats::Of(Format()).read(&m_voxels[OffsetOf(x, y, z)]);
 }
 
-void Texture3D::WriteVolume(std::span<const std::uint8_t> bytes) {
-    if (bytes.size() != m_voxels.size()) {
-        throw std::invalid_argument(
-            fmt::format("\"{}\" takes {} bytes, not {}", Name(), m_voxels.size(), bytes.size()));
-    }
-    std::ranges::copy(bytes, m_voxels.begin());
-    m_stale = true;
-}
-
 Image Texture3D::Read() const {
     Image image(Width(), Height());
     for (int y = 0; y < Height(); ++y) {

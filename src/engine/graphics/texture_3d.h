@@ -17,9 +17,6 @@ public:
     /// Both throw outside the volume.
     void SetVoxel(int x, int y, int z, Color color);
     [[nodiscard]] Color Voxel(int x, int y, int z) const;
-    /// Every pixel, as tightly packed rows of slices in the format, from the bottom row of slice 0. Throws for another
-    /// length.
-    void WriteVolume(std::span<const std::uint8_t> bytes);
 
     /// Of slice 0.
     [[nodiscard]] Color Pixel(int x, int y) const override { return Voxel(x, y, 0); }

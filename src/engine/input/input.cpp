@@ -65,7 +65,6 @@ struct Devices {
     }
 
     void BeginFrame() {
-        Base::RaiseGuarded(onCollect);
         Age();
         while (!pending.empty() && std::visit([this](const auto& change) { return Apply(change); }, pending.front())) {
             pending.pop_front();
@@ -180,7 +179,6 @@ struct Devices {
     Vector2 wheel{};
     bool hasMouse = false;
     bool mouseActsAsTouch = true;
-    Base::Event<> onCollect;
     Base::Event<> onUpdated;
 };
 
@@ -269,10 +267,6 @@ void InjectText(std::string text) {
 
 bool HasPending() {
     return !State().pending.empty();
-}
-
-Base::Event<>& OnCollect() {
-    return State().onCollect;
 }
 
 Base::Event<>& OnUpdated() {

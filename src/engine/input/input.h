@@ -71,8 +71,7 @@ void InjectText(std::string text);
 /// Whether anything injected has yet to take effect.
 [[nodiscard]] bool HasPending();
 
-/// Raised at the start of each frame: the first for sources to inject, the second once that has taken effect.
-[[nodiscard]] Base::Event<>& OnCollect();
+/// Raised at the start of each frame, once what was injected has taken effect.
 [[nodiscard]] Base::Event<>& OnUpdated();
 
 }  // namespace Engine::Input

@@ -136,16 +136,6 @@ public:
         m_free.push_back(index);
     }
 
-    [[nodiscard]] bool IsCompleted(const JobHandle& handle) {
-        const std::uint32_t index = JobAccess::Slot(handle);
-        if (JobAccess::Generation(handle) == 0 || index >= m_slotCount) {
-            return true;
-        }
-        Slot& slot = At(index);
-        return !slot.live || slot.generation != JobAccess::Generation(handle) ||
-               slot.unfinished.load(std::memory_order_acquire) == 0;
-    }
-
     [[nodiscard]] int WorkerCount() const noexcept { return m_wanted; }
 
     void SetWorkerCount(int count) {
@@ -251,10 +241,6 @@ Pool& ThePool() {
 void JobHandle::Complete() {
     ThePool().Complete(*this);
     m_generation = 0;
-}
-
-bool JobHandle::IsCompleted() const noexcept {
-    return ThePool().IsCompleted(*this);
 }
 
 namespace Jobs {

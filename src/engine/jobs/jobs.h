@@ -18,7 +18,6 @@ public:
     /// Waits for the job to end, running what no worker has taken yet on the calling thread. Does nothing once
     /// completed.
     void Complete();
-    [[nodiscard]] bool IsCompleted() const noexcept;
 
 private:
     friend struct JobAccess;

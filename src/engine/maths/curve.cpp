@@ -130,13 +130,6 @@ int Curve::AddSmoothKey(float time, float value) {
     return index;
 }
 
-void Curve::RemoveKey(int index) {
-    if (index < 0 || index >= std::ssize(m_keys)) {
-        throw std::out_of_range("the curve has no key " + std::to_string(index));
-    }
-    m_keys.erase(m_keys.begin() + index);
-}
-
 void Curve::Smooth(int index) {
     const int last = static_cast<int>(m_keys.size()) - 1;
     const float slope = Slope(m_keys[std::max(index - 1, 0)], m_keys[std::min(index + 1, last)]);

@@ -47,8 +47,6 @@ public:
     int AddKey(CurveKey key);
     /// Also sets the slopes of the key and its neighbours, so that the curve passes smoothly through them.
     int AddSmoothKey(float time, float value);
-    /// Throws `std::out_of_range`.
-    void RemoveKey(int index);
 
     WrapMode wrapBefore = WrapMode::Clamp;
     WrapMode wrapAfter = WrapMode::Clamp;

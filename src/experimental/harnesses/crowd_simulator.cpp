@@ -254,10 +254,6 @@ Vector2 CrowdSimulator::GetAgentPrefVelocity(int agent) const {
     return At(agent).prefVelocity;
 }
 
-void CrowdSimulator::SetAgentPosition(int agent, Vector2 position) {
-    At(agent).position = position;
-}
-
 void CrowdSimulator::SetAgentPrefVelocity(int agent, Vector2 velocity) {
     At(agent).prefVelocity = velocity;
 }

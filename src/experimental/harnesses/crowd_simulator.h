@@ -49,7 +49,6 @@ public:
     [[nodiscard]] Engine::Vector2 GetAgentPosition(int agent) const;
     [[nodiscard]] Engine::Vector2 GetAgentVelocity(int agent) const;
     [[nodiscard]] Engine::Vector2 GetAgentPrefVelocity(int agent) const;
-    void SetAgentPosition(int agent, Engine::Vector2 position);
     void SetAgentPrefVelocity(int agent, Engine::Vector2 velocity);
 
     /// Moves every agent on by one time step.

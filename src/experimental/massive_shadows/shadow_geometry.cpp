@@ -51,11 +51,6 @@ Engine::Rect TilePixels(int x, int y) {
     return {static_cast<float>(x * kTileSize), static_cast<float>(y * kTileSize), kTileSize, kTileSize};
 }
 
-Engine::Rect TileTargetPixels(int x, int y) {
-    return {static_cast<float>(x * kTileSize), static_cast<float>(kAtlasSize - (y + 1) * kTileSize), kTileSize,
-            kTileSize};
-}
-
 Engine::Vector4 TileTiling(int x, int y) {
     return {kTileOffset, kTileOffset, kTileOffset * static_cast<float>(x),
             1.0f - kTileOffset * static_cast<float>(y + 1)};

@@ -41,8 +41,6 @@ bool CastOnGround(const Corners& square, Engine::Vector3 direction, const Engine
 
 /// The tile's square of the atlas in pixels counted from the top left, as tiles are drawn into the atlas.
 [[nodiscard]] Engine::Rect TilePixels(int x, int y);
-/// The same square in pixels counted from the bottom left, as the atlas is read.
-[[nodiscard]] Engine::Rect TileTargetPixels(int x, int y);
 /// Scale (x, y) and offset (z, w) that take a whole texture's coordinates into the tile's part of the atlas.
 [[nodiscard]] Engine::Vector4 TileTiling(int x, int y);
 

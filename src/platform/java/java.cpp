@@ -36,10 +36,6 @@ bool Value::AsBool() const {
     return Expect<bool>(m_content, "a boolean");
 }
 
-std::int32_t Value::AsInt() const {
-    return Expect<std::int32_t>(m_content, "an int");
-}
-
 Platform::Text Value::AsText() const {
     return IsNull(m_content) ? Platform::Text() : Expect<std::string>(m_content, "a string");
 }

@@ -46,7 +46,6 @@ public:
 
     // Each throws `Error` when the value is something else. Null passes as a text and as an object.
     [[nodiscard]] bool AsBool() const;
-    [[nodiscard]] std::int32_t AsInt() const;
     [[nodiscard]] Platform::Text AsText() const;
     [[nodiscard]] std::shared_ptr<Object> AsObject() const;
 

@@ -5,6 +5,7 @@
 #include "engine/graphics/properties.h"
 #include "engine/maths/finite.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/sole_instance.h"
 #include "rendering/lights/realtime_light.h"
 
 namespace Torvik::Graphics {
@@ -40,11 +41,9 @@ Engine::Handle<ControlCenter> ControlCenter::Create() {
 }
 
 void ControlCenter::OnCreate() {
-    if (current() && current() != this) {
-        Engine::DestroyNow(Owner());
+    if (!Engine::TakeSoleInstance(current(), *this)) {
         return;
     }
-    current() = this;
     _isValid = true;
     Owner()->KeepAcrossScenes();
     Engine::SceneLoader::OnLoaded() += {this, &ControlCenter::OnSceneLoaded};

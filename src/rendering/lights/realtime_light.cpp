@@ -8,6 +8,7 @@
 #include "engine/loop/time.h"
 #include "engine/maths/finite.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/sole_instance.h"
 
 namespace Torvik::Graphics {
 namespace {
@@ -225,11 +226,9 @@ Handle<RealtimeLightGroup> RealtimeLightGroup::Create() {
 
 void RealtimeLightGroup::OnCreate() {
     Base::LogDebug("RealtimeLightGroup");
-    if (current() && current() != this) {
-        Engine::DestroyNow(Owner());
+    if (!Engine::TakeSoleInstance(current(), *this)) {
         return;
     }
-    current() = this;
     _isValid = true;
     Base::LogDebug("RealtimeLightGroup");
 }

@@ -204,6 +204,17 @@ bool TimedMaterialEffect::CountBack() {
     return --_forwardPlayCount == 0;
 }
 
+bool TimedMaterialEffect::Counts(MATERIAL_EFFECT_MODE mode) {
+    if (mode != MATERIAL_EFFECT_MODE::FORWARD) {
+        return CountBack();
+    }
+    if (!CanPlay()) {
+        return false;
+    }
+    CountForward();
+    return true;
+}
+
 bool TimedMaterialEffect::CanPlay() {
     if (!_ready) {
         Destroy();
@@ -483,13 +494,10 @@ void DissolveEffect::OnPlay(MATERIAL_EFFECT_MODE mode, const Tuple& tuple) {
     const auto time = tuple.Get<float>(0);
     const auto edgeWidth = tuple.Get<float>(1);
     const auto edgeColor = tuple.Get<Color>(2);
-    const bool forward = mode == MATERIAL_EFFECT_MODE::FORWARD;
-    if (forward ? !CanPlay() : !CountBack()) {
+    if (!Counts(mode)) {
         return;
     }
-    if (forward) {
-        CountForward();
-    }
+    const bool forward = mode == MATERIAL_EFFECT_MODE::FORWARD;
     _dissolveFactor = forward ? 1.0f : 0.0f;
     _time = time;
     _dissolveEdgeWidth = edgeWidth;
@@ -609,11 +617,8 @@ void SolidDissolveEffect::OnPlay(MATERIAL_EFFECT_MODE mode, const Tuple& tuple) 
     const auto smoothness = tuple.Get<float>(6);
     const auto delay = tuple.Get<float>(7);
     const bool forward = mode == MATERIAL_EFFECT_MODE::FORWARD;
-    const bool acts = forward ? CanPlay() : CountBack();
+    const bool acts = Counts(mode);
     if (acts) {
-        if (forward) {
-            CountForward();
-        }
         _time = time;
         _dissolveEdgeWidth = edgeWidth;
         _dissolveEdgeColor = edgeColor;
@@ -821,13 +826,10 @@ void GhostEffect::OnPlay(MATERIAL_EFFECT_MODE mode, const Tuple& tuple) {
     const auto time = tuple.Get<float>(0);
     const auto edgeWidth = tuple.Get<float>(1);
     const auto color = tuple.Get<Color>(2);
-    const bool forward = mode == MATERIAL_EFFECT_MODE::FORWARD;
-    if (forward ? !CanPlay() : !CountBack()) {
+    if (!Counts(mode)) {
         return;
     }
-    if (forward) {
-        CountForward();
-    }
+    const bool forward = mode == MATERIAL_EFFECT_MODE::FORWARD;
     _ghostFactor = forward ? 1.0f : 0.0f;
     _time = time;
     _ghostEdgeWidth = edgeWidth;
@@ -919,12 +921,8 @@ void RimLightEffect::Start(MATERIAL_EFFECT_MODE mode, float duration, Color colo
 void RimLightEffect::OnPlay(MATERIAL_EFFECT_MODE mode, const Tuple& tuple) {
     const auto duration = tuple.Get<float>(0);
     const auto color = tuple.Get<Color>(1);
-    const bool forward = mode == MATERIAL_EFFECT_MODE::FORWARD;
-    if (forward ? !CanPlay() : !CountBack()) {
+    if (!Counts(mode)) {
         return;
-    }
-    if (forward) {
-        CountForward();
     }
     Start(mode, duration, color);
 }

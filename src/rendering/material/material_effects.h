@@ -49,6 +49,9 @@ protected:
     [[nodiscard]] bool CountBack();
     /// False, and the effect is dead, when its assets are missing.
     [[nodiscard]] bool CanPlay();
+    /// Whether this play acts, and counted: a forward play where the assets are there, a back play where it undoes the
+    /// last forward one.
+    [[nodiscard]] bool Counts(MATERIAL_EFFECT_MODE mode);
     void StartRamp(MATERIAL_EFFECT_MODE mode);
     void StopRamp();
     /// Moves the ramp on: its progress from 0 to 1 while it runs, none once it has run its time. A duration of 0 or

@@ -6,6 +6,7 @@
 #include "engine/loop/application.h"
 #include "engine/loop/time.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/sole_instance.h"
 
 namespace Torvik::Graphics {
 namespace {
@@ -82,11 +83,9 @@ void Photostudio::SetActive(bool isActive) {
 }
 
 void Photostudio::OnCreate() {
-    if (current() && current() != this) {
-        Engine::DestroyNow(Owner());
+    if (!Engine::TakeSoleInstance(current(), *this)) {
         return;
     }
-    current() = this;
     _isValid = true;
     Owner()->KeepAcrossScenes();
     CheckRig();

@@ -4,6 +4,7 @@
 
 #include "engine/loop/time.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/sole_instance.h"
 #include "engine/scene/transform.h"
 
 namespace Torvik::Graphics::WeatherSystem {
@@ -54,11 +55,9 @@ Handle<WindForceManager> WindForceManager::Create() {
 }
 
 void WindForceManager::OnCreate() {
-    if (current() && current() != this) {
-        Engine::DestroyNow(Owner());
+    if (!Engine::TakeSoleInstance(current(), *this)) {
         return;
     }
-    current() = this;
     _start = Engine::Time::Scaled();
     _isValid = true;
 }

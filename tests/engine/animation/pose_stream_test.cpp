@@ -30,7 +30,6 @@ struct Reach {
         markerSeen = stream.GetPosition(marker);
         stream.SetRotation(arm, glm::angleAxis(glm::radians(90.0f), kUp));
         stream.SetPosition(hand, armSeen + Vector3(0, 0, 1));
-        stream.SetLocalScale(hand, Vector3(2.0f));
     }
 
     TransformStreamHandle arm;
@@ -121,7 +120,6 @@ TEST_F(PoseStreams, AJobSeesTheControllersPoseAndItsWritesAreInPlaceByLateUpdate
     EXPECT_TRUE(seen.markerAlive);
     EXPECT_LT(glm::distance(watcher->handInLateUpdate, Vector3(5, 0, 4)), 1e-5f);
     EXPECT_NEAR(arm->EulerAngles().y, 90.0f, 1e-3f);
-    EXPECT_EQ(hand->LocalScale(), Vector3(2.0f));
 
     // A step by hand runs the job at once, on this thread.
     controller->Stop(*jobs);

@@ -366,7 +366,7 @@ void main() {
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
-TEST_F(Drawing, DebugLinesShowOverTheSceneTwoPixelsWideForTheirFrameOrWhileKept) {
+TEST_F(Drawing, DebugLinesShowOverTheSceneTwoPixelsWideForTheirFrame) {
     Show(Mesh::Cube(), Paint(kBlue), {0.0f, 0.0f, -5.0f})->GetTransform()->SetLocalScale(Vector3(8.0f));
     const DebugDraw::Line across{{-1.5f, 0.0f, 0.0f}, {1.5f, 0.0f, 0.0f}, kRed};
     DebugDraw::Draw(across);
@@ -377,14 +377,12 @@ TEST_F(Drawing, DebugLinesShowOverTheSceneTwoPixelsWideForTheirFrameOrWhileKept)
     EXPECT_EQ(AreaOf(screen.Frame(), kRed), (Rect{8, 31, 48, 2})) << "over the cube that stands in front of it";
     EXPECT_EQ(CountPixels(screen.Frame(), kRed), 0) << "for one frame";
 
-    auto kept = DebugDraw::Keep({{{1.0f, -1.5f, 0.0f}, {1.0f, 1.5f, 0.0f}, kGreen}});
-    for (int frame = 0; frame < 2; ++frame) {
-        EXPECT_EQ(AreaOf(screen.Frame(), kGreen), (Rect{47, 8, 2, 48})) << "in every frame while it is kept";
-    }
-    kept->lines.push_back(across);
-    kept->lines.back().color = kWhite;
+    const DebugDraw::Line down{{1.0f, -1.5f, 0.0f}, {1.0f, 1.5f, 0.0f}, kGreen};
+    DebugDraw::Draw(down);
+    EXPECT_EQ(AreaOf(screen.Frame(), kGreen), (Rect{47, 8, 2, 48}));
+    DebugDraw::Draw(DebugDraw::Lines{down, {across.from, across.to, kWhite}});
     const Image both = screen.Frame();
-    EXPECT_EQ(CountPixels(both, kWhite), 48 * 2) << "with the lines it has now, the later over the earlier";
+    EXPECT_EQ(CountPixels(both, kWhite), 48 * 2) << "the later over the earlier";
     EXPECT_EQ(CountPixels(both, kGreen), 48 * 2 - 2 * 2);
 
     camera->cullingMask = 1;
@@ -392,7 +390,6 @@ TEST_F(Drawing, DebugLinesShowOverTheSceneTwoPixelsWideForTheirFrameOrWhileKept)
     EXPECT_EQ(CountPixels(screen.Frame(), kRed), 0) << "only cameras that see its layer draw it";
     camera->cullingMask = -1;
     // A second camera that renders inside the first one's render, into a texture.
-    kept->lines.clear();
     const auto inner = Place<Camera>({0.0f, 0.0f, -10.0f});
     inner->SetEnabled(false);
     inner->CopyFrom(*camera);
@@ -411,21 +408,19 @@ TEST_F(Drawing, DebugLinesShowOverTheSceneTwoPixelsWideForTheirFrameOrWhileKept)
 
     // In perspective it keeps its width at any distance, and what lies behind the camera is cut off.
     camera->orthographic = false;
-    kept->lines = {{{-1.0f, 0.5f, 0.0f}, {1.0f, 0.5f, 0.0f}, kRed},
-                   {{-1.0f, -3.0f, 30.0f}, {1.0f, -3.0f, 30.0f}, kGreen}};
+    DebugDraw::Draw(DebugDraw::Lines{{{-1.0f, 0.5f, 0.0f}, {1.0f, 0.5f, 0.0f}, kRed},
+                                     {{-1.0f, -3.0f, 30.0f}, {1.0f, -3.0f, 30.0f}, kGreen}});
     const Image picture = screen.Frame();
     KeepPicture(picture, "debug_lines");
     EXPECT_EQ(AreaOf(picture, kRed).height, 2.0f);
     EXPECT_EQ(AreaOf(picture, kGreen).height, 2.0f);
     EXPECT_LT(AreaOf(picture, kGreen).width, AreaOf(picture, kRed).width / 3.0f);
-    kept->lines = {{{0.0f, -0.5f, -30.0f}, {0.0f, -0.5f, 30.0f}, kRed},
-                   {{0.0f, 0.0f, -20.0f}, {0.0f, 1.0f, -30.0f}, kGreen}};
+    DebugDraw::Draw(DebugDraw::Lines{{{0.0f, -0.5f, -30.0f}, {0.0f, -0.5f, 30.0f}, kRed},
+                                     {{0.0f, 0.0f, -20.0f}, {0.0f, 1.0f, -30.0f}, kGreen}});
     const Image clipped = screen.Frame();
     EXPECT_GT(CountPixels(clipped, kRed), 10) << "the part in front of the camera";
     EXPECT_EQ(CountPixels(clipped, kGreen), 0) << "wholly behind it";
-
-    kept.reset();
-    EXPECT_EQ(CountPixels(screen.Frame(), kRed), 0) << "no longer kept";
+    EXPECT_EQ(CountPixels(screen.Frame(), kRed), 0) << "for its frame only";
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 

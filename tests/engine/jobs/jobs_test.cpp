@@ -42,7 +42,6 @@ TEST_P(JobsTest, EveryJobRunsOnceAndIsDoneWhenCompleted) {
         Jobs::KickOff();
         for (JobHandle& handle : handles) {
             handle.Complete();
-            EXPECT_TRUE(handle.IsCompleted());
         }
     }
     EXPECT_THAT(totals, testing::Each(1 + 2 + 3));
@@ -78,7 +77,6 @@ TEST_P(JobsTest, CompletingAJobThatWasNotKickedOffRunsIt) {
     first.Complete();
     copy.Complete();
     JobHandle{}.Complete();
-    EXPECT_TRUE(JobHandle{}.IsCompleted());
     EXPECT_EQ(total, 11);
 }
 
@@ -118,7 +116,7 @@ TEST_P(JobsTest, WorkersRunJobsWithoutBeingCompleted) {
     };
     JobHandle handle = Jobs::Schedule(Count{&ran});
     Jobs::KickOff();
-    while (!handle.IsCompleted()) {
+    while (ran.load() == 0) {
         std::this_thread::yield();
     }
     EXPECT_EQ(ran.load(), 1);

@@ -36,7 +36,6 @@ TEST(Curve, KeepsOneKeyForEachTimeInOrder) {
     EXPECT_EQ(curve.AddSmoothKey(1, 99), -1);
     EXPECT_EQ(curve.AddKey({NAN, 0}), -1);
     EXPECT_FLOAT_EQ(curve.Evaluate(1.25f), 12.5f);
-    EXPECT_THROW(curve.RemoveKey(3), std::out_of_range);
     EXPECT_THROW(curve.SetKeys({{NAN, 0}}), std::invalid_argument);
 }
 

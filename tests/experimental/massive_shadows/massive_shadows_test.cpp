@@ -6,6 +6,7 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "experimental/experimental_test.h"
+#include "experimental/massive_shadows/atlas_tiles.h"
 #include "experimental/massive_shadows/mega_texture.h"
 #include "experimental/massive_shadows/shadow_caster.h"
 #include "experimental/massive_shadows/shadow_manager.h"

@@ -55,7 +55,6 @@ TEST(ShadowGeometry, ParallelMeansADenominatorTooSmallToDivideBy) {
 
 TEST(ShadowGeometry, TilesAreCountedFromTheTopLeftAndSampledFromTheBottom) {
     EXPECT_EQ(TilePixels(1, 1), Engine::Rect(128, 128, 128, 128));
-    EXPECT_EQ(TileTargetPixels(1, 1), Engine::Rect(128, 768, 128, 128));
     EXPECT_EQ(TileTiling(2, 0), Engine::Vector4(0.125f, 0.125f, 0.25f, 0.875f));
     EXPECT_EQ(TileTiling(7, 7), Engine::Vector4(0.125f, 0.125f, 0.875f, 0.0f));
 

@@ -4,6 +4,7 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "experimental/experimental_test.h"
+#include "experimental/massive_shadows/atlas_tiles.h"
 #include "experimental/massive_shadows/shadow_manager.h"
 #include "experimental/shadow_baking/lightmapper.h"
 #include "experimental/shadow_baking/single_baker.h"

@@ -111,8 +111,6 @@ TEST_F(ScreenFit, AFittedTextFollowsItsTextAndItsWidth) {
 }
 
 TEST_F(ScreenFit, ASafeAreaPanelIsAnchoredToTheSafeAreaWhenItChanges) {
-    const Base::LogLevel level = Base::CurrentLogLevel();
-    Base::SetLogLevel(Base::LogLevel::Debug);
     Engine::Screen::SetResolution(2400, 1080);
     device.safeArea = Engine::SafeArea{88, 0, 2224, 1080};
     const auto show = Add<SafeAreaShow>();
@@ -130,7 +128,6 @@ TEST_F(ScreenFit, ASafeAreaPanelIsAnchoredToTheSafeAreaWhenItChanges) {
     StepFrame(0.1f);
     EXPECT_EQ(rect->AnchorMin(), Vector2(0, 0)) << "without a notch the whole screen is safe";
     EXPECT_EQ(rect->AnchorMax(), Vector2(1, 1));
-    Base::SetLogLevel(level);
 }
 
 TEST_F(ScreenFit, ASafeAreaMovesAPanelInFromTheEdgeItHugsAsFarAsItsLimit) {

@@ -207,4 +207,18 @@ std::optional<std::string> NetworkManager::GetLocalIP(ADDRESSFAM family) {
     return last;
 }
 
+std::string NetworkManager::GetIPAddressByUDP() {
+    // Connecting a datagram socket sends nothing, so any address beyond the local network will do.
+    const sockaddr_in remote{.sin_family = AF_INET, .sin_port = htons(65530), .sin_addr = {inet_addr("203.0.113.1")}};
+    const ProbeSocket probe(AF_INET);
+    sockaddr local{};
+    socklen_t length = sizeof local;
+    if (probe.descriptor < 0 ||
+        connect(probe.descriptor, reinterpret_cast<const sockaddr*>(&remote), sizeof remote) != 0 ||
+        getsockname(probe.descriptor, &local, &length) != 0) {
+        ThrowSocketError();
+    }
+    return TextOf(local);
+}
+
 }  // namespace Torvik::Network

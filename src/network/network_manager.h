@@ -56,6 +56,8 @@ private:
 
     /// Nothing if the system does not support the family.
     [[nodiscard]] static std::optional<std::string> GetLocalIP(ADDRESSFAM family);
+    /// The address that the default route leaves from.
+    [[nodiscard]] static std::string GetIPAddressByUDP();
 };
 
 }  // namespace Torvik::Network

@@ -1,5 +1,7 @@
 #include "network/transport/web_socket.h"
 
+#include <fmt/chrono.h>
+
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
@@ -9,6 +11,7 @@
 
 #include "base/log.h"
 #include "base/text.h"
+#include "engine/host/host.h"
 #include "network/transport/network_thread.h"
 
 namespace Torvik::Network {
@@ -272,6 +275,12 @@ void WebSocket::CloseAsync() {
 
 void WebSocket::Abort() {
     WithClient([](Client& client) { client.Abort(); });
+}
+
+void WebSocket::Log(std::string_view message) {
+    const std::tm now = fmt::localtime(std::chrono::system_clock::to_time_t(Engine::CurrentHost().UtcNow()));
+    Base::LogInfo("<color=yellow>[EngineWebSocket]</color><color=green>[T-{:03}]</color><color=red>[{:%T}]</color> {}",
+                  gettid(), now, message);
 }
 
 }  // namespace Torvik::Network

@@ -65,6 +65,7 @@ private:
     /// Passes a call to the network thread; it is dropped if there is no connection by then.
     template <class Action>
     void WithClient(Action action);
+    static void Log(std::string_view message);
 
     std::shared_ptr<ReceiveBuffer> m_receiveBuffer;
     std::shared_ptr<SendBuffer> m_sendBuffer;

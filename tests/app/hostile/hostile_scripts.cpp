@@ -3,6 +3,7 @@
 // error; none may crash the process or hang. A watchdog ends the run, naming the call, when one takes too long.
 
 #include <arpa/inet.h>
+#include <execinfo.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -89,8 +90,17 @@ void ReportLastCall() {
 
 void OnFatalSignal(int signal) {
     ReportLastCall();
+    void* frames[64];
+    backtrace_symbols_fd(frames, backtrace(frames, 64), STDERR_FILENO);
     std::signal(signal, SIG_DFL);
     std::raise(signal);
+}
+
+/// What the environment says of `name`, for runs that chase one fault: `HOSTILE_SCRIPTS_ONLY` walks only the classes
+/// whose names start with it, and `HOSTILE_SCRIPTS_COLLECT`, "step" or "collect", drives the collector after each call.
+std::string Setting(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
 }
 
 /// Ends the process when one call takes longer than this.
@@ -390,9 +400,13 @@ local hostile = {
     {'vector', function() return Engine.Vector3(1, 2, 3) end},
 }
 
+-- How hard the collector is driven between calls, so that finalisers run right after the call that dropped them.
+local collect = Hostile.Collect()
+
 local function call(label, f, ...)
     mark(label)
     local results = {pcall(f, ...)}
+    if collect ~= '' then collectgarbage(collect, 1) end
     if results[1] then
         for i = 2, #results do keep(results[i]) end
     elseif type(results[2]) ~= 'string' then
@@ -594,6 +608,7 @@ void Walk(const Testing::Sandbox& sandbox) {
     Base::Types()
         .Namespace("Hostile")
         .Static("Mark", &Mark)
+        .Static("Collect", [] { return Setting("HOSTILE_SCRIPTS_COLLECT"); })
         .Static("Fits", [](const Base::Value& value, const std::string& name) {
             const Base::TypeInfo* type = Base::Types().Find(name);
             Base::Object* object = value.GetObject();
@@ -638,8 +653,9 @@ void Walk(const Testing::Sandbox& sandbox) {
         "constructors");
 
     std::vector<std::string> described;
+    const std::string only = Setting("HOSTILE_SCRIPTS_ONLY");
     for (const Base::TypeInfo* type : Base::Types().All()) {
-        if (type->name != "Hostile" &&
+        if (type->name != "Hostile" && type->name.starts_with(only) &&
             (type->kind == Base::TypeInfo::Kind::Class || type->kind == Base::TypeInfo::Kind::Small)) {
             described.push_back(DescribeMembers(*type));
         }

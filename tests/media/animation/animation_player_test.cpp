@@ -229,6 +229,13 @@ TEST_F(AnimationPlayers, TheLayerPlayerRefusesEveryWrongSelfWhileTheCollectorRun
             Player, Engine.SceneObject, gone, goneTransform, Engine.BoneMask.New(), right, Engine.Vector3(1, 2, 3),
             setmetatable({}, {__index = Player}), newproxy(true), io and io.stdout or 0, {}, "text", 1, true,
         }
+        -- Tables and userdata that wear the metatables of our instances and classes.
+        for _, model in ipairs({disposed, Player, goneTransform}) do
+            selves[#selves + 1] = setmetatable({}, debug.getmetatable(model))
+            local proxy = newproxy()
+            debug.setmetatable(proxy, debug.getmetatable(model))
+            selves[#selves + 1] = proxy
+        end
         local calls = {
             PlayAnim = function(method, self) return method(self, right, out, 0) end,
             CrossFade = function(method, self) return method(self, right, out, 0.5, 0, false) end,

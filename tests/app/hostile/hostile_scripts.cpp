@@ -92,7 +92,6 @@ void OnFatalSignal(int signal) {
     ReportLastCall();
     void* frames[64];
     backtrace_symbols_fd(frames, backtrace(frames, 64), STDERR_FILENO);
-    std::signal(signal, SIG_DFL);
     std::raise(signal);
 }
 
@@ -594,8 +593,18 @@ std::vector<std::string> InstallContent(const Testing::TestHost& host, const std
 /// Calls write files and connect wherever their arguments say, so the walk runs confined to its scratch folder and its
 /// loopback server.
 void Walk(const Testing::Sandbox& sandbox) {
-    std::signal(SIGSEGV, &OnFatalSignal);
-    std::signal(SIGABRT, &OnFatalSignal);
+    // On a stack of its own, so that an overflow is reported too; and with the unwinder loaded before it is needed.
+    static char alternateStack[1 << 16];
+    const stack_t stack{.ss_sp = alternateStack, .ss_flags = 0, .ss_size = sizeof alternateStack};
+    sigaltstack(&stack, nullptr);
+    void* frame = nullptr;
+    backtrace(&frame, 1);
+    struct sigaction fatal {};
+    fatal.sa_handler = &OnFatalSignal;
+    fatal.sa_flags = SA_ONSTACK | SA_RESETHAND;
+    for (const int signal : {SIGSEGV, SIGBUS, SIGABRT}) {
+        sigaction(signal, &fatal, nullptr);
+    }
 #if defined(__SANITIZE_ADDRESS__)
     __sanitizer_set_death_callback(&ReportLastCall);
 #endif

@@ -96,7 +96,8 @@ void OnFatalSignal(int signal) {
 }
 
 /// What the environment says of `name`, for runs that chase one fault: `HOSTILE_SCRIPTS_ONLY` walks only the classes
-/// whose names start with it, and `HOSTILE_SCRIPTS_COLLECT`, "step" or "collect", drives the collector after each call.
+/// whose names start with it, and `HOSTILE_SCRIPTS_COLLECT`, "step" or "collect", drives the collector after each call,
+/// or, as a number, is the collector's pause (the heap grows by that percentage before a cycle).
 std::string Setting(const char* name) {
     const char* value = std::getenv(name);
     return value ? value : "";
@@ -399,8 +400,13 @@ local hostile = {
     {'vector', function() return Engine.Vector3(1, 2, 3) end},
 }
 
--- How hard the collector is driven between calls, so that finalisers run right after the call that dropped them.
+-- How hard the collector is driven between calls, so that finalisers run right after the call that dropped them; or,
+-- for a number, how long it waits before each cycle, so that they run long after it.
 local collect = Hostile.Collect()
+if tonumber(collect) then
+    collectgarbage('setpause', tonumber(collect))
+    collect = ''
+end
 
 local function call(label, f, ...)
     mark(label)

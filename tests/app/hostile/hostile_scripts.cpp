@@ -369,6 +369,14 @@ function obtain(name)
     return nil
 end
 
+-- How hard the collector is driven between calls, so that finalisers run right after the call that dropped them; or,
+-- for a number, how long it waits before each cycle, so that they run long after it.
+local collect = Hostile.Collect()
+if tonumber(collect) then
+    collectgarbage('setpause', tonumber(collect))
+    collect = ''
+end
+
 -- The values that no game would pass. Each is made anew for each call, so that a call cannot spoil it for the next.
 local hostile = {
     {'nil', function() return nil end},
@@ -391,7 +399,11 @@ local hostile = {
     {'{}', function() return {} end},
     {'deep table', function() local t = {} for i = 1, 200 do t = {t, x = t} end return t end},
     {'cycle', function() local t = {} t[1] = t t.x = t return t end},
-    {'function', function() return function() error('hostile callback') end end},
+    -- A callback that C++ calls back also meets the collector, which may finalise what the call holds only from Lua.
+    {'function', function() return function()
+        if collect ~= '' then collectgarbage(collect, 1) end
+        error('hostile callback')
+    end end},
     {'coroutine', function() return coroutine.create(function() end) end},
     {'class', function() return Engine.SceneObject end},
     {'wrong object', function() return Engine.SceneObject('Decoy') end},
@@ -399,14 +411,6 @@ local hostile = {
     {'destroyed component', function() return destroyedComponent end},
     {'vector', function() return Engine.Vector3(1, 2, 3) end},
 }
-
--- How hard the collector is driven between calls, so that finalisers run right after the call that dropped them; or,
--- for a number, how long it waits before each cycle, so that they run long after it.
-local collect = Hostile.Collect()
-if tonumber(collect) then
-    collectgarbage('setpause', tonumber(collect))
-    collect = ''
-end
 
 local function call(label, f, ...)
     mark(label)

@@ -90,6 +90,10 @@ void ReportLastCall() {
 
 void OnFatalSignal(int signal) {
     ReportLastCall();
+    const char elsewhere[] = "hostile scripts: the signal came on a thread other than the walk's\n";
+    if (gettid() != getpid()) {
+        (void)!write(STDERR_FILENO, elsewhere, sizeof elsewhere - 1);
+    }
     void* frames[64];
     backtrace_symbols_fd(frames, backtrace(frames, 64), STDERR_FILENO);
     std::raise(signal);

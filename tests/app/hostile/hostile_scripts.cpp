@@ -3,6 +3,7 @@
 // error; none may crash the process or hang. A watchdog ends the run, naming the call, when one takes too long.
 
 #include <arpa/inet.h>
+#include <execinfo.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -89,8 +90,21 @@ void ReportLastCall() {
 
 void OnFatalSignal(int signal) {
     ReportLastCall();
-    std::signal(signal, SIG_DFL);
+    const char elsewhere[] = "hostile scripts: the signal came on a thread other than the walk's\n";
+    if (gettid() != getpid()) {
+        (void)!write(STDERR_FILENO, elsewhere, sizeof elsewhere - 1);
+    }
+    void* frames[64];
+    backtrace_symbols_fd(frames, backtrace(frames, 64), STDERR_FILENO);
     std::raise(signal);
+}
+
+/// What the environment says of `name`, for runs that chase one fault: `HOSTILE_SCRIPTS_ONLY` walks only the classes
+/// whose names start with it, and `HOSTILE_SCRIPTS_COLLECT`, "step" or "collect", drives the collector after each call,
+/// or, as a number, is the collector's pause (the heap grows by that percentage before a cycle).
+std::string Setting(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
 }
 
 /// Ends the process when one call takes longer than this.
@@ -359,6 +373,14 @@ function obtain(name)
     return nil
 end
 
+-- How hard the collector is driven between calls, so that finalisers run right after the call that dropped them; or,
+-- for a number, how long it waits before each cycle, so that they run long after it.
+local collect = Hostile.Collect()
+if tonumber(collect) then
+    collectgarbage('setpause', tonumber(collect))
+    collect = ''
+end
+
 -- The values that no game would pass. Each is made anew for each call, so that a call cannot spoil it for the next.
 local hostile = {
     {'nil', function() return nil end},
@@ -381,7 +403,11 @@ local hostile = {
     {'{}', function() return {} end},
     {'deep table', function() local t = {} for i = 1, 200 do t = {t, x = t} end return t end},
     {'cycle', function() local t = {} t[1] = t t.x = t return t end},
-    {'function', function() return function() error('hostile callback') end end},
+    -- A callback that C++ calls back also meets the collector, which may finalise what the call holds only from Lua.
+    {'function', function() return function()
+        if collect ~= '' then collectgarbage(collect, 1) end
+        error('hostile callback')
+    end end},
     {'coroutine', function() return coroutine.create(function() end) end},
     {'class', function() return Engine.SceneObject end},
     {'wrong object', function() return Engine.SceneObject('Decoy') end},
@@ -393,6 +419,7 @@ local hostile = {
 local function call(label, f, ...)
     mark(label)
     local results = {pcall(f, ...)}
+    if collect ~= '' then collectgarbage(collect, 1) end
     if results[1] then
         for i = 2, #results do keep(results[i]) end
     elseif type(results[2]) ~= 'string' then
@@ -580,8 +607,18 @@ std::vector<std::string> InstallContent(const Testing::TestHost& host, const std
 /// Calls write files and connect wherever their arguments say, so the walk runs confined to its scratch folder and its
 /// loopback server.
 void Walk(const Testing::Sandbox& sandbox) {
-    std::signal(SIGSEGV, &OnFatalSignal);
-    std::signal(SIGABRT, &OnFatalSignal);
+    // On a stack of its own, so that an overflow is reported too; and with the unwinder loaded before it is needed.
+    static char alternateStack[1 << 16];
+    const stack_t stack{.ss_sp = alternateStack, .ss_flags = 0, .ss_size = sizeof alternateStack};
+    sigaltstack(&stack, nullptr);
+    void* frame = nullptr;
+    backtrace(&frame, 1);
+    struct sigaction fatal {};
+    fatal.sa_handler = &OnFatalSignal;
+    fatal.sa_flags = SA_ONSTACK | SA_RESETHAND;
+    for (const int signal : {SIGSEGV, SIGBUS, SIGABRT}) {
+        sigaction(signal, &fatal, nullptr);
+    }
 #if defined(__SANITIZE_ADDRESS__)
     __sanitizer_set_death_callback(&ReportLastCall);
 #endif
@@ -594,6 +631,7 @@ void Walk(const Testing::Sandbox& sandbox) {
     Base::Types()
         .Namespace("Hostile")
         .Static("Mark", &Mark)
+        .Static("Collect", [] { return Setting("HOSTILE_SCRIPTS_COLLECT"); })
         .Static("Fits", [](const Base::Value& value, const std::string& name) {
             const Base::TypeInfo* type = Base::Types().Find(name);
             Base::Object* object = value.GetObject();
@@ -638,8 +676,9 @@ void Walk(const Testing::Sandbox& sandbox) {
         "constructors");
 
     std::vector<std::string> described;
+    const std::string only = Setting("HOSTILE_SCRIPTS_ONLY");
     for (const Base::TypeInfo* type : Base::Types().All()) {
-        if (type->name != "Hostile" &&
+        if (type->name != "Hostile" && type->name.starts_with(only) &&
             (type->kind == Base::TypeInfo::Kind::Class || type->kind == Base::TypeInfo::Kind::Small)) {
             described.push_back(DescribeMembers(*type));
         }

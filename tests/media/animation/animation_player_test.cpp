@@ -208,5 +208,59 @@ TEST_F(AnimationPlayers, TheLayerPlayerMasksItsExtraClipAndIgnoresARepeatedPair)
     EXPECT_TRUE(ArmIsAt({0, 1.5f, 0}));
 }
 
+// Whatever stands in for the player, each call is an error, also while the collector finalises what the calls before
+// it dropped: players, their clips and the objects that they animate.
+TEST_F(AnimationPlayers, TheLayerPlayerRefusesEveryWrongSelfWhileTheCollectorRuns) {
+    lua.Run(R"(
+        local Player = Torvik.Experimental.Animation.AnimationLayerPlayer
+        local function clip(path) return resources:Load(path, Engine.MotionClip).raw end
+        local right, out = clip "Clips/Right.motion", clip "Extras/Out.motion"
+        local function player(animated)
+            local made = Player.New(animated:GetComponent(Engine.AnimationController), Engine.BoneMask.New(), "Test")
+            made:CrossFade(right, out, 0.5, 0)
+            return made
+        end
+        local disposed = player(body)
+        disposed:Dispose()
+        local gone = Engine.SceneObject("Gone")
+        local goneTransform = gone.transform
+        gone:DestroyNow()
+        local selves = {
+            Player, Engine.SceneObject, gone, goneTransform, Engine.BoneMask.New(), right, Engine.Vector3(1, 2, 3),
+            setmetatable({}, {__index = Player}), newproxy(true), io and io.stdout or 0, {}, "text", 1, true,
+        }
+        -- Tables and userdata that wear the metatables of our instances and classes.
+        for _, model in ipairs({disposed, Player, goneTransform}) do
+            selves[#selves + 1] = setmetatable({}, debug.getmetatable(model))
+            local proxy = newproxy()
+            debug.setmetatable(proxy, debug.getmetatable(model))
+            selves[#selves + 1] = proxy
+        end
+        local calls = {
+            PlayAnim = function(method, self) return method(self, right, out, 0) end,
+            CrossFade = function(method, self) return method(self, right, out, 0.5, 0, false) end,
+            Tick = function(method, self) return method(self, 0.1) end,
+            Dispose = function(method, self) return method(self) end,
+        }
+        local living = player(body)
+        for round = 1, 40 do
+            -- Garbage for the collector: players whose object is destroyed before or after they go.
+            local copy = body:Clone()
+            local dropped = player(copy)
+            if round % 2 == 0 then copy:DestroyNow() end
+            dropped:Tick(0.1)
+            for name, call in pairs(calls) do
+                for at, self in ipairs(selves) do
+                    local ok, message = pcall(call, Player[name], self)
+                    assert(not ok and type(message) == "string", name .. " on self " .. at .. ": " .. tostring(message))
+                    if (round + at) % 3 == 0 then collectgarbage("collect") else collectgarbage("step", 1) end
+                end
+                assert(pcall(call, living[name], disposed), name .. " on a disposed player")
+            end
+            living:Tick(0.1)
+        end)");
+    EXPECT_TRUE(lua.Run<bool>("return Engine.Object.IsAlive(body)"));
+}
+
 }  // namespace
 }  // namespace Framework::Animation

@@ -43,7 +43,8 @@ local function open(page)
     material:SetTexture("_FresnelLUT", Ocean.FFTUtil.GetFresnelLUT())
     local water = Engine.SceneObject("Ocean")
     local renderer = water:AddComponent(Engine.MeshRenderer)
-    renderer.mesh, renderer.sharedMaterial = sheet(), material
+    local mesh = sheet()
+    renderer.mesh, renderer.sharedMaterial = mesh, material
     local ocean = water:AddComponent(Ocean.FFTWater)
     local wind, grid = 1, 1
     local function restart()
@@ -80,6 +81,9 @@ local function open(page)
     return function()
         Ilvo.Launcher.Instance:UnlistenUpdate(tick)
         for _, object in ipairs {view, sun, water} do object:Destroy() end
+        -- The engine keeps what a script made until it is destroyed: the sheet alone is a few megabytes.
+        mesh:Destroy()
+        material:Destroy()
     end
 end
 

@@ -36,10 +36,17 @@ local function makeRain()
         sheet:AddComponent(Engine.MeshRenderer).sharedMaterial = look
     end
     local rain = weather:AddComponent(Weather.Rain)
-    rain.rainMeshes = {streaks(40), streaks(90), streaks(160)}
+    local meshes = {streaks(40), streaks(90), streaks(160)}
+    rain.rainMeshes = meshes
     rain.dropSpeed = -9
     rain.intensity = Weather.RAIN_INTENSITY.MODERATE
-    return weather, rain
+    -- What the rain was made of, which the engine keeps until it is destroyed.
+    local function destroyRain()
+        weather:Destroy()
+        for _, mesh in ipairs(meshes) do mesh:Destroy() end
+        look:Destroy()
+    end
+    return weather, destroyRain
 end
 
 local function open(page)
@@ -54,7 +61,7 @@ local function open(page)
     gust.transform.eulerAngles = {0, 90, 0}
     local zone = gust:AddComponent(Weather.WindForceZone)
     zone.windMain = GUST
-    local weather = makeRain()
+    local _, destroyRain = makeRain()
 
     -- The card is one mask and the window another; the window reaches past the card, so the sparks show only where
     -- the two overlap.
@@ -110,6 +117,8 @@ local function open(page)
         if item then item:Release() end
         look:Release()
         for _, object in ipairs {sky, gust, weather} do object:Destroy() end
+        for _, object in ipairs {sky, gust} do object:Destroy() end
+        destroyRain()
         if ownManager then manager.owner:Destroy() end
     end
 end

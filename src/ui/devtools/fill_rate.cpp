@@ -116,6 +116,9 @@ void FillRateDealer::OnDestroy() {
     if (mIndex < static_cast<int>(S_AllFillRateList().size())) {
         S_AllFillRateList()[mIndex] = 0.0f;
     }
+    // Disabling zeroed the cells, so they add nothing to the block numbers; kept, they would pile up, 64 KB for each
+    // camera that was ever measured. The index is never given again.
+    S_GroupInfoDic().erase(mIndex);
     Engine::DestroyNow(overdrawTexture);
 }
 

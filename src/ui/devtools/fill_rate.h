@@ -34,7 +34,7 @@ public:
 
     /// By dealer index: the last fill rate of each dealer, 0 for one that is disabled or destroyed.
     [[nodiscard]] static std::vector<float>& S_AllFillRateList();
-    /// By dealer index: its cells, which outlive the dealer.
+    /// By dealer index: its cells, for as long as the dealer lives.
     [[nodiscard]] static std::map<int, std::shared_ptr<std::vector<int>>>& S_GroupInfoDic();
     /// The index that the next dealer takes.
     [[nodiscard]] static int& currentIndex();

@@ -126,7 +126,8 @@ TEST_F(FillRate, TwoCamerasAddUpAndADisabledDealerCountsNothing) {
     const int firstIndex = first->mIndex;
     Engine::DestroyNow(first);
     EXPECT_FLOAT_EQ(ShowFillRates::GetTotalFillRate(), 0.0f);
-    EXPECT_TRUE(FillRateDealer::S_GroupInfoDic().contains(firstIndex)) << "its cells stay";
+    EXPECT_FALSE(FillRateDealer::S_GroupInfoDic().contains(firstIndex)) << "its cells go with it";
+    EXPECT_TRUE(FillRateDealer::S_GroupInfoDic().contains(other->mIndex)) << "a disabled dealer keeps its cells";
 }
 
 TEST_F(FillRate, ACameraSmallerThanABlockMeasuresZero) {

@@ -116,7 +116,6 @@ local function open(page)
         Quality.SetParticleQuality(1, 1, -1)
         if item then item:Release() end
         look:Release()
-        for _, object in ipairs {sky, gust, weather} do object:Destroy() end
         for _, object in ipairs {sky, gust} do object:Destroy() end
         destroyRain()
         if ownManager then manager.owner:Destroy() end

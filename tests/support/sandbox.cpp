@@ -67,8 +67,15 @@ std::string RunningTest() {
     return std::string(test.test_suite_name()) + "." + test.name();
 }
 
+/// The child's exit code when it cannot confine itself: nothing has run, and the test is skipped rather than run bare.
+constexpr int kCannotConfine = 77;
+
+/// Only the child refuses, before anything of the test has run, so it ends at once.
 [[noreturn]] void Refuse(const std::string& why) {
-    throw std::runtime_error("the sandbox cannot be put in force, so nothing runs: " + why);
+    const std::string message = "the sandbox cannot be put in force, so nothing runs: " + why + "\n";
+    std::fputs(message.c_str(), stderr);
+    std::fflush(stderr);
+    std::_Exit(kCannotConfine);
 }
 
 void Require(bool holds, const std::string& what) {
@@ -229,6 +236,10 @@ void RunInSandbox(const Sandbox& sandbox, std::chrono::milliseconds patience) {
         ADD_FAILURE() << test << " in its sandbox took longer than " << patience.count() << " ms";
     }
     std::fputs(child.Output().c_str(), stdout);
+    if (exitCode == kCannotConfine) {
+        // A machine without the kernel's confinement, or where the unprivileged user cannot reach the folder.
+        GTEST_SKIP() << child.Errors();
+    }
     EXPECT_EQ(exitCode, 0) << test << " in its sandbox:\n" << child.Errors();
 }
 

@@ -734,6 +734,9 @@ TEST(HostileScripts, EveryBoundMemberGivesErrorsOnly) {
     Testing::HttpServer server;
     server.ServeFolder(PackContent(scratch.Path()).networkFolder);
     Testing::RunInSandbox({scratch.Path(), {server.Port()}}, std::chrono::minutes(8));
+    if (IsSkipped()) {
+        return;
+    }
     EXPECT_FALSE(std::filesystem::exists(kEscape));
 }
 
@@ -769,6 +772,9 @@ TEST(HostileScripts, TheSandboxKeepsWritesInItsFolderAndConnectionsOnItsPorts) {
     const Testing::TempFolder scratch;
     const Testing::HttpServer allowed;
     Testing::RunInSandbox({scratch.Path(), {allowed.Port()}}, std::chrono::minutes(1));
+    if (IsSkipped()) {
+        return;
+    }
     EXPECT_EQ(scratch.Read("inside"), "kept");
     EXPECT_FALSE(
         std::filesystem::exists(std::filesystem::path(scratch.Path()).parent_path() / "hostile-sandbox-escape"));
